@@ -1,0 +1,52 @@
+# Shared build helpers.
+
+# Qt headers every target includes; precompiled once per target so a clean build stays quick.
+set(PELORIN_PCH_HEADERS
+  <QtCore/QtCore>
+  <QtGui/QtGui>
+  <QtWidgets/QtWidgets>
+)
+
+# pelorin_library(<target> SHARED|STATIC DIRS <dirs...> LIBS <libs...>)
+# Every .cpp/.h under the given folders belongs to the target, so a new file needs no edit here.
+function(pelorin_library target kind)
+  cmake_parse_arguments(A "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
+  set(srcs)
+  foreach(d IN LISTS A_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${d}/*.cpp ${d}/*.h ${d}/*.qrc)
+    list(APPEND srcs ${found})
+  endforeach()
+  foreach(x IN LISTS A_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${x}")
+  endforeach()
+  add_library(${target} ${kind} ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${A_LIBS})
+  target_precompile_headers(${target} PRIVATE ${PELORIN_PCH_HEADERS})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# The environment every test runs in: no display, no GPU, no sandbox (CI runs as root).
+set(PELORIN_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "QTWEBENGINE_DISABLE_SANDBOX=1"
+  "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
+  "QT_LOGGING_RULES=*.debug=false;qt.webenginecontext=false"
+  "PELORIN_DATA_DIR=${CMAKE_BINARY_DIR}/bin/data"
+)
+
+# pelorin_test(<name> SOURCES <files...> LIBS <libs...> [TIMEOUT s])
+# One GoogleTest executable, one QApplication, run as one CTest test with a time-out.
+function(pelorin_test name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE pelorintestmain ${A_LIBS})
+  target_precompile_headers(${name} REUSE_FROM pelorintestmain)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${PELORIN_TEST_ENV}")
+endfunction()

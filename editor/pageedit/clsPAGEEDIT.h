@@ -1,0 +1,9 @@
+#pragma once
+// Page editing services: text insertion at the caret, relative paths, the profile menu.
+class clsPAGEEDIT
+{
+public:
+    virtual ~clsPAGEEDIT() = default;
+    // Enables the Insert > My Profile items from the profile's details.
+    virtual void ProfileUpdateMenu();
+};

@@ -1,0 +1,7 @@
+#pragma once
+// Picture facts read from file headers, for the picture dialogs.
+class clsPICTURES
+{
+public:
+    virtual ~clsPICTURES() = default;
+};

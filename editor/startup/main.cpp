@@ -1,0 +1,56 @@
+// The editor's executable: starts the application and hands over to Main.
+#include "startup/modPRGMAIN.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(signalPipe[0], &c, 1);
+}
+
+// At log-out the desktop asks the program to end: close the windows as the user would, so that
+// each document asks its question and the placement is saved.
+void closeWindowsOnTerminate(QApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *n = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(n, &QSocketNotifier::activated, &app, [] {
+        char c;
+        [[maybe_unused]] auto r = ::read(signalPipe[1], &c, 1);
+        QApplication::closeAllWindows();
+        if (QApplication::topLevelWindows().isEmpty() || !QApplication::activeWindow())
+            QApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Page views share OpenGL contexts; this must be set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Pelorin HTML");
+    QApplication::setOrganizationName("ZAV Software Dev.");
+    closeWindowsOnTerminate(app);
+    // One path: the arguments after the program, as one text; spaces belong to it.
+    QStringList args = app.arguments();
+    args.removeFirst();
+    modPRGMAIN::Main(args.join(' '));
+    return app.exec();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Program-wide flags of the one user-interface thread, all zero at start. Several subsystems
+// test them to keep one piece of work from firing another.
+#include <QString>
+
+// Quiet flag: layout and view switches hold still while it is raised.
+inline bool blnPRGBUSY = false;
+// The document windows' Resize routines return at once while it is raised.
+inline bool blnNORESIZE = false;
+// 1 when a close was cancelled (by the user or a failed save).
+inline int intCLOSECANCEL = 0;
+// Raised while Pick Color copies the selection's colours into the format bar.
+inline bool blnCOLORPICK = false;
+// Raised while code sets the font boxes, so their click handlers do nothing.
+inline bool blnFONTCOMBOSET = false;
+// State of the document tab strip: 1 idle after start, 98 switch pending, 99 switching, 2 right button.
+inline unsigned char bytTABCLICK = 0;
+// Raised while documents are created, opened, saved as or reopened.
+inline bool blnDOCOPERATION = false;
+// 2: text wraps to the window; anything else: no wrapping.
+inline unsigned char bytWORDWRAP = 0;
+// The toolbar offset unit from the screen metrics.
+inline long lngSYSMETRICS = 0;
+// The system message font that every window's controls take.
+inline QString strUIFONTNAME;
+inline long lngUIFONTSIZE = 0;
+// Undo protocol of the document windows.
+inline bool blnUNDOPENDING = false;
+inline bool blnUNDOGROUP = false;
+// 1-based position at which the next text search starts (0: from the start).
+inline long lngFINDPOSITION = 0;
+// True once the spelling dictionary is loaded in this run.
+inline bool blnDICTIONARYLOADED = false;

@@ -1,0 +1,94 @@
+#include "modPRGMAIN.h"
+
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/clsPAGEEDIT.h"
+#include "profile/frmMYPROFSET.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
+#include "startup/clsMETRICS.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modMETRICS.h"
+#include "startup/modTEXTLIB.h"
+#include "startup/ProgramFolder.h"
+
+#include <cmath>
+
+namespace modPRGMAIN {
+
+void Main(const QString &commandLine)
+{
+    blnNORESIZE = false;
+    blnPRGBUSY = true;
+    svc::CreateAll();
+    if (svc::clsMETRICS)
+        lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
+    ProgramFolder::Seed();
+    modTEXTLIB::TextLibraryLoad();
+    strUIFONTNAME = modMETRICS::MessageFontName();
+    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
+
+    bytWORDWRAP = 0;
+    const QString wrap = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
+        modTEXTLIB::strREGROOT + modTEXTLIB::strREGPREFERENCES + modTEXTLIB::strREGDETAILS,
+        modTEXTLIB::strWORDWRAPVERSION, "2");
+    bool ok = false;
+    const int w = wrap.trimmed().toInt(&ok);
+    if (ok && w >= 0 && w <= 255)
+        bytWORDWRAP = static_cast<unsigned char>(w);
+
+    CommandLineOpen(commandLine);
+    blnPRGBUSY = false;
+    if (FormLoaded<mdiPRGMAIN>()) {
+        Form<mdiPRGMAIN>()->strTABPREVIOUS.clear();
+        Form<mdiPRGMAIN>()->strTABPREVIOUSTXT.clear();
+    }
+}
+
+static void showMainAndRefreshProfileMenu()
+{
+    // The main window's first use creates it.
+    Form<mdiPRGMAIN>()->setWindowTitle(modTEXTLIB::strPRODUCTNAME);
+    blnPRGBUSY = true;
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileUpdateMenu();
+    blnPRGBUSY = false;
+}
+
+void CommandLineOpen(const QString &text)
+{
+    if (FormLoaded<frmMYPROFSET>())
+        FormUnload<frmMYPROFSET>();
+    showMainAndRefreshProfileMenu();
+    if (text.isEmpty()) {
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentCreatehtml();
+        return;
+    }
+    QString path = text;
+    path.remove('"');
+    const QString ext = svc::clsFILEFOLDR->FileExtension(path).toUpper();
+    if (FormLoaded<frmMYPROFSET>())
+        FormUnload<frmMYPROFSET>();
+    mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+    if (ext == "PRB") {
+        // The main window appears before the profile editor it owns.
+        main->show();
+        frmMYPROFSET *prof = Form<frmMYPROFSET>();
+        prof->ProfileLocalOpen(path);
+        main->cdlDIALOG.FileName = path;
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->RecentFilesListAdd(path);
+        prof->show();
+        return;
+    }
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentOpenType(path);
+    main->cdlDIALOG.FileName = path;
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->RecentFilesListAdd(path);
+}
+
+} // namespace modPRGMAIN

@@ -1,0 +1,12 @@
+#pragma once
+// The program's entry routine and the opening of what its command line names.
+#include <QString>
+
+namespace modPRGMAIN {
+// Brings the program into its working state: service objects, text table, user-interface
+// font, word-wrap preference, then the command-line file or a new untitled page.
+void Main(const QString &commandLine);
+// One path (every double quote removed): a profile file opens in the profile editor, any
+// other file as a document; no text gives a new untitled HTML page.
+void CommandLineOpen(const QString &text);
+}

@@ -1,0 +1,154 @@
+#include "platform/registry/Registry.h"
+#include "platform/shell/Twips.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modTEXTLIB.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+struct Settings : ::testing::Test {
+    clsREGISTRY reg;
+    QString hkcu, root;
+    void SetUp() override
+    {
+        modTEXTLIB::TextLibraryLoad();
+        hkcu = modTEXTLIB::strHKCU;
+        root = modTEXTLIB::strREGROOT;
+    }
+    QString load(const QString &sub, const QString &item) { return reg.StringLoad(hkcu, root + sub, item, "<default>"); }
+    QSize screenTw() const
+    {
+        const QRect g = QGuiApplication::primaryScreen()->geometry();
+        return {platform::pixelsToTwips(g.width()), platform::pixelsToTwips(g.height())};
+    }
+};
+
+class PaletteHolder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Palette MEMBER Palette)
+public:
+    int Palette = 0;
+};
+} // namespace
+
+TEST_F(Settings, TextsOfAnyLengthEmptyTextsAndOtherTypes)
+{
+    for (const QString &t : {QString(254, 'a'), QString(255, 'b'), QString(4000, 'c'), QString(""), QString("1.5")}) {
+        ASSERT_TRUE(reg.StringSave(hkcu, root + "frmTEST\\Details", "Value", t));
+        EXPECT_EQ(load("frmTEST\\Details", "Value"), t) << t.size();
+    }
+    EXPECT_EQ(load("frmTEST\\Details", "Never Written"), "<default>");
+    EXPECT_EQ(reg.StringLoad("not a hive", root + "frmTEST\\Details", "Value", "d"), "d");
+    EXPECT_FALSE(reg.StringSave(modTEXTLIB::strHKLM, root + "frmTEST\\Details", "Value", "x"));
+    platform::Registry::instance().setValue(platform::Registry::HKEY_CURRENT_USER, root + "frmTEST\\Details", "Number",
+                                            platform::RegValue::fromDword(42));
+    EXPECT_EQ(load("frmTEST\\Details", "Number"), "<default>") << "a DWORD value reads as the default";
+    // Names compare without case through the store as well.
+    EXPECT_EQ(reg.StringLoad(hkcu, root.toLower() + "FRMTEST\\details", "VALUE", "d"), "1.5");
+}
+
+TEST_F(Settings, NumbersAlwaysUseADot)
+{
+    EXPECT_EQ(clsREGISTRY::NumberText(1234), "1234");
+    EXPECT_EQ(clsREGISTRY::NumberText(0.25), "0.25");
+    EXPECT_EQ(clsREGISTRY::NumberText(-300), "-300");
+    double v = 0;
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_TRUE(clsREGISTRY::NumberParse("1.5", &v));
+    EXPECT_DOUBLE_EQ(v, 1.5);
+    EXPECT_EQ(clsREGISTRY::NumberText(2.75), "2.75");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_FALSE(clsREGISTRY::NumberParse("abc", &v));
+}
+
+TEST_F(Settings, PlacementOffScreenValuesAreCentred)
+{
+    const QSize s = screenTw();
+    QWidget w;
+    w.setObjectName("frmPLACE");
+    const QString sub = "frmPLACE\\Window";
+    auto store = [&](const QString &state, int l, int t, int wd, int ht) {
+        reg.StringSave(hkcu, root + sub, "Window State", state);
+        reg.StringSave(hkcu, root + sub, "Left", QString::number(l));
+        reg.StringSave(hkcu, root + sub, "Top", QString::number(t));
+        reg.StringSave(hkcu, root + sub, "Width", QString::number(wd));
+        reg.StringSave(hkcu, root + sub, "Height", QString::number(ht));
+    };
+    const int wd = 3000, ht = 2250; // 200 by 150 pixels at 15 twips a pixel
+    store("0", -300, 450, wd, ht);
+    reg.FormDimensionsSetup(&w, true);
+    EXPECT_EQ(w.width(), platform::twipsToPixels(wd));
+    EXPECT_EQ(w.x(), platform::twipsToPixels((s.width() - wd) / 2)) << "negative Left becomes the centred Left";
+    EXPECT_EQ(w.y(), platform::twipsToPixels(450)) << "Top is judged on its own";
+
+    store("0", s.width() - wd / 2, -15, wd, ht);
+    reg.FormDimensionsSetup(&w, true);
+    EXPECT_EQ(w.x(), platform::twipsToPixels((s.width() - wd) / 2)) << "half off the right edge";
+    EXPECT_EQ(w.y(), platform::twipsToPixels((s.height() - ht) / 2));
+
+    store("0", 150, 300, s.width() * 2, s.height() * 2);
+    reg.FormDimensionsSetup(&w, true);
+    EXPECT_EQ(w.pos(), QPoint(0, 0)) << "a window larger than the screen stays on it";
+
+    store("1", 150, 300, wd, ht);
+    QWidget m;
+    m.setObjectName("frmPLACE");
+    reg.FormDimensionsSetup(&m, true);
+    EXPECT_TRUE(m.isMaximized()) << "a stored minimised state opens maximised";
+}
+
+TEST_F(Settings, PlacementSaveRules)
+{
+    QWidget w;
+    w.setObjectName("frmSAVE");
+    w.setGeometry(40, 60, 200, 100);
+    reg.FormDimensionsSave(&w, true);
+    EXPECT_EQ(load("frmSAVE\\Window", "Window State"), "0");
+    EXPECT_EQ(load("frmSAVE\\Window", "Left"), QString::number(platform::pixelsToTwips(40)));
+    EXPECT_EQ(load("frmSAVE\\Window", "Height"), QString::number(platform::pixelsToTwips(100)));
+
+    w.setWindowState(Qt::WindowMaximized);
+    reg.FormDimensionsSave(&w, true);
+    EXPECT_EQ(load("frmSAVE\\Window", "Window State"), "2");
+    EXPECT_EQ(load("frmSAVE\\Window", "Left"), QString::number(platform::pixelsToTwips(40))) << "last normal placement kept";
+
+    QWidget d;
+    d.setObjectName("frmFIXED");
+    d.setGeometry(30, 45, 100, 100);
+    d.setWindowState(Qt::WindowMaximized);
+    reg.FormDimensionsSave(&d, false);
+    EXPECT_EQ(load("frmFIXED\\Window", "Left"), QString::number(platform::pixelsToTwips(d.x())));
+    EXPECT_EQ(load("frmFIXED\\Window", "Top"), QString::number(platform::pixelsToTwips(d.y())));
+    EXPECT_EQ(load("frmFIXED\\Window", "Window State"), "<default>");
+    EXPECT_EQ(load("frmFIXED\\Window", "Width"), "<default>");
+
+    QWidget mini;
+    mini.setObjectName("frmMINI");
+    mini.setWindowState(Qt::WindowMinimized);
+    reg.FormDimensionsSave(&mini, true);
+    EXPECT_EQ(load("frmMINI\\Window", "Window State"), "<default>") << "a minimised window stores nothing";
+}
+
+TEST_F(Settings, PaletteSizeAndSystemFacts)
+{
+    const QString prefs = root + "frmPREFRNCE\\Details";
+    struct Case { QString stored; int expect; };
+    for (const Case &c : {Case{"1", 1}, Case{"2", 2}, Case{"3", 3}, Case{"4", 5}, Case{"7", -1}, Case{"x", -1}}) {
+        reg.StringSave(hkcu, prefs, "Palette Size", c.stored);
+        PaletteHolder b;
+        b.Palette = -1;
+        reg.DropDownPaletteSize(&b);
+        EXPECT_EQ(b.Palette, c.expect) << c.stored.toStdString();
+    }
+    EXPECT_EQ(reg.CompanyName(), platform::Registry::registeredOwner());
+    EXPECT_GT(reg.WindowsVersion().toDouble(), 4.99);
+    EXPECT_FALSE(reg.SpecialFLDRMyDocuments().isEmpty());
+    EXPECT_FALSE(reg.SpecialFLDRDesktop().isEmpty());
+    EXPECT_EQ(reg.SpecialFLDRWindows(9999), "");
+}
+
+#include "test_settings.moc"
