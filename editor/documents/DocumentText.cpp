@@ -1,0 +1,231 @@
+#include "DocumentText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace DocumentText {
+
+namespace {
+// The bytes 0x80..0x9F of Windows-1252; 0 marks the five unassigned ones.
+const char16_t k1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool isUtf8(const QByteArray &b)
+{
+    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = d.decode(b); // the conversion runs only when its result is taken
+    return !d.hasError();
+}
+
+QByteArray lineEndBytes(LineEnd e)
+{
+    switch (e) {
+    case LineEnd::LF: return "\n";
+    case LineEnd::CR: return "\r";
+    default: return "\r\n";
+    }
+}
+
+QString normalise(const QString &raw)
+{
+    QString t = raw;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QByteArray encodeRaw(const QString &text, const QByteArray &encoding, bool *ok)
+{
+    *ok = true;
+    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
+        return text.toUtf8();
+    if (encoding.compare("windows-1252", Qt::CaseInsensitive) == 0)
+        return ToWindows1252(text, ok);
+    QStringEncoder enc(encoding.constData(), QStringEncoder::Flag::Stateless);
+    if (!enc.isValid()) {
+        *ok = false;
+        return {};
+    }
+    QByteArray out = enc.encode(text);
+    if (enc.hasError()) {
+        *ok = false;
+        return {};
+    }
+    // Converters that replace what they cannot hold with '?' leave no error: check the trip back.
+    QStringDecoder dec(encoding.constData(), QStringDecoder::Flag::Stateless);
+    if (dec.isValid() && QString(dec.decode(out)) != text) {
+        *ok = false;
+        return {};
+    }
+    return out;
+}
+} // namespace
+
+QString FromWindows1252(const QByteArray &bytes)
+{
+    QString s;
+    s.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b <= 0x9F && k1252[b - 0x80])
+            s += QChar(k1252[b - 0x80]);
+        else
+            s += QChar(char16_t(b));
+    }
+    return s;
+}
+
+QByteArray ToWindows1252(const QString &text, bool *ok)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    bool good = true;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out += char(u);
+            continue;
+        }
+        int found = -1;
+        for (int i = 0; i < 32; ++i)
+            if (k1252[i] == u || (k1252[i] == 0 && u == 0x80 + i)) {
+                found = i;
+                break;
+            }
+        if (found < 0) {
+            good = false;
+            break;
+        }
+        out += char(0x80 + found);
+    }
+    if (ok)
+        *ok = good;
+    return good ? out : QByteArray();
+}
+
+LineEnd DetectLineEnd(const QString &raw)
+{
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r') {
+            if (i + 1 < raw.size() && raw[i + 1] == '\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        } else if (raw[i] == '\n') {
+            ++lf;
+        }
+    }
+    if (lf > crlf && lf >= cr)
+        return LineEnd::LF;
+    if (cr > crlf && cr > lf)
+        return LineEnd::CR;
+    return LineEnd::CRLF;
+}
+
+Loaded Decode(const QByteArray &bytes)
+{
+    Loaded doc;
+    doc.original = bytes;
+    QString raw;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        doc.format.encoding = "UTF-8";
+        doc.format.bom = true;
+        raw = QString::fromUtf8(bytes.mid(3));
+    } else if (isUtf8(bytes)) {
+        doc.format.encoding = "UTF-8";
+        raw = QString::fromUtf8(bytes);
+    } else {
+        doc.format.encoding = "windows-1252";
+        raw = FromWindows1252(bytes);
+    }
+    doc.format.lineEnd = DetectLineEnd(raw);
+    doc.text = normalise(raw);
+    return doc;
+}
+
+bool ReadFile(const QString &path, Loaded *out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    *out = Decode(bytes);
+    return true;
+}
+
+QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, bool *ok)
+{
+    QString t = text;
+    if (finalLineEnd && !t.endsWith('\n'))
+        t += '\n';
+    const QByteArray le = lineEndBytes(format.lineEnd);
+    bool good = true;
+    QByteArray body = encodeRaw(t, format.encoding, &good);
+    if (ok)
+        *ok = good;
+    if (!good)
+        return {};
+    // Line ends are ASCII in every encoding we write byte-wise; UTF-16 and the like are
+    // converted as a whole instead.
+    if (le != "\n") {
+        if (format.encoding.startsWith("UTF-16") || format.encoding.startsWith("UTF-32")) {
+            QString tl = t;
+            tl.replace('\n', QString::fromLatin1(le));
+            body = encodeRaw(tl, format.encoding, &good);
+        } else {
+            body.replace("\n", le);
+        }
+    }
+    if (format.bom && format.encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
+        body.prepend("\xEF\xBB\xBF");
+    return body;
+}
+
+QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (text == doc.text && !doc.original.isEmpty()) {
+        QByteArray out = doc.original;
+        if (finalLineEnd && !out.endsWith('\n') && !out.endsWith('\r')) {
+            bool good = true;
+            out += encodeRaw(QString::fromLatin1(lineEndBytes(doc.format.lineEnd)), doc.format.encoding, &good);
+        }
+        return out;
+    }
+    return Encode(text, doc.format, finalLineEnd, ok);
+}
+
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace DocumentText

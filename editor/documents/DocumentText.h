@@ -1,0 +1,54 @@
+#pragma once
+// How a document's bytes become the text the user edits and back. A file is read as bytes and
+// decoded as UTF-8 when it is valid UTF-8 (a byte-order mark is honoured), else as
+// Windows-1252; the document keeps its encoding, its byte-order mark and its line-end style and
+// is written in them. A NUL byte never truncates a file. Text that the user has not changed is
+// written back byte for byte.
+#include <QByteArray>
+#include <QString>
+
+namespace DocumentText {
+
+enum class LineEnd { CRLF, LF, CR };
+
+struct Format {
+    QByteArray encoding = "UTF-8";  // "UTF-8", "windows-1252" or another name the converters know
+    bool bom = false;
+    LineEnd lineEnd = LineEnd::CRLF; // the style a new line end is written in
+    bool operator==(const Format &o) const { return encoding == o.encoding && bom == o.bom && lineEnd == o.lineEnd; }
+};
+
+// A document as read: its text with "\n" line ends, its format and the bytes it came from.
+struct Loaded {
+    QString text;
+    Format format;
+    QByteArray original;
+};
+
+// Decodes a file's bytes.
+Loaded Decode(const QByteArray &bytes);
+// The text of a file; the result's format tells how to write it back.
+bool ReadFile(const QString &path, Loaded *out);
+
+// The bytes of a text in a format: "\n" becomes the format's line end. With finalLineEnd the
+// result ends with exactly one line end when the text had none. Characters the encoding cannot
+// hold make ok false (and the result is empty).
+QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, bool *ok = nullptr);
+
+// The bytes to write for a document: its original bytes when the text is unchanged (with a
+// missing final line end added in its own style when asked), else the encoded text.
+QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok = nullptr);
+
+// Writes bytes atomically: the old file stays whole when anything fails. False on failure,
+// with the system's reason in *error.
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Windows-1252 both ways, every byte round-tripping (the five unassigned bytes map to the C1
+// control characters of the same value).
+QString FromWindows1252(const QByteArray &bytes);
+QByteArray ToWindows1252(const QString &text, bool *ok);
+
+// The line-end style most used in a text of raw line ends; CRLF when it has none.
+LineEnd DetectLineEnd(const QString &raw);
+
+} // namespace DocumentText

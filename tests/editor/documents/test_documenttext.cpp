@@ -1,0 +1,106 @@
+#include "documents/DocumentText.h"
+#include "common/TestEnv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace DocumentText;
+
+namespace {
+struct Fixture {
+    const char *name;
+    QByteArray bytes;
+    QByteArray encoding;
+    bool bom;
+    LineEnd lineEnd;
+};
+
+QByteArray big10MB()
+{
+    QByteArray line = "<p>Zeile mit Umlauten \xC3\xA4\xC3\xB6\xC3\xBC und Text, der sich wiederholt.</p>\r\n";
+    QByteArray b;
+    b.reserve(10 * 1024 * 1024 + line.size());
+    while (b.size() < 10 * 1024 * 1024)
+        b += line;
+    return b;
+}
+} // namespace
+
+TEST(DocumentText, UneditedFilesComeBackByteForByte)
+{
+    const Fixture fixtures[] = {
+        {"utf8", "h\xC3\xA9llo w\xC3\xB6rld\nline two\n", "UTF-8", false, LineEnd::LF},
+        {"utf8-bom", "\xEF\xBB\xBFna\xC3\xAFve\r\ncaf\xC3\xA9\r\n", "UTF-8", true, LineEnd::CRLF},
+        {"cp1252", "caf\xE9 cr\xE8me \x80 \x93quoted\x94\r\nna\xEFve\r\n", "windows-1252", false, LineEnd::CRLF},
+        {"cp1252-unassigned", "odd \x81\x8D\x8F\x90\x9D bytes\n", "windows-1252", false, LineEnd::LF},
+        {"nul", QByteArray("before\0after\nmore\n", 18), "UTF-8", false, LineEnd::LF},
+        {"mixed", "a\r\nb\nc\rd\r\n", "UTF-8", false, LineEnd::CRLF},
+        {"old-mac", "one\rtwo\r", "UTF-8", false, LineEnd::CR},
+        {"big", big10MB(), "UTF-8", false, LineEnd::CRLF},
+    };
+    for (const Fixture &f : fixtures) {
+        const Loaded doc = Decode(f.bytes);
+        EXPECT_EQ(doc.format.encoding, f.encoding) << f.name;
+        EXPECT_EQ(doc.format.bom, f.bom) << f.name;
+        EXPECT_EQ(doc.format.lineEnd, f.lineEnd) << f.name;
+        EXPECT_FALSE(doc.text.contains('\r')) << f.name;
+        bool ok = false;
+        EXPECT_EQ(BytesToSave(doc.text, doc, true, &ok), f.bytes) << f.name;
+        EXPECT_TRUE(ok);
+    }
+    // The NUL byte is part of the text, not its end.
+    EXPECT_EQ(Decode(QByteArray("a\0b", 3)).text, QString::fromUtf16(u"a\u0000b", 3));
+}
+
+TEST(DocumentText, AMissingFinalLineEndIsAddedOnceInTheFilesOwnStyle)
+{
+    struct Case { QByteArray in, out; };
+    for (const Case &c : {Case{"one\r\ntwo", "one\r\ntwo\r\n"}, Case{"one\ntwo", "one\ntwo\n"},
+                          Case{"caf\xE9", "caf\xE9\r\n"}, Case{"", "\r\n"}}) {
+        const Loaded doc = Decode(c.in);
+        EXPECT_EQ(BytesToSave(doc.text, doc, true), c.out) << c.in.toStdString();
+        EXPECT_EQ(BytesToSave(doc.text, doc, false), c.in) << "only where asked";
+        // Saving the saved file again adds nothing more.
+        const Loaded again = Decode(c.out);
+        EXPECT_EQ(BytesToSave(again.text, again, true), c.out);
+    }
+}
+
+TEST(DocumentText, EditedTextKeepsEncodingBomAndLineEnds)
+{
+    const Loaded cp = Decode("caf\xE9\r\nend\r\n");
+    bool ok = false;
+    EXPECT_EQ(BytesToSave("caf\u00e9 cr\u00e8me \u20ac\nend\n", cp, true, &ok), QByteArray("caf\xE9 cr\xE8me \x80\r\nend\r\n"));
+    EXPECT_TRUE(ok);
+    BytesToSave("Привет", cp, true, &ok);
+    EXPECT_FALSE(ok) << "a character Windows-1252 cannot hold is reported, not turned into '?'";
+
+    const Loaded bom = Decode("\xEF\xBB\xBFx\ny\n");
+    EXPECT_EQ(BytesToSave("x\nz", bom, true), QByteArray("\xEF\xBB\xBFx\nz\n"));
+
+    Format cyr{"windows-1251", false, LineEnd::LF};
+    EXPECT_EQ(Encode("Привет\n", cyr, true, &ok), QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2\n"));
+    EXPECT_TRUE(ok);
+}
+
+TEST(DocumentText, AFailedWriteLeavesTheOldFileWhole)
+{
+    const QString dir = testenv::freshDir("atomic");
+    const QString file = dir + "/page.txt";
+    ASSERT_TRUE(WriteFileAtomic(file, "first version\n"));
+    EXPECT_EQ(testenv::readFile(file), "first version\n");
+    ASSERT_TRUE(WriteFileAtomic(file, "second\n"));
+    EXPECT_EQ(testenv::readFile(file), "second\n");
+
+    QString error;
+    EXPECT_FALSE(WriteFileAtomic(dir + "/no/such/folder/x.txt", "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    if (::geteuid() != 0) { // root writes into read-only folders anyway
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(WriteFileAtomic(file, "third\n", &error));
+        EXPECT_EQ(testenv::readFile(file), "second\n");
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
