@@ -12,4 +12,20 @@ public:
     virtual void DocumentOpenType(const QString &NewFileName);
     // Puts the path at the top of the recent-files list and saves the list.
     virtual void RecentFilesListAdd(const QString &NewFileName);
+
+    // The file-type lists of the program-wide common dialog: each sets its Filter.
+    void CMDialogFilterInsertFiles();
+    void CMDialogFilterOpenCSS();
+    void CMDialogFilterOpenDocument();
+    void CMDialogFilterOpenMETAKeywordList();
+    void CMDialogFilterOpenPictures();
+    void CMDialogFilterOpenWebOnly();
+    void CMDialogFilterSaveCSS();
+    void CMDialogFilterSaveMETAKeywordList();
+    void CMDialogFilterSavePictures();
+    void CMDialogFilterSAVETextOnly();
+    void CMDialogFilterSaveWebOnly();
+
+private:
+    void setFilter(const QString &filter);
 };

@@ -15,7 +15,7 @@ QStringList CommonDialog::QtFilters(const QString &filter)
     const QStringList parts = filter.split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
+        patterns = patterns.replace(';', ' ').simplified();
         QString desc = parts[i];
         // Descriptions often carry their patterns already: "Web Pages (*.html)".
         if (desc.contains('('))

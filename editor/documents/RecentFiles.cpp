@@ -1,0 +1,98 @@
+#include "RecentFiles.h"
+
+#include "startup/Services.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modTEXTLIB.h"
+
+RecentFiles::RecentFiles() : m_caps(kSlots + 1) {}
+
+QString RecentFiles::StoreKey() { return modTEXTLIB::strREGROOT + "mdiPRGMAIN\\Recent Files List"; }
+
+void RecentFiles::setCaption(int slot, const QString &caption)
+{
+    if (slot >= 0 && slot <= kSlots)
+        m_caps[slot] = caption;
+}
+
+QString RecentFiles::path(int slot) const
+{
+    return slot >= 0 && slot <= kSlots ? m_caps[slot].mid(3) : QString();
+}
+
+bool RecentFiles::visible(int slot) const
+{
+    return slot >= 0 && slot < kSlots && m_caps[slot].trimmed().size() >= 3;
+}
+
+int RecentFiles::count() const
+{
+    int n = 0;
+    while (n < kSlots && !m_caps[n].isEmpty())
+        ++n;
+    return n;
+}
+
+void RecentFiles::Load()
+{
+    for (int n = 0; n < kSlots; ++n)
+        m_caps[n] = svc::clsREGISTRY ? svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, StoreKey(),
+                                                                    "File " + QString::number(n), "")
+                                     : QString();
+}
+
+void RecentFiles::Save()
+{
+    for (int n = 0; n < kSlots; ++n)
+        if (svc::clsREGISTRY)
+            svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, StoreKey(), "File " + QString::number(n), m_caps[n]);
+    Load();
+}
+
+void RecentFiles::Clear()
+{
+    for (int n = 0; n < kSlots; ++n)
+        if (svc::clsREGISTRY)
+            svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, StoreKey(), "File " + QString::number(n), "");
+    Load();
+}
+
+void RecentFiles::MoveToTop(int slot)
+{
+    if (slot <= 0 || slot >= kSlots || m_caps[slot].isEmpty())
+        return;
+    const QString moving = path(slot);
+    for (int j = slot; j >= 1; --j)
+        m_caps[j] = Prefix(j) + path(j - 1);
+    m_caps[0] = Prefix(0) + moving;
+}
+
+void RecentFiles::Add(const QString &p)
+{
+    if (m_caps[0] == "Empty") {
+        m_caps[0].clear();
+        Clear();
+    }
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        if (path(i) == p) {
+            MoveToTop(i);
+            Save();
+            return;
+        }
+    }
+    // Each entry moves one slot down; with eight entries the oldest drops out.
+    for (int j = std::min(n, kSlots - 1); j >= 1; --j)
+        m_caps[j] = Prefix(j) + path(j - 1);
+    m_caps[0] = Prefix(0) + p;
+    Save();
+}
+
+void RecentFiles::Remove(int slot)
+{
+    const int n = count();
+    if (slot < 0 || slot >= n)
+        return;
+    for (int j = slot; j < n - 1; ++j)
+        m_caps[j] = Prefix(j) + path(j + 1);
+    m_caps[n - 1].clear();
+}

@@ -1,0 +1,88 @@
+#include "documents/RecentFiles.h"
+#include "startup/Services.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modTEXTLIB.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Recent : ::testing::Test {
+    void SetUp() override
+    {
+        modTEXTLIB::TextLibraryLoad();
+        if (!svc::clsREGISTRY)
+            svc::clsREGISTRY = new clsREGISTRY;
+        RecentFiles().Clear();
+    }
+    static QString stored(int n)
+    {
+        return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, RecentFiles::StoreKey(), "File " + QString::number(n), "?");
+    }
+};
+} // namespace
+
+TEST_F(Recent, KeepsEightMostRecentFirstWithoutDoublesAcrossARestart)
+{
+    {
+        RecentFiles r;
+        for (int i = 1; i <= 10; ++i)
+            r.Add(QString("/web/page%1.html").arg(i));
+        r.Add("/web/page5.html");  // already listed: moves up
+        r.Add("/web/Page4.html");  // another file on Linux: file names keep their case
+    }
+    RecentFiles again; // a new run reads the store
+    again.Load();
+    const QStringList expect = {"&1 /web/Page4.html", "&2 /web/page5.html", "&3 /web/page10.html", "&4 /web/page9.html",
+                                "&5 /web/page8.html", "&6 /web/page7.html", "&7 /web/page6.html", "&8 /web/page4.html"};
+    EXPECT_EQ(again.captions().mid(0, 8), expect);
+    for (int n = 0; n < 8; ++n) {
+        EXPECT_EQ(stored(n), expect[n]);
+        EXPECT_TRUE(again.visible(n));
+    }
+    EXPECT_FALSE(again.visible(8));
+}
+
+TEST_F(Recent, PlaceholderRemovalAndHiddenEntries)
+{
+    RecentFiles r;
+    r.setCaption(0, "Empty");
+    r.Add("/a.html");
+    EXPECT_EQ(r.captions()[0], "&1 /a.html");
+    EXPECT_EQ(r.count(), 1);
+    r.Add("/b.html");
+    r.Add("/c.html");
+    r.Remove(1);
+    r.Save();
+    EXPECT_EQ(r.captions().mid(0, 3), (QStringList{"&1 /c.html", "&2 /a.html", ""}));
+    EXPECT_EQ(stored(2), "");
+    r.MoveToTop(1);
+    EXPECT_EQ(r.captions().mid(0, 2), (QStringList{"&1 /a.html", "&2 /c.html"}));
+    r.setCaption(0, "&1 ");
+    EXPECT_FALSE(r.visible(0)) << "an entry without a path stays hidden";
+    r.Clear();
+    EXPECT_EQ(r.count(), 0);
+    EXPECT_EQ(stored(0), "");
+}
+
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/commondialog/CommonDialog.h"
+#include "startup/Forms.h"
+
+TEST(DialogFilters, EntriesBecomeDialogFiltersInOrder)
+{
+    clsDOCUMENTS docs;
+    docs.CMDialogFilterOpenDocument();
+    const QStringList open = platform::CommonDialog::QtFilters(Form<mdiPRGMAIN>()->cdlDIALOG.Filter);
+    ASSERT_EQ(open.size(), 7);
+    EXPECT_EQ(open[1], "HTML Documents (*.html *.htm)") << "entry 2 lists HTML pages only";
+    EXPECT_EQ(open.last(), "All Files (*.*)");
+    docs.CMDialogFilterSaveWebOnly();
+    const QStringList save = platform::CommonDialog::QtFilters(Form<mdiPRGMAIN>()->cdlDIALOG.Filter);
+    EXPECT_EQ(save, (QStringList{"HTML Documents (*.html)", "HTM Documents (*.htm)", "All Files (*.*)"}));
+    docs.CMDialogFilterInsertFiles();
+    const QStringList ins = platform::CommonDialog::QtFilters(Form<mdiPRGMAIN>()->cdlDIALOG.Filter);
+    ASSERT_EQ(ins.size(), 10);
+    EXPECT_EQ(ins[0], "All Documents and Pictures (*.bmp *.jpg *.gif *.html *.htm *.txt)");
+    FormUnload<mdiPRGMAIN>();
+}
