@@ -1,0 +1,225 @@
+#include "LocalPages.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace platform::localpages {
+
+namespace {
+
+const char kScheme[] = "zavlocal";
+
+// The scheme must be known before the engine starts, i.e. before QApplication exists; a
+// static object of this file does it whenever the page components are linked in.
+struct SchemeRegistration {
+    SchemeRegistration()
+    {
+        QWebEngineUrlScheme s(kScheme);
+        s.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+        s.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed
+                   | QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+        QWebEngineUrlScheme::registerScheme(s);
+    }
+} g_registration;
+
+bool isUtf8(const QByteArray &b)
+{
+    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString s = d.decode(b);
+    Q_UNUSED(s);
+    return !d.hasError();
+}
+
+QString metaCharset(const QByteArray &bytes)
+{
+    static const QRegularExpression re(
+        QStringLiteral("<meta[^>]*charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9_.:-]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString head = QString::fromLatin1(bytes.left(4096));
+    const auto m = re.match(head);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString mimeFor(const QString &path)
+{
+    static QMimeDatabase db;
+    const QString name = db.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    if (name.startsWith("image/") || name.startsWith("font/") || name.startsWith("audio/")
+        || name.startsWith("video/") || name == "text/css" || name.contains("javascript")
+        || name == "application/json")
+        return name;
+    return QString();   // anything else is a page
+}
+
+class Handler : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob *job) override
+    {
+        if (job->requestMethod() != "GET") {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
+        const QString path = job->requestUrl().path();
+        QFile f(path);
+        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        QByteArray bytes = f.readAll();
+        QByteArray mime = mimeFor(path).toLatin1();
+        if (mime.isEmpty()) {
+            bytes = decodePage(bytes).toUtf8();
+            mime = "text/html;charset=utf-8";
+        }
+        auto *buf = new QBuffer(job);
+        buf->setData(bytes);
+        buf->open(QIODevice::ReadOnly);
+        job->reply(mime, buf);
+    }
+};
+
+}
+
+QUrl urlForFile(const QString &path)
+{
+    QString p = path;
+    p.replace('\\', '/');
+    QUrl u;
+    u.setScheme(kScheme);
+    u.setPath(QFileInfo(p).absoluteFilePath());
+    return u;
+}
+
+bool isLocalPageUrl(const QUrl &url)
+{
+    return url.scheme() == QLatin1String(kScheme);
+}
+
+QString pathOf(const QUrl &url)
+{
+    if (isLocalPageUrl(url))
+        return url.path();
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    return QString();
+}
+
+QString displayUrl(const QUrl &url)
+{
+    if (isLocalPageUrl(url)) {
+        QUrl f = QUrl::fromLocalFile(url.path());
+        f.setFragment(url.fragment());
+        return f.toString();
+    }
+    return url.toString();
+}
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the code page equals Latin-1.
+const char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString fromCp1252(const QByteArray &b)
+{
+    QString out;
+    out.reserve(b.size());
+    for (char c : b) {
+        const uchar u = uchar(c);
+        out.append(u >= 0x80 && u < 0xA0 ? QChar(kCp1252High[u - 0x80]) : QChar(u));
+    }
+    return out;
+}
+
+// Characters outside the code page become numeric references, so nothing is lost.
+QByteArray toCp1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const QList<uint> cps = text.toUcs4();
+    for (uint cp : cps) {
+        if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
+            out.append(char(cp));
+            continue;
+        }
+        int hit = -1;
+        for (int i = 0; i < 32; ++i)
+            if (kCp1252High[i] == cp && !(cp >= 0x80 && cp < 0xA0))
+                hit = i;
+        if (hit >= 0)
+            out.append(char(0x80 + hit));
+        else
+            out.append("&#" + QByteArray::number(cp) + ';');
+    }
+    return out;
+}
+
+bool isCp1252Name(const QString &n)
+{
+    static const QStringList names = {"windows-1252", "cp1252", "iso-8859-1", "latin1",
+                                      "iso8859-1", "us-ascii", "ascii", "x-cp1252"};
+    return names.contains(n.toLower());
+}
+
+}
+
+QString decodePage(const QByteArray &bytes, QString *encodingName)
+{
+    auto done = [&](const QString &name, const QString &text) {
+        if (encodingName)
+            *encodingName = name;
+        return text;
+    };
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return done("UTF-8 BOM", QString::fromUtf8(bytes.mid(3)));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool le = bytes.startsWith("\xFF\xFE");
+        QStringDecoder d(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString text = d.decode(bytes.mid(2));
+        return done(le ? "UTF-16LE" : "UTF-16BE", text);
+    }
+    const QString declared = metaCharset(bytes);
+    if (isCp1252Name(declared))
+        return done("windows-1252", fromCp1252(bytes));
+    if (isUtf8(bytes))
+        return done("UTF-8", QString::fromUtf8(bytes));
+    return done("windows-1252", fromCp1252(bytes));
+}
+
+QByteArray encodePage(const QString &text, const QString &encodingName)
+{
+    if (encodingName == "UTF-8 BOM")
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    if (encodingName == "UTF-16LE" || encodingName == "UTF-16BE") {
+        QStringEncoder e(encodingName == "UTF-16LE" ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                         QStringEncoder::Flag::WriteBom);
+        const QByteArray out = e.encode(text);
+        return out;
+    }
+    if (encodingName == "windows-1252")
+        return toCp1252(text);
+    return text.toUtf8();
+}
+
+void installOn(QWebEngineProfile *profile)
+{
+    if (profile->urlSchemeHandler(kScheme))
+        return;
+    profile->installUrlSchemeHandler(kScheme, new Handler(profile));
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+class QWebEngineProfile;
+
+namespace platform {
+
+// Local files reach the page views through a scheme of our own, so that a working copy with
+// any extension (".tmpfl") is shown as HTML instead of text or a download, and the page's
+// bytes are decoded by the program's rule rather than the engine's guess.
+namespace localpages {
+
+// The URL under which the view loads a local file.
+QUrl urlForFile(const QString &path);
+// True for URLs of that scheme.
+bool isLocalPageUrl(const QUrl &url);
+// The local path behind a local-page or file URL; empty for anything else.
+QString pathOf(const QUrl &url);
+// What the user sees: a local page as "file:///…", anything else unchanged.
+QString displayUrl(const QUrl &url);
+
+// Decodes page bytes: a BOM first, then a META charset the decoder knows, then UTF-8 when the
+// bytes are valid UTF-8, else Windows-1252. encodingName (optional) receives the name used.
+QString decodePage(const QByteArray &bytes, QString *encodingName = nullptr);
+// Encodes text back into the named encoding (as given by decodePage); a BOM is kept when the
+// source had one (bomOf).
+QByteArray encodePage(const QString &text, const QString &encodingName);
+
+// Serves local files on the given profile (once per profile).
+void installOn(QWebEngineProfile *profile);
+
+}
+}

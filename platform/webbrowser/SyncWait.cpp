@@ -1,0 +1,37 @@
+#include "SyncWait.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+int g_depth = 0;
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    ++g_depth;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the blocking processEvents below when nothing else arrives.
+    QTimer wake;
+    wake.setInterval(20);
+    wake.start();
+    bool ok = false;
+    while (!(ok = done()) && clock.elapsed() < timeoutMs)
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    --g_depth;
+    return ok;
+}
+
+bool syncWaitInProgress()
+{
+    return g_depth > 0;
+}
+
+}

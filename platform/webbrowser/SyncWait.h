@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+
+namespace platform {
+
+// Waits in a local event loop until done() holds or timeoutMs passed. Keys and mouse input are
+// held back meanwhile, so no handler is re-entered halfway by the user. Returns done().
+bool waitUntil(const std::function<bool()> &done, int timeoutMs);
+
+// True while some waitUntil() is in progress; timers that would call a page component skip
+// their turn while this holds.
+bool syncWaitInProgress();
+
+}

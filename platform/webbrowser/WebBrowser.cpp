@@ -1,0 +1,252 @@
+#include "WebBrowser.h"
+#include "LocalPages.h"
+#include "SyncWait.h"
+
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+namespace platform {
+
+namespace {
+
+bool isRemote(const QUrl &u)
+{
+    const QString s = u.scheme().toLower();
+    return s == "http" || s == "https" || s == "ftp" || s == "ws" || s == "wss";
+}
+
+bool isLocal(const QUrl &u)
+{
+    return localpages::isLocalPageUrl(u) || u.isLocalFile();
+}
+
+// "C:\x" or "/x" or "x.html": no scheme of its own (a drive letter is no scheme).
+bool hasScheme(const QString &text)
+{
+    const int colon = text.indexOf(':');
+    if (colon < 2)
+        return false;
+    for (int i = 0; i < colon; ++i) {
+        const QChar c = text.at(i);
+        if (!(c.isLetterOrNumber() || c == '+' || c == '-' || c == '.'))
+            return false;
+    }
+    return true;
+}
+
+}
+
+// A local page may not reach remote addresses, except by the user following a link.
+class WebBrowser::Interceptor : public QWebEngineUrlRequestInterceptor
+{
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            return;
+        if (isLocal(info.firstPartyUrl()) && isRemote(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+QWebEngineProfile *WebBrowser::sharedProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        profile = new QWebEngineProfile(qApp);   // no storage name: off the record
+        localpages::installOn(profile);
+    }
+    return profile;
+}
+
+WebBrowser::WebBrowser(QWidget *parent)
+    : QWidget(parent), m_interceptor(std::make_unique<Interceptor>())
+{
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    m_view = new QWebEngineView(this);
+    auto *pg = new QWebEnginePage(sharedProfile(), m_view);
+    pg->setUrlRequestInterceptor(m_interceptor.get());
+    pg->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    pg->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    m_view->setPage(pg);
+    lay->addWidget(m_view);
+    setFocusProxy(m_view);
+
+    connect(pg, &QWebEnginePage::loadStarted, this, [this] { m_loading = true; ++m_loadSerial; });
+    connect(pg, &QWebEnginePage::loadFinished, this, &WebBrowser::onLoadFinished);
+    connect(pg, &QWebEnginePage::urlChanged, this, [this] { reportHistory(); });
+    connect(pg, &QWebEnginePage::linkHovered, this,
+            [this](const QString &url) { emit StatusTextChange(url); });
+}
+
+WebBrowser::~WebBrowser()
+{
+    // The page refers to the interceptor; it goes first.
+    if (m_view)
+        delete m_view->page();
+}
+
+QWebEnginePage *WebBrowser::page() const
+{
+    return m_view->page();
+}
+
+void WebBrowser::load(const QUrl &url)
+{
+    m_loading = true;
+    m_title.clear();
+    m_view->load(url);
+}
+
+void WebBrowser::Navigate2(const QString &path)
+{
+    if (hasScheme(path) && !QUrl(path).isLocalFile()) {
+        Navigate(path);
+        return;
+    }
+    const QString p = hasScheme(path) ? QUrl(path).toLocalFile() : path;
+    load(localpages::urlForFile(p));
+}
+
+void WebBrowser::Navigate(const QString &address)
+{
+    const QString a = address.trimmed();
+    if (a.isEmpty()) {
+        load(QUrl("about:blank"));
+        return;
+    }
+    if (hasScheme(a)) {
+        const QUrl u(a);
+        if (u.isLocalFile())
+            load(localpages::urlForFile(u.toLocalFile()));
+        else
+            load(u);
+        return;
+    }
+    QString p = a;
+    p.replace('\\', '/');
+    if (QFileInfo::exists(p))
+        load(localpages::urlForFile(p));
+    else
+        load(QUrl("http://" + a));
+}
+
+void WebBrowser::GoBack()
+{
+    if (page()->history()->canGoBack())
+        page()->history()->back();
+}
+
+void WebBrowser::GoForward()
+{
+    if (page()->history()->canGoForward())
+        page()->history()->forward();
+}
+
+void WebBrowser::Stop()
+{
+    m_view->stop();
+}
+
+void WebBrowser::Refresh()
+{
+    m_view->reload();
+}
+
+QString WebBrowser::LocationURL() const
+{
+    return localpages::displayUrl(page()->url());
+}
+
+WebBrowserDocument WebBrowser::Document() const
+{
+    return WebBrowserDocument{m_title};
+}
+
+void WebBrowser::reportHistory()
+{
+    emit CommandStateChange(CSC_NAVIGATEFORWARD, page()->history()->canGoForward());
+    emit CommandStateChange(CSC_NAVIGATEBACK, page()->history()->canGoBack());
+}
+
+void WebBrowser::onLoadFinished(bool ok)
+{
+    // The engine's title falls back to the address; the document's own title is asked for
+    // in our script world, which runs whether or not page scripts do.
+    const int serial = m_loadSerial;
+    QPointer<WebBrowser> self(this);
+    page()->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
+                          [self, serial](const QVariant &v) {
+                              if (!self || serial != self->m_loadSerial)
+                                  return;
+                              self->m_title = v.toString();
+                              self->m_loading = false;
+                              self->reportHistory();
+                              emit self->DocumentComplete(self->LocationURL());
+                          });
+    Q_UNUSED(ok);
+}
+
+bool WebBrowser::waitLoaded(int timeoutMs)
+{
+    return waitUntil([this] { return !m_loading; }, timeoutMs);
+}
+
+bool WebBrowser::printTo(QPrinter *printer)
+{
+    bool finished = false, success = false;
+    auto c = connect(m_view, &QWebEngineView::printFinished, this, [&](bool ok) {
+        finished = true;
+        success = ok;
+    });
+    m_view->print(printer);
+    waitUntil([&] { return finished; }, 120000);
+    disconnect(c);
+    return success;
+}
+
+bool WebBrowser::ExecWB(int command, int option)
+{
+    if (command != OLECMDID_PRINT && command != OLECMDID_PRINTPREVIEW && command != OLECMDID_PAGESETUP)
+        return false;
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (command == OLECMDID_PAGESETUP) {
+        QPageSetupDialog dlg(m_printer.get(), window());
+        dlg.exec();
+        return true;
+    }
+    waitLoaded();
+    if (command == OLECMDID_PRINTPREVIEW) {
+        QPrintPreviewDialog dlg(m_printer.get(), window());
+        bool ok = true;
+        connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
+                [&](QPrinter *p) { ok = printTo(p) && ok; });
+        dlg.exec();
+        return ok;
+    }
+    if (option == OLECMDEXECOPT_PROMPTUSER) {
+        QPrintDialog dlg(m_printer.get(), window());
+        if (dlg.exec() != QDialog::Accepted)
+            return true;
+    } else if (m_printer->outputFormat() == QPrinter::NativeFormat
+               && QPrinterInfo::defaultPrinter().isNull()) {
+        return false;
+    }
+    return printTo(m_printer.get());
+}
+
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QPrinter;
+class QWebEngineView;
+class QWebEnginePage;
+class QWebEngineProfile;
+
+namespace platform {
+
+// What the hosts read of the loaded document.
+struct WebBrowserDocument {
+    QString Title;   // "" when the page has none
+};
+
+// The web browser control of the preview, the Help Center and the picture viewer. Page
+// scripts run here; a local page cannot reach remote addresses. Local files show as HTML
+// whatever their extension.
+class WebBrowser : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString LocationURL READ LocationURL)
+    Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+
+public:
+    enum { CSC_NAVIGATEFORWARD = 1, CSC_NAVIGATEBACK = 2 };
+    enum { OLECMDID_PRINT = 6, OLECMDID_PRINTPREVIEW = 7, OLECMDID_PAGESETUP = 8 };
+    enum { OLECMDEXECOPT_DODEFAULT = 0, OLECMDEXECOPT_PROMPTUSER = 1 };
+
+    explicit WebBrowser(QWidget *parent = nullptr);
+    ~WebBrowser() override;
+
+    // Loads a local file (Windows or "/" separators); returns at once.
+    Q_INVOKABLE void Navigate2(const QString &path);
+    // A path or an address as typed: a text without scheme is a file when one exists, else
+    // "http://" + text; "" shows an empty page.
+    Q_INVOKABLE void Navigate(const QString &address);
+    Q_INVOKABLE void GoBack();
+    Q_INVOKABLE void GoForward();
+    Q_INVOKABLE void Stop();
+    Q_INVOKABLE void Refresh();
+
+    QString LocationURL() const;
+    WebBrowserDocument Document() const;
+
+    // Print (6), print preview (7), page setup (8). Waits (bounded) for a pending load first.
+    // False when it could not run (no printer, print failure); a cancelled dialog is no failure.
+    Q_INVOKABLE bool ExecWB(int command, int option);
+
+    QString Tag() const { return m_tag; }
+    void setTag(const QString &t) { m_tag = t; }
+
+    // True while a navigation is under way.
+    bool isLoading() const { return m_loading; }
+    // Waits (bounded, no user input) until no navigation is under way.
+    bool waitLoaded(int timeoutMs = 15000);
+
+    QWebEngineView *view() const { return m_view; }
+    QWebEnginePage *page() const;
+
+    // The profile all browsers share (off the record, local pages served).
+    static QWebEngineProfile *sharedProfile();
+
+signals:
+    void CommandStateChange(int Command, bool Enable);
+    void DocumentComplete(const QString &URL);
+    void StatusTextChange(const QString &Text);
+
+private:
+    void load(const QUrl &url);
+    void reportHistory();
+    void onLoadFinished(bool ok);
+    bool printTo(QPrinter *printer);
+
+    QWebEngineView *m_view = nullptr;
+    class Interceptor;
+    std::unique_ptr<Interceptor> m_interceptor;
+    std::unique_ptr<QPrinter> m_printer;   // the browser's own page setup, used by 6 and 7
+    QString m_tag;
+    QString m_title;
+    bool m_loading = false;
+    int m_loadSerial = 0;
+};
+
+}

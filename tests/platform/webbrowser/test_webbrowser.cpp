@@ -1,0 +1,136 @@
+// The browser control over a real engine: one window for all cases, since each engine start
+// is costly.
+#include "platform/webbrowser/LocalPages.h"
+#include "platform/webbrowser/WebBrowser.h"
+#include "common/TestEnv.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QWebEnginePage>
+
+using platform::WebBrowser;
+
+namespace {
+
+struct Loaded {
+    explicit Loaded(WebBrowser &b) : spy(&b, &WebBrowser::DocumentComplete) {}
+    bool wait() { return QTest::qWaitFor([&] { return spy.count() > 0; }, 30000); }
+    QSignalSpy spy;
+};
+
+QString pageText(WebBrowser &b)
+{
+    QString text;
+    bool done = false;
+    b.page()->toPlainText([&](const QString &t) { text = t; done = true; });
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    return text;
+}
+
+}
+
+TEST(WebBrowser, NavigatesHistoryTitlesAndLocalRules)
+{
+    const QString dir = testenv::freshDir("browser");
+    ASSERT_TRUE(testenv::writeFile(dir + "/one.tmpfl",
+        "<html><head><title>First page</title></head><body><p>one</p>"
+        "<script>document.title = document.title + ' ran';</script></body></html>"));
+    ASSERT_TRUE(testenv::writeFile(dir + "/two.html", "<html><body><p>two caf\xe9</p></body></html>"));
+
+    WebBrowser b;
+    b.resize(400, 300);
+    QSignalSpy states(&b, &WebBrowser::CommandStateChange);
+
+    {   // a working copy with an unknown extension shows as HTML, and its scripts run
+        Loaded l(b);
+        b.Navigate2(QString(dir + "/one.tmpfl").replace('/', '\\').replace(0, 1, "/"));
+        ASSERT_TRUE(l.wait());
+        EXPECT_EQ(b.Document().Title, "First page ran");
+        EXPECT_EQ(b.LocationURL(), QUrl::fromLocalFile(dir + "/one.tmpfl").toString());
+        EXPECT_TRUE(b.LocationURL().startsWith("file:///"));
+        EXPECT_EQ(pageText(b).trimmed(), "one");
+    }
+    {   // a page without title answers ""; Windows-1252 bytes are decoded
+        Loaded l(b);
+        b.Navigate(dir + "/two.html");
+        ASSERT_TRUE(l.wait());
+        EXPECT_EQ(b.Document().Title, "");
+        EXPECT_EQ(pageText(b).trimmed(), QString::fromUtf8("two caf\xc3\xa9"));
+    }
+    ASSERT_FALSE(states.isEmpty());
+    bool backReported = false;
+    for (const auto &args : states)
+        if (args.at(0).toInt() == WebBrowser::CSC_NAVIGATEBACK && args.at(1).toBool())
+            backReported = true;
+    EXPECT_TRUE(backReported);
+    {
+        Loaded l(b);
+        b.GoBack();
+        ASSERT_TRUE(l.wait());
+        EXPECT_EQ(b.LocationURL(), QUrl::fromLocalFile(dir + "/one.tmpfl").toString());
+        // history reported after the step: forward now possible
+        bool fwd = false;
+        for (const auto &args : states)
+            if (args.at(0).toInt() == WebBrowser::CSC_NAVIGATEFORWARD && args.at(1).toBool())
+                fwd = true;
+        EXPECT_TRUE(fwd);
+    }
+    {   // a missing file shows the engine's error page, nothing worse
+        Loaded l(b);
+        b.Navigate2(dir + "/missing.html");
+        ASSERT_TRUE(l.wait());
+    }
+    {   // an empty address shows an empty page
+        Loaded l(b);
+        b.Navigate("");
+        ASSERT_TRUE(l.wait());
+        EXPECT_EQ(pageText(b).trimmed(), "");
+    }
+}
+
+TEST(WebBrowser, LocalPageCannotReachRemoteAddress)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        ++connections;
+        while (auto *s = server.nextPendingConnection())
+            s->deleteLater();
+    });
+    const QString remote = QString("http://127.0.0.1:%1/x.png").arg(server.serverPort());
+    const QString dir = testenv::freshDir("browser-remote");
+    ASSERT_TRUE(testenv::writeFile(dir + "/page.html",
+        QString("<html><body><img src=\"%1\"><link rel=stylesheet href=\"%1\"></body></html>")
+            .arg(remote).toUtf8()));
+
+    WebBrowser b;
+    Loaded l(b);
+    b.Navigate2(dir + "/page.html");
+    ASSERT_TRUE(l.wait());
+    // Give a request that slipped through time to arrive; none may.
+    QTest::qWait(500);
+    EXPECT_EQ(connections, 0);
+}
+
+TEST(LocalPages, DecodesByTheProgramsRule)
+{
+    using platform::localpages::decodePage;
+    QString enc;
+    EXPECT_EQ(decodePage("caf\xc3\xa9", &enc), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_EQ(enc, "UTF-8");
+    EXPECT_EQ(decodePage("caf\xe9", &enc), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_EQ(enc, "windows-1252");
+    EXPECT_EQ(decodePage("\x93q\x94", &enc), QString::fromUtf8("\xe2\x80\x9cq\xe2\x80\x9d"));
+    EXPECT_EQ(decodePage("\xEF\xBB\xBFx", &enc), "x");
+    EXPECT_EQ(enc, "UTF-8 BOM");
+    // a declared Western charset wins over bytes that happen to be valid UTF-8
+    EXPECT_EQ(decodePage("<meta charset=\"iso-8859-1\">\xc3\xa9", &enc).right(2),
+              QString::fromUtf8("\xc3\x83\xc2\xa9"));
+    EXPECT_EQ(enc, "windows-1252");
+    // saving in Windows-1252 keeps characters outside the code page as references
+    EXPECT_EQ(platform::localpages::encodePage(QString::fromUtf8("\xe2\x82\xac\xe2\x86\x92"), "windows-1252"),
+              QByteArray("\x80&#8594;"));
+    EXPECT_EQ(platform::localpages::encodePage(decodePage("caf\xe9", &enc), enc), QByteArray("caf\xe9"));
+}
