@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+namespace platform::dhtml {
+
+// The two ways the page editor hands out markup.
+//  F: as saved. Tag names upper case, attribute names lower case, every value double-quoted.
+//  D: as the object model gives it. Tag names upper case, attribute names in the object
+//     model's spelling (cellSpacing), simple values unquoted, URL values always quoted.
+// Both: CR LF line ends, void elements without end tag or "/", comments, SCRIPT and STYLE
+// verbatim, the editor's own aids removed.
+enum class Form { F, D };
+
+// Rewrites markup token by token: re-cases, re-quotes and re-escapes what it is given without
+// adding, dropping or re-nesting tags, so a fragment (a lone TD or TR) stays what it is.
+// Idempotent: rewriting its own output changes nothing.
+QString rewrite(const QString &html, Form form);
+
+// The attribute that marks an element the editor added to the page (dropped with its content)
+// and the prefix of attributes the editor adds to page elements (dropped).
+inline constexpr const char *kAidAttribute = "data-zav-aid";
+inline constexpr const char *kAidPrefix = "data-zav-";
+
+// CR LF for every line end (lone CR, lone LF or CR LF).
+QString toCrLf(const QString &text);
+// The same text with the given line-end style ("\r\n", "\n" or "\r").
+QString withLineEnds(const QString &crlfText, const QString &lineEnd);
+// The line-end style the text uses first; "\r\n" when it has none.
+QString lineEndOf(const QString &text);
+
+}
