@@ -429,6 +429,37 @@ TEST_F(Strip, WithoutTabsOnlyTheBackgroundAndEdgeLines)
     EXPECT_TRUE(log.isEmpty());
 }
 
+TEST_F(Strip, ReachableByMemberName)
+{
+    // The main window reaches the strip late-bound: TABS, Item with a 16-bit position,
+    // SetActive, ActiveItem and Caption.
+    log.clear();
+    auto *items = tabs->property("TABS").value<cmITEMS *>();
+    ASSERT_EQ(items, tabs->TABS());
+    cmTAB *second = nullptr;
+    ASSERT_TRUE(QMetaObject::invokeMethod(items, "Item", Q_RETURN_ARG(cmTAB *, second),
+                                          Q_ARG(QVariant, QVariant::fromValue<qint16>(2))));
+    ASSERT_EQ(second, tab(2));
+    ASSERT_TRUE(QMetaObject::invokeMethod(second, "SetActive"));
+    auto *now = items->property("ActiveItem").value<cmTAB *>();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->property("Caption").toString(), "  Source Editor  ");
+    EXPECT_EQ(log.join(' '), "Deactivated:Page Editor Activated:Source Editor");
+}
+
+TEST_F(Strip, EitherTheHostOrTheStripMayGoFirst)
+{
+    tabs.reset();
+    host->repaint(); // paints without the strip
+    QTest::mouseClick(host.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+
+    build(300);
+    host.reset();
+    tab(2)->SetActive(); // draws unseen
+    tabs->RebuildImage();
+    EXPECT_EQ(active(), 2);
+}
+
 // An object that is no widget but has the style properties by name.
 class FakeBox : public QObject
 {
