@@ -441,6 +441,9 @@ void cbtn::InitProperties()
     m_BackColor = GetSysColor(COLOR_BTNFACE);
     m_ForeColor = GetSysColor(COLOR_BTNTEXT);
     blnPRESSED = false;
+    // The colour set still holds what creation read before BackColor had a value (a black
+    // face); read it again so the first face shows the colours just set.
+    colorSetRead();
     ButtonPaint(0, true);
 }
 
@@ -507,7 +510,8 @@ QImage cbtn::faceImage() const
     if (m_picVisible && !m_pictureShown.isNull())
         p.drawImage(m_picPos, m_pictureShown);
     if (m_framDisVisible) {
-        const QRect frame(QPoint(3, 3), m_picDisSize);
+        // The frame shows no more than the disabled picture, so it never covers the caption.
+        const QRect frame(QPoint(3, 3), m_picDisSize.boundedTo(m_pictureDisShown.size()));
         p.fillRect(frame, ToQColor(TranslateColor(m_BackColor)));
         if (!m_pictureDisShown.isNull()) {
             const QPoint at(platform::twipsToPixels(m_picDisPosTwips.x()), platform::twipsToPixels(m_picDisPosTwips.y()));
