@@ -195,3 +195,22 @@ TEST_F(UpDownEntry, MouseOnTheTextBox)
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
 }
+
+TEST_F(UpDownEntry, AClickBesideTheArrowsForwardsTheFocus)
+{
+    start("5", 1, false, 10, 0);
+    host.setFocus();
+    ASSERT_FALSE(text->hasFocus());
+    const QPoint beside(buttons->upArrow()->geometry().left() - 1, 1);
+    ASSERT_FALSE(text->geometry().contains(beside)) << "a spot of the buttons that neither text box nor arrow covers";
+    QTest::mouseClick(buttons, Qt::LeftButton, {}, beside);
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_TRUE(events.isEmpty()) << "nothing but the focus moves";
+}
+
+TEST_F(UpDownEntry, TheLengthLimitHoldsTheUserNotTheProgram)
+{
+    start("", 1, false, 10, 0, 2);
+    box->setText("12345");
+    EXPECT_EQ(box->Text(), "12345");
+}
