@@ -80,15 +80,14 @@ int ShiftMaskOf(Qt::KeyboardModifiers m)
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-} // namespace zavctl
+int MouseButtonOf(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
 
-namespace {
-int mouseButtonOf(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
-int mouseButtonsOf(Qt::MouseButtons b)
+int MouseButtonsOf(Qt::MouseButtons b)
 {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
-} // namespace
+
+} // namespace zavctl
 
 cbtn::cbtn(QWidget *parent) : QWidget(parent)
 {
@@ -533,12 +532,12 @@ void cbtn::resizeEvent(QResizeEvent *) { Resize(); }
 void cbtn::mousePressEvent(QMouseEvent *e)
 {
     const QPointF pos = e->position();
-    mousePress(mouseButtonOf(e->button()), ShiftMaskOf(e->modifiers()), float(pos.x()), float(pos.y()));
+    mousePress(MouseButtonOf(e->button()), ShiftMaskOf(e->modifiers()), float(pos.x()), float(pos.y()));
 }
 
 void cbtn::mouseMoveEvent(QMouseEvent *e)
 {
-    const int Button = mouseButtonsOf(e->buttons());
+    const int Button = MouseButtonsOf(e->buttons());
     const int Shift = ShiftMaskOf(e->modifiers());
     const float X = float(e->position().x()), Y = float(e->position().y());
     TipSetup();
@@ -558,7 +557,7 @@ void cbtn::mouseMoveEvent(QMouseEvent *e)
 void cbtn::mouseReleaseEvent(QMouseEvent *e)
 {
     const QPointF pos = e->position();
-    mouseRelease(mouseButtonOf(e->button()), ShiftMaskOf(e->modifiers()), float(pos.x()), float(pos.y()));
+    mouseRelease(MouseButtonOf(e->button()), ShiftMaskOf(e->modifiers()), float(pos.x()), float(pos.y()));
     // The platform's click: a press and a release over the button; none after a double click.
     const bool afterDoubleClick = m_afterDoubleClick;
     m_afterDoubleClick = false;
