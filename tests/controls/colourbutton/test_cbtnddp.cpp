@@ -1,0 +1,285 @@
+// The colour drop-down button as a host sees it: its interface, its colour events in order,
+// the palette window by mouse and by keyboard, and its persisted settings.
+#include "controls/colourbutton/cbtnddp.h"
+
+#include "controls/colourbutton/ColourMath.h"
+#include "platform/activex/ControlFactory.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the events of one button as text, in the order they arrive.
+struct EventLog {
+    QStringList events;
+    QObject context;  // the connections end with the log
+    explicit EventLog(cbtnddp *b)
+    {
+        QObject::connect(b, &cbtnddp::Change, &context, [this](int &v) { events << QString("Change %1").arg(v); });
+        QObject::connect(b, &cbtnddp::ChangeActiveCol, &context, [this](QString &v) { events << "ChangeActiveCol " + v; });
+        QObject::connect(b, &cbtnddp::ChangeColor, &context, [this] { events << "ChangeColor"; });
+        QObject::connect(b, &cbtnddp::ChangeSelectedCol, &context, [this](QString &v) { events << "ChangeSelectedCol[" + v + "]"; });
+        QObject::connect(b, &cbtnddp::Click, &context, [this] { events << "Click"; });
+        QObject::connect(b, &cbtnddp::FocusHidden, &context, [this] { events << "FocusHidden"; });
+        QObject::connect(b, &cbtnddp::MoreClick, &context, [this] { events << "MoreClick"; });
+        QObject::connect(b, &cbtnddp::PopUp, &context, [this] { events << "PopUp"; });
+        QObject::connect(b, &cbtnddp::KeyDown, &context, [this](short &k, short &s) { events << QString("KeyDown %1 %2").arg(k).arg(s); });
+    }
+    void clear() { events.clear(); }
+};
+
+struct ButtonFixture : ::testing::Test {
+    QWidget host;
+    cbtnddp *button = nullptr;
+    void SetUp() override
+    {
+        host.resize(400, 300);
+        button = new cbtnddp(&host);
+        button->move(20, 20);
+        button->InitProperties();
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        button->setFocus();
+    }
+    QWidget *popup() const { return button->paletteWindow(); }
+    const zavddp::PaletteCell &cell(int i) const { return button->paletteGrid().celPALETTE().at(i); }
+    QPoint centre(int i) const
+    {
+        const auto &r = cell(i).rctCELL;
+        return QPoint(r.Left + 2, r.Top + 2);
+    }
+};
+
+} // namespace
+
+TEST_F(ButtonFixture, CreatedByItsProgIdWithItsProperties)
+{
+    QObject *o = platform::ControlFactory::create("zavcontrols.CBTNDDP", &host);
+    ASSERT_NE(qobject_cast<cbtnddp *>(o), nullptr);
+    delete o;
+
+    EXPECT_TRUE(button->setProperty("Palette", 5));
+    EXPECT_EQ(button->Palette(), cbtnddp::AP24X10);
+    EXPECT_EQ(button->paletteGrid().celPALETTE().size(), 240);
+    EXPECT_TRUE(button->setProperty("ButtonType", 14));
+    EXPECT_EQ(button->ButtonType(), cbtnddp::WindowsXPToolbar);
+    button->setPaletteValue(12);
+    EXPECT_EQ(button->Palette(), cbtnddp::AP24X10) << "a value that names no layout is refused";
+
+    // Setting the selected colour: the system button-text colour is black; another colour reads back.
+    button->setSelectedColor(int(0x80000012u));
+    EXPECT_EQ(button->SelectedColor(), 0);
+    button->setSelectedColor(0x123456);
+    EXPECT_EQ(button->SelectedColor(), 0x123456);
+    EXPECT_EQ(button->DocColor(), 0x123456);
+
+    // BackColor under BackColorCUSTOM stores the custom face colour.
+    button->setBackColorCUSTOM(true);
+    button->setBackColor(0x00FF00);
+    EXPECT_EQ(button->BackColor(), 0xEDEFEF);
+    button->setMousePosn(true);
+    EXPECT_TRUE(button->property("CFm_MousePosnONOUT").toBool());
+    EXPECT_TRUE(button->property("MousePosnONOUT").toBool());
+}
+
+TEST_F(ButtonFixture, AMousePickRaisesTheEventsInOrder)
+{
+    EventLog log(button);
+    button->ShowPopUp();
+    ASSERT_TRUE(popup()->isVisible());
+    // Under the button, its right edge on the button's right edge.
+    const QRect b(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_EQ(popup()->geometry().top(), b.bottom() + 1);
+    const int picked = cell(8).lngCOLOR;  // first cell of the second column, at (20, 6)
+    QTest::mousePress(popup(), Qt::LeftButton, {}, QPoint(20, 6));
+    EXPECT_EQ(button->ActiveColor(), picked);
+    EXPECT_TRUE(popup()->isVisible()) << "a press keeps the palette open";
+    EXPECT_EQ(log.events, QStringList({QString("Change %1").arg(picked), "ChangeSelectedCol[ 0]",
+                                       QString("ChangeActiveCol %1").arg(picked)}));
+    log.clear();
+    QTest::mouseRelease(popup(), Qt::LeftButton, {}, QPoint(20, 6));
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(log.events, QStringList({"FocusHidden", "FocusHidden", "Click", "ChangeColor",
+                                       QString("ChangeSelectedCol[ %1]").arg(picked), "ChangeColor"}));
+    EXPECT_EQ(button->SelectedColor(), picked);
+    EXPECT_EQ(button->text(), cell(8).strNAME);
+}
+
+TEST_F(ButtonFixture, AHostHandlerChangesTheActiveColour)
+{
+    QObject::connect(button, &cbtnddp::Change, [](int &v) { v = 0x0A0B0C; });
+    QString activeText;
+    QObject::connect(button, &cbtnddp::ChangeActiveCol, [&](QString &v) { activeText = v; });
+    button->ShowPopUp();
+    QTest::mousePress(popup(), Qt::LeftButton, {}, centre(3));  // RED
+    EXPECT_EQ(button->ActiveColor(), 0x0A0B0C);
+    EXPECT_EQ(activeText, "255") << "the decimal text carries no leading blank";
+    QTest::mouseRelease(popup(), Qt::LeftButton, {}, centre(3));
+}
+
+TEST_F(ButtonFixture, ReleasesOnAGapOrOutsideAndTheCustomRow)
+{
+    EventLog log(button);
+    button->ShowPopUp();
+    QTest::mouseRelease(popup(), Qt::LeftButton, {}, QPoint(17, 6));  // a gap
+    EXPECT_EQ(log.events, QStringList({"FocusHidden"}));
+    EXPECT_FALSE(popup()->isVisible());
+
+    // A press on a cell, then a release outside re-asserts the selection.
+    button->ShowPopUp();
+    QTest::mousePress(popup(), Qt::LeftButton, {}, centre(3));
+    log.clear();
+    QTest::mouseRelease(popup(), Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(log.events, QStringList({"FocusHidden", "ChangeSelectedCol[ 0]", "ChangeColor"}));
+    EXPECT_EQ(button->SelectedColor(), 0);
+
+    // The Custom row raises MoreClick 10 pixels inside the edges, and only closes nearer.
+    const int w = popup()->width(), h = popup()->height();
+    struct Case {
+        QPoint at;
+        bool more;
+    };
+    for (const Case &c : {Case{{10, h - 12}, true}, Case{{9, h - 12}, false}, Case{{w - 10, h - 12}, true},
+                          Case{{w - 9, h - 12}, false}, Case{{w / 2, h - 10}, true}, Case{{w / 2, h - 9}, false}}) {
+        button->ShowPopUp();
+        log.clear();
+        QTest::mousePress(popup(), Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(popup()->isVisible());
+        EXPECT_EQ(log.events.contains("MoreClick"), c.more) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(log.events.first(), "FocusHidden");
+        QTest::mouseRelease(popup(), Qt::LeftButton, {}, c.at);
+    }
+}
+
+TEST_F(ButtonFixture, TheKeyboardOpensMovesChoosesAndCancels)
+{
+    EventLog log(button);
+    // Selected: BLACK, the last cell of layout 3 (column 15, row 7).
+    QTest::keyClick(button, Qt::Key_Down);
+    ASSERT_TRUE(popup()->isVisible());
+    log.clear();
+    QTest::keyClick(popup(), Qt::Key_Up);     // CHARCOAL above it
+    QTest::keyClick(popup(), Qt::Key_Left);   // column 14, row 6
+    const zavddp::PaletteCell target = cell(14 * 8 + 6);
+    EXPECT_EQ(button->ActiveColor(), target.lngCOLOR);
+    EXPECT_EQ(log.events.first(), QString("Change %1").arg(cell(126).lngCOLOR));
+    log.clear();
+    QTest::keyClick(popup(), Qt::Key_Return);
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(log.events, QStringList({"FocusHidden", "FocusHidden", "Click", "ChangeColor",
+                                       QString("ChangeSelectedCol[ %1]").arg(target.lngCOLOR), "ChangeColor"}));
+    EXPECT_EQ(button->SelectedColor(), target.lngCOLOR);
+    EXPECT_EQ(button->text(), target.strNAME);
+
+    // Open again, move, cancel: the selection stays and the swatch shows it again.
+    QTest::keyClick(button, Qt::Key_PageDown);
+    ASSERT_TRUE(popup()->isVisible());
+    QTest::keyClick(popup(), Qt::Key_Up);
+    EXPECT_NE(button->ActiveColor(), target.lngCOLOR);
+    EXPECT_NE(button->DocColor(), target.lngCOLOR) << "the swatch previews the active colour";
+    QTest::keyClick(popup(), Qt::Key_Escape);
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(button->SelectedColor(), target.lngCOLOR);
+    EXPECT_EQ(button->DocColor(), target.lngCOLOR);
+
+    // Shift+Down does not open the palette; Alt+M raises MoreClick then KeyDown.
+    QTest::keyClick(button, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_FALSE(popup()->isVisible());
+    log.clear();
+    QTest::keyClick(button, Qt::Key_M, Qt::AltModifier);
+    // The Alt key itself comes first as a KeyDown of its own.
+    EXPECT_EQ(log.events.mid(log.events.indexOf("MoreClick")), QStringList({"MoreClick", "KeyDown 77 4"}));
+    EXPECT_FALSE(popup()->isVisible());
+}
+
+TEST_F(ButtonFixture, WithoutPopupEnabledAClickRaisesPopUpThenClick)
+{
+    EventLog log(button);
+    button->setPopupEnabled(false);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(log.events.filter(QRegularExpression("^(PopUp|Click)$")), QStringList({"PopUp", "Click"}));
+    button->setPopupEnabled(true);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(popup()->isVisible());
+}
+
+TEST_F(ButtonFixture, APaletteOnTheScreensFootOpensAbove)
+{
+    const QRect screen = button->screen()->geometry();
+    host.move(screen.left() + 10, screen.bottom() - 60);
+    QTest::qWait(20);
+    button->ShowPopUp();
+    const QRect b(button->mapToGlobal(QPoint(0, 0)), button->size());
+    if (b.bottom() + popup()->height() > screen.bottom()) {
+        EXPECT_EQ(popup()->geometry().bottom(), b.top() - 1);
+    }
+    EXPECT_TRUE(screen.contains(popup()->geometry()))
+        << "kept on the screen: " << popup()->geometry().top() << " " << popup()->geometry().bottom() << " button "
+        << b.top() << " screen " << screen.top() << " " << screen.bottom();
+}
+
+TEST(ButtonSettings, ANewButtonSavesAndReloadsItsDefaults)
+{
+    QWidget host;
+    cbtnddp a(&host);
+    a.InitProperties();
+    platform::PropertyBag bag;
+    a.WriteProperties(bag);
+    EXPECT_FALSE(bag.contains("Palette")) << "defaults are not written";
+    EXPECT_FALSE(bag.contains("POPUPENABLED"));
+    EXPECT_FALSE(bag.contains("SELECTEDCOLOR"));
+    EXPECT_TRUE(bag.contains("TEXT"));
+
+    // Through the host's own storage and back.
+    const platform::PropertyBag stored =
+        platform::PropertyBag::fromJson(QJsonDocument::fromJson(QJsonDocument(bag.toJson()).toJson()).object());
+    cbtnddp b(&host);
+    int changes = 0;
+    QObject::connect(&b, &cbtnddp::ChangeSelectedCol, [&](QString &) { ++changes; });
+    b.ReadProperties(stored);
+    EXPECT_EQ(b.Palette(), cbtnddp::AP16X8);
+    EXPECT_TRUE(b.PopupEnabled());
+    EXPECT_TRUE(b.ShowButtonColor());
+    EXPECT_EQ(b.ButtonType(), cbtnddp::CButton);
+    EXPECT_EQ(b.Caption(), "   Button");
+    EXPECT_EQ(b.SelectedColor(), 0);
+    EXPECT_EQ(b.text(), "BLACK");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(ButtonSettings, StoredValuesLoad)
+{
+    QWidget host;
+    platform::PropertyBag bag;
+    bag.WriteProperty("selectedcolor", 16728064);
+    bag.WriteProperty("popupenabled", false);
+    bag.WriteProperty("buttontype", 14);
+    bag.WriteProperty("palette", 5);
+    bag.WriteProperty("maskhlightcolor", 0x00FF00);
+    cbtnddp b(&host);
+    int changes = 0;
+    QObject::connect(&b, &cbtnddp::ChangeSelectedCol, [&](QString &) { ++changes; });
+    b.ReadProperties(bag);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(b.Palette(), cbtnddp::AP24X10);
+    EXPECT_FALSE(b.PopupEnabled());
+    EXPECT_EQ(b.ButtonType(), cbtnddp::WindowsXPToolbar);
+    EXPECT_EQ(b.Caption(), "Button");
+    // The stored colour snaps to the nearest cell of the layout.
+    const zavddp::PaletteCell nearest = b.paletteGrid().PaletteCellNearest(16728064);
+    EXPECT_EQ(b.SelectedColor(), nearest.lngCOLOR);
+    // Loading ends with the swatch showing the selection.
+    EXPECT_EQ(b.DocColor(), nearest.lngCOLOR);
+
+    platform::PropertyBag again;
+    b.WriteProperties(again);
+    cbtnddp c(&host);
+    c.ReadProperties(again);
+    EXPECT_EQ(c.MaskHLightColor(), 0x00FF00);
+    EXPECT_EQ(c.Palette(), cbtnddp::AP24X10);
+    EXPECT_EQ(c.SelectedColor(), nearest.lngCOLOR);
+}
