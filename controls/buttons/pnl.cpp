@@ -152,10 +152,8 @@ void pnl::GripSelect()
 void pnl::resizeEvent(QResizeEvent *)
 {
     const int minimum = platform::twipsToPixels(525);
-    if (height() < minimum) {
-        resize(width(), minimum); // the resize that follows lays the panel out
-        return;
-    }
+    if (height() < minimum)
+        resize(width(), minimum);
     const int W = tw(width());
     rszCLASSIC->move(platform::twipsToPixels(W - 420 + 40), platform::twipsToPixels(105));
     rszXPSTYLE->move(platform::twipsToPixels(W - 450 + 40), platform::twipsToPixels(105));
