@@ -32,6 +32,7 @@ inline int SysColor(int index) { return int(zavctl::GetSysColor(index)); }
 inline int TranslateColor(int colour) { return int(zavctl::TranslateColor(zavctl::OLE_COLOR(colour))); }
 constexpr int SysRef(int index) { return int(zavctl::SystemColor(index)); }
 
+inline int fromQColor(const QColor &c) { return int(zavctl::FromQColor(c)); }
 inline QColor toQColor(int rgb) { return zavctl::ToQColor(zavctl::OLE_COLOR(rgb)); }
 // A colour for drawing: system colour references translated, an untranslatable one black.
 inline QColor drawColor(int colour)
@@ -39,9 +40,5 @@ inline QColor drawColor(int colour)
     const int t = TranslateColor(colour);
     return toQColor(t < 0 ? 0 : t);
 }
-
-// The mnemonic of a caption: the lower-cased character after the first single "&" (a doubled
-// "&&" is a literal ampersand). A null QChar when there is none.
-QChar AccessKeyFromCaption(const QString &caption);
 
 } // namespace zavddp

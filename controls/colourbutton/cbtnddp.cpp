@@ -4,6 +4,10 @@
 #include "cbtnddpPopup.h"
 #include "cmCBTNDDP.h"
 
+#include "controls/buttons/Separators.h"
+#include "controls/buttons/cbtn.h"
+#include "controls/buttons/frmTOOLTIP.h"
+#include "platform/activex/ControlEvents.h"
 #include "platform/activex/ControlFactory.h"
 #include "platform/controlsupport/ControlSupport.h"
 #include "platform/shell/Twips.h"
@@ -17,7 +21,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QToolTip>
 
 using namespace zavddp;
 
@@ -30,48 +33,6 @@ constexpr int SysButtonText = int(0x80000012u);
 constexpr int SysButtonFace = int(0x8000000Fu);
 constexpr int SysWindow = int(0x80000005u);
 constexpr int CustomFace = 0xEDEFEF;
-
-short vbButtons(Qt::MouseButtons b)
-{
-    return short((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
-}
-
-short vbShift(Qt::KeyboardModifiers m)
-{
-    return short((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-}
-
-// The platform's key codes: letters and digits are their upper-case characters.
-short vbKeyCode(int key)
-{
-    switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: break;
-    }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return short(112 + (key - Qt::Key_F1));
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return short(key);
-    return 0;
-}
 
 double twipsX(const QScreen *s) { return s && s->logicalDotsPerInchX() > 0 ? 1440.0 / s->logicalDotsPerInchX() : 15.0; }
 double twipsY(const QScreen *s) { return s && s->logicalDotsPerInchY() > 0 ? 1440.0 / s->logicalDotsPerInchY() : 15.0; }
@@ -94,17 +55,6 @@ QImage imageFromText(const QString &text)
     return QImage::fromData(QByteArray::fromBase64(text.toLatin1()), "PNG");
 }
 
-// The shared tip of the buttons: one text for whichever button set it up last.
-struct SharedTip {
-    QPointer<QWidget> owner;
-    QString text;
-};
-SharedTip &sharedTip()
-{
-    static SharedTip t;
-    return t;
-}
-
 } // namespace
 
 cbtnddp::cbtnddp(QWidget *parent) : QWidget(parent)
@@ -115,6 +65,7 @@ cbtnddp::cbtnddp(QWidget *parent) : QWidget(parent)
     QWidget::setFont(m_Font);
     resize(76, 25);  // 1140 x 375 twips as designed
     picPOPUP = new cbtnddpPopup(this);
+    lnehSEPBAR1 = new lneh(picPOPUP);
     Initialize();
 }
 
@@ -123,10 +74,8 @@ cbtnddp::~cbtnddp()
     // Termination: the timer goes with the control, and a tip this button set up goes too.
     if (tmrHOVER)
         tmrHOVER->setEnabled(false);
-    if (sharedTip().owner == this) {
-        QToolTip::hideText();
-        sharedTip() = SharedTip();
-    }
+    if (zavctl::frmTOOLTIP *tip = zavctl::frmTOOLTIP::existing())
+        tip->DestroyTip();
     delete picPOPUP;
     picPOPUP = nullptr;
 }
@@ -135,10 +84,13 @@ QWidget *cbtnddp::paletteWindow() const { return picPOPUP; }
 
 bool cbtnddp::popupShown() const { return picPOPUP && picPOPUP->isVisible(); }
 
-bool cbtnddp::displayAsDefault() const
+void cbtnddp::setAmbientDisplayAsDefault(bool on)
 {
-    // The container's ambient: a host marks its default button with this dynamic property.
-    return property("DisplayAsDefault").toBool();
+    m_displayAsDefault = on;
+    // A change of an ambient property repaints the last look and ends a press.
+    ButtonPaint(lngLASTSTATE, true);
+    if (lngLASTSTATE == 0)
+        loseFocus();
 }
 
 void cbtnddp::Initialize()
@@ -194,7 +146,7 @@ void cbtnddp::ButtonPaint(int state, bool force)
     f.FocusRect = m_FocusRect;
     f.PictureVisible = m_PictureVisible;
     f.blnHASFOCUS = blnHASFOCUS;
-    f.DisplayAsDefault = displayAsDefault();
+    f.DisplayAsDefault = m_displayAsDefault;
     f.BackColor = m_BackColor;
     f.BackColorCUSTOM = m_BackColorCUSTOM;
     f.Caption = m_Caption;
@@ -586,7 +538,7 @@ void cbtnddp::SetAccessKey()
 {
     delete m_accessKey;
     m_accessKey = nullptr;
-    const QChar key = AccessKeyFromCaption(m_Caption);
+    const QChar key = zavctl::AccessKeyOf(m_Caption);
     if (key.isNull())
         return;
     m_accessKey = new QShortcut(QKeySequence(int(Qt::ALT) | int(key.toUpper().unicode())), this);
@@ -598,8 +550,9 @@ void cbtnddp::TipSetup()
 {
     if (m_ToolTip.isEmpty() || !blnTIPALLOWED)
         return;
-    sharedTip().owner = this;
-    sharedTip().text = m_ToolTip;
+    zavctl::frmTOOLTIP &tip = zavctl::frmTOOLTIP::instance();
+    tip.CreateTip(this);
+    tip.settext(m_ToolTip);
 }
 
 // ---- the palette window ---------------------------------------------------------------------
@@ -614,11 +567,14 @@ void cbtnddp::PaletteWindowSize()
     if (m_grid.blnDETAILPANEL()) {
         // No Custom row in the layouts with a detail panel: nothing lies below its top.
         lblCbtn1 = QRect(0, h, 0, 0);
-        lnehSEPBAR1 = QRect();
+        lnehSEPBAR1->hide();
         return;
     }
-    const int sepHeight = 2;
-    lnehSEPBAR1 = QRect(-12, h - (sepHeight + 25), w + 24, sepHeight);
+    const int sepHeight = lnehSEPBAR1->height();
+    lnehSEPBAR1->move(-12, h - (sepHeight + 25));
+    lnehSEPBAR1->setCaption(QStringLiteral(" "));
+    lnehSEPBAR1->resize(w + 24, sepHeight);
+    lnehSEPBAR1->show();
     lblCbtn1 = QRect((w - 80) / 2, h - (15 + 10), 80, 15);
 }
 
@@ -675,10 +631,7 @@ void cbtnddp::picPOPUP_Paint(QPainter &p)
         for (const PaletteCell &c : m_grid.celPALETTEDETAIL())
             if (c.blnVALID)
                 box(c, SysColor(COLOR_BTNFACE));
-    if (!lnehSEPBAR1.isEmpty()) {
-        p.fillRect(lnehSEPBAR1.left(), lnehSEPBAR1.top(), lnehSEPBAR1.width(), 1, toQColor(SysColor(COLOR_BTNSHADOW)));
-        p.fillRect(lnehSEPBAR1.left(), lnehSEPBAR1.top() + 1, lnehSEPBAR1.width(), 1, toQColor(SysColor(COLOR_BTNHIGHLIGHT)));
-    }
+    lnehSEPBAR1->setBackColor(zavctl::OLE_COLOR(fromQColor(back)));
     if (!lblCbtn1.isEmpty()) {
         p.fillRect(lblCbtn1, back);
         p.setPen(toQColor(SysColor(COLOR_BTNTEXT)));
@@ -942,9 +895,8 @@ void cbtnddp::faceMouseDown(short Button, short Shift, float X, float Y)
     lngPAINTSTATE = 99;
     blnHASFOCUS = true;
     intMOUSEBUTTON = Button;
-    if (sharedTip().owner)
-        QToolTip::hideText();
-    sharedTip().text.clear();
+    if (zavctl::frmTOOLTIP *tip = zavctl::frmTOOLTIP::existing())
+        tip->DestroyTip();
     blnTIPALLOWED = false;
     blnMOUSEDOWN = true;
     if (Button == 2) {
@@ -968,8 +920,8 @@ void cbtnddp::faceMouseMove(short Button, short Shift, float X, float Y)
 {
     if (!popupShown()) {
         TipSetup();
-        if (blnTIPALLOWED && !m_ToolTip.isEmpty() && sharedTip().owner == this)
-            QToolTip::showText(QCursor::pos(), sharedTip().text, this);
+        if (blnTIPALLOWED && !m_ToolTip.isEmpty())
+            zavctl::frmTOOLTIP::instance().ShowTip();
     }
     emit MouseMove(Button, Shift, X, Y);
     if (Button >= 2) {
@@ -987,20 +939,20 @@ void cbtnddp::faceMouseMove(short Button, short Shift, float X, float Y)
 
 void cbtnddp::mousePressEvent(QMouseEvent *e)
 {
-    faceMouseDown(vbButtons(e->button()), vbShift(e->modifiers()), float(e->position().x()), float(e->position().y()));
+    faceMouseDown(platform::ButtonCode(e->button()), platform::ShiftCode(e->modifiers()), float(e->position().x()), float(e->position().y()));
 }
 
 void cbtnddp::mouseReleaseEvent(QMouseEvent *e)
 {
-    const short button = vbButtons(e->button());
-    faceMouseUp(button, vbShift(e->modifiers()), float(e->position().x()), float(e->position().y()));
+    const short button = platform::ButtonCode(e->button());
+    faceMouseUp(button, platform::ShiftCode(e->modifiers()), float(e->position().x()), float(e->position().y()));
     if (button == 1 && rect().contains(e->position().toPoint()))
         UserControl_Click();
 }
 
 void cbtnddp::mouseMoveEvent(QMouseEvent *e)
 {
-    faceMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), float(e->position().x()), float(e->position().y()));
+    faceMouseMove(platform::ButtonCode(e->buttons()), platform::ShiftCode(e->modifiers()), float(e->position().x()), float(e->position().y()));
 }
 
 void cbtnddp::mouseDoubleClickEvent(QMouseEvent *e)
@@ -1017,15 +969,15 @@ void cbtnddp::leaveEvent(QEvent *e)
     QPointF at = mapFromGlobal(QCursor::pos());
     if (rect().contains(at.toPoint()))
         at = QPointF(-1, -1);
-    faceMouseMove(vbButtons(QGuiApplication::mouseButtons()), vbShift(QGuiApplication::keyboardModifiers()),
+    faceMouseMove(platform::ButtonCode(QGuiApplication::mouseButtons()), platform::ShiftCode(QGuiApplication::keyboardModifiers()),
                   float(at.x()), float(at.y()));
     QWidget::leaveEvent(e);
 }
 
 void cbtnddp::keyPressEvent(QKeyEvent *e)
 {
-    short code = vbKeyCode(e->key());
-    short shift = vbShift(e->modifiers());
+    short code = platform::KeyCode(e->key());
+    short shift = platform::ShiftCode(e->modifiers());
     blnHASFOCUS = true;
     lngPAINTSTATE = 99;
     if ((code == 34 || code == 40) && shift == 0)
@@ -1051,12 +1003,12 @@ void cbtnddp::keyReleaseEvent(QKeyEvent *e)
 {
     if (e->isAutoRepeat())
         return;
-    short code = vbKeyCode(e->key());
-    short shift = vbShift(e->modifiers());
+    short code = platform::KeyCode(e->key());
+    short shift = platform::ShiftCode(e->modifiers());
     SetColors();
     TipSetup();
     if (blnTIPALLOWED && !m_ToolTip.isEmpty())
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), m_ToolTip, this);
+        zavctl::frmTOOLTIP::instance().ShowTip();
     emit KeyUp(code, shift);
     if (code == 32 && intLASTKEY == 32) {
         faceMouseUp(1, 1, 1.0f, 1.0f);

@@ -16,6 +16,7 @@
 class QShortcut;
 class cmCBTNDDP;
 class cbtnddpPopup;
+class lneh;
 
 class cbtnddp : public QWidget, public platform::PersistentControl
 {
@@ -125,6 +126,9 @@ public:
     void ReadProperties(const platform::PropertyBag &bag) override;
     void WriteProperties(platform::PropertyBag &bag) const override;
 
+    // The container's ambient DisplayAsDefault: True while this is its window's default button.
+    void setAmbientDisplayAsDefault(bool on);
+
     // The palette window and what it shows, for hosts that inspect it.
     QWidget *paletteWindow() const;
     const zavddp::PaletteGrid &paletteGrid() const { return m_grid; }
@@ -186,7 +190,6 @@ private:
     void notice(const QString &name) { emit propertyChanged(name); }
     void setFill(int colour);
     bool popupShown() const;
-    bool displayAsDefault() const;
     void loseFocus();
 
     // The face's own input handling with the platform's button and shift values.
@@ -227,6 +230,7 @@ private:
     bool m_ShowButtonColor = true;
     QString m_ToolTip;
     int m_surfaceForeColor = int(0x80000012u);
+    bool m_displayAsDefault = false;
 
     // Instance state.
     bool blnMOUSEPOSN = false;
@@ -245,7 +249,7 @@ private:
 
     // The palette window's constituents, in its pixels.
     QRect lblCbtn1;
-    QRect lnehSEPBAR1;
+    lneh *lnehSEPBAR1 = nullptr;
     QRect shpBORDER{-100, -100, 0, 0};
     bool shpBORDERVisible = true;
 };

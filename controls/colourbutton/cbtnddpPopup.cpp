@@ -3,20 +3,11 @@
 #include "cbtnddp.h"
 #include "cmCBTNDDP.h"
 
+#include "platform/activex/ControlEvents.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-short vbButtons(Qt::MouseButtons b)
-{
-    return short((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
-}
-short vbShift(Qt::KeyboardModifiers m)
-{
-    return short((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-}
-} // namespace
 
 cbtnddpPopup::cbtnddpPopup(cbtnddp *owner)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_owner(owner)
@@ -36,19 +27,19 @@ void cbtnddpPopup::paintEvent(QPaintEvent *)
 
 void cbtnddpPopup::mousePressEvent(QMouseEvent *e)
 {
-    m_owner->picPOPUP_MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), float(e->position().x()),
+    m_owner->picPOPUP_MouseDown(platform::ButtonCode(e->button()), platform::ShiftCode(e->modifiers()), float(e->position().x()),
                                 float(e->position().y()));
 }
 
 void cbtnddpPopup::mouseMoveEvent(QMouseEvent *e)
 {
-    m_owner->picPOPUP_MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), float(e->position().x()),
+    m_owner->picPOPUP_MouseMove(platform::ButtonCode(e->buttons()), platform::ShiftCode(e->modifiers()), float(e->position().x()),
                                 float(e->position().y()));
 }
 
 void cbtnddpPopup::mouseReleaseEvent(QMouseEvent *e)
 {
-    m_owner->picPOPUP_MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), float(e->position().x()),
+    m_owner->picPOPUP_MouseUp(platform::ButtonCode(e->button()), platform::ShiftCode(e->modifiers()), float(e->position().x()),
                               float(e->position().y()));
 }
 

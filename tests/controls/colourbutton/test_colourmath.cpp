@@ -1,4 +1,5 @@
 // Colour arithmetic of the colour button and its access-key rule.
+#include "controls/buttons/cbtn.h"
 #include "controls/colourbutton/ColourMath.h"
 
 #include <QApplication>
@@ -50,5 +51,5 @@ TEST(ColourMath, AccessKeyOfCaptions)
     for (const Case &c : {Case{"&Red", 'r'}, Case{"Save && Exit", QChar()}, Case{"A && &B", 'b'}, Case{"Red&", QChar()},
                           Case{"R", QChar()}, Case{"a&&b&&c&d", QChar()}, Case{"", QChar()}, Case{"&&x", QChar()},
                           Case{"Custo&m", 'm'}})
-        EXPECT_EQ(AccessKeyFromCaption(QString::fromLatin1(c.caption)), c.key) << c.caption;
+        EXPECT_EQ(zavctl::AccessKeyOf(QString::fromLatin1(c.caption)), c.key) << c.caption;
 }

@@ -217,3 +217,42 @@ TEST(FaceGrid, EveryStyleInEveryStateForAPersonToSee)
     ASSERT_TRUE(grid.save(path));
     std::printf("colour button faces: %s\n", qPrintable(path));
 }
+
+TEST(FaceGrid, PaletteWindowsOfSomeLayouts)
+{
+    QWidget host;
+    host.resize(200, 100);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QList<QImage> shots;
+    for (int layout : {0, 1, 3, 5, 7, 11}) {
+        cbtnddp b(&host);
+        b.InitProperties();
+        b.setPaletteValue(layout);
+        b.setSelectedColor(255);
+        b.setPaletteValue(layout);  // the selection snaps and the detail panel follows it
+        b.ShowPopUp();
+        QTest::mousePress(b.paletteWindow(), Qt::LeftButton, {}, QPoint(8, 8));
+        shots << b.paletteWindow()->grab().toImage();
+        EXPECT_FALSE(shots.last().isNull());
+        QTest::mouseRelease(b.paletteWindow(), Qt::LeftButton, {}, QPoint(-5, -5));
+    }
+    int w = 0, h = 0;
+    for (const QImage &s : shots) {
+        w += s.width() + 10;
+        h = qMax(h, s.height());
+    }
+    QImage sheet(w, h, QImage::Format_RGB32);
+    sheet.fill(Qt::darkGray);
+    QPainter p(&sheet);
+    int x = 0;
+    for (const QImage &s : shots) {
+        p.drawImage(x, 0, s);
+        x += s.width() + 10;
+    }
+    p.end();
+    const QString path = QStringLiteral(COLOUR_TEST_OUTPUT) + "/cbtnddp-palettes.png";
+    QDir().mkpath(QStringLiteral(COLOUR_TEST_OUTPUT));
+    ASSERT_TRUE(sheet.save(path));
+    std::printf("colour button palettes: %s\n", qPrintable(path));
+}
