@@ -939,6 +939,7 @@ void cbtnddp::faceMouseMove(short Button, short Shift, float X, float Y)
 
 void cbtnddp::mousePressEvent(QMouseEvent *e)
 {
+    m_pressOnFace = true;
     faceMouseDown(platform::ButtonCode(e->button()), platform::ShiftCode(e->modifiers()), float(e->position().x()), float(e->position().y()));
 }
 
@@ -946,7 +947,10 @@ void cbtnddp::mouseReleaseEvent(QMouseEvent *e)
 {
     const short button = platform::ButtonCode(e->button());
     faceMouseUp(button, platform::ShiftCode(e->modifiers()), float(e->position().x()), float(e->position().y()));
-    if (button == 1 && rect().contains(e->position().toPoint()))
+    // A release whose press closed the palette belongs to no click of the face.
+    const bool pressed = m_pressOnFace;
+    m_pressOnFace = false;
+    if (pressed && button == 1 && rect().contains(e->position().toPoint()))
         UserControl_Click();
 }
 

@@ -231,6 +231,7 @@ private:
     QString m_ToolTip;
     int m_surfaceForeColor = int(0x80000012u);
     bool m_displayAsDefault = false;
+    bool m_pressOnFace = false;
 
     // Instance state.
     bool blnMOUSEPOSN = false;

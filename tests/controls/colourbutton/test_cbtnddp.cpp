@@ -222,6 +222,55 @@ TEST_F(ButtonFixture, APaletteOnTheScreensFootOpensAbove)
         << b.top() << " screen " << screen.top() << " " << screen.bottom();
 }
 
+TEST_F(ButtonFixture, PlainMovesOnlyRecordTheHoveredCell)
+{
+    button->ShowPopUp();
+    QTest::mouseMove(popup(), centre(3));
+    QTest::mouseMove(popup(), centre(11));
+    EXPECT_EQ(button->ActiveColor(), 0) << "moving without a button activates nothing";
+    // A right-button press activates like a left one.
+    QTest::mousePress(popup(), Qt::RightButton, {}, centre(11));
+    EXPECT_EQ(button->ActiveColor(), cell(11).lngCOLOR);
+    QTest::mouseRelease(popup(), Qt::RightButton, {}, centre(11));
+    EXPECT_EQ(button->SelectedColor(), cell(11).lngCOLOR);
+}
+
+TEST_F(ButtonFixture, TheDetailPanelFollowsARestingPointer)
+{
+    button->setPaletteValue(7);  // one column of hues, a 6 x 8 panel
+    button->setSelectedColor(255);
+    button->setPaletteValue(7);
+    const auto &grid = button->paletteGrid();
+    ASSERT_EQ(grid.celPALETTEDETAIL().at(3).strNAME, "RED") << "the panel starts on the selection's hue";
+    button->ShowPopUp();
+    const int blue = 5;  // RED, ORANGE, YELLOW, GREEN, CYAN, BLUE
+    QTest::mouseMove(popup(), centre(blue));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.celPALETTEDETAIL().at(3).strNAME == "BLUE"; }, 10000));
+    EXPECT_EQ(grid.celPALETTEDETAIL().at(0).strNAME, "PASTEL BLUE");
+    EXPECT_FALSE(grid.celPALETTEDETAIL().at(0).blnPRIMARY);
+    // Pressing another hue rebuilds the panel at once.
+    QTest::mousePress(popup(), Qt::LeftButton, {}, centre(1));
+    EXPECT_EQ(grid.celPALETTEDETAIL().at(3).strNAME, "ORANGE");
+    QTest::mouseRelease(popup(), Qt::LeftButton, {}, centre(1));
+}
+
+TEST_F(ButtonFixture, LeavingTheControlClosesThePalette)
+{
+    auto *other = new QWidget(&host);
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setGeometry(200, 200, 20, 20);
+    other->show();
+    EventLog log(button);
+    int lost = 0;
+    QObject::connect(button, &cbtnddp::FocusLost, &log.context, [&] { ++lost; });
+    QTest::keyClick(button, Qt::Key_Down);
+    ASSERT_TRUE(popup()->isVisible());
+    button->UserControl_ExitFocus();
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(lost, 1);
+    EXPECT_TRUE(log.events.contains("FocusHidden"));
+}
+
 TEST(ButtonSettings, ANewButtonSavesAndReloadsItsDefaults)
 {
     QWidget host;
