@@ -1,6 +1,7 @@
 #include "cbtn.h"
 
 #include "controls/buttons/frmTOOLTIP.h"
+#include "platform/activex/ControlEvents.h"
 #include "platform/activex/ControlFactory.h"
 #include "platform/shell/Twips.h"
 
@@ -42,49 +43,6 @@ QChar AccessKeyOf(const QString &caption)
     if (q < 0 || q == caption.size() - 1 || caption[q + 1] == '&')
         return {};
     return caption[q + 1].toLower();
-}
-
-int VirtualKeyOf(int k)
-{
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
-        return k; // the same codes
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
-}
-
-int ShiftMaskOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-int MouseButtonOf(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
-
-int MouseButtonsOf(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
 
 } // namespace zavctl
@@ -532,13 +490,13 @@ void cbtn::resizeEvent(QResizeEvent *) { Resize(); }
 void cbtn::mousePressEvent(QMouseEvent *e)
 {
     const QPointF pos = e->position();
-    mousePress(MouseButtonOf(e->button()), ShiftMaskOf(e->modifiers()), float(pos.x()), float(pos.y()));
+    mousePress(platform::ButtonCode(e->button()), platform::ShiftCode(e->modifiers()), float(pos.x()), float(pos.y()));
 }
 
 void cbtn::mouseMoveEvent(QMouseEvent *e)
 {
-    const int Button = MouseButtonsOf(e->buttons());
-    const int Shift = ShiftMaskOf(e->modifiers());
+    const int Button = platform::ButtonCode(e->buttons());
+    const int Shift = platform::ShiftCode(e->modifiers());
     const float X = float(e->position().x()), Y = float(e->position().y());
     TipSetup();
     if (blnTIPREADY && !m_ToolTip.isEmpty())
@@ -557,7 +515,7 @@ void cbtn::mouseMoveEvent(QMouseEvent *e)
 void cbtn::mouseReleaseEvent(QMouseEvent *e)
 {
     const QPointF pos = e->position();
-    mouseRelease(MouseButtonOf(e->button()), ShiftMaskOf(e->modifiers()), float(pos.x()), float(pos.y()));
+    mouseRelease(platform::ButtonCode(e->button()), platform::ShiftCode(e->modifiers()), float(pos.x()), float(pos.y()));
     // The platform's click: a press and a release over the button; none after a double click.
     const bool afterDoubleClick = m_afterDoubleClick;
     m_afterDoubleClick = false;
@@ -574,8 +532,8 @@ void cbtn::mouseDoubleClickEvent(QMouseEvent *e)
 
 void cbtn::keyPressEvent(QKeyEvent *e)
 {
-    int KeyCode = VirtualKeyOf(e->key());
-    int Shift = ShiftMaskOf(e->modifiers());
+    int KeyCode = platform::KeyCode(e->key());
+    int Shift = platform::ShiftCode(e->modifiers());
     reset();
     emit KeyDown(KeyCode, Shift);
     lngLASTKEY = KeyCode;
@@ -598,8 +556,8 @@ void cbtn::keyReleaseEvent(QKeyEvent *e)
 {
     if (e->isAutoRepeat())
         return;
-    int KeyCode = VirtualKeyOf(e->key());
-    int Shift = ShiftMaskOf(e->modifiers());
+    int KeyCode = platform::KeyCode(e->key());
+    int Shift = platform::ShiftCode(e->modifiers());
     SetColors();
     ButtonPaint(0, true);
     TipSetup();

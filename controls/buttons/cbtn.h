@@ -43,12 +43,6 @@ QString ButtonTypeName(int type);
 // past one "&&"; a null QChar when there is none.
 QChar AccessKeyOf(const QString &caption);
 
-// Windows virtual-key code and shift mask (1 Shift, 2 Ctrl, 4 Alt) of a Qt key event.
-int VirtualKeyOf(int qtKey);
-int ShiftMaskOf(Qt::KeyboardModifiers m);
-// Mouse button numbers: 1 left, 2 right, 4 middle; the held buttons as a mask.
-int MouseButtonOf(Qt::MouseButton b);
-int MouseButtonsOf(Qt::MouseButtons b);
 
 } // namespace zavctl
 

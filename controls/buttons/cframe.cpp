@@ -1,6 +1,6 @@
 #include "cframe.h"
 
-#include "controls/buttons/cbtn.h"
+#include "platform/activex/ControlEvents.h"
 #include "platform/activex/ControlFactory.h"
 #include "platform/shell/Twips.h"
 
@@ -137,9 +137,9 @@ void cframe::mouseEvent(QMouseEvent *e, bool fromLabel)
 {
     const double t = platform::twipsPerPixel();
     const QPointF pos = e->position();
-    const int shift = ShiftMaskOf(e->modifiers());
+    const int shift = platform::ShiftCode(e->modifiers());
     const float X = float(pos.x() * t), Y = float(pos.y() * t);
-    const int button = e->type() == QEvent::MouseMove ? MouseButtonsOf(e->buttons()) : MouseButtonOf(e->button());
+    const int button = e->type() == QEvent::MouseMove ? platform::ButtonCode(e->buttons()) : platform::ButtonCode(e->button());
     switch (e->type()) {
     case QEvent::MouseButtonPress: emit MouseDown(button, shift, X, Y); break;
     case QEvent::MouseMove: emit MouseMove(button, shift, X, Y); break;

@@ -1,6 +1,6 @@
 #include "pnl.h"
 
-#include "controls/buttons/cbtn.h"
+#include "platform/activex/ControlEvents.h"
 #include "platform/activex/ControlFactory.h"
 #include "platform/controlsupport/ControlSupport.h"
 #include "platform/shell/Twips.h"
@@ -63,19 +63,19 @@ void rszGrip::paintEvent(QPaintEvent *)
 
 void rszGrip::mousePressEvent(QMouseEvent *e)
 {
-    emit MouseDown(MouseButtonOf(e->button()), ShiftMaskOf(e->modifiers()), float(e->position().x() * platform::twipsPerPixel()),
+    emit MouseDown(platform::ButtonCode(e->button()), platform::ShiftCode(e->modifiers()), float(e->position().x() * platform::twipsPerPixel()),
                    float(e->position().y() * platform::twipsPerPixel()));
 }
 
 void rszGrip::mouseMoveEvent(QMouseEvent *e)
 {
-    emit MouseMove(MouseButtonsOf(e->buttons()), ShiftMaskOf(e->modifiers()), float(e->position().x() * platform::twipsPerPixel()),
+    emit MouseMove(platform::ButtonCode(e->buttons()), platform::ShiftCode(e->modifiers()), float(e->position().x() * platform::twipsPerPixel()),
                    float(e->position().y() * platform::twipsPerPixel()));
 }
 
 void rszGrip::mouseReleaseEvent(QMouseEvent *e)
 {
-    emit MouseUp(MouseButtonOf(e->button()), ShiftMaskOf(e->modifiers()), float(e->position().x() * platform::twipsPerPixel()),
+    emit MouseUp(platform::ButtonCode(e->button()), platform::ShiftCode(e->modifiers()), float(e->position().x() * platform::twipsPerPixel()),
                  float(e->position().y() * platform::twipsPerPixel()));
     if (rect().contains(e->position().toPoint()))
         emit Click();
