@@ -314,3 +314,51 @@ TEST(cbtnFactory, CreatedByProgId)
     EXPECT_NE(qobject_cast<cbtn *>(o), nullptr);
     delete o;
 }
+
+TEST(cbtnEvents, LosingTheFocusReleasesAndReportsTwice)
+{
+    ButtonTestHost host;
+    host.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    cbtn *a = host.button(10, 10), *b = host.button(100, 10);
+    a->setFocus();
+    EventLog log(a);
+    b->setFocus();
+    // The repaint without the focus is a normal-state paint, which reports MouseOut too.
+    EXPECT_EQ(log.take(), QStringList({"FocusLost", "MouseUp(1,0,0,0)", "MouseOut(1,0,0,0)", "FocusLost"}));
+}
+
+TEST(cbtnPaint, StylesOutsideTheTableDrawAPlainFace)
+{
+    ButtonTestHost host;
+    for (int type : {0, 15}) {
+        cbtn *b = host.button(10, 10, 1);
+        EventLog log(b);
+        b->setButtonType(type);
+        const QImage face = b->faceImage();
+        EXPECT_EQ(face, [&] {
+            QImage plain(face.size(), QImage::Format_RGB32);
+            plain.fill(ToQColor(GetSysColor(COLOR_BTNFACE)));
+            return plain;
+        }()) << type;
+        EXPECT_TRUE(log.events.contains("MouseOut(1,0,0,0)")) << type;
+        delete b;
+    }
+}
+
+TEST(cbtnPaint, XPGradientRows)
+{
+    ButtonTestHost host;
+    cbtn *b = host.button(10, 10, WindowsXP); // 23 pixels high: one step a row
+    const auto grey = [](int v) { return OLE_COLOR(v | (v << 8) | (v << 16)); };
+    EXPECT_EQ(ButtonDraw::PixelRead(b->faceImage(), 1, 5), grey(250));
+    EXPECT_EQ(ButtonDraw::PixelRead(b->faceImage(), 1, 22), grey(233));
+    EXPECT_EQ(ButtonDraw::PixelRead(b->faceImage(), 0, 0), GetSysColor(COLOR_BTNFACE)) << "a rounded corner";
+    b->UserControlMouseOut(0, 0, 5, 5);
+    EXPECT_EQ(ButtonDraw::PixelRead(b->faceImage(), 1, 22), OLE_COLOR(233 | (233 << 8) | (226 << 16)))
+        << "the hot rows lose more blue";
+    b->UserControlMouseOut(0, 0, -5, -5);
+    b->resize(75, 50); // above 45 pixels the face is flat white
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ButtonDraw::PixelRead(b->faceImage(), 1, 30), grey(255));
+}
