@@ -271,6 +271,44 @@ TEST_F(ButtonFixture, LeavingTheControlClosesThePalette)
     EXPECT_TRUE(log.events.contains("FocusHidden"));
 }
 
+TEST_F(ButtonFixture, SpaceActsAsAPressAndAClick)
+{
+    QStringList events;
+    QObject ctx;
+    auto mouse = [&](const char *name) {
+        return [&events, name](short &b, short &s, float &x, float &y) {
+            events << QString("%1 %2 %3 %4 %5").arg(name).arg(b).arg(s).arg(x).arg(y);
+        };
+    };
+    QObject::connect(button, &cbtnddp::MouseDown, &ctx, mouse("MouseDown"));
+    QObject::connect(button, &cbtnddp::MouseUp, &ctx, mouse("MouseUp"));
+    QObject::connect(button, &cbtnddp::MouseOut, &ctx, mouse("MouseOut"));
+    QObject::connect(button, &cbtnddp::KeyDown, &ctx, [&](short &k, short &) { events << QString("KeyDown %1").arg(k); });
+    QObject::connect(button, &cbtnddp::KeyUp, &ctx, [&](short &k, short &) { events << QString("KeyUp %1").arg(k); });
+    QObject::connect(button, &cbtnddp::Click, &ctx, [&] { events << "Click"; });
+    QTest::keyPress(button, Qt::Key_Space);
+    EXPECT_EQ(events.mid(0, 3), QStringList({"KeyDown 32", "MouseDown 1 0 0 0", "MouseDown 1 1 1 1"}));
+    events.clear();
+    QTest::keyRelease(button, Qt::Key_Space);
+    // The key-up ends with a repaint of the normal look, which tells the host MouseOut once more.
+    EXPECT_EQ(events, QStringList({"KeyUp 32", "MouseOut 1 0 0 0", "MouseUp 1 1 1 1", "Click", "MouseOut 1 0 0 0"}));
+    EXPECT_TRUE(popup()->isVisible());
+}
+
+TEST_F(ButtonFixture, AHostKeyDownHandlerChangesTheKey)
+{
+    // A handler that turns the key into another one: Space no longer presses the face.
+    QObject::connect(button, &cbtnddp::KeyDown, [](short &k, short &) {
+        if (k == 32)
+            k = 0;
+    });
+    int downs = 0;
+    QObject::connect(button, &cbtnddp::MouseDown, [&](short &, short &, float &, float &) { ++downs; });
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(downs, 0);
+    EXPECT_FALSE(popup()->isVisible());
+}
+
 TEST(ButtonSettings, ANewButtonSavesAndReloadsItsDefaults)
 {
     QWidget host;
