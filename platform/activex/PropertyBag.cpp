@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
+#include <QPixmap>
 
 namespace platform {
 
@@ -45,7 +48,16 @@ QJsonObject PropertyBag::toJson() const
     for (const Entry &e : m_values) {
         if (e.value.metaType().id() == QMetaType::QFont)
             o.insert(e.name, QJsonObject{{"font", e.value.value<QFont>().toString()}});
-        else if (e.value.metaType().id() == QMetaType::QColor)
+        else if (e.value.metaType().id() == QMetaType::QImage || e.value.metaType().id() == QMetaType::QPixmap) {
+            // Pictures are kept as PNG, which loses nothing of them.
+            const QImage img = e.value.metaType().id() == QMetaType::QImage ? e.value.value<QImage>()
+                                                                            : e.value.value<QPixmap>().toImage();
+            QByteArray png;
+            QBuffer buf(&png);
+            buf.open(QIODevice::WriteOnly);
+            img.save(&buf, "PNG");
+            o.insert(e.name, QJsonObject{{"png", QString::fromLatin1(png.toBase64())}});
+        } else if (e.value.metaType().id() == QMetaType::QColor)
             o.insert(e.name, QJsonObject{{"color", e.value.value<QColor>().name(QColor::HexArgb)}});
         else
             o.insert(e.name, QJsonValue::fromVariant(e.value));
@@ -62,6 +74,10 @@ PropertyBag PropertyBag::fromJson(const QJsonObject &o)
             QFont f;
             f.fromString(it.value().toObject().value("font").toString());
             v = f;
+        } else if (it.value().isObject() && it.value().toObject().contains("png")) {
+            QImage img;
+            img.loadFromData(QByteArray::fromBase64(it.value().toObject().value("png").toString().toLatin1()), "PNG");
+            v = img;
         } else if (it.value().isObject() && it.value().toObject().contains("color")) {
             v = QColor(it.value().toObject().value("color").toString());
         } else {
