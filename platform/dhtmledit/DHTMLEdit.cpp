@@ -1,0 +1,939 @@
+#include "DHTMLEdit.h"
+#include "BridgeHost.h"
+#include "HtmlForms.h"
+#include "RtfToHtml.h"
+
+#include "platform/registry/Registry.h"
+#include "platform/webbrowser/LocalPages.h"
+#include "platform/webbrowser/SyncWait.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <memory>
+
+// The bridge script is a resource of this static library; it must be registered by hand.
+static void initBridgeResource()
+{
+    Q_INIT_RESOURCE(bridge);
+}
+
+namespace platform {
+
+namespace {
+
+constexpr qint64 kDocumentId = 1, kWindowId = 2, kSelectionId = 3, kEventId = 4;
+
+const QSet<int> &knownCommands()
+{
+    static const QSet<int> s = {5000, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5010, 5011, 5012,
+                                5013, 5014, 5015, 5018, 5019, 5020, 5021, 5022, 5023, 5024, 5025,
+                                5026, 5027, 5028, 5029, 5030, 5031, 5032, 5033, 5034, 5035, 5036,
+                                5037, 5038, 5039, 5040, 5041, 5042, 5043, 5044, 5045, 5046, 5047,
+                                5048, 5049, 5050, 5051};
+    return s;
+}
+
+// The page editor fetches nothing but the page's own resources, and only by GET.
+class EditorInterceptor : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        using R = QWebEngineUrlRequestInfo;
+        if (info.requestMethod() != "GET") {
+            info.block(true);
+            return;
+        }
+        switch (info.resourceType()) {
+        case R::ResourceTypeMainFrame:
+        case R::ResourceTypeSubFrame:
+        case R::ResourceTypeStylesheet:
+        case R::ResourceTypeImage:
+        case R::ResourceTypeFontResource:
+        case R::ResourceTypeMedia:
+        case R::ResourceTypeObject:
+        case R::ResourceTypeFavicon:
+            return;
+        default:
+            info.block(true);
+        }
+    }
+};
+
+QString jsString(const QString &s)
+{
+    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
+}
+
+int virtualKey(const QKeyEvent *e)
+{
+    const int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    const QString t = e->text();
+    return t.isEmpty() ? 0 : t.at(0).toUpper().unicode();
+}
+
+// The character a key press gives, as Windows reports it; 0 when the key gives none.
+int charCode(const QKeyEvent *e)
+{
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        return ctrl ? 10 : 13;
+    if (ctrl && k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 1 + (k - Qt::Key_A);
+    if (ctrl || (e->modifiers() & Qt::AltModifier))
+        return 0;
+    if (k == Qt::Key_Backspace)
+        return 8;
+    const QString t = e->text();
+    if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127)
+        return 0;
+    return t.at(0).unicode();
+}
+
+}
+
+// Refuses navigation the editor did not start (a followed link) and every new window.
+class EditorPage : public QWebEnginePage
+{
+public:
+    EditorPage(QWebEngineProfile *p, QObject *parent) : QWebEnginePage(p, parent) {}
+    bool allowNavigation = true;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &, NavigationType, bool isMainFrame) override
+    {
+        return !isMainFrame || allowNavigation;
+    }
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+};
+
+QWebEngineProfile *DHTMLEdit::editorProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        profile = new QWebEngineProfile(qApp);
+        localpages::installOn(profile);
+        profile->setUrlRequestInterceptor(new EditorInterceptor(profile));
+        // Page scripts never run; our bridge runs in the application world regardless.
+        auto *s = profile->settings();
+        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+        s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+        // The user's proportional font, when the settings name one.
+        RegValue font;
+        if (Registry::instance().queryValue(Registry::HKEY_CURRENT_USER,
+                                            "Software\\Microsoft\\Internet Explorer\\International\\Scripts\\3",
+                                            "IEPropFontName", &font)
+            && !font.text.isEmpty())
+            s->setFontFamily(QWebEngineSettings::StandardFont, font.text);
+        initBridgeResource();
+        QFile channelJs(":/qtwebchannel/qwebchannel.js");
+        QFile bridgeJs(":/zavdhtml/bridge.js");
+        channelJs.open(QIODevice::ReadOnly);
+        bridgeJs.open(QIODevice::ReadOnly);
+        QWebEngineScript script;
+        script.setName("zav-bridge");
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setRunsOnSubFrames(false);
+        script.setSourceCode(QString::fromUtf8(channelJs.readAll()) + "\n"
+                             + QString::fromUtf8(bridgeJs.readAll()));
+        profile->scripts()->insert(script);
+    }
+    return profile;
+}
+
+DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
+{
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    m_view = new QWebEngineView(this);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    m_page = new EditorPage(editorProfile(), m_view);
+    m_host = new BridgeHost(this);
+    m_channel = new QWebChannel(this);
+    m_channel->registerObject("zavhost", m_host);
+    m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
+    m_view->setPage(m_page);
+    lay->addWidget(m_view);
+    setFocusProxy(m_view);
+    // Keys go to a widget the engine creates and replaces; an application filter sees them
+    // before it does.
+    qApp->installEventFilter(this);
+
+    connect(m_host, &BridgeHost::message, this, &DHTMLEdit::onBridgeMessage);
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_loading = true; });
+    connect(m_page, &QWebEnginePage::loadFinished, this, &DHTMLEdit::onLoadFinished);
+
+    // An empty editable page at once, so that calls right after creation work.
+    m_loading = true;
+    m_page->setHtml(startPage(), localpages::urlForFile(QDir::homePath() + "/untitled.html"));
+}
+
+DHTMLEdit::~DHTMLEdit()
+{
+    delete m_page;
+}
+
+QString DHTMLEdit::startPage() const
+{
+    return QStringLiteral("<HTML><HEAD></HEAD><BODY></BODY></HTML>");
+}
+
+bool DHTMLEdit::isPageWidget(QObject *o) const
+{
+    return o && o->isWidgetType() && o != m_view && m_view->isAncestorOf(static_cast<QWidget *>(o));
+}
+
+// ---- page life ----
+
+void DHTMLEdit::onLoadFinished(bool ok)
+{
+    // an interrupted earlier load reports too; only the page we asked for counts
+    if (m_expectedUrl.isValid() && m_page->url() != m_expectedUrl)
+        return;
+    m_page->allowNavigation = false;
+    // The aids are applied and the change mark cleared without waiting; the engine runs the
+    // scripts in order, and DocumentComplete follows the last one.
+    auto finish = [this] {
+        if (m_expectedUrl.isValid() && m_page->url() != m_expectedUrl)
+            return;
+        const QString setup = QString("__zav.setAids(%1, %2, %3); __zav.setSnap(%4, %5, %6); __zav.clean();")
+                                  .arg(m_borders ? "true" : "false", m_details ? "true" : "false",
+                                       jsString(m_base), m_snap ? "true" : "false")
+                                  .arg(m_snapX)
+                                  .arg(m_snapY);
+        QPointer<DHTMLEdit> self(this);
+        const int gen = m_generation;
+        m_page->runJavaScript(setup, QWebEngineScript::ApplicationWorld, [self, gen](const QVariant &) {
+            QTimer::singleShot(1, self, [self, gen] {
+                if (!self || gen != self->m_generation)
+                    return;
+                self->m_loading = false;
+                self->m_ready = true;
+                self->raise(EvDocumentComplete);
+            });
+        });
+    };
+    if (!ok) {
+        QTimer::singleShot(1, this, finish);
+        return;
+    }
+    // The bridge may still be waiting for the document to be parsed; ask it until it answers.
+    QPointer<DHTMLEdit> self(this);
+    const int gen = m_generation;
+    auto probe = std::make_shared<std::function<void()>>();
+    *probe = [self, gen, probe, finish]() {
+        if (!self || gen != self->m_generation)
+            return;
+        self->m_page->runJavaScript("window.__zav && __zav.ready() ? (__zav.start(), true) : false",
+                                    QWebEngineScript::ApplicationWorld,
+                                    [self, gen, probe, finish](const QVariant &v) {
+                                        if (!self || gen != self->m_generation)
+                                            return;
+                                        // no call to the page from inside its own answer
+                                        if (v.toBool())
+                                            QTimer::singleShot(1, self, finish);
+                                        else
+                                            QTimer::singleShot(10, self, *probe);
+                                    });
+    };
+    (*probe)();
+}
+
+bool DHTMLEdit::waitReady(int timeoutMs)
+{
+    return waitUntil([this] { return m_ready && !m_loading; }, timeoutMs);
+}
+
+void DHTMLEdit::applyAids()
+{
+    try {
+        bridgeFunction("setAids", {m_borders, m_details, m_base});
+        bridgeFunction("setSnap", {m_snap, m_snapX, m_snapY});
+    } catch (const ComponentError &) {
+    }
+}
+
+void DHTMLEdit::LoadDocument(const QString &path)
+{
+    QString p = path;
+    p.replace('\\', '/');
+    QFile f(p);
+    if (!QFileInfo(p).isFile() || !f.open(QIODevice::ReadOnly))
+        throw ComponentError("cannot read " + path.toStdString());
+    const QByteArray bytes = f.readAll();
+    QString encoding;
+    const QString text = localpages::decodePage(bytes, &encoding);
+    m_encoding = encoding;
+    m_lineEnd = dhtml::lineEndOf(text);
+    m_base.clear();
+    m_ready = false;
+    m_loading = true;
+    ++m_generation;
+    m_page->allowNavigation = true;
+    m_expectedUrl = localpages::urlForFile(p);
+    m_page->load(m_expectedUrl);
+}
+
+void DHTMLEdit::setDocumentHTML(const QString &html)
+{
+    bridgeFunction("replaceDocument", {html});
+    ++m_generation;
+    applyAids();
+    bridgeFunction("clean", {});
+    raise(EvDocumentComplete);
+}
+
+QString DHTMLEdit::DocumentHTML()
+{
+    return dhtml::rewrite(bridgeFunction("documentHtml", {}).toString(), dhtml::Form::F);
+}
+
+QString DHTMLEdit::FilterSourceCode(const QString &text)
+{
+    return dhtml::rewrite(text, dhtml::Form::F);
+}
+
+void DHTMLEdit::SaveDocument(const QString &path, bool prompt)
+{
+    Q_UNUSED(prompt);
+    const QString text = dhtml::withLineEnds(FilterSourceCode(DocumentHTML()), m_lineEnd);
+    QString p = path;
+    p.replace('\\', '/');
+    QSaveFile f(p);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ComponentError("cannot write " + path.toStdString());
+    f.write(localpages::encodePage(text, m_encoding));
+    if (!f.commit())
+        throw ComponentError("cannot write " + path.toStdString());
+    bridgeFunction("clean", {});
+}
+
+bool DHTMLEdit::IsDirty()
+{
+    return bridgeFunction("isDirty", {}).toBool();
+}
+
+void DHTMLEdit::setBaseURL(const QString &folder)
+{
+    QString f = folder;
+    f.replace('\\', '/');
+    if (!f.endsWith('/'))
+        f += '/';
+    QUrl u = localpages::urlForFile(f);
+    QString s = u.toString();
+    if (!s.endsWith('/'))
+        s += '/';
+    m_base = s;
+    bridgeFunction("setAids", {m_borders, m_details, m_base});
+}
+
+void DHTMLEdit::setShowBorders(bool on)
+{
+    m_borders = on;
+    if (m_ready)
+        applyAids();
+}
+
+void DHTMLEdit::setShowDetails(bool on)
+{
+    m_details = on;
+    if (m_ready)
+        applyAids();
+}
+
+void DHTMLEdit::setSnapToGrid(bool on)
+{
+    m_snap = on;
+    if (m_ready)
+        applyAids();
+}
+
+void DHTMLEdit::setSnapToGridX(const QVariant &v)
+{
+    m_snapX = positivePixels(v);
+    if (m_ready)
+        applyAids();
+}
+
+void DHTMLEdit::setSnapToGridY(const QVariant &v)
+{
+    m_snapY = positivePixels(v);
+    if (m_ready)
+        applyAids();
+}
+
+void DHTMLEdit::Refresh()
+{
+    m_view->update();
+}
+
+void DHTMLEdit::PrintDocument(const QVariant &prompt)
+{
+    const bool ask = prompt.toBool();
+    QPrinter printer(QPrinter::HighResolution);
+    if (ask) {
+        QPrintDialog dlg(&printer, window());
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        throw ComponentError("no printer");
+    }
+    bridgeFunction("forPrint", {true});
+    bool finished = false, success = false;
+    auto c = connect(m_view, &QWebEngineView::printFinished, this, [&](bool ok) {
+        finished = true;
+        success = ok;
+    });
+    m_view->print(&printer);
+    waitUntil([&] { return finished; }, 120000);
+    disconnect(c);
+    bridgeFunction("forPrint", {false});
+    if (!success)
+        throw ComponentError("printing failed");
+}
+
+// ---- the synchronous facade ----
+
+QJsonValue DHTMLEdit::bridgeFunction(const QString &name, const QJsonArray &args)
+{
+    QJsonObject q;
+    q["f"] = name;
+    q["a"] = args;
+    return runBridge(q);
+}
+
+QJsonValue DHTMLEdit::runBridge(const QJsonObject &request)
+{
+    if (!waitReady())
+        throw ComponentError("the page is not ready");
+    struct Answer {
+        bool done = false;
+        QVariant value;
+    };
+    auto answer = std::make_shared<Answer>();
+    const QString script = "window.__zav ? __zav.call("
+                           + jsString(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)))
+                           + ") : null";
+    ++m_inCall;
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                          [answer](const QVariant &v) {
+                              answer->value = v;
+                              answer->done = true;
+                          });
+    const bool ok = waitUntil([answer] { return answer->done; }, m_callTimeout);
+    --m_inCall;
+    if (!m_queue.isEmpty() && !m_flushScheduled) {
+        m_flushScheduled = true;
+        QTimer::singleShot(1, this, &DHTMLEdit::flushEvents);
+    }
+    if (!ok)
+        throw ComponentError("the page did not answer in time");
+    const QJsonObject r = QJsonDocument::fromJson(answer->value.toString().toUtf8()).object();
+    if (r.isEmpty())
+        throw ComponentError("the page has no editor script");
+    if (!r.value("ok").toBool())
+        throw ComponentError(r.value("e").toString().toStdString());
+    return r.value("v");
+}
+
+QVariant DHTMLEdit::toVariant(const QJsonValue &v) const
+{
+    if (v.isObject() && v.toObject().contains("$h")) {
+        const QJsonObject o = v.toObject();
+        const QString k = o.value("k").toString();
+        DomObject::Kind kind = DomObject::Element;
+        if (k == "range")
+            kind = DomObject::TextRange;
+        else if (k == "control")
+            kind = DomObject::ControlRange;
+        else if (k == "selection")
+            kind = DomObject::Selection;
+        else if (k == "window")
+            kind = DomObject::Window;
+        return QVariant::fromValue(DomObject(const_cast<DHTMLEdit *>(this), kind,
+                                             qint64(o.value("$h").toDouble()), m_generation));
+    }
+    if (v.isNull() || v.isUndefined())
+        return QVariant();
+    return v.toVariant();
+}
+
+DomObject DHTMLEdit::DOM()
+{
+    if (!waitReady())
+        throw ComponentError("no page");
+    return DomObject(this, DomObject::Document, kDocumentId, m_generation);
+}
+
+QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
+                              const QVariantList &args, bool put)
+{
+    if (target.owner() != this || target.generation() != m_generation)
+        throw ComponentError("the object belongs to another page");
+    const QString m = member.toLower();
+    if (target.kind() == DomObject::Event) {
+        if (m == "keycode") {
+            if (put)
+                m_event.keyCode = args.value(0).toInt();
+            return m_event.keyCode;
+        }
+        if (put)
+            throw ComponentError("read-only");
+        if (m == "ctrlkey")
+            return m_event.ctrl;
+        if (m == "altkey")
+            return m_event.alt;
+        if (m == "shiftkey")
+            return m_event.shift;
+        if (m == "srcelement") {
+            if (!m_event.src)
+                return QVariant();
+            return QVariant::fromValue(DomObject(this, DomObject::Element, m_event.src, m_generation));
+        }
+        if (m == "clientx")
+            return m_event.x;
+        if (m == "clienty")
+            return m_event.y;
+        throw ComponentError("no such member");
+    }
+    if (target.kind() == DomObject::Window && m == "event")
+        return QVariant::fromValue(DomObject(this, DomObject::Event, kEventId, m_generation));
+    if (target.kind() == DomObject::Window && m == "focus")
+        m_view->setFocus();
+    if (target.kind() == DomObject::ControlRange)
+        throw ComponentError("not available on a control range");
+
+    QJsonArray a;
+    for (const QVariant &v : args) {
+        if (v.canConvert<DomObject>() && v.userType() == qMetaTypeId<DomObject>()) {
+            const DomObject o = v.value<DomObject>();
+            if (o.owner() != this || o.generation() != m_generation)
+                throw ComponentError("the object belongs to another page");
+            QJsonObject h;
+            h["$h"] = double(o.id());
+            a.append(h);
+        } else {
+            a.append(QJsonValue::fromVariant(v));
+        }
+    }
+    QJsonObject q;
+    q["h"] = double(target.id());
+    q["m"] = m;
+    q["a"] = a;
+    q["p"] = put;
+    QVariant r = toVariant(runBridge(q));
+    if (!put && (m == "outerhtml" || m == "innerhtml" || m == "htmltext"))
+        r = dhtml::rewrite(r.toString(), dhtml::Form::D);
+    if (put || m == "pastehtml" || m == "execcommand" || m == "clear" || m == "select")
+        scheduleDisplayChanged();
+    return r;
+}
+
+// ---- commands ----
+
+QVariant DHTMLEdit::ExecCommand(int command, int option, const QVariant &value)
+{
+    if (!knownCommands().contains(command))
+        throw ComponentError("unknown command");
+    QVariant result;
+    switch (command) {
+    case DECMD_COPY:
+        copySelection();
+        return result;
+    case DECMD_CUT:
+        copySelection();
+        bridgeFunction("exec", {DECMD_DELETE});
+        break;
+    case DECMD_PASTE:
+        pasteClipboard();
+        break;
+    case DECMD_FINDTEXT:
+        findPrompt(option != OLECMDEXECOPT_DONTPROMPTUSER);
+        break;
+    case DECMD_GETBLOCKFMTNAMES: {
+        auto *names = qobject_cast<DEGetBlockFmtNamesParam *>(value.value<QObject *>());
+        if (!names)
+            throw ComponentError("no names object");
+        names->setNames(blockFormatNames());
+        return value;
+    }
+    case DECMD_INSERTTABLE: {
+        auto *t = qobject_cast<DEInsertTableParam *>(value.value<QObject *>());
+        if (!t || t->NumRows() < 1 || t->NumCols() < 1)
+            throw ComponentError("bad table");
+        bridgeFunction("insertTable", {t->NumRows(), t->NumCols(), t->TableAttrs(), t->CellAttrs()});
+        scheduleDisplayChanged();
+        return value;
+    }
+    case DECMD_SETBACKCOLOR:
+    case DECMD_SETFORECOLOR:
+        bridgeFunction("exec", {command, colourText(value)});
+        break;
+    case DECMD_SETFONTSIZE: {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok || n < 1 || n > 7)
+            throw ComponentError("bad font size");
+        bridgeFunction("exec", {command, n});
+        break;
+    }
+    case DECMD_SETFONTNAME:
+    case DECMD_SETBLOCKFMT:
+        if (value.toString().isEmpty())
+            throw ComponentError("no value");
+        bridgeFunction("exec", {command, value.toString()});
+        break;
+    default: {
+        const QJsonValue v = bridgeFunction("exec", {command});
+        result = toVariant(v);
+        if (command == DECMD_GETFONTSIZE && result.isValid())
+            result = result.toInt();
+        break;
+    }
+    }
+    scheduleDisplayChanged();
+    return result;
+}
+
+int DHTMLEdit::QueryStatus(int command)
+{
+    if (!knownCommands().contains(command))
+        return DECMDF_NOTSUPPORTED;
+    try {
+        return bridgeFunction("status", {command}).toInt();
+    } catch (const ComponentError &) {
+        return DECMDF_DISABLED;
+    }
+}
+
+void DHTMLEdit::copySelection()
+{
+    const QJsonValue v = bridgeFunction("selectionForCopy", {});
+    if (!v.isObject())
+        return;   // nothing selected: the clipboard stays as it is
+    const QJsonObject o = v.toObject();
+    auto *data = new QMimeData;
+    data->setText(dhtml::toCrLf(o.value("text").toString()));
+    data->setHtml(dhtml::rewrite(o.value("html").toString(), dhtml::Form::F));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void DHTMLEdit::pasteClipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    QString html;
+    if (data->hasHtml()) {
+        html = data->html();
+    } else if (data->hasFormat("text/rtf") || data->hasFormat("application/rtf")
+               || data->hasFormat("text/richtext")) {
+        const QByteArray rtf = data->hasFormat("text/rtf") ? data->data("text/rtf")
+                               : data->hasFormat("application/rtf") ? data->data("application/rtf")
+                                                                    : data->data("text/richtext");
+        html = dhtml::rtfToHtml(rtf);
+    } else if (data->hasText()) {
+        html = data->text().toHtmlEscaped();
+        html = dhtml::toCrLf(html).replace("\r\n", "<BR>");
+    }
+    if (!html.isEmpty())
+        bridgeFunction("paste", {html});
+}
+
+void DHTMLEdit::findPrompt(bool prompt)
+{
+    if (!prompt) {
+        if (!m_findText.isEmpty())
+            bridgeFunction("findFromSelection", {m_findText, m_findFlags});
+        return;
+    }
+    QDialog dlg(window());
+    dlg.setWindowTitle(tr("Find"));
+    auto *form = new QFormLayout(&dlg);
+    auto *what = new QLineEdit(m_findText, &dlg);
+    what->setObjectName("findWhat");
+    auto *matchCase = new QCheckBox(tr("Match case"), &dlg);
+    auto *whole = new QCheckBox(tr("Whole word"), &dlg);
+    matchCase->setChecked(m_findFlags & 4);
+    whole->setChecked(m_findFlags & 2);
+    form->addRow(tr("Find what:"), what);
+    form->addRow(matchCase);
+    form->addRow(whole);
+    auto *buttons = new QDialogButtonBox(&dlg);
+    QPushButton *next = buttons->addButton(tr("Find Next"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    connect(next, &QPushButton::clicked, &dlg, [&] {
+        m_findText = what->text();
+        m_findFlags = (matchCase->isChecked() ? 4 : 0) | (whole->isChecked() ? 2 : 0);
+        try {
+            bridgeFunction("findFromSelection", {m_findText, m_findFlags});
+        } catch (const ComponentError &) {
+        }
+    });
+    dlg.exec();
+    scheduleDisplayChanged();
+}
+
+// ---- events ----
+
+void DHTMLEdit::onBridgeMessage(const QString &json)
+{
+    // Messages come from inside the engine's dispatch, where no call to the page can be
+    // answered; handlers run afterwards, in order. A real timer, not a posted event: posted
+    // events still run inside the engine's turn.
+    QTimer::singleShot(1, this, [this, json] { handleBridgeMessage(json); });
+}
+
+void DHTMLEdit::handleBridgeMessage(const QString &json)
+{
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    const QString t = o.value("t").toString();
+    if (t == "display") {
+        scheduleDisplayChanged();
+        return;
+    }
+    static const QHash<QString, EventType> types = {
+        {"mousemove", EvMouseMove}, {"mouseover", EvMouseOver}, {"mouseup", EvMouseUp},
+        {"click", EvClick}, {"dblclick", EvDblClick}, {"contextmenu", EvContextMenu}};
+    if (!types.contains(t) || m_loading)
+        return;
+    Snapshot s;
+    const QJsonValue src = o.value("src");
+    if (src.isObject())
+        s.src = qint64(src.toObject().value("$h").toDouble());
+    s.ctrl = o.value("ctrl").toBool();
+    s.alt = o.value("alt").toBool();
+    s.shift = o.value("shift").toBool();
+    s.x = o.value("x").toInt();
+    s.y = o.value("y").toInt();
+    raise(types.value(t), s);
+    if (t == "mouseup" || t == "click" || t == "dblclick")
+        scheduleDisplayChanged();
+}
+
+void DHTMLEdit::scheduleDisplayChanged()
+{
+    if (m_displayScheduled)
+        return;
+    m_displayScheduled = true;
+    QTimer::singleShot(1, this, [this] {
+        m_displayScheduled = false;
+        if (!m_loading)
+            raise(EvDisplayChanged);
+    });
+}
+
+void DHTMLEdit::raise(EventType type, const Snapshot &snap)
+{
+    m_queue.enqueue({type, snap});
+    flushEvents();
+}
+
+// Delivers queued events in order, never while a handler of this editor runs or while a call
+// waits for the page; those get them afterwards.
+void DHTMLEdit::flushEvents()
+{
+    m_flushScheduled = false;
+    if (m_delivering)
+        return;
+    if (m_inCall > 0) {
+        if (!m_flushScheduled) {
+            m_flushScheduled = true;
+            QTimer::singleShot(1, this, &DHTMLEdit::flushEvents);
+        }
+        return;
+    }
+    m_delivering = true;
+    while (!m_queue.isEmpty()) {
+        const Pending p = m_queue.dequeue();
+        m_event = p.snap;
+        emitEvent(p.type);
+    }
+    m_delivering = false;
+}
+
+void DHTMLEdit::emitEvent(EventType type)
+{
+    switch (type) {
+    case EvDocumentComplete: emit DocumentComplete(); break;
+    case EvDisplayChanged: emit DisplayChanged(); break;
+    case EvContextMenu: emit ShowContextMenu(m_event.x, m_event.y); break;
+    case EvMouseMove: emit onmousemove(); break;
+    case EvMouseOver: emit onmouseover(); break;
+    case EvMouseUp: emit onmouseup(); break;
+    case EvClick: emit onclick(); break;
+    case EvDblClick: emit ondblclick(); break;
+    case EvKeyDown: emit onkeydown(); break;
+    case EvKeyPress: emit onkeypress(); break;
+    case EvKeyUp: emit onkeyup(); break;
+    }
+}
+
+bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        if (!isPageWidget(watched))
+            break;
+        // Keys the editor or its handlers act on themselves do not reach the main window's
+        // shortcuts while the page has the focus.
+        auto *ke = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        const int k = ke->key();
+        const bool ctrl = mods == Qt::ControlModifier;
+        if ((ctrl && (k == Qt::Key_S || k == Qt::Key_O || k == Qt::Key_K || k == Qt::Key_H
+                      || k == Qt::Key_B || k == Qt::Key_I || k == Qt::Key_U || k == Qt::Key_Z
+                      || k == Qt::Key_Y || k == Qt::Key_V || k == Qt::Key_T || k == Qt::Key_R
+                      || k == Qt::Key_Space))
+            || (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_T)
+            || (mods == Qt::NoModifier && k == Qt::Key_F12)) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (isPageWidget(watched) && !m_synthesizing)
+            return filterKey(watched, static_cast<QKeyEvent *>(event));
+        break;
+    default:
+        break;
+    }
+    return DHTMLEditInterface::eventFilter(watched, event);
+}
+
+bool DHTMLEdit::filterKey(QObject *target, QKeyEvent *e)
+{
+    if (m_delivering || m_inCall > 0)
+        return true;   // a key while a handler of this editor runs is dropped, never re-entered
+    Snapshot s;
+    s.ctrl = e->modifiers() & Qt::ControlModifier;
+    s.alt = e->modifiers() & Qt::AltModifier;
+    s.shift = e->modifiers() & Qt::ShiftModifier;
+    s.keyCode = virtualKey(e);
+    if (e->type() == QEvent::KeyRelease) {
+        raise(EvKeyUp, s);
+        return m_event.keyCode == 0;
+    }
+    raise(EvKeyDown, s);
+    if (m_event.keyCode == 0)
+        return true;
+    const int ch = charCode(e);
+    if (ch) {
+        Snapshot p = s;
+        p.keyCode = ch;
+        raise(EvKeyPress, p);
+        const int code = m_event.keyCode;
+        if (code == 0)
+            return true;
+        if (code != ch) {
+            // the handler asked for another key: the page gets that one instead
+            const bool enter = code == 13 || code == 10;
+            QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier,
+                            enter ? QString("\r") : QString(QChar(code)));
+            QKeyEvent release(QEvent::KeyRelease, enter ? Qt::Key_Return : 0, Qt::NoModifier,
+                              enter ? QString("\r") : QString(QChar(code)));
+            m_synthesizing = true;
+            QCoreApplication::sendEvent(target, &press);
+            QCoreApplication::sendEvent(target, &release);
+            m_synthesizing = false;
+            return true;
+        }
+    }
+    // The built-in keys run as the editor's own commands.
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    int command = 0;
+    if (mods == Qt::ControlModifier) {
+        switch (e->key()) {
+        case Qt::Key_B: command = DECMD_BOLD; break;
+        case Qt::Key_I: command = DECMD_ITALIC; break;
+        case Qt::Key_U: command = DECMD_UNDERLINE; break;
+        case Qt::Key_Z: command = DECMD_UNDO; break;
+        case Qt::Key_Y: command = DECMD_REDO; break;
+        case Qt::Key_V: command = DECMD_PASTE; break;
+        case Qt::Key_T: command = DECMD_OUTDENT; break;
+        case Qt::Key_R: command = DECMD_JUSTIFYRIGHT; break;
+        case Qt::Key_Space: command = DECMD_REMOVEFORMAT; break;
+        default: break;
+        }
+    } else if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && e->key() == Qt::Key_T) {
+        command = DECMD_INDENT;
+    }
+    if (command) {
+        try {
+            ExecCommand(command, OLECMDEXECOPT_DONTPROMPTUSER);
+        } catch (const ComponentError &) {
+        }
+        return true;
+    }
+    return false;
+}
+
+}

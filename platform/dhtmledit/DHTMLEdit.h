@@ -1,0 +1,127 @@
+#pragma once
+#include "DHTMLEditInterface.h"
+
+#include <QJsonValue>
+#include <QQueue>
+#include <QUrl>
+
+class QWebEngineView;
+class QWebEngineProfile;
+class QWebChannel;
+
+namespace platform {
+
+class BridgeHost;
+class EditorPage;
+
+// The page editing component over a Qt WebEngine page in design mode. Page scripts never
+// run; our bridge script runs in the application world. Every member is synchronous: it
+// waits (bounded, without user input) for the page's answer.
+class DHTMLEdit : public DHTMLEditInterface
+{
+    Q_OBJECT
+
+public:
+    explicit DHTMLEdit(QWidget *parent = nullptr);
+    ~DHTMLEdit() override;
+
+    void LoadDocument(const QString &path) override;
+    void SaveDocument(const QString &path, bool prompt = false) override;
+    QString DocumentHTML() override;
+    void setDocumentHTML(const QString &html) override;
+    QString FilterSourceCode(const QString &text) override;
+    QVariant ExecCommand(int command, int option = OLECMDEXECOPT_DODEFAULT,
+                         const QVariant &value = QVariant()) override;
+    int QueryStatus(int command) override;
+    bool IsDirty() override;
+    void setBaseURL(const QString &folder) override;
+    bool ShowBorders() const override { return m_borders; }
+    void setShowBorders(bool on) override;
+    bool ShowDetails() const override { return m_details; }
+    void setShowDetails(bool on) override;
+    bool SnapToGrid() const override { return m_snap; }
+    void setSnapToGrid(bool on) override;
+    int SnapToGridX() const override { return m_snapX; }
+    int SnapToGridY() const override { return m_snapY; }
+    void setSnapToGridX(const QVariant &v) override;
+    void setSnapToGridY(const QVariant &v) override;
+    DomObject DOM() override;
+    void PrintDocument(const QVariant &prompt) override;
+    void Refresh() override;
+
+    QVariant domInvoke(const DomObject &target, const QString &member, const QVariantList &args,
+                       bool put) override;
+
+    // Waits (bounded) until the current page is ready for calls.
+    bool waitReady(int timeoutMs = 20000);
+    QWebEngineView *view() const { return m_view; }
+    // How long one call may wait for the page before it counts as failed.
+    void setCallTimeout(int ms) { m_callTimeout = ms; }
+
+    static QWebEngineProfile *editorProfile();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum EventType { EvDocumentComplete, EvDisplayChanged, EvContextMenu, EvMouseMove, EvMouseOver,
+                     EvMouseUp, EvClick, EvDblClick, EvKeyDown, EvKeyPress, EvKeyUp };
+    struct Snapshot {
+        qint64 src = 0;   // element handle, 0 none
+        int keyCode = 0;
+        bool ctrl = false, alt = false, shift = false;
+        int x = 0, y = 0;
+    };
+    struct Pending {
+        EventType type;
+        Snapshot snap;
+    };
+
+    QJsonValue bridgeFunction(const QString &name, const QJsonArray &args);
+    QJsonValue runBridge(const QJsonObject &request);
+    QVariant toVariant(const QJsonValue &v) const;
+    void onLoadFinished(bool ok);
+    void onBridgeMessage(const QString &json);
+    void handleBridgeMessage(const QString &json);
+    void applyAids();
+    void raise(EventType type) { raise(type, Snapshot{}); }
+    void raise(EventType type, const Snapshot &snap);
+    void flushEvents();
+    void emitEvent(EventType type);
+    void scheduleDisplayChanged();
+    bool isPageWidget(QObject *o) const;
+    bool filterKey(QObject *target, QKeyEvent *e);
+    void copySelection();
+    void pasteClipboard();
+    void findPrompt(bool prompt);
+    QString startPage() const;
+
+    QWebEngineView *m_view = nullptr;
+    EditorPage *m_page = nullptr;
+    QWebChannel *m_channel = nullptr;
+    BridgeHost *m_host = nullptr;
+
+    bool m_ready = false;
+    bool m_loading = false;
+    int m_generation = 1;
+    int m_callTimeout = 30000;
+    int m_inCall = 0;
+
+    QString m_encoding = "UTF-8";
+    QString m_lineEnd = "\r\n";
+    QUrl m_expectedUrl;
+    QString m_base;            // BaseURL of the current page, "" for the file's own folder
+    bool m_borders = false, m_details = false, m_snap = false;
+    int m_snapX = 50, m_snapY = 50;
+
+    QQueue<Pending> m_queue;
+    bool m_delivering = false;
+    bool m_flushScheduled = false;
+    bool m_displayScheduled = false;
+    Snapshot m_event;
+    bool m_synthesizing = false;
+    QString m_findText;
+    int m_findFlags = 0;
+};
+
+}

@@ -1,0 +1,839 @@
+// The page editor's own script. It runs in the application world, beside the page (whose own
+// scripts never run), and does for the C++ side what the engine's editing commands do not.
+(function () {
+  'use strict';
+  if (window.__zav) return;
+  const Z = (window.__zav = {});
+  const AID = 'data-zav-aid';
+
+  // ---- handles: ids for the objects C++ holds ----
+  const handles = new Map();
+  const ids = new WeakMap();
+  let nextId = 100;
+  function kindOf(o) {
+    if (o instanceof Range) return 'range';
+    if (o && o.control) return 'control';
+    return 'element';
+  }
+  function handle(o) {
+    if (o == null) return null;
+    let id = ids.get(o);
+    if (!id) { id = nextId++; ids.set(o, id); handles.set(id, o); }
+    return { $h: id, k: kindOf(o) };
+  }
+  function deref(v) {
+    if (v && typeof v === 'object' && v.$h !== undefined) {
+      const o = handles.get(v.$h);
+      if (!o) throw new Error('stale handle');
+      return o;
+    }
+    return v;
+  }
+
+  // ---- events towards the host ----
+  let host = null;
+  const pending = [];
+  function send(m) {
+    if (host) host.post(JSON.stringify(m)); else pending.push(m);
+  }
+  if (typeof QWebChannel !== 'undefined' && window.qt && qt.webChannelTransport) {
+    new QWebChannel(qt.webChannelTransport, function (ch) {
+      host = ch.objects.zavhost;
+      pending.splice(0).forEach(send);
+    });
+  }
+
+  // ---- dirty tracking: every change of the page's own markup ----
+  let dirty = false;
+  function isAidNode(n) {
+    return n && n.nodeType === 1 && n.hasAttribute(AID);
+  }
+  const observer = new MutationObserver(function (recs) { note(recs); });
+  function note(recs) {
+    for (const r of recs) {
+      if (r.type === 'attributes' && r.attributeName && r.attributeName.indexOf('data-zav-') === 0) continue;
+      if (isAidNode(r.target)) continue;
+      if (r.type === 'childList') {
+        const all = Array.from(r.addedNodes).concat(Array.from(r.removedNodes));
+        if (all.length && all.every(isAidNode)) continue;
+      }
+      if (r.target && r.target.closest && r.target.parentElement && r.target.parentElement.closest('[' + AID + ']')) continue;
+      dirty = true;
+      return;
+    }
+  }
+  function flushDirty() { note(observer.takeRecords()); return dirty; }
+
+  // ---- editing aids: a style sheet, a base, marks ----
+  function aidStyle() {
+    let s = document.getElementById('zav-aid-style');
+    if (!s) {
+      s = document.createElement('style');
+      s.id = 'zav-aid-style';
+      s.setAttribute(AID, '1');
+      s.textContent =
+        'html[data-zav-borders] table:not([border]), html[data-zav-borders] table[border="0"],' +
+        'html[data-zav-borders] table:not([border]) td, html[data-zav-borders] table[border="0"] td,' +
+        'html[data-zav-borders] table:not([border]) th, html[data-zav-borders] table[border="0"] th' +
+        '{outline:1px dotted #808080; outline-offset:-1px}' +
+        'html[data-zav-details] a[name]:not([href])::before{content:"\\2693"; color:#808080}' +
+        'html[data-zav-details] script, html[data-zav-details] style{display:inline-block; width:10px; height:10px;' +
+        ' overflow:hidden; font-size:0; border:1px solid #808080; background:#ffffc0}' +
+        'html[data-zav-details] input[type=hidden]{display:inline-block!important; width:10px; height:10px; border:1px dashed #808080}' +
+        '[data-zav-selected]{outline:2px solid #3070ff!important}';
+      (document.head || document.documentElement).appendChild(s);
+    }
+    return s;
+  }
+  Z.setAids = function (borders, details, base) {
+    aidStyle();
+    const root = document.documentElement;
+    if (borders) root.setAttribute('data-zav-borders', '1'); else root.removeAttribute('data-zav-borders');
+    if (details) root.setAttribute('data-zav-details', '1'); else root.removeAttribute('data-zav-details');
+    let b = document.querySelector('base[' + AID + ']');
+    if (base) {
+      if (!b) {
+        b = document.createElement('base');
+        b.setAttribute(AID, '1');
+        const head = document.head || root;
+        head.insertBefore(b, head.firstChild);
+      }
+      b.setAttribute('href', base);
+    } else if (b) {
+      b.remove();
+    }
+    observer.takeRecords();
+    return true;
+  };
+
+  // ---- object selection ----
+  let objSel = null;
+  const OBJECT_TAGS = ['IMG', 'HR', 'INPUT', 'TEXTAREA', 'SELECT', 'BUTTON', 'MARQUEE', 'OBJECT', 'EMBED'];
+  function isPositioned(el) {
+    return el && el.nodeType === 1 && getComputedStyle(el).position === 'absolute';
+  }
+  function setObjSel(el) {
+    if (objSel === el) return;
+    if (objSel) objSel.removeAttribute('data-zav-selected');
+    objSel = el;
+    if (el) {
+      el.setAttribute('data-zav-selected', '1');
+      const r = document.createRange();
+      r.selectNode(el);
+      const s = getSelection();
+      s.removeAllRanges();
+      s.addRange(r);
+    }
+    observer.takeRecords();
+  }
+  function objectTarget(ev) {
+    let t = ev.target;
+    if (t.nodeType !== 1) t = t.parentElement;
+    if (!t || t === document.body || t === document.documentElement) return null;
+    if (OBJECT_TAGS.indexOf(t.tagName) >= 0) return t;
+    if (t.tagName === 'TABLE') return t;
+    for (let e = t; e && e !== document.body; e = e.parentElement)
+      if (isPositioned(e)) return e;
+    return null;
+  }
+
+  // ---- mouse: events, object selection, dragging of positioned elements ----
+  let drag = null;
+  Z.snap = { on: false, x: 50, y: 50 };
+  Z.setSnap = function (on, x, y) { Z.snap = { on: !!on, x: x, y: y }; return true; };
+  function mouseInfo(ev) {
+    return { src: handle(ev.target.nodeType === 1 ? ev.target : ev.target.parentElement),
+             ctrl: ev.ctrlKey, alt: ev.altKey, shift: ev.shiftKey, x: ev.clientX, y: ev.clientY };
+  }
+  function post(type, ev) { const m = mouseInfo(ev); m.t = type; send(m); }
+  document.addEventListener('mousedown', function (ev) {
+    if (ev.button !== 0) return;
+    const t = objectTarget(ev);
+    setObjSel(t);
+    if (t && isPositioned(t) && !t.hasAttribute('data-zav-locked')) {
+      drag = { el: t, x0: ev.clientX, y0: ev.clientY, l0: t.offsetLeft, t0: t.offsetTop, moved: false };
+    }
+    if (t) ev.preventDefault();
+  }, true);
+  document.addEventListener('mousemove', function (ev) {
+    if (drag && (ev.buttons & 1)) {
+      let l = drag.l0 + ev.clientX - drag.x0, tp = drag.t0 + ev.clientY - drag.y0;
+      if (Z.snap.on) {
+        l = Math.round(l / Z.snap.x) * Z.snap.x;
+        tp = Math.round(tp / Z.snap.y) * Z.snap.y;
+      }
+      drag.el.style.left = l + 'px';
+      drag.el.style.top = tp + 'px';
+      drag.moved = true;
+    }
+    post('mousemove', ev);
+  }, true);
+  document.addEventListener('mouseup', function (ev) { drag = null; post('mouseup', ev); }, true);
+  document.addEventListener('mouseover', function (ev) { post('mouseover', ev); }, true);
+  document.addEventListener('click', function (ev) { ev.preventDefault(); post('click', ev); }, true);
+  document.addEventListener('dblclick', function (ev) {
+    const t = objectTarget(ev);
+    if (t) setObjSel(t);
+    post('dblclick', ev);
+  }, true);
+  document.addEventListener('contextmenu', function (ev) { ev.preventDefault(); post('contextmenu', ev); }, true);
+  document.addEventListener('selectionchange', function () {
+    const s = getSelection();
+    if (objSel && !(s.rangeCount && s.getRangeAt(0).intersectsNode(objSel))) setObjSel(null);
+    send({ t: 'display' });
+  });
+  document.addEventListener('input', function () { send({ t: 'display' }); }, true);
+
+  function start() {
+    document.designMode = 'on';
+    try { document.execCommand('defaultParagraphSeparator', false, 'p'); } catch (e) {}
+    try { document.execCommand('styleWithCSS', false, false); } catch (e) {}
+    observer.disconnect();
+    observer.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+    aidStyle();
+    observer.takeRecords();
+    dirty = false;
+  }
+  Z.start = start;
+  Z.ready = function () { return document.readyState !== 'loading' && !!document.body; };
+
+  // ---- selection helpers ----
+  function selRange() {
+    const s = getSelection();
+    if (s.rangeCount) return s.getRangeAt(0);
+    const r = document.createRange();
+    r.setStart(document.body, 0);
+    r.collapse(true);
+    return r;
+  }
+  function selectRange(r) {
+    const s = getSelection();
+    s.removeAllRanges();
+    s.addRange(r);
+  }
+  function elementOf(n) { return n && n.nodeType !== 1 ? n.parentElement : n; }
+  function selElement() {
+    if (objSel) return objSel;
+    return elementOf(selRange().commonAncestorContainer) || document.body;
+  }
+  function editableText() { return !objSel && !!document.body; }
+
+  // ---- plain text of a range: blocks and BR as CR LF, cells by a blank, nbsp as blank ----
+  const BLOCKS = /^(P|DIV|H[1-6]|LI|UL|OL|DL|DT|DD|PRE|BLOCKQUOTE|ADDRESS|TABLE|TR|FORM|HR|CENTER|FIELDSET|DIR|MENU|CAPTION|TBODY|THEAD|TFOOT|SECTION|ARTICLE|HEADER|FOOTER|NAV|ASIDE|MAIN)$/;
+  function textOf(root) {
+    let out = '';
+    let needBreak = false;
+    function brk() { if (out.length) needBreak = true; }
+    function put(s) {
+      if (!s) return;
+      if (needBreak) { if (!/\r\n$/.test(out)) out += '\r\n'; needBreak = false; }
+      out += s;
+    }
+    function walk(n) {
+      if (n.nodeType === 3) { put(n.data.replace(/\u00a0/g, ' ').replace(/\r\n|\r|\n/g, ' ')); return; }
+      if (n.nodeType !== 1 && n.nodeType !== 11) return;
+      const tag = n.nodeType === 1 ? n.tagName : '';
+      if (tag === 'SCRIPT' || tag === 'STYLE' || tag === 'HEAD' || tag === 'TITLE' || isAidNode(n)) return;
+      if (tag === 'BR') { needBreak = false; out += '\r\n'; return; }
+      const block = BLOCKS.test(tag);
+      if (block) brk();
+      let first = true;
+      for (let c = n.firstChild; c; c = c.nextSibling) {
+        if ((c.tagName === 'TD' || c.tagName === 'TH') && !first) put(' ');
+        walk(c);
+        if (c.nodeType === 1) first = false;
+      }
+      if (block) brk();
+    }
+    walk(root);
+    return out;
+  }
+  function rangeHtml(r) {
+    const d = document.createElement('div');
+    d.appendChild(r.cloneContents());
+    return d.innerHTML;
+  }
+
+  // ---- inserting markup where the selection is (joins the engine's undo history) ----
+  // The engine's insertHTML drops on... attributes, so the markup goes in as parsed, whole.
+  function insertHtml(html, r) {
+    if (r) selectRange(r);
+    const range = selRange();
+    if (!range.collapsed) range.deleteContents();
+    const at = range;
+    if (!html) return at;
+    const frag = at.createContextualFragment(html);
+    const last = frag.lastChild;
+    at.insertNode(frag);
+    const after = document.createRange();
+    if (last && last.parentNode) after.setStartAfter(last); else after.setStart(at.startContainer, at.startOffset);
+    after.collapse(true);
+    selectRange(after);
+    return after;
+  }
+
+  // ---- find ----
+  function textNodes() {
+    const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
+      acceptNode: function (n) {
+        const p = n.parentElement;
+        return p && p.closest('script,style,[' + AID + ']') ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT;
+      } });
+    const list = [];
+    let n;
+    while ((n = w.nextNode())) list.push(n);
+    return list;
+  }
+  function findIn(r, text, count, flags) {
+    if (!text) return false;
+    const nodes = textNodes();
+    let all = '';
+    const starts = [];
+    for (const n of nodes) { starts.push(all.length); all += n.data; }
+    let from = 0;
+    for (let i = 0; i < nodes.length; i++) {
+      const cmp = r.comparePoint ? (function () { try { return r.comparePoint(nodes[i], 0); } catch (e) { return 1; } })() : 1;
+      if (nodes[i] === r.startContainer) { from = starts[i] + r.startOffset; break; }
+      if (cmp >= 0) { from = starts[i]; break; }
+      from = all.length;
+    }
+    const matchCase = (flags & 4) !== 0, whole = (flags & 2) !== 0;
+    const hay = matchCase ? all : all.toLowerCase();
+    const needle = matchCase ? text : text.toLowerCase();
+    const limit = count > 0 ? from + count : all.length;
+    let pos = hay.indexOf(needle, from);
+    const word = /[\w\u00c0-\u024f]/;
+    while (pos >= 0 && pos + needle.length <= limit) {
+      const okL = !whole || pos === 0 || !word.test(all[pos - 1]);
+      const okR = !whole || pos + needle.length >= all.length || !word.test(all[pos + needle.length]);
+      if (okL && okR) break;
+      pos = hay.indexOf(needle, pos + 1);
+    }
+    if (pos < 0 || pos + needle.length > limit) return false;
+    function point(off, end) {
+      for (let i = nodes.length - 1; i >= 0; i--)
+        if (starts[i] < off || (starts[i] === off && !end) || (starts[i] <= off && i === 0))
+          return [nodes[i], off - starts[i]];
+      return [nodes[0], 0];
+    }
+    const s = point(pos, false), e = point(pos + needle.length, true);
+    r.setStart(s[0], s[1]);
+    r.setEnd(e[0], e[1]);
+    return true;
+  }
+  Z.findFromSelection = function (text, flags) {
+    const r = selRange().cloneRange();
+    r.collapse(false);
+    if (!findIn(r, text, 0, flags)) return false;
+    setObjSel(null);
+    selectRange(r);
+    const el = elementOf(r.startContainer);
+    if (el) el.scrollIntoView({ block: 'center' });
+    return true;
+  };
+
+  // ---- tables ----
+  function cellOf() {
+    const el = selElement();
+    return el ? el.closest('td,th') : null;
+  }
+  function tableOf() {
+    const el = selElement();
+    if (el && el.tagName === 'TABLE') return el;
+    return el ? el.closest('table') : null;
+  }
+  function cellsTouched() {
+    const t = tableOf();
+    if (!t) return [];
+    const r = selRange();
+    const list = Array.from(t.querySelectorAll('td,th')).filter(function (c) {
+      return c.closest('table') === t && r.intersectsNode(c);
+    });
+    const c = cellOf();
+    if (!list.length && c) list.push(c);
+    return list;
+  }
+  function newCell(like) {
+    const c = document.createElement(like && like.tagName === 'TH' ? 'th' : 'td');
+    return c;
+  }
+  function removeEmpty(t) {
+    for (const row of Array.from(t.rows)) if (!row.cells.length) row.remove();
+    if (!t.rows.length) t.remove();
+  }
+  const tableCmd = {
+    5019: function () { const c = cellOf(); if (!c) throw new Error('no cell'); c.parentElement.insertBefore(newCell(c), c); },
+    5021: function () {
+      const c = cellOf(); if (!c) throw new Error('no cell');
+      const row = c.parentElement, nr = document.createElement('tr');
+      for (let i = 0; i < row.cells.length; i++) nr.appendChild(newCell(row.cells[i]));
+      row.parentElement.insertBefore(nr, row);
+    },
+    5020: function () {
+      const c = cellOf(); if (!c) throw new Error('no cell');
+      const idx = c.cellIndex, t = c.closest('table');
+      for (const row of Array.from(t.rows)) {
+        const ref = row.cells[idx] || null;
+        row.insertBefore(newCell(ref), ref);
+      }
+    },
+    5005: function () {
+      const cells = cellsTouched(); if (!cells.length) throw new Error('no cell');
+      const t = cells[0].closest('table');
+      cells.forEach(function (c) { c.remove(); });
+      removeEmpty(t);
+    },
+    5006: function () {
+      const cells = cellsTouched(); if (!cells.length) throw new Error('no cell');
+      const t = cells[0].closest('table');
+      const cols = Array.from(new Set(cells.map(function (c) { return c.cellIndex; }))).sort(function (a, b) { return b - a; });
+      for (const row of Array.from(t.rows)) {
+        for (const i of cols) {
+          const c = row.cells[i];
+          if (!c) continue;
+          if (c.colSpan > 1) c.colSpan = c.colSpan - 1; else c.remove();
+        }
+      }
+      removeEmpty(t);
+    },
+    5007: function () {
+      const cells = cellsTouched(); if (!cells.length) throw new Error('no cell');
+      const t = cells[0].closest('table');
+      Array.from(new Set(cells.map(function (c) { return c.parentElement; }))).forEach(function (r) { r.remove(); });
+      removeEmpty(t);
+    },
+    5029: function () {
+      const cells = cellsTouched();
+      if (cells.length < 2) throw new Error('fewer than two cells');
+      const rows = Array.from(new Set(cells.map(function (c) { return c.parentElement; })));
+      const first = cells[0];
+      const perRow = cells.filter(function (c) { return c.parentElement === first.parentElement; });
+      let span = 0;
+      perRow.forEach(function (c) { span += c.colSpan; });
+      for (const c of cells.slice(1)) {
+        while (c.firstChild) first.appendChild(c.firstChild);
+        c.remove();
+      }
+      if (span > 1) first.colSpan = span;
+      if (rows.length > 1) first.rowSpan = rows.length;
+    },
+    5047: function () {
+      const c = cellOf(); if (!c) throw new Error('no cell');
+      const n = newCell(c);
+      if (c.colSpan > 1) {
+        const a = Math.ceil(c.colSpan / 2), b = c.colSpan - a;
+        c.colSpan = a;
+        if (b > 1) n.colSpan = b;
+        if (a === 1) c.removeAttribute('colspan');
+      }
+      c.parentElement.insertBefore(n, c.nextSibling);
+    }
+  };
+
+  // ---- positioning ----
+  function posTarget() {
+    if (objSel) return objSel;
+    for (let e = selElement(); e && e !== document.body && e !== document.documentElement; e = e.parentElement)
+      if (isPositioned(e)) return e;
+    return null;
+  }
+  function positioned() {
+    return Array.from(document.body.querySelectorAll('*')).filter(isPositioned);
+  }
+  function z(el) { const v = parseInt(el.style.zIndex, 10); return isNaN(v) ? 0 : v; }
+  function order(el, how) {
+    if (!el || !isPositioned(el)) throw new Error('no positioned element');
+    const others = positioned().filter(function (e) { return e !== el; }).map(z);
+    const mine = z(el);
+    let v = mine;
+    if (how === 'front') v = others.length ? Math.max.apply(null, others) + 1 : mine + 1;
+    if (how === 'back') v = others.length ? Math.min.apply(null, others) - 1 : mine - 1;
+    if (how === 'forward') { const up = others.filter(function (o) { return o >= mine; }); v = up.length ? Math.min.apply(null, up) + 1 : mine + 1; }
+    if (how === 'backward') { const dn = others.filter(function (o) { return o <= mine; }); v = dn.length ? Math.max.apply(null, dn) - 1 : mine - 1; }
+    if (how === 'belowtext') v = mine < 0 ? mine : -1;
+    if (how === 'abovetext') v = mine >= 0 ? mine : 0;
+    el.style.zIndex = String(v);
+  }
+  function makeAbsolute() {
+    const t = objSel || (function () {
+      for (let e = selElement(); e && e !== document.body; e = e.parentElement) if (isPositioned(e)) return e;
+      return null;
+    })();
+    if (!t) throw new Error('no target');
+    if (isPositioned(t)) {
+      t.style.removeProperty('position');
+      t.style.removeProperty('left');
+      t.style.removeProperty('top');
+      t.style.removeProperty('z-index');
+      if (!t.getAttribute('style')) t.removeAttribute('style');
+    } else {
+      const l = t.offsetLeft, tp = t.offsetTop;
+      t.style.position = 'absolute';
+      t.style.left = l + 'px';
+      t.style.top = tp + 'px';
+    }
+  }
+
+  // ---- block formats ----
+  const BLOCK_FORMATS = [
+    ['Normal', 'P'], ['Formatted', 'PRE'], ['Address', 'ADDRESS'], ['Heading 1', 'H1'], ['Heading 2', 'H2'],
+    ['Heading 3', 'H3'], ['Heading 4', 'H4'], ['Heading 5', 'H5'], ['Heading 6', 'H6'],
+    ['Numbered List', 'OL'], ['Bulleted List', 'UL'], ['Directory List', 'DIR'], ['Menu List', 'MENU'],
+    ['Definition Term', 'DT'], ['Definition', 'DD'], ['Paragraph', 'P']];
+  Z.blockFormatNames = function () { return BLOCK_FORMATS.map(function (b) { return b[0]; }); };
+  function blockOf(n) {
+    for (let e = elementOf(n); e && e !== document.body; e = e.parentElement) {
+      if (e.tagName === 'LI') return e.parentElement ? e.parentElement : e;
+      if (/^(P|DIV|PRE|ADDRESS|H[1-6]|DT|DD|OL|UL|DIR|MENU)$/.test(e.tagName)) return e;
+    }
+    return null;
+  }
+  function blockName(b) {
+    if (!b) return 'Normal';
+    const tag = b.tagName === 'DIV' ? 'P' : b.tagName;
+    for (const f of BLOCK_FORMATS) if (f[1] === tag) return f[0];
+    return null;
+  }
+  function getBlockFmt() {
+    const r = selRange();
+    const a = blockName(blockOf(r.startContainer)), b = blockName(blockOf(r.endContainer));
+    return a === b ? a : null;
+  }
+  function setBlockFmt(name) {
+    const f = BLOCK_FORMATS.find(function (x) { return x[0] === name; });
+    if (!f) throw new Error('unknown block format');
+    const tag = f[1];
+    if (tag === 'OL') return document.execCommand('insertOrderedList');
+    if (tag === 'UL') return document.execCommand('insertUnorderedList');
+    if (tag === 'DIR' || tag === 'MENU' || tag === 'DT' || tag === 'DD') {
+      const b = blockOf(selRange().startContainer);
+      const inner = b ? b.innerHTML : '';
+      let html;
+      if (tag === 'DT' || tag === 'DD') html = '<dl><' + tag.toLowerCase() + '>' + inner + '</' + tag.toLowerCase() + '></dl>';
+      else html = '<' + tag.toLowerCase() + '><li>' + inner + '</li></' + tag.toLowerCase() + '>';
+      const r = document.createRange();
+      if (b) r.selectNode(b); else r.selectNodeContents(document.body);
+      insertHtml(html, r);
+      return true;
+    }
+    return document.execCommand('formatBlock', false, '<' + tag.toLowerCase() + '>');
+  }
+
+  // ---- colours and fonts of the selection ----
+  function hex(c) {
+    const m = /rgba?\((\d+),\s*(\d+),\s*(\d+)(?:,\s*([\d.]+))?\)/.exec(c || '');
+    if (!m || (m[4] !== undefined && parseFloat(m[4]) === 0)) return null;
+    return '#' + [m[1], m[2], m[3]].map(function (x) { return ('0' + parseInt(x, 10).toString(16)).slice(-2); }).join('').toUpperCase();
+  }
+  function selElements() {
+    if (objSel) return [objSel];
+    const r = selRange();
+    if (r.collapsed) return [elementOf(r.startContainer) || document.body];
+    const list = textNodes().filter(function (n) { return r.intersectsNode(n) && n.data.trim(); }).map(elementOf);
+    return list.length ? list : [elementOf(r.startContainer) || document.body];
+  }
+  function same(values) {
+    for (const v of values) if (v !== values[0]) return null;
+    return values.length ? values[0] : null;
+  }
+  function backOf(el) {
+    for (let e = el; e; e = e.parentElement) {
+      const h = hex(getComputedStyle(e).backgroundColor);
+      if (h) return h;
+      if (e === document.body && e.getAttribute('bgcolor')) return null;
+    }
+    return '#FFFFFF';
+  }
+  const SIZES = [10, 13, 16, 18, 24, 32, 48];
+  function htmlSize(px) {
+    let best = 1, diff = 1e9;
+    SIZES.forEach(function (s, i) { const d = Math.abs(s - px); if (d < diff) { diff = d; best = i + 1; } });
+    return best;
+  }
+  function firstFamily(f) { return (f || '').split(',')[0].trim().replace(/^["']|["']$/g, ''); }
+  function gets(id) {
+    const els = selElements();
+    if (id === 5010) return same(els.map(backOf));
+    if (id === 5015) return same(els.map(function (e) { return hex(getComputedStyle(e).color) || '#000000'; }));
+    if (id === 5013) return same(els.map(function (e) { return firstFamily(getComputedStyle(e).fontFamily); }));
+    if (id === 5014) return same(els.map(function (e) { return htmlSize(parseFloat(getComputedStyle(e).fontSize)); }));
+    if (id === 5011) return getBlockFmt();
+    return null;
+  }
+
+  // ---- unlink ----
+  function unlink() {
+    const r = selRange();
+    let links = Array.from(document.body.querySelectorAll('a[href]')).filter(function (a) { return r.intersectsNode(a); });
+    const el = selElement();
+    const up = el && el.closest('a');
+    if (up && links.indexOf(up) < 0) links.push(up);
+    links.forEach(function (a) {
+      const p = a.parentNode;
+      while (a.firstChild) p.insertBefore(a.firstChild, a);
+      a.remove();
+    });
+  }
+
+  // ---- the commands ----
+  const BROWSER = {
+    5000: 'bold', 5023: 'italic', 5048: 'underline', 5018: 'indent', 5031: 'outdent',
+    5024: 'justifyCenter', 5025: 'justifyLeft', 5026: 'justifyRight', 5030: 'insertOrderedList',
+    5051: 'insertUnorderedList', 5033: 'redo', 5049: 'undo', 5034: 'removeFormat', 5035: 'selectAll',
+    5042: 'backColor', 5044: 'fontName', 5045: 'fontSize', 5046: 'foreColor' };
+  const ORDER = { 5036: 'backward', 5037: 'forward', 5038: 'belowtext', 5039: 'abovetext', 5040: 'back', 5041: 'front' };
+
+  function exec(id, value) {
+    if (ORDER[id]) { order(posTarget(), ORDER[id]); return null; }
+    if (tableCmd[id]) { tableCmd[id](); return null; }
+    switch (id) {
+      case 5004:
+        if (objSel) { const o = objSel; setObjSel(null); const r = document.createRange(); r.selectNode(o); selectRange(r); document.execCommand('delete'); if (o.isConnected) o.remove(); }
+        else if (!selRange().collapsed) document.execCommand('delete');
+        return null;
+      case 5010: case 5011: case 5013: case 5014: case 5015: return gets(id);
+      case 5027: {
+        const t = posTarget();
+        if (!t || !isPositioned(t)) throw new Error('no positioned element');
+        if (t.hasAttribute('data-zav-locked')) t.removeAttribute('data-zav-locked'); else t.setAttribute('data-zav-locked', '1');
+        return null;
+      }
+      case 5028: makeAbsolute(); return null;
+      case 5035: setObjSel(null); document.execCommand('selectAll'); return null;
+      case 5043: setBlockFmt(String(value)); return null;
+      case 5050: unlink(); return null;
+    }
+    const name = BROWSER[id];
+    if (!name) throw new Error('unknown command');
+    if (objSel && id !== 5033 && id !== 5049) throw new Error('object selection');
+    if (id === 5046 && selRange().collapsed) {
+      // only the typing colour: no change to the page
+      const before = dirty;
+      document.execCommand(name, false, value);
+      observer.takeRecords();
+      dirty = before;
+      return null;
+    }
+    const ok = value === undefined || value === null ? document.execCommand(name) : document.execCommand(name, false, value);
+    if (!ok && id !== 5033 && id !== 5049) throw new Error('command did not run');
+    return null;
+  }
+  Z.exec = exec;
+
+  function state(name) { try { return document.queryCommandState(name); } catch (e) { return false; } }
+  function enabled(name) { try { return document.queryCommandEnabled(name); } catch (e) { return false; } }
+  function status(id) {
+    if (!document.body) return 0;
+    const text = editableText();
+    switch (id) {
+      case 5000: case 5023: case 5048:
+        return !text ? 1 : (state(BROWSER[id]) ? 7 : 3);
+      case 5024: case 5026: case 5030: case 5051:
+        return !text ? 1 : (state(BROWSER[id]) ? 7 : 3);
+      case 5025:
+        if (!text) return 1;
+        return state('justifyLeft') || !(state('justifyCenter') || state('justifyRight') || state('justifyFull')) ? 7 : 3;
+      case 5018: case 5031: return text ? 3 : 1;
+      case 5003: return objSel || !selRange().collapsed ? 3 : 1;
+      case 5021: return tableOf() ? 3 : 1;
+      case 5028: { const t = posTarget() || (objSel ? objSel : null); return !t ? 1 : (isPositioned(t) ? 7 : 3); }
+      case 5036: case 5037: case 5038: case 5039: case 5040: case 5041: case 5027:
+        return isPositioned(posTarget()) ? 3 : 1;
+      case 5035: return 3;
+      case 5033: return enabled('redo') ? 3 : 1;
+      case 5049: return enabled('undo') ? 3 : 1;
+      case 5043: return text ? 3 : 1;
+      case 5019: case 5020: case 5005: case 5006: case 5007: case 5047: return cellOf() ? 3 : 1;
+      case 5029: return cellsTouched().length > 1 ? 3 : 1;
+      case 5050: return 3;
+      default: return 3;
+    }
+  }
+  Z.status = status;
+  Z.statusMany = function (list) { return list.map(status); };
+
+  // ---- what the host needs for copy, paste and the page text ----
+  Z.selectionForCopy = function () {
+    if (objSel) return { text: '', html: objSel.outerHTML };
+    const r = selRange();
+    if (r.collapsed) return null;
+    return { text: textOf(r.cloneContents()), html: rangeHtml(r) };
+  };
+  Z.paste = function (html) { if (objSel) exec(5004); insertHtml(html); return true; };
+  Z.documentHtml = function () {
+    const dt = document.doctype;
+    let head = '';
+    if (dt) {
+      head = '<!DOCTYPE ' + dt.name;
+      if (dt.publicId) head += ' PUBLIC "' + dt.publicId + '"';
+      if (dt.systemId) head += (dt.publicId ? '' : ' SYSTEM') + ' "' + dt.systemId + '"';
+      head += '>\r\n';
+    }
+    return head + document.documentElement.outerHTML;
+  };
+  Z.replaceDocument = function (html) {
+    const d = new DOMParser().parseFromString(html, 'text/html');
+    setObjSel(null);
+    const keepBase = document.querySelector('base[' + AID + ']');
+    const root = document.adoptNode(d.documentElement);
+    document.replaceChild(root, document.documentElement);
+    if (keepBase) (document.head || root).insertBefore(keepBase, (document.head || root).firstChild);
+    start();
+    return true;
+  };
+  Z.isDirty = flushDirty;
+  Z.clean = function () { observer.takeRecords(); dirty = false; return true; };
+  Z.forPrint = function (on) {
+    const root = document.documentElement;
+    if (on) {
+      Z.saved = [root.getAttribute('data-zav-borders'), root.getAttribute('data-zav-details')];
+      root.removeAttribute('data-zav-borders'); root.removeAttribute('data-zav-details');
+      if (objSel) objSel.removeAttribute('data-zav-selected');
+    } else if (Z.saved) {
+      if (Z.saved[0]) root.setAttribute('data-zav-borders', '1');
+      if (Z.saved[1]) root.setAttribute('data-zav-details', '1');
+      if (objSel) objSel.setAttribute('data-zav-selected', '1');
+    }
+    observer.takeRecords();
+    return true;
+  };
+  Z.insertTable = function (rows, cols, tableAttrs, cellAttrs) {
+    if (!(rows >= 1) || !(cols >= 1)) throw new Error('bad size');
+    const ta = tableAttrs ? ' ' + tableAttrs.replace(/^\s+/, '') : '';
+    const ca = cellAttrs ? ' ' + cellAttrs.replace(/^\s+/, '') : '';
+    let html = '<table' + ta + ' data-zav-new="1">';
+    for (let i = 0; i < rows; i++) {
+      html += '<tr>';
+      for (let j = 0; j < cols; j++) html += '<td' + ca + '></td>';
+      html += '</tr>';
+    }
+    html += '</table>';
+    if (objSel) exec(5004);
+    insertHtml(html);
+    const t = document.querySelector('table[data-zav-new]');
+    if (t) {
+      t.removeAttribute('data-zav-new');
+      const r = document.createRange();
+      r.setStart(t.rows[0].cells[0], 0);
+      r.collapse(true);
+      selectRange(r);
+    }
+    observer.takeRecords();
+    dirty = true;
+    return true;
+  };
+
+  // ---- the object model: one entry for every member the host reads, writes or calls ----
+  const DOC = 1, WIN = 2, SEL = 3;
+  function member(o, m, args, put) {
+    const a0 = args[0];
+    if (o === DOC) {
+      switch (m) {
+        case 'title': return document.title;
+        case 'body': return handle(document.body);
+        case 'selection': return { $h: SEL, k: 'selection' };
+        case 'parentwindow': return { $h: WIN, k: 'window' };
+        case 'querycommandvalue': return state(String(a0));
+        case 'execcommand': {
+          const ok = document.execCommand(String(a0));
+          if (!ok) throw new Error('command did not run');
+          return true;
+        }
+      }
+    } else if (o === WIN) {
+      if (m === 'focus') { window.focus(); if (document.body) document.body.focus(); return true; }
+    } else if (o === SEL) {
+      if (m === 'createrange') {
+        if (objSel) return handle({ control: objSel });
+        return handle(selRange().cloneRange());
+      }
+      if (m === 'clear') { if (objSel || !selRange().collapsed) exec(5004); return true; }
+    } else if (o instanceof Range) {
+      switch (m) {
+        case 'text':
+          if (put) { const t = document.createTextNode(String(a0)); o.deleteContents(); o.insertNode(t); o.setStartAfter(t); o.collapse(true); return true; }
+          return o.collapsed ? '' : textOf(o.cloneContents());
+        case 'htmltext': return o.collapsed ? '' : rangeHtml(o);
+        case 'parentelement': return handle(elementOf(o.commonAncestorContainer));
+        case 'pastehtml': {
+          const after = insertHtml(String(a0 == null ? '' : a0), o);
+          o.setStart(after.startContainer, after.startOffset);
+          o.collapse(true);
+          return true;
+        }
+        case 'findtext': return findIn(o, String(a0), args[1] === undefined ? 0 : Number(args[1]), args[2] === undefined ? 0 : Number(args[2]));
+        case 'compareendpoints': {
+          const other = deref(args[1]);
+          if (!(other instanceof Range)) throw new Error('not a text range');
+          const how = String(a0).toLowerCase();
+          if (how === 'starttostart') return o.compareBoundaryPoints(Range.START_TO_START, other);
+          if (how === 'endtoend') return o.compareBoundaryPoints(Range.END_TO_END, other);
+          if (how === 'starttoend') return o.compareBoundaryPoints(Range.END_TO_START, other);
+          if (how === 'endtostart') return o.compareBoundaryPoints(Range.START_TO_END, other);
+          throw new Error('bad comparison');
+        }
+        case 'collapse': o.collapse(a0 === undefined ? true : !!a0); return true;
+        case 'select': setObjSel(null); selectRange(o); send({ t: 'display' }); return true;
+        case 'scrollintoview': {
+          const el = elementOf(o.startContainer);
+          if (el) el.scrollIntoView(a0 === undefined ? true : !!a0);
+          return true;
+        }
+      }
+    } else if (o && o.nodeType === 1) {
+      switch (m) {
+        case 'tagname': return o.tagName.toUpperCase();
+        case 'outerhtml': return o.outerHTML;
+        case 'innerhtml':
+          if (put) {
+            const r = document.createRange();
+            r.selectNodeContents(o);
+            r.deleteContents();
+            r.insertNode(r.createContextualFragment(String(a0)));
+            return true;
+          }
+          return o.innerHTML;
+        case 'parentelement': {
+          const p = o.parentElement;
+          if (!p) throw new Error('no parent');
+          return handle(p);
+        }
+        case 'getattribute': return o.getAttribute(String(a0));
+        case 'classname':
+          if (put) { o.className = String(a0); return true; }
+          return o.className;
+        case 'createtextrange': { const r = document.createRange(); r.selectNodeContents(o); return handle(r); }
+        case 'bgcolor': case 'bordercolor': case 'bordercolorlight': case 'bordercolordark':
+          if (o.tagName !== 'TABLE' && m !== 'bgcolor') throw new Error('not a table');
+          if (put) { if (a0 === '' || a0 == null) o.removeAttribute(m); else o.setAttribute(m, String(a0)); return true; }
+          return o.getAttribute(m) || '';
+      }
+    }
+    throw new Error('no such member: ' + m);
+  }
+  function unwrap(r) {
+    if (typeof r === 'string' || typeof r === 'number' || typeof r === 'boolean' || r === null || r === undefined) return r === undefined ? null : r;
+    if (r.$h !== undefined) return r;
+    return r;
+  }
+  // One call from the host: {f: function, a: args} or {h: handle, m: member, a: args, p: put}.
+  Z.call = function (json) {
+    const q = JSON.parse(json);
+    try {
+      let v;
+      if (q.f) v = Z[q.f].apply(null, q.a || []);
+      else {
+        const o = q.h === DOC || q.h === WIN || q.h === SEL ? q.h : handles.get(q.h);
+        if (o === undefined) throw new Error('stale handle');
+        if (o && o.control) throw new Error('control range');
+        v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+      }
+      return JSON.stringify({ ok: true, v: unwrap(v) });
+    } catch (e) {
+      return JSON.stringify({ ok: false, e: String(e && e.message || e) });
+    }
+  };
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
+  else start();
+})();
