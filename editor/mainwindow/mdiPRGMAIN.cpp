@@ -1,26 +1,1880 @@
 #include "mdiPRGMAIN.h"
 
-#include "startup/Services.h"
-#include "startup/clsREGISTRY.h"
-#include "startup/modTEXTLIB.h"
-#include "platform/shell/Twips.h"
+#include "KeyedToolBar.h"
+#include "MenuTable.h"
+#include "ToolbarLayout.h"
 
+#include "pageedit/clsDOCEDIT.h"
+#include "platform/activex/ControlFactory.h"
+#include "platform/shell/Twips.h"
+#include "spelling/clsSPELLING.h"
+#include "startup/Services.h"
+#include "startup/clsFONTS.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kDetails = "mdiPRGMAIN";
+
+// Page editor command ids and options sent from here.
+enum : int {
+    DECMD_SETBACKCOLOR = 5042,
+    DECMD_SETBLOCKFMT = 5043,
+    DECMD_SETFONTNAME = 5044,
+    DECMD_SETFONTSIZE = 5045,
+    DECMD_SETFORECOLOR = 5046,
+    OLECMDEXECOPT_DONTPROMPTUSER = 2,
+};
+
+// The close question asked while the main window closes.
+const int vbFormMDIForm = 4;
+
+QString settingsKey(const QString &owner)
+{
+    return modTEXTLIB::strREGROOT + owner + modTEXTLIB::strREGDETAILS;
+}
+
+// "True"/"False" as the store keeps flags; numbers convert as well. False when not a flag.
+bool toBoolean(const QString &text, bool *value)
+{
+    const QString t = text.trimmed();
+    if (t.compare("True", Qt::CaseInsensitive) == 0) {
+        *value = true;
+        return true;
+    }
+    if (t.compare("False", Qt::CaseInsensitive) == 0) {
+        *value = false;
+        return true;
+    }
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok)
+        return false;
+    *value = d != 0;
+    return true;
+}
+
+QObject *childByName(QWidget *form, const char *name)
+{
+    return form ? form->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Sends a page editor command to a document window; false when it has no page editor.
+bool editorCommand(QWidget *form, int id, int option, const QVariant &value)
+{
+    QObject *editor = childByName(form, "dhtmlEDITOR");
+    if (!editor)
+        return false;
+    return QMetaObject::invokeMethod(editor, "ExecCommand", Q_ARG(int, id), Q_ARG(int, option), Q_ARG(QVariant, value));
+}
+
+QWidget *activeControl(QWidget *form)
+{
+    if (!form)
+        return nullptr;
+    if (auto *w = qobject_cast<QWidget *>(form->property("ActiveControl").value<QObject *>()))
+        return w;
+    return form->focusWidget();
+}
+
+// Connects a signal of a hosted control when the control has it.
+void connectByName(QObject *sender, const char *signal, QObject *receiver, const char *slot)
+{
+    if (!sender)
+        return;
+    const QByteArray sig = QMetaObject::normalizedSignature(signal + 1);
+    if (sender->metaObject()->indexOfSignal(sig.constData()) >= 0)
+        QObject::connect(sender, signal, receiver, slot);
+}
+
+// Items whose check mark the program shows.
+bool carriesCheck(const QString &name)
+{
+    static const QStringList names = {
+        "mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW", "mnuVIEWTBARSTANDARD",
+        "mnuVIEWTBARFORMAT", "mnuVIEWTBARTABS", "mnuVIEWSTATUSBAR", "mnuVIEWPAGEDETAILS",
+        "mnuARRANGESNAP", "mnuTABLEVIEWBORDERS", "mnuVIEWOBJECT3D", "mnuVIEWOBJECTLOCKED",
+        "mnuARRANGELOCKELEMT", "mnuFORMATFORMATTINGBOLD", "mnuFORMATFORMATTINGITALIC",
+        "mnuFORMATFORMATTINGUNDERLINE", "mnuFORMATLISTSBULLETS", "mnuFORMATLISTSNUMBERING",
+        "mnuFORMATALIGNLEFT", "mnuFORMATALIGNCENTER", "mnuFORMATALIGNRIGHT", "mnuFORMATALIGNFULLJUSTIFY",
+        "mnuFORMATTEXTSCRIPTSUPER", "mnuFORMATTEXTSCRIPTSUB",
+    };
+    return names.contains(name);
+}
+
+} // namespace
 
 mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("mdiPRGMAIN");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(modTEXTLIB::strPRODUCTNAME);
+    // The user cannot make the window narrower than this.
+    setMinimumSize(300, 200);
     // Design size 10890 by 6645 twips; the stored placement wins.
     resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
+
+    BuildMenus();
+    BuildBands();
+    BuildStatusBar();
+
+    tmrTABS = new QTimer(this);
+    tmrTABS->setObjectName("tmrTABS");
+    tmrTABS->setInterval(200);
+    connect(tmrTABS, &QTimer::timeout, this, &mdiPRGMAIN::tmrTABS_Timer);
+    tmrNEWDOCCHK = new QTimer(this);
+    tmrNEWDOCCHK->setObjectName("tmrNEWDOCCHK");
+    tmrNEWDOCCHK->setInterval(1000);
+    connect(tmrNEWDOCCHK, &QTimer::timeout, this, &mdiPRGMAIN::tmrNEWDOCCHK_Timer);
+
+    // Load.
+    MainSettingsRestore();
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, true);
+    MenuShortcutCaptionsSet();
+    tabDOCUMENTS->setFont(QFont("Tahoma", 8));
+    btnCLOSE->setFont(QFont("system", 10));
+    cbtn1->setFont(QFont("marlett", 8));
+    if (svc::clsREGISTRY) {
+        const QString icons = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, settingsKey("MDIFPRGMAIN"),
+                                                           "ICONMENU", "0");
+        bool ok = false;
+        const double n = icons.trimmed().toDouble(&ok);
+        // A value that is not a number counts as asking for the pictures.
+        if (!ok || n == 1)
+            ICONMENU();
+    }
+    {
+        // A darker button face for the bands' top highlight.
+        const QColor face = palette().color(QPalette::Button);
+        const QColor dark(qMax(0, face.red() - 40), qMax(0, face.green() - 40), qMax(0, face.blue() - 40));
+        for (QFrame *band : {cframTABS, cframFORMAT, cframSTANDARD})
+            band->setProperty("TopHighlightColor", dark);
+    }
+    Item("mnuTOOLSPAGECLEAN")->setEnabled(false);
+    if (QAction *b = tlbSTANDARD->Button("PAGECLEAN"))
+        b->setEnabled(Item("mnuTOOLSPAGECLEAN")->isEnabled());
+
+    // Initialize.
+    bytTABCLICK = 1;
+    cframTABS->setProperty("Top", 960);
+    MDIToolbarRefresh();
+    FontCombosFill();
+    for (QComboBox *c : {cboFONTNAME, cboFONTSIZE, cboSTYLES})
+        c->setMaxVisibleItems(20);
+
+    tmrTABS->start();
+    tmrNEWDOCCHK->start();
 }
+
+mdiPRGMAIN::~mdiPRGMAIN() = default;
+
+// --- Document windows -------------------------------------------------------------------
+
+QWidget *mdiPRGMAIN::ActiveForm() const
+{
+    QMdiSubWindow *sub = mdiCLIENT->currentSubWindow();
+    if (!sub)
+        sub = mdiCLIENT->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
+{
+    QMdiSubWindow *sub = mdiCLIENT->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    mdiCLIENT->setActiveSubWindow(sub);
+    return sub;
+}
+
+QList<QWidget *> mdiPRGMAIN::DocumentWindows() const
+{
+    QList<QWidget *> forms;
+    for (QMdiSubWindow *sub : mdiCLIENT->subWindowList(QMdiArea::CreationOrder))
+        if (sub->widget())
+            forms << sub->widget();
+    return forms;
+}
+
+// --- Menus ------------------------------------------------------------------------------
+
+QAction *mdiPRGMAIN::Item(const QString &name, int index) const
+{
+    if (index >= 0) {
+        const auto it = m_arrays.constFind(name);
+        if (it == m_arrays.constEnd() || index >= it->size())
+            return nullptr;
+        return it->at(index);
+    }
+    return m_items.value(name);
+}
+
+QMenu *mdiPRGMAIN::SubMenu(const QString &name) const { return m_menus.value(name); }
+
+QStringList mdiPRGMAIN::ItemNames() const { return m_names; }
+
+bool mdiPRGMAIN::ItemChecked(const QString &name) const
+{
+    const QAction *a = Item(name);
+    return a && a->isChecked();
+}
+
+void mdiPRGMAIN::BuildMenus()
+{
+    const auto &rows = MenuTable::Rows();
+    QVector<QMenu *> parents;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MenuTable::Row &r = rows[i];
+        const QString name = QString::fromLatin1(r.name);
+        const QString caption = QString::fromUtf8(r.caption);
+        const bool opensMenu = r.depth == 0 || (i + 1 < rows.size() && rows[i + 1].depth > r.depth);
+        parents.resize(r.depth);
+        m_names << name;
+
+        if (opensMenu) {
+            QMenu *menu = r.depth == 0 ? menuBar()->addMenu(caption) : parents.last()->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            if (r.flags & MenuTable::Hidden)
+                menu->menuAction()->setVisible(false);
+            m_menus.insert(name, menu);
+            m_items.insert(name, menu->menuAction());
+            if (r.flags & MenuTable::OpenClick) {
+                const QByteArray slot = (name + "_Click").toLatin1();
+                connect(menu, &QMenu::aboutToShow, this, [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
+            }
+            MenuHookAttach(menu);
+            parents.append(menu);
+            continue;
+        }
+
+        QMenu *parent = parents.last();
+        if (caption == "-") {
+            QAction *sep = parent->addSeparator();
+            sep->setObjectName(name);
+            m_items.insert(name, sep);
+            continue;
+        }
+
+        const QByteArray slot = (name + "_Click").toLatin1();
+        if (r.count > 0) {
+            const QStringList captions = caption.split('|');
+            QVector<QAction *> items;
+            for (int k = 0; k < r.count; ++k) {
+                QAction *a = parent->addAction(captions.value(k));
+                a->setObjectName(QString("%1(%2)").arg(name).arg(k));
+                a->setVisible(!captions.value(k).isEmpty());
+                connect(a, &QAction::triggered, this,
+                        [this, slot, k] { QMetaObject::invokeMethod(this, slot.constData(), Q_ARG(int, k)); });
+                items << a;
+            }
+            m_arrays.insert(name, items);
+            continue;
+        }
+
+        QAction *a = parent->addAction(caption);
+        a->setObjectName(name);
+        if (*r.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(r.shortcut)));
+        if (carriesCheck(name)) {
+            a->setCheckable(true);
+            a->setChecked(r.flags & MenuTable::Checked);
+        }
+        if (r.flags & MenuTable::Hidden)
+            a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, a, slot](bool checked) {
+            // The handler turns a check over itself where the item asks for it.
+            if (a->isCheckable()) {
+                const QSignalBlocker block(a);
+                a->setChecked(!checked);
+            }
+            QMetaObject::invokeMethod(this, slot.constData());
+        });
+        m_items.insert(name, a);
+    }
+    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction *a) { mnutxt1_MENUTEXT(a ? a->text() : QString()); });
+}
+
+void mdiPRGMAIN::MenuHookAttach(QMenu *menu)
+{
+    // The menu text as the help line receives it: the caption, then a tab and the key.
+    connect(menu, &QMenu::hovered, this, [this](QAction *a) {
+        QString text = a->text();
+        if (!a->shortcut().isEmpty())
+            text += '\t' + a->shortcut().toString(QKeySequence::NativeText);
+        mnutxt1_MENUTEXT(text.trimmed());
+    });
+    connect(menu, &QMenu::aboutToHide, this, [this] { mnutxt1_MENUTEXT(QString()); });
+}
+
+void mdiPRGMAIN::MenuShortcutCaptionsSet()
+{
+    for (const MenuTable::KeyHint &h : MenuTable::KeyHints())
+        if (QAction *a = Item(QString::fromLatin1(h.name)))
+            a->setText(QString::fromLatin1(h.text) + '\t' + QString::fromLatin1(h.hint));
+}
+
+void mdiPRGMAIN::ICONMENU()
+{
+    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
+        QAction *a = Item(QString::fromLatin1(r.name));
+        const int index = MenuTable::IconIndex(QString::fromLatin1(r.key));
+        if (!a || index < 0)
+            continue;
+        a->setProperty("PictureIndex", index);
+        a->setIcon(KeyedToolBar::ThemeIcon(MenuTable::ThemeIconName(QString::fromLatin1(r.key))));
+        a->setIconVisibleInMenu(true);
+    }
+    m_iconsAttached = true;
+}
+
+void mdiPRGMAIN::PopMenuRelease()
+{
+    if (!m_iconsAttached)
+        return;
+    for (const MenuTable::IconRow &r : MenuTable::IconRows())
+        if (QAction *a = Item(QString::fromLatin1(r.name))) {
+            a->setIcon(QIcon());
+            a->setProperty("PictureIndex", QVariant());
+        }
+    m_iconsAttached = false;
+}
+
+// --- Bands and status bar ---------------------------------------------------------------
+
+namespace {
+
+QFrame *newBand(const QString &name, QWidget *parent)
+{
+    auto *band = new QFrame(parent);
+    band->setObjectName(name);
+    band->setFrameShape(QFrame::StyledPanel);
+    band->setFrameShadow(QFrame::Raised);
+    auto *lay = new QHBoxLayout(band);
+    lay->setContentsMargins(0, platform::twipsToPixels(30), 0, 0);
+    lay->setSpacing(0);
+    return band;
+}
+
+QWidget *newPictureBox(const QString &name, QFrame *band)
+{
+    auto *box = new QWidget(band);
+    box->setObjectName(name);
+    auto *lay = new QHBoxLayout(box);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    band->layout()->addWidget(box);
+    return box;
+}
+
+KeyedToolBar *newDropArrow(const QString &name, QWidget *parent)
+{
+    auto *t = new KeyedToolBar(name, parent);
+    QAction *a = t->AddButton("STYLE", "Text Color", "pan-down");
+    if (a->icon().isNull())
+        a->setText(QString::fromUtf8("\u25BE"));
+    t->setIconSize(QSize(8, 16));
+    return t;
+}
+
+QWidget *newSwatch(const QString &name, QWidget *parent, const QColor &colour)
+{
+    auto *s = new QFrame(parent);
+    s->setObjectName(name);
+    s->setEnabled(false);
+    s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    s->setAutoFillBackground(true);
+    s->resize(platform::twipsToPixels(240), platform::twipsToPixels(75));
+    s->setProperty("BackColor", qlonglong(mdiPRGMAIN::ColourToNumber(colour)));
+    QPalette p = s->palette();
+    p.setColor(QPalette::Window, colour);
+    s->setPalette(p);
+    return s;
+}
+
+QWidget *newColourDropDown(const QString &name, QWidget *parent)
+{
+    QWidget *w = qobject_cast<QWidget *>(platform::ControlFactory::create("ZAVControls.cbtnddp", parent));
+    if (!w)
+        w = new QWidget(parent);
+    w->setObjectName(name);
+    w->hide();
+    return w;
+}
+
+} // namespace
+
+void mdiPRGMAIN::BuildBands()
+{
+    auto *central = new QWidget(this);
+    auto *lay = new QVBoxLayout(central);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    setCentralWidget(central);
+
+    // Standard band.
+    cframSTANDARD = newBand("cframSTANDARD", central);
+    picframSTANDARD = newPictureBox("picframSTANDARD", cframSTANDARD);
+    tlbSTANDARD = new KeyedToolBar("tlbSTANDARD", picframSTANDARD);
+    picframSTANDARD->layout()->addWidget(tlbSTANDARD);
+    struct B { const char *key, *tip, *icon; };
+    const B standard[] = {
+        {"NEW", "New HTML Document", "document-new"}, {"OPEN", "Open", "document-open"},
+        {"CLOSE", "Close", "window-close"}, {"SAVE", "Save", "document-save"},
+        {"SAVEAS", "Save As", "document-save-as"}, {"SAVEALL", "Save All", "document-save"},
+        {"PRINT", "Print", "document-print"}, {"PRINTPREVIEW", "Print Preview", "document-print-preview"},
+        {"BROWSERPREVIEW", "Preview in Browser", "web-browser"},
+        {"SHOWPAGEDETAILS", "Show Page Details", "view-reveal-symbolic"}, {"SPELLING", "Spelling", "tools-check-spelling"},
+        {"PAGECLEAN", "Page Clean", "edit-clear"}, {"CSSTOOLS", "Cascade Style Sheet Tools", "text-css"},
+        {"CUT", "Cut", "edit-cut"}, {"COPY", "Copy", "edit-copy"}, {"PASTE", "Paste", "edit-paste"},
+        {"UNDO", "Undo", "edit-undo"}, {"REDO", "Redo", "edit-redo"}, {"FIND", "Find", "edit-find"},
+        {"REPLACE", "Replace", "edit-find-replace"}, {"PICTURE", "Insert Pictures", "insert-image"},
+        {"HYPERLINK", "Insert Hyperlink", "insert-link"}, {"FORMCOMPONENTS", "Insert Form Components", "insert-object"},
+        {"SHOWBORDERS", "Show Borders", "view-grid-symbolic"}, {"TABLEPAINT", "Open Table Paint", "applications-graphics"},
+        {"TABLE", "Insert New Table", "x-office-spreadsheet"}, {"HELP", "Open Help File", "help-browser"},
+    };
+    Toolbar1 = newDropArrow("Toolbar1", tlbSTANDARD);
+    Toolbar2 = newDropArrow("Toolbar2", tlbSTANDARD);
+    for (const B &b : standard) {
+        tlbSTANDARD->AddButton(b.key, b.tip, b.icon);
+        if (qstrcmp(b.key, "OPEN") == 0)
+            tlbSTANDARD->addWidget(Toolbar1);
+        if (qstrcmp(b.key, "TABLE") == 0)
+            tlbSTANDARD->addWidget(Toolbar2);
+    }
+    for (const char *key : {"SHOWBORDERS", "SHOWPAGEDETAILS"})
+        KeyedToolBar::SetStyle(tlbSTANDARD->Button(key), 1);
+    connect(tlbSTANDARD, &KeyedToolBar::ButtonClick, this, &mdiPRGMAIN::tlbSTANDARD_ButtonClick);
+    connect(Toolbar1, &KeyedToolBar::ButtonClick, this, &mdiPRGMAIN::Toolbar1_ButtonClick);
+    connect(Toolbar2, &KeyedToolBar::ButtonClick, this, &mdiPRGMAIN::Toolbar2_ButtonClick);
+    txtFIND = new QLineEdit(picframSTANDARD);
+    txtFIND->setObjectName("txtFIND");
+    txtFIND->hide();
+    picBTNQUICKFIND = new QWidget(picframSTANDARD);
+    picBTNQUICKFIND->setObjectName("picBTNQUICKFIND");
+    picBTNQUICKFIND->setToolTip("Quick Find");
+    picBTNQUICKFIND->hide();
+    lay->addWidget(cframSTANDARD);
+
+    // Format band.
+    cframFORMAT = newBand("cframFORMAT", central);
+    picframFORMAT = newPictureBox("picframFORMAT", cframFORMAT);
+    tlbFORMAT = new KeyedToolBar("tlbFORMAT", picframFORMAT);
+    picframFORMAT->layout()->addWidget(tlbFORMAT);
+    cboFONTNAME = new QComboBox(tlbFORMAT);
+    cboFONTNAME->setObjectName("cboFONTNAME");
+    cboFONTNAME->setFont(QFont("Tahoma", 8));
+    cboFONTNAME->setFixedWidth(platform::twipsToPixels(2600));
+    cboFONTSIZE = new QComboBox(tlbFORMAT);
+    cboFONTSIZE->setObjectName("cboFONTSIZE");
+    cboFONTSIZE->setFixedWidth(platform::twipsToPixels(975));
+    cboSTYLES = new QComboBox(tlbFORMAT);
+    cboSTYLES->setObjectName("cboSTYLES");
+    cboSTYLES->installEventFilter(this);
+    tlbDDNTEXTCOLOR = newDropArrow("tlbDDNTEXTCOLOR", tlbFORMAT);
+    tlbDDNTEXTBACKCOLOR = newDropArrow("tlbDDNTEXTBACKCOLOR", tlbFORMAT);
+    const B format[] = {
+        {"STYLE", "Style", "format-text-direction-ltr"}, {"FONTUP", "Font Size Increase", "zoom-in"},
+        {"FONTDOWN", "Font Size Decrease", "zoom-out"}, {"BOLD", "Bold", "format-text-bold"},
+        {"ITALIC", "Italic", "format-text-italic"}, {"UNDERLINE", "Underline", "format-text-underline"},
+        {"NUMBERING", "Numbered List", "view-list-ordered-symbolic"}, {"BULLETS", "Bulleted List", "view-list-bullet-symbolic"},
+        {"INDENTDECREASE", "Indentation Decrease", "format-indent-less"},
+        {"INDENTINCREASE", "Indentation Increase", "format-indent-more"},
+        {"TEXTCASE", "Text Case Formatting", "format-text-uppercase-symbolic"},
+        {"ALIGNLEFT", "Align Left", "format-justify-left"}, {"ALIGNCENTER", "Align Center", "format-justify-center"},
+        {"ALIGNRIGHT", "Align Right", "format-justify-right"}, {"ALIGNFULLJUSTIFY", "Align Full Justify", "format-justify-fill"},
+        {"ARRANGE", "Format Arrange", "object-rotate-right"}, {"COLORPICKER", "Color Picker", "color-select"},
+        {"FORECOLOR", "Font Color", "format-text-color"}, {"DDTEXTCOLOR", "", ""},
+        {"BACKCOLOR", "Font Background Color", "format-fill-color"}, {"DDBACKCOLOR", "", ""},
+    };
+    for (const B &b : format) {
+        if (qstrcmp(b.key, "DDTEXTCOLOR") == 0) {
+            tlbFORMAT->AddWidgetButton(b.key, tlbDDNTEXTCOLOR);
+        } else if (qstrcmp(b.key, "DDBACKCOLOR") == 0) {
+            tlbFORMAT->AddWidgetButton(b.key, tlbDDNTEXTBACKCOLOR)->setVisible(false);
+        } else {
+            tlbFORMAT->AddButton(b.key, b.tip, b.icon);
+        }
+        if (qstrcmp(b.key, "STYLE") == 0) {
+            tlbFORMAT->addWidget(cboFONTNAME);
+            tlbFORMAT->addWidget(cboFONTSIZE);
+            tlbFORMAT->addWidget(cboSTYLES)->setVisible(false);
+        }
+    }
+    connect(tlbFORMAT, &KeyedToolBar::ButtonClick, this, &mdiPRGMAIN::tlbFORMAT_ButtonClick);
+    connect(tlbDDNTEXTCOLOR, &KeyedToolBar::ButtonClick, this, &mdiPRGMAIN::tlbDDNTEXTCOLOR_ButtonClick);
+    connect(tlbDDNTEXTBACKCOLOR, &KeyedToolBar::ButtonClick, this, &mdiPRGMAIN::tlbDDNTEXTBACKCOLOR_ButtonClick);
+    connect(cboFONTNAME, qOverload<int>(&QComboBox::currentIndexChanged), this, &mdiPRGMAIN::cboFONTNAME_Click);
+    connect(cboFONTSIZE, qOverload<int>(&QComboBox::currentIndexChanged), this, &mdiPRGMAIN::cboFONTSIZE_Click);
+    connect(cboSTYLES, qOverload<int>(&QComboBox::currentIndexChanged), this, &mdiPRGMAIN::cboSTYLES_Click);
+
+    // The colour controls: the drop-downs only lend their palettes; the strip under the Font
+    // Color button shows the text colour.
+    cbtndTEXTCOLOR = newColourDropDown("cbtndTEXTCOLOR", tlbFORMAT);
+    cbtndBACKCOLOR = newColourDropDown("cbtndBACKCOLOR", tlbFORMAT);
+    struct P { const char *name; QVariant value; };
+    for (QWidget *d : {cbtndTEXTCOLOR, cbtndBACKCOLOR}) {
+        d->setProperty("Palette", 5);
+        d->setProperty("PopupEnabled", false);
+        d->setProperty("ButtonType", 14);
+    }
+    cbtndTEXTCOLOR->setProperty("ToolTip", "Text Color");
+    cbtndTEXTCOLOR->setProperty("Enabled", true);
+    cbtndBACKCOLOR->setProperty("ToolTip", "Text Back Color");
+    cbtndBACKCOLOR->setProperty("Enabled", false);
+    cbtndBACKCOLOR->setProperty("SelectedColor", qlonglong(16777215));
+    connectByName(cbtndTEXTCOLOR, SIGNAL(ChangeActiveCol(QString)), this, SLOT(cbtndTEXTCOLOR_ChangeActiveCol(QString)));
+    connectByName(cbtndTEXTCOLOR, SIGNAL(ChangeSelectedCol(QString)), this, SLOT(cbtndTEXTCOLOR_ChangeSelectedCol(QString)));
+    connectByName(cbtndTEXTCOLOR, SIGNAL(ChangeColor()), this, SLOT(cbtndTEXTCOLOR_ChangeColor()));
+    connectByName(cbtndTEXTCOLOR, SIGNAL(Click()), this, SLOT(cbtndTEXTCOLOR_Click()));
+    connectByName(cbtndTEXTCOLOR, SIGNAL(KeyDown(int,int)), this, SLOT(cbtndTEXTCOLOR_KeyDown(int,int)));
+    connectByName(cbtndTEXTCOLOR, SIGNAL(MoreClick()), this, SLOT(cbtndTEXTCOLOR_MoreClick()));
+    connectByName(cbtndBACKCOLOR, SIGNAL(ChangeActiveCol(QString)), this, SLOT(cbtndBACKCOLOR_ChangeActiveCol(QString)));
+    connectByName(cbtndBACKCOLOR, SIGNAL(ChangeSelectedCol(QString)), this, SLOT(cbtndBACKCOLOR_ChangeSelectedCol(QString)));
+    connectByName(cbtndBACKCOLOR, SIGNAL(ChangeColor()), this, SLOT(cbtndBACKCOLOR_ChangeColor()));
+    connectByName(cbtndBACKCOLOR, SIGNAL(Click()), this, SLOT(cbtndBACKCOLOR_Click()));
+    connectByName(cbtndBACKCOLOR, SIGNAL(KeyDown(int,int)), this, SLOT(cbtndBACKCOLOR_KeyDown(int,int)));
+    connectByName(cbtndBACKCOLOR, SIGNAL(MoreClick()), this, SLOT(cbtndBACKCOLOR_MoreClick()));
+    // The swatches start as the window text and window colours, resolved to ordinary colours.
+    picTEXTCOLOR = newSwatch("picTEXTCOLOR", tlbFORMAT, palette().color(QPalette::WindowText));
+    picBACKCOLOR = newSwatch("picBACKCOLOR", tlbFORMAT, palette().color(QPalette::Base));
+    picBACKCOLOR->hide();
+    lay->addWidget(cframFORMAT);
+
+    // Tab band, hidden until documents exist.
+    cframTABS = newBand("cframTABS", central);
+    cbtn1 = new QToolButton(cframTABS);
+    cbtn1->setObjectName("cbtn1");
+    cbtn1->setText("6");
+    cbtn1->setToolTip("Show Documents");
+    cbtn1->setAutoRaise(true);
+    connect(cbtn1, &QToolButton::clicked, this, &mdiPRGMAIN::cbtn1_Click);
+    tabDOCUMENTS = new QTabBar(cframTABS);
+    tabDOCUMENTS->setObjectName("tabDOCUMENTS");
+    tabDOCUMENTS->setDrawBase(false);
+    btnCLOSE = new QToolButton(tabDOCUMENTS);
+    btnCLOSE->setObjectName("btnCLOSE");
+    btnCLOSE->setText("x");
+    btnCLOSE->setToolTip("Close Tab");
+    btnCLOSE->setAutoRaise(true);
+    btnCLOSE->hide();
+    connect(btnCLOSE, &QToolButton::clicked, this, &mdiPRGMAIN::btnCLOSE_Click);
+    cframTABS->layout()->addWidget(cbtn1);
+    cframTABS->layout()->addWidget(tabDOCUMENTS);
+    static_cast<QHBoxLayout *>(cframTABS->layout())->addStretch(1);
+    cframTABS->hide();
+    lay->addWidget(cframTABS);
+
+    mdiCLIENT = new QMdiArea(central);
+    mdiCLIENT->setObjectName("mdiCLIENT");
+    mdiCLIENT->setBackground(palette().brush(QPalette::Dark));
+    lay->addWidget(mdiCLIENT, 1);
+}
+
+void mdiPRGMAIN::BuildStatusBar()
+{
+    stbSTATUSMDI = new QStatusBar(this);
+    stbSTATUSMDI->setObjectName("stbSTATUSMDI");
+    stbSTATUSMDI->setSizeGripEnabled(true);
+    setStatusBar(stbSTATUSMDI);
+    for (int i = 1; i <= 8; ++i) {
+        auto *panel = new QLabel(stbSTATUSMDI);
+        panel->setObjectName(QString("Panel%1").arg(i));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Sunken);
+        if (i == 1)
+            stbSTATUSMDI->addWidget(panel, 1);
+        else
+            stbSTATUSMDI->addPermanentWidget(panel);
+        m_panels << panel;
+    }
+    m_panels[5]->setText("CAPS");
+    m_panels[6]->setText("NUM");
+    m_panels[7]->setText("INS");
+    stbSTATUSMDI->installEventFilter(this);
+}
+
+QLabel *mdiPRGMAIN::StatusPanel(int Index) const
+{
+    return Index >= 1 && Index <= m_panels.size() ? m_panels.at(Index - 1) : nullptr;
+}
+
+bool mdiPRGMAIN::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == stbSTATUSMDI && event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        const int button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2
+                                                          : me->button() == Qt::MiddleButton ? 4 : 0;
+        const int shift = (me->modifiers() & Qt::ShiftModifier ? 1 : 0) | (me->modifiers() & Qt::ControlModifier ? 2 : 0)
+                        | (me->modifiers() & Qt::AltModifier ? 4 : 0);
+        const QPoint p = me->position().toPoint();
+        stbSTATUSMDI_RightClick(button, shift, platform::pixelsToTwips(p.x()), platform::pixelsToTwips(p.y()));
+    }
+    if (watched == cboSTYLES && event->type() == QEvent::FocusIn)
+        cboSTYLES_GotFocus();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Settings ---------------------------------------------------------------------------
+
+bool mdiPRGMAIN::SettingLoad(const QString &valueName, const QString &defaultValue, bool *value) const
+{
+    if (!svc::clsREGISTRY)
+        return false;
+    const QString text = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, settingsKey(kDetails), valueName, defaultValue);
+    return toBoolean(text, value);
+}
+
+void mdiPRGMAIN::SettingSave(const QString &valueName, bool value)
+{
+    if (svc::clsREGISTRY)
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, settingsKey(kDetails), valueName, value ? "True" : "False");
+}
+
+void mdiPRGMAIN::MainSettingsRestore()
+{
+    if (svc::clsREGISTRY) {
+        svc::clsREGISTRY->DropDownPaletteSize(cbtndBACKCOLOR);
+        svc::clsREGISTRY->DropDownPaletteSize(cbtndTEXTCOLOR);
+    }
+    bool v = false;
+    if (SettingLoad("SNAP", "False", &v))
+        Item("mnuARRANGESNAP")->setChecked(v);
+    // The snap grid reaches the page editors through the HTML tools when they are active.
+
+    if (SettingLoad("Standard Toolbar", "True", &v))
+        Item("mnuVIEWTBARSTANDARD")->setChecked(v);
+    ViewToolbarStandard();
+    if (SettingLoad("Formatting Toolbar", "False", &v))
+        Item("mnuVIEWTBARFORMAT")->setChecked(v);
+    ViewToolbarFormat();
+    if (SettingLoad("Status Bar", "False", &v))
+        Item("mnuVIEWSTATUSBAR")->setChecked(v);
+    ViewStatusBar();
+
+    if (SettingLoad("SHOWBORDERS", "True", &v))
+        Item("mnuTABLEVIEWBORDERS")->setChecked(v);
+    KeyedToolBar::SetValue(tlbSTANDARD->Button("SHOWBORDERS"), ItemChecked("mnuTABLEVIEWBORDERS") ? 1 : 0);
+    if (SettingLoad("PAGEDETAILS", "True", &v))
+        Item("mnuVIEWPAGEDETAILS")->setChecked(v);
+    KeyedToolBar::SetValue(tlbSTANDARD->Button("SHOWPAGEDETAILS"), ItemChecked("mnuVIEWPAGEDETAILS") ? 1 : 0);
+}
+
+void mdiPRGMAIN::FontCombosFill()
+{
+    QStringList families = QFontDatabase::families();
+    // Vertical fonts ("@" names) are left out.
+    families.erase(std::remove_if(families.begin(), families.end(), [](const QString &f) { return f.startsWith('@'); }),
+                   families.end());
+    families.sort(Qt::CaseInsensitive);
+    {
+        const QSignalBlocker block(cboFONTNAME);
+        cboFONTNAME->clear();
+        cboFONTNAME->addItems(families);
+        cboFONTNAME->setCurrentIndex(-1);
+    }
+    const QSignalBlocker block(cboFONTSIZE);
+    cboFONTSIZE->clear();
+    cboFONTSIZE->addItems({"1 (8 pt)", "2 (10 pt)", "3 (12 pt)", "4 (14 pt)", "5 (18 pt)", "6 (24 pt)", "7 (36 pt)"});
+    cboFONTSIZE->setCurrentIndex(-1);
+}
+
+// --- Bars -------------------------------------------------------------------------------
+
+void mdiPRGMAIN::BarShow(QWidget *bar, bool shown)
+{
+    bar->setVisible(shown);
+    if (!blnPRGBUSY)
+        MDIToolbarsPosition();
+}
+
+void mdiPRGMAIN::ViewToolbarStandard() { BarShow(cframSTANDARD, ItemChecked("mnuVIEWTBARSTANDARD")); }
+
+void mdiPRGMAIN::ViewToolbarFormat() { BarShow(cframFORMAT, ItemChecked("mnuVIEWTBARFORMAT")); }
+
+// The tab band stays hidden while its item is.
+void mdiPRGMAIN::ViewToolbarTabs()
+{
+    const QAction *item = Item("mnuVIEWTBARTABS");
+    BarShow(cframTABS, item && item->isVisible() && item->isChecked());
+}
+
+void mdiPRGMAIN::ViewStatusBar() { BarShow(stbSTATUSMDI, ItemChecked("mnuVIEWSTATUSBAR")); }
+
+void mdiPRGMAIN::ViewBarToggle(const QString &item, void (mdiPRGMAIN::*apply)(), const QString &valueName)
+{
+    QAction *a = Item(item);
+    a->setChecked(!a->isChecked());
+    (this->*apply)();
+    SettingSave(valueName, a->isChecked());
+    if (apply != &mdiPRGMAIN::ViewStatusBar)
+        MDIToolbarsPosition();
+}
+
+void mdiPRGMAIN::mnuVIEWTBARSTANDARD_Click() { ViewBarToggle("mnuVIEWTBARSTANDARD", &mdiPRGMAIN::ViewToolbarStandard, "Standard Toolbar"); }
+
+void mdiPRGMAIN::mnuVIEWTBARFORMAT_Click() { ViewBarToggle("mnuVIEWTBARFORMAT", &mdiPRGMAIN::ViewToolbarFormat, "Formatting Toolbar"); }
+
+// The tab band's flag is the key's unnamed value.
+void mdiPRGMAIN::mnuVIEWTBARTABS_Click() { ViewBarToggle("mnuVIEWTBARTABS", &mdiPRGMAIN::ViewToolbarTabs, QString()); }
+
+void mdiPRGMAIN::mnuVIEWSTATUSBAR_Click() { ViewBarToggle("mnuVIEWSTATUSBAR", &mdiPRGMAIN::ViewStatusBar, "Status Bar"); }
+
+void mdiPRGMAIN::MDIToolbarsPosition()
+{
+    if (blnPRGBUSY)
+        return;
+    const double m = double(lngSYSMETRICS);
+    const ToolbarLayout::Heights hs = ToolbarLayout::BandHeights(platform::pixelsToTwips(tlbSTANDARD->ButtonHeight()), m);
+    tlbSTANDARD->setProperty("Height", qlonglong(hs.toolbar));
+    tlbFORMAT->setProperty("Height", qlonglong(hs.toolbar));
+    // The toolbars fill their picture boxes; the bands grow to hold them.
+    const int box = qMax(platform::twipsToPixels(hs.pictureBox), tlbSTANDARD->sizeHint().height());
+    for (QWidget *p : {picframSTANDARD, picframFORMAT})
+        p->setFixedHeight(box);
+    const ToolbarLayout::Tops tops = ToolbarLayout::BandTops(!cframSTANDARD->isHidden(), !cframFORMAT->isHidden());
+    if (tops.setStandard)
+        cframSTANDARD->setProperty("Top", qlonglong(tops.standard));
+    if (tops.setFormat)
+        cframFORMAT->setProperty("Top", qlonglong(tops.format));
+}
+
+void mdiPRGMAIN::MDIToolbarRefresh()
+{
+    QPalette p = cframTABS->palette();
+    p.setColor(QPalette::Window, palette().color(QPalette::Button));
+    cframTABS->setPalette(p);
+    for (QWidget *d : {cbtndTEXTCOLOR, cbtndBACKCOLOR})
+        d->setProperty("Top", 0);
+
+    QWidget *fore = tlbFORMAT->widgetForAction(tlbFORMAT->Button("FORECOLOR"));
+    if (!fore)
+        return;
+    const double m = double(lngSYSMETRICS);
+    const double buttonHeight = platform::pixelsToTwips(fore->height());
+    cbtndTEXTCOLOR->setProperty("Left", platform::pixelsToTwips(fore->x()) - 100);
+    if (QWidget *back = tlbFORMAT->widgetForAction(tlbFORMAT->Button("BACKCOLOR")))
+        cbtndBACKCOLOR->setProperty("Left", platform::pixelsToTwips(back->x()) - 100);
+    const ToolbarLayout::Swatch s = ToolbarLayout::TextSwatch(platform::pixelsToTwips(fore->x()), platform::pixelsToTwips(fore->width()),
+                                                              buttonHeight, platform::pixelsToTwips(picTEXTCOLOR->height()), m);
+    picTEXTCOLOR->setGeometry(platform::twipsToPixels(s.left), fore->y() + platform::twipsToPixels(s.top),
+                              qMax(1, platform::twipsToPixels(s.width)), picTEXTCOLOR->height());
+    picTEXTCOLOR->raise();
+    picBACKCOLOR->move(picBACKCOLOR->x(),
+                       fore->y() + platform::twipsToPixels(ToolbarLayout::SwatchTop(buttonHeight, platform::pixelsToTwips(picBACKCOLOR->height()), m)));
+}
+
+void mdiPRGMAIN::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    if (!blnPRGBUSY)
+        MDIToolbarsPosition();
+    MDIToolbarRefresh();
+    TABSCLOSESHOW();
+    blnNORESIZE = false;
+}
+
+void mdiPRGMAIN::TABSCLOSESHOW()
+{
+    if (tabDOCUMENTS->count() < 1 || tabDOCUMENTS->currentIndex() < 0)
+        return;
+    const QRect r = tabDOCUMENTS->tabRect(tabDOCUMENTS->currentIndex());
+    const int h = btnCLOSE->sizeHint().height();
+    btnCLOSE->setGeometry(r.right() - platform::twipsToPixels(250), (r.height() - h) / 2 + platform::twipsToPixels(30),
+                          btnCLOSE->sizeHint().width(), h);
+    btnCLOSE->show();
+    btnCLOSE->raise();
+}
+
+// --- Closing ----------------------------------------------------------------------------
 
 void mdiPRGMAIN::closeEvent(QCloseEvent *e)
 {
+    if (svc::clsSPELLING)
+        svc::clsSPELLING->DictionarySave();
+
+    // Every document answers its close question first; the first Cancel stops the closing
+    // with all windows kept.
+    const QList<QWidget *> forms = DocumentWindows();
+    for (QWidget *form : forms) {
+        int cancel = 0;
+        intCLOSECANCEL = 0;
+        QMetaObject::invokeMethod(form, "QueryUnload", Q_RETURN_ARG(int, cancel), Q_ARG(int, vbFormMDIForm));
+        if (cancel != 0 || intCLOSECANCEL != 0) {
+            intCLOSECANCEL = 0;
+            e->ignore();
+            return;
+        }
+    }
+    for (QWidget *form : forms)
+        if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+            delete sub;
+
+    PopMenuRelease();
+    intCLOSECANCEL = 0;
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSave(this, true);
+
+    // The other windows close themselves, each saving its own placement as it stands.
+    int cancel = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || qobject_cast<QMenu *>(w) || w->windowType() == Qt::ToolTip
+            || w->windowType() == Qt::Popup)
+            continue;
+        if (!w->close())
+            cancel = 1;
+        else
+            cancel = intCLOSECANCEL;
+    }
+    if (cancel != 0) {
+        e->ignore();
+        return;
+    }
+    tmrTABS->stop();
+    tmrNEWDOCCHK->stop();
     e->accept();
+}
+
+void mdiPRGMAIN::mnuFILEEXIT_Click() { close(); }
+
+// --- View menu --------------------------------------------------------------------------
+
+namespace {
+
+// Activates view tab 1 (Page Editor), 2 (Source Editor) or 3 (Page Preview) of a page window.
+void viewTabActivate(QWidget *form, int position)
+{
+    QObject *tabs = childByName(form, "cTABS");
+    if (!tabs)
+        return;
+    QObject *tab = nullptr;
+    if (!QMetaObject::invokeMethod(tabs, "TABS", Q_RETURN_ARG(QObject *, tab), Q_ARG(int, position)) || !tab)
+        return;
+    QMetaObject::invokeMethod(tab, "SetActive");
+}
+
+} // namespace
+
+void mdiPRGMAIN::mnuVIEWPAGEEDITOR_Click() { viewTabActivate(ActiveForm(), 1); }
+
+void mdiPRGMAIN::mnuVIEWSOURCEEDITOR_Click() { viewTabActivate(ActiveForm(), 2); }
+
+void mdiPRGMAIN::mnuVIEWPAGEPREVIEW_Click() { viewTabActivate(ActiveForm(), 3); }
+
+void mdiPRGMAIN::mnuVIEWREFRESH_Click()
+{
+    QWidget *form = ActiveForm();
+    if (!form)
+        return;
+    if (form->property("Tag").toString() == "HTML") {
+        if (ItemChecked("mnuVIEWSOURCEEDITOR")) {
+            if (QObject *src = childByName(form, "srcTEXT")) {
+                QMetaObject::invokeMethod(src, "Refresh");
+                QMetaObject::invokeMethod(src, "ColorUpdate");
+                if (auto *w = qobject_cast<QWidget *>(src))
+                    w->setFocus();
+            }
+        } else if (ItemChecked("mnuVIEWPAGEEDITOR")) {
+            if (QObject *editor = childByName(form, "dhtmlEDITOR"))
+                QMetaObject::invokeMethod(editor, "Refresh");
+        }
+        return;
+    }
+    if (QWidget *c = activeControl(form))
+        c->update();
+}
+
+void mdiPRGMAIN::mnuVIEWPAGEDETAILS_Click()
+{
+    QWidget *form = ActiveForm();
+    if (QObject *editor = childByName(form, "dhtmlEDITOR")) {
+        editor->setProperty("ShowDetails", !editor->property("ShowDetails").toBool());
+        // The check mark and the toolbar button follow the page editor's state.
+        const bool shown = editor->property("ShowDetails").toBool();
+        Item("mnuVIEWPAGEDETAILS")->setChecked(shown);
+        KeyedToolBar::SetValue(tlbSTANDARD->Button("SHOWPAGEDETAILS"), shown ? 1 : 0);
+    }
+    SettingSave("PAGEDETAILS", ItemChecked("mnuVIEWPAGEDETAILS"));
+}
+
+// --- Status bar, help line and timers -----------------------------------------------------
+
+void mdiPRGMAIN::mnutxt1_MENUTEXT(const QString &text)
+{
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->StatusBarText(text);
+}
+
+void mdiPRGMAIN::stbSTATUSMDI_RightClick(int Button, int, int, int)
+{
+    if (Button == 2)
+        if (QMenu *m = SubMenu("mnuVIEWTOOLBARSTOP"))
+            m->popup(QCursor::pos());
+}
+
+void mdiPRGMAIN::tmrNEWDOCCHK_Timer()
+{
+    // A tick while the previous check still waits for its answer does nothing.
+    if (m_newDocCheckBusy)
+        return;
+    m_newDocCheckBusy = true;
+    if (QWidget *form = ActiveForm())
+        QMetaObject::invokeMethod(form, "NewDocVersCheck");
+    m_newDocCheckBusy = false;
+    // The close button takes the current system colours.
+    btnCLOSE->setPalette(QPalette());
+}
+
+void mdiPRGMAIN::tmrTABS_Timer() { TABSCLOSESHOW(); }
+
+void mdiPRGMAIN::cbtn1_Click()
+{
+    // Comes with the document tab strip.
+}
+
+void mdiPRGMAIN::btnCLOSE_Click()
+{
+    // Comes with the document tab strip.
+}
+
+void mdiPRGMAIN::HELPINDEX()
+{
+    // Comes with the Help menu commands.
+}
+
+// --- Toolbars ---------------------------------------------------------------------------
+
+void mdiPRGMAIN::tlbSTANDARD_ButtonClick(const QString &)
+{
+    // Comes with the toolbar command dispatch.
+}
+
+void mdiPRGMAIN::tlbFORMAT_ButtonClick(const QString &)
+{
+    // Comes with the toolbar command dispatch.
+}
+
+void mdiPRGMAIN::Toolbar1_ButtonClick()
+{
+    // Comes with the toolbar command dispatch.
+}
+
+void mdiPRGMAIN::Toolbar2_ButtonClick()
+{
+    // Comes with the toolbar command dispatch.
+}
+
+void mdiPRGMAIN::tlbDDNTEXTCOLOR_ButtonClick() { QMetaObject::invokeMethod(cbtndTEXTCOLOR, "ShowPopUp"); }
+
+void mdiPRGMAIN::tlbDDNTEXTBACKCOLOR_ButtonClick() { QMetaObject::invokeMethod(cbtndBACKCOLOR, "ShowPopUp"); }
+
+// --- Format boxes -----------------------------------------------------------------------
+
+void mdiPRGMAIN::cboFONTNAME_Click()
+{
+    QWidget *form = ActiveForm();
+    if (form)
+        form->setProperty("blnDOCLOADING", false);
+    if (blnFONTCOMBOSET || !form || ItemChecked("mnuVIEWSOURCEEDITOR"))
+        return;
+    if (svc::clsFONTS && svc::clsFONTS->blnFONTGETINFO)
+        return;
+    editorCommand(form, DECMD_SETFONTNAME, OLECMDEXECOPT_DONTPROMPTUSER, cboFONTNAME->currentText());
+}
+
+void mdiPRGMAIN::cboFONTSIZE_Click()
+{
+    QWidget *form = ActiveForm();
+    if (form)
+        form->setProperty("blnDOCLOADING", false);
+    if (blnFONTCOMBOSET || !form || ItemChecked("mnuVIEWSOURCEEDITOR"))
+        return;
+    if (svc::clsFONTS && svc::clsFONTS->blnFONTGETINFO)
+        return;
+    if (!ItemChecked("mnuVIEWPAGEEDITOR") || cboFONTSIZE->currentIndex() < 0)
+        return;
+    editorCommand(form, DECMD_SETFONTSIZE, OLECMDEXECOPT_DONTPROMPTUSER, QVariant::fromValue<short>(short(cboFONTSIZE->currentIndex() + 1)));
+}
+
+void mdiPRGMAIN::cboSTYLES_GotFocus()
+{
+    if (svc::clsFONTS)
+        svc::clsFONTS->blnFONTGETINFO = true;
+}
+
+void mdiPRGMAIN::cboSTYLES_Click()
+{
+    if (!svc::clsFONTS || !svc::clsFONTS->blnFONTGETINFO || cboSTYLES->currentIndex() < 0)
+        return;
+    editorCommand(ActiveForm(), DECMD_SETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER, cboSTYLES->itemText(cboSTYLES->currentIndex()));
+}
+
+// --- Colour drop-downs ------------------------------------------------------------------
+
+QColor mdiPRGMAIN::ColourFromNumber(long value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+long mdiPRGMAIN::ColourToNumber(const QColor &c)
+{
+    return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
+}
+
+QString mdiPRGMAIN::ColourHtml(long value)
+{
+    const QColor c = ColourFromNumber(value);
+    return QString::asprintf("#%02X%02X%02X", c.red(), c.green(), c.blue());
+}
+
+void mdiPRGMAIN::SwatchSet(QWidget *swatch, long value)
+{
+    swatch->setProperty("BackColor", qlonglong(value));
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, ColourFromNumber(value));
+    swatch->setPalette(p);
+}
+
+namespace {
+// The colour an event carries as text, perhaps with a leading blank; false when not a number.
+bool colourText(const QString &text, long *value)
+{
+    bool ok = false;
+    const long v = text.trimmed().toLong(&ok);
+    if (ok)
+        *value = v;
+    return ok;
+}
+} // namespace
+
+void mdiPRGMAIN::cbtndTEXTCOLOR_ChangeActiveCol(const QString &ChangedColorVal)
+{
+    long v = 0;
+    if (colourText(ChangedColorVal, &v))
+        SwatchSet(picTEXTCOLOR, v);
+}
+
+void mdiPRGMAIN::cbtndTEXTCOLOR_ChangeSelectedCol(const QString &ChangedColorVal) { cbtndTEXTCOLOR_ChangeActiveCol(ChangedColorVal); }
+
+void mdiPRGMAIN::cbtndBACKCOLOR_ChangeActiveCol(const QString &ChangedColorVal)
+{
+    long v = 0;
+    if (colourText(ChangedColorVal, &v))
+        SwatchSet(picBACKCOLOR, v);
+}
+
+void mdiPRGMAIN::cbtndBACKCOLOR_ChangeSelectedCol(const QString &ChangedColorVal) { cbtndBACKCOLOR_ChangeActiveCol(ChangedColorVal); }
+
+void mdiPRGMAIN::cbtndTEXTCOLOR_ChangeColor()
+{
+    if (blnCOLORPICK)
+        return;
+    QWidget *form = ActiveForm();
+    if (!form)
+        return;
+    if (form->property("Tag").toString() == "HTML") {
+        if (!ItemChecked("mnuVIEWSOURCEEDITOR"))
+            editorCommand(form, DECMD_SETFORECOLOR, OLECMDEXECOPT_DONTPROMPTUSER,
+                          ColourHtml(picTEXTCOLOR->property("BackColor").toLongLong()));
+        return;
+    }
+    if (blnUNDOPENDING) {
+        blnUNDOGROUP = false;
+        blnUNDOPENDING = false;
+        QMetaObject::invokeMethod(form, "EditUndoNewEvent");
+    }
+    // Plain text boxes have no selection colour; they are left as they are.
+    QWidget *c = activeControl(form);
+    if (c && c->metaObject()->indexOfProperty("SelColor") >= 0)
+        c->setProperty("SelColor", cbtndTEXTCOLOR->property("SelectedColor"));
+    blnUNDOPENDING = true;
+}
+
+void mdiPRGMAIN::cbtndBACKCOLOR_ChangeColor()
+{
+    if (blnCOLORPICK)
+        return;
+    QWidget *form = ActiveForm();
+    if (!form || form->property("Tag").toString() != "HTML" || ItemChecked("mnuVIEWSOURCEEDITOR"))
+        return;
+    editorCommand(form, DECMD_SETBACKCOLOR, OLECMDEXECOPT_DONTPROMPTUSER, ColourHtml(picBACKCOLOR->property("BackColor").toLongLong()));
+}
+
+void mdiPRGMAIN::cbtndTEXTCOLOR_Click()
+{
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FORECOLOR();
+}
+
+void mdiPRGMAIN::cbtndBACKCOLOR_Click()
+{
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->Backcolor();
+}
+
+void mdiPRGMAIN::MoreColours(QWidget *dropDown, QWidget *swatch, bool applyText)
+{
+    cdlDIALOG.Color = ColourFromNumber(long(dropDown->property("SelectedColor").toLongLong()));
+    cdlDIALOG.DialogTitle = "Custom Color";
+    cdlDIALOG.Flags = 3;
+    // A cancelled dialog changes and applies nothing.
+    if (!cdlDIALOG.ShowColor(this))
+        return;
+    const long chosen = ColourToNumber(cdlDIALOG.Color);
+    dropDown->setProperty("SelectedColor", qlonglong(chosen));
+    SwatchSet(swatch, chosen);
+    if (applyText)
+        cbtndTEXTCOLOR_Click();
+}
+
+void mdiPRGMAIN::cbtndTEXTCOLOR_MoreClick() { MoreColours(cbtndTEXTCOLOR, picTEXTCOLOR, true); }
+
+void mdiPRGMAIN::cbtndBACKCOLOR_MoreClick() { MoreColours(cbtndBACKCOLOR, picBACKCOLOR, false); }
+
+void mdiPRGMAIN::cbtndTEXTCOLOR_KeyDown(int KeyCode, int)
+{
+    if (KeyCode == 77)
+        cbtndTEXTCOLOR_MoreClick();
+}
+
+void mdiPRGMAIN::cbtndBACKCOLOR_KeyDown(int KeyCode, int)
+{
+    if (KeyCode == 77)
+        cbtndBACKCOLOR_MoreClick();
+}
+
+// --- Commands of the other menus ----------------------------------------------------------
+
+void mdiPRGMAIN::mnuFILETOP_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILENEW_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILEOPEN_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILEOPENWEB_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILEREVERT_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILERECENT_Click(int Index)
+{
+    Q_UNUSED(Index)
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILECLOSE_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILECLOSEALL_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILESAVE_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILESAVEAS_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILESAVEALL_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILESAVEASTEMPLATE_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILESAVENEWENC_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILEPRINT_Click()
+{
+    // Comes with the print commands.
+}
+
+void mdiPRGMAIN::mnuFILEPRINTPREVIEW_Click()
+{
+    // Comes with the print commands.
+}
+
+void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
+{
+    // Comes with the print commands.
+}
+
+void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuFILEBROWSERPREV_Click()
+{
+    // Comes with the File menu commands.
+}
+
+void mdiPRGMAIN::mnuEDITUNDO_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITREDO_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITCUT_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITCOPY_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITPASTE_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITDELETE_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITSELECTALL_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITSELECTNONE_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITFIND_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITFINDNEXT_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITREPLACE_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITGOTO_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuINSERTPICTURE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTMOPICTURE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTDRAWTEXT_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHYPERLINK_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSFORMPOST_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSFORMGET_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSBUTTON_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSBUTTONRESET_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSTEXTBOX_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSHIDDEN_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSPWD_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSMULTI_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSLISTBOX_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSLISTDD_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSFIELDSET_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSCHKBOX_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTOBJECTSOPTBTN_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTFONTCHARS_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHLINE1PX_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHLINE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTMARQUEE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTDATE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTTIME_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTLINEBREAKCA_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTLINEBREAKCR_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTLINEBREAKCL_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTLINEBREAK_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHOMEADDRESS_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHOMEPHONE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHOMEFAX_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTWORKADDRESS_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTWORKPHONE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTWORKFAX_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHOMEEMAIL_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTWORKEMAIL_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHOMEWEB_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTWORKWEB_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTPROFILEFULLNAME_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTPROFILEDOB_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTPROFILEJOBTITLE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTPROFILEMOBILE_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTPROFILENOTES_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTFILES_Click()
+{
+    // Comes with the Insert menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTCOMMENT_Click()
+{
+    // Hidden; no command behind it.
+}
+
+void mdiPRGMAIN::mnuFORMATTOP_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATPARAGRAPH_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATPICKCOLOR_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuVIEWOBJECT3D_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuVIEWOBJECTLOCKED_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuARRANGELOCKELEMT_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITFRONT_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuEDITBACK_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuARRANGEFORWARDONE_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuARRANGEBACKWARDONE_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuARRANGEABOVETEXT_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuARRANGEBELOWTEXT_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuARRANGESNAP_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuARRANGESETTINGS_Click()
+{
+    // Comes with the Edit and Arrange commands.
+}
+
+void mdiPRGMAIN::mnuFORMATFONTSSUB_Click(int Index)
+{
+    Q_UNUSED(Index)
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATFONTSIZESUB_Click(int Index)
+{
+    Q_UNUSED(Index)
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATSTYLESSUB_Click(int Index)
+{
+    Q_UNUSED(Index)
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATFORMATTINGBOLD_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATFORMATTINGITALIC_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATFORMATTINGUNDERLINE_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATLISTSBULLETS_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATLISTSNUMBERING_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATINDENTINCREASE_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATINDENTDECREASE_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATTEXTSCRIPTSUPER_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATTEXTSCRIPTSUB_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATTEXTCASEUPPER_Click()
+{
+    // Comes with the text case commands.
+}
+
+void mdiPRGMAIN::mnuFORMATTEXTCASELOWER_Click()
+{
+    // Comes with the text case commands.
+}
+
+void mdiPRGMAIN::mnuFORMATTEXTCASEPROPER_Click()
+{
+    // Comes with the text case commands.
+}
+
+void mdiPRGMAIN::mnuFORMATTEXTCASESENTENCE_Click()
+{
+    // Comes with the text case commands.
+}
+
+void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATCOLORS_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATFONTS_Click()
+{
+    // Comes with the Format menu commands.
+}
+
+void mdiPRGMAIN::mnuTOOLSSPELLING_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuTOOLSPTITLE_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuTOOLSCSSNEW_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATCSSNEW_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATCSSMANAGE_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuTOOLSPAGECLEAN_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTHTMLCOLORCODE_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuTOOLSWORDCNT_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuINSERTCALC_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuTOOLSPREFERENCES_Click()
+{
+    // Comes with the Tools menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEINSERTROWSCOLS_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEINSERTROW_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEINSERTCOLUMN_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEINSERTCELL_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEDELETEROWS_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEDELETECOLUMNS_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEDELETECELLS_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEMERGECELLS_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLESPLITCELL_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEFILLSPACES_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuFORMATPALPAINT_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()
+{
+    // Comes with the Table menu commands.
+}
+
+void mdiPRGMAIN::mnuHELPCONTENTS_Click()
+{
+    // Comes with the Help menu commands.
+}
+
+void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
+{
+    // Comes with the Help menu commands.
+}
+
+void mdiPRGMAIN::mnuHELPZAVSOFTWAREONLINE_Click()
+{
+    // Comes with the Help menu commands.
+}
+
+void mdiPRGMAIN::mnuHELPEMAILSUPPORT_Click()
+{
+    // Comes with the Help menu commands.
+}
+
+void mdiPRGMAIN::mnuHELPABOUT_Click()
+{
+    // Comes with the Help menu commands.
+}
+
+void mdiPRGMAIN::mnuWINDOWNEW_Click()
+{
+    // Comes with the New Window command.
 }

@@ -1,15 +1,48 @@
 #pragma once
-// The program's one main window: the document windows, menus, toolbars and status bar.
+// The program's one main window: the document windows, the menu bar, the standard and format
+// toolbar bands, the tab band, the status bar and the two timers.
+//
+// Document windows are reached as the rest of the program reaches them: ActiveForm() is the
+// active one, and its members are reached by name, so any widget that carries them serves:
+//   property "Tag"            "HTML" for a page window, "TXT" for a text window
+//   property "strTABSEL"      page window: "Page Editor", "Source Editor" or "Page Preview"
+//   property "blnDOCLOADING"  cleared by the font boxes
+//   child "dhtmlEDITOR"       page editor: ExecCommand(int id, int option, QVariant value),
+//                             Refresh(), property ShowDetails
+//   child "srcTEXT"           source box: Refresh(), ColorUpdate()
+//   child "cTABS"             view tabs: TABS(int position) -> the tab object, whose SetActive()
+//                             activates it
+//   property "ActiveControl"  its focused text control (the focus widget when absent)
+//   int QueryUnload(int UnloadMode)  its close question; returns 1 to cancel the closing
+//   EditUndoNewEvent(), NewDocVersCheck()
 #include "platform/commondialog/CommonDialog.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <QVector>
+
+class KeyedToolBar;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+class QTabBar;
+class QTimer;
+class QToolButton;
 
 class mdiPRGMAIN : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit mdiPRGMAIN(QWidget *parent = nullptr);
+    ~mdiPRGMAIN() override;
 
     // Caption and Key of the tab selected last.
     QString strTABPREVIOUS;
@@ -17,6 +50,303 @@ public:
     // The common dialog that serves the whole program.
     platform::CommonDialog cdlDIALOG;
 
+    // --- Document windows
+    // The active document window, or nullptr when none is open.
+    QWidget *ActiveForm() const;
+    // Takes a document window into the main window, maximised and active.
+    QMdiSubWindow *DocumentWindowAdd(QWidget *form);
+    // The document windows in the order they were added.
+    QList<QWidget *> DocumentWindows() const;
+
+    // --- Menus
+    // A menu item by its control name; an item of an item array by its index. nullptr when
+    // there is none. A submenu's own item is its menu action.
+    QAction *Item(const QString &name, int index = -1) const;
+    // A submenu or menu of the menu bar by its control name.
+    QMenu *SubMenu(const QString &name) const;
+    // The control names of every menu row, in menu order.
+    QStringList ItemNames() const;
+
+    // --- Bands, toolbars and boxes
+    QFrame *cframSTANDARD = nullptr;
+    QFrame *cframFORMAT = nullptr;
+    QFrame *cframTABS = nullptr;
+    QWidget *picframSTANDARD = nullptr;
+    QWidget *picframFORMAT = nullptr;
+    KeyedToolBar *tlbSTANDARD = nullptr;
+    KeyedToolBar *tlbFORMAT = nullptr;
+    KeyedToolBar *Toolbar1 = nullptr;            // drop arrow beside OPEN
+    KeyedToolBar *Toolbar2 = nullptr;            // drop arrow beside TABLE
+    KeyedToolBar *tlbDDNTEXTCOLOR = nullptr;     // drop arrow beside FORECOLOR
+    KeyedToolBar *tlbDDNTEXTBACKCOLOR = nullptr; // drop arrow beside BACKCOLOR, hidden
+    QComboBox *cboFONTNAME = nullptr;
+    QComboBox *cboFONTSIZE = nullptr;
+    QComboBox *cboSTYLES = nullptr;              // hidden
+    // The colour drop-down buttons, never shown themselves; members reached by name
+    // (SelectedColor, ShowPopUp).
+    QWidget *cbtndTEXTCOLOR = nullptr;
+    QWidget *cbtndBACKCOLOR = nullptr;
+    // Swatch strips; property "BackColor" holds the colour as a number (red in the low byte).
+    QWidget *picTEXTCOLOR = nullptr;
+    QWidget *picBACKCOLOR = nullptr;
+    // The quick-find pair that nothing shows.
+    QLineEdit *txtFIND = nullptr;
+    QWidget *picBTNQUICKFIND = nullptr;
+    // The tab band.
+    QToolButton *cbtn1 = nullptr;
+    QTabBar *tabDOCUMENTS = nullptr;
+    QToolButton *btnCLOSE = nullptr;
+    QStatusBar *stbSTATUSMDI = nullptr;
+    QTimer *tmrTABS = nullptr;
+    QTimer *tmrNEWDOCCHK = nullptr;
+
+    // A panel of the status bar, 1-based: 1 the menu help line, 4 "Modified"/"Original",
+    // 5 the file size, 6 to 8 "CAPS", "NUM", "INS".
+    QLabel *StatusPanel(int Index) const;
+
+    // Show or hide a bar from its View menu check, then re-stack the bands unless the quiet
+    // flag is raised.
+    void ViewToolbarStandard();
+    void ViewToolbarFormat();
+    void ViewToolbarTabs();
+    void ViewStatusBar();
+    // Sizes the two toolbars and stacks the bands.
+    void MDIToolbarsPosition();
+    // Lays the colour controls over their places on the format toolbar.
+    void MDIToolbarRefresh();
+    // Puts the close button onto the selected document tab.
+    void TABSCLOSESHOW();
+    // Gives the menu items their pictures.
+    void ICONMENU();
+    // Opens the Help Center at its home page.
+    void HELPINDEX();
+
+    // Colour conversions of the swatches: a colour number (red in the low byte) to and from
+    // QColor, and to "#RRGGBB".
+    static QColor ColourFromNumber(long value);
+    static long ColourToNumber(const QColor &c);
+    static QString ColourHtml(long value);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    // --- Menu commands
+    void mnuFILETOP_Click();
+    void mnuFILENEW_Click();
+    void mnuFILEOPEN_Click();
+    void mnuFILEOPENWEB_Click();
+    void mnuFILEREVERT_Click();
+    void mnuFILERECENT_Click(int Index);
+    void mnuFILECLOSE_Click();
+    void mnuFILECLOSEALL_Click();
+    void mnuFILESAVE_Click();
+    void mnuFILESAVEAS_Click();
+    void mnuFILESAVEALL_Click();
+    void mnuFILESAVEASTEMPLATE_Click();
+    void mnuFILESAVENEWENC_Click();
+    void mnuFILEPRINT_Click();
+    void mnuFILEPRINTPREVIEW_Click();
+    void mnuFILEPAGESETUP_Click();
+    void mnuFILEPAGEPROPS_Click();
+    void mnuFILEBROWSERPREV_Click();
+    void mnuFILEEXIT_Click();
+    void mnuEDITUNDO_Click();
+    void mnuEDITREDO_Click();
+    void mnuEDITCUT_Click();
+    void mnuEDITCOPY_Click();
+    void mnuEDITPASTE_Click();
+    void mnuEDITDELETE_Click();
+    void mnuEDITSELECTALL_Click();
+    void mnuEDITSELECTNONE_Click();
+    void mnuEDITFIND_Click();
+    void mnuEDITFINDNEXT_Click();
+    void mnuEDITREPLACE_Click();
+    void mnuEDITGOTO_Click();
+    void mnuVIEWPAGEEDITOR_Click();
+    void mnuVIEWSOURCEEDITOR_Click();
+    void mnuVIEWPAGEPREVIEW_Click();
+    void mnuVIEWTBARSTANDARD_Click();
+    void mnuVIEWTBARFORMAT_Click();
+    void mnuVIEWTBARTABS_Click();
+    void mnuVIEWSTATUSBAR_Click();
+    void mnuVIEWPAGEDETAILS_Click();
+    void mnuVIEWREFRESH_Click();
+    void mnuINSERTPICTURE_Click();
+    void mnuINSERTMOPICTURE_Click();
+    void mnuINSERTDRAWTEXT_Click();
+    void mnuINSERTHYPERLINK_Click();
+    void mnuINSERTOBJECTSFORMPOST_Click();
+    void mnuINSERTOBJECTSFORMGET_Click();
+    void mnuINSERTOBJECTSBUTTON_Click();
+    void mnuINSERTOBJECTSBUTTONRESET_Click();
+    void mnuINSERTOBJECTSTEXTBOX_Click();
+    void mnuINSERTOBJECTSHIDDEN_Click();
+    void mnuINSERTOBJECTSPWD_Click();
+    void mnuINSERTOBJECTSMULTI_Click();
+    void mnuINSERTOBJECTSLISTBOX_Click();
+    void mnuINSERTOBJECTSLISTDD_Click();
+    void mnuINSERTOBJECTSFIELDSET_Click();
+    void mnuINSERTOBJECTSCHKBOX_Click();
+    void mnuINSERTOBJECTSOPTBTN_Click();
+    void mnuINSERTFONTCHARS_Click();
+    void mnuINSERTHLINE1PX_Click();
+    void mnuINSERTHLINE_Click();
+    void mnuINSERTMARQUEE_Click();
+    void mnuINSERTDATE_Click();
+    void mnuINSERTTIME_Click();
+    void mnuINSERTLINEBREAKCA_Click();
+    void mnuINSERTLINEBREAKCR_Click();
+    void mnuINSERTLINEBREAKCL_Click();
+    void mnuINSERTLINEBREAK_Click();
+    void mnuINSERTHOMEADDRESS_Click();
+    void mnuINSERTHOMEPHONE_Click();
+    void mnuINSERTHOMEFAX_Click();
+    void mnuINSERTWORKADDRESS_Click();
+    void mnuINSERTWORKPHONE_Click();
+    void mnuINSERTWORKFAX_Click();
+    void mnuINSERTHOMEEMAIL_Click();
+    void mnuINSERTWORKEMAIL_Click();
+    void mnuINSERTHOMEWEB_Click();
+    void mnuINSERTWORKWEB_Click();
+    void mnuINSERTPROFILEFULLNAME_Click();
+    void mnuINSERTPROFILEDOB_Click();
+    void mnuINSERTPROFILEJOBTITLE_Click();
+    void mnuINSERTPROFILEMOBILE_Click();
+    void mnuINSERTPROFILENOTES_Click();
+    void mnuINSERTFILES_Click();
+    void mnuINSERTCOMMENT_Click();
+    void mnuFORMATTOP_Click();
+    void mnuFORMATPARAGRAPH_Click();
+    void mnuFORMATPICKCOLOR_Click();
+    void mnuVIEWOBJECT3D_Click();
+    void mnuVIEWOBJECTLOCKED_Click();
+    void mnuARRANGELOCKELEMT_Click();
+    void mnuEDITFRONT_Click();
+    void mnuEDITBACK_Click();
+    void mnuARRANGEFORWARDONE_Click();
+    void mnuARRANGEBACKWARDONE_Click();
+    void mnuARRANGEABOVETEXT_Click();
+    void mnuARRANGEBELOWTEXT_Click();
+    void mnuARRANGESNAP_Click();
+    void mnuARRANGESETTINGS_Click();
+    void mnuFORMATFONTSSUB_Click(int Index);
+    void mnuFORMATFONTSIZESUB_Click(int Index);
+    void mnuFORMATSTYLESSUB_Click(int Index);
+    void mnuFORMATFORMATTINGBOLD_Click();
+    void mnuFORMATFORMATTINGITALIC_Click();
+    void mnuFORMATFORMATTINGUNDERLINE_Click();
+    void mnuFORMATLISTSBULLETS_Click();
+    void mnuFORMATLISTSNUMBERING_Click();
+    void mnuFORMATALIGNLEFT_Click();
+    void mnuFORMATALIGNCENTER_Click();
+    void mnuFORMATALIGNRIGHT_Click();
+    void mnuFORMATALIGNFULLJUSTIFY_Click();
+    void mnuFORMATINDENTINCREASE_Click();
+    void mnuFORMATINDENTDECREASE_Click();
+    void mnuFORMATTEXTSCRIPTSUPER_Click();
+    void mnuFORMATTEXTSCRIPTSUB_Click();
+    void mnuFORMATTEXTCASEUPPER_Click();
+    void mnuFORMATTEXTCASELOWER_Click();
+    void mnuFORMATTEXTCASEPROPER_Click();
+    void mnuFORMATTEXTCASESENTENCE_Click();
+    void mnuFORMATREMOVEFORMAT_Click();
+    void mnuFORMATCOLORS_Click();
+    void mnuFORMATFONTS_Click();
+    void mnuTOOLSSPELLING_Click();
+    void mnuTOOLSPTITLE_Click();
+    void mnuTOOLSCSSNEW_Click();
+    void mnuFORMATCSSNEW_Click();
+    void mnuFORMATCSSMANAGE_Click();
+    void mnuTOOLSPAGECLEAN_Click();
+    void mnuINSERTHTMLCOLORCODE_Click();
+    void mnuTOOLSWORDCNT_Click();
+    void mnuINSERTCALC_Click();
+    void mnuTOOLSMYPROFILE_Click();
+    void mnuTOOLSPREFERENCES_Click();
+    void mnuTABLEINSERTNEWTABLE_Click();
+    void mnuTABLEINSERTROWSCOLS_Click();
+    void mnuTABLEINSERTROW_Click();
+    void mnuTABLEINSERTCOLUMN_Click();
+    void mnuTABLEINSERTCELL_Click();
+    void mnuTABLEDELETEROWS_Click();
+    void mnuTABLEDELETECOLUMNS_Click();
+    void mnuTABLEDELETECELLS_Click();
+    void mnuTABLEMERGECELLS_Click();
+    void mnuTABLESPLITCELL_Click();
+    void mnuTABLEFILLSPACES_Click();
+    void mnuFORMATPALPAINT_Click();
+    void mnuTABLEVIEWBORDERS_Click();
+    void mnuHELPCONTENTS_Click();
+    void mnuHELPUPDATECHECK_Click();
+    void mnuHELPZAVSOFTWAREONLINE_Click();
+    void mnuHELPEMAILSUPPORT_Click();
+    void mnuHELPABOUT_Click();
+    void mnuWINDOWNEW_Click();
+
+    // --- Toolbars
+    void tlbSTANDARD_ButtonClick(const QString &Key);
+    void tlbFORMAT_ButtonClick(const QString &Key);
+    void Toolbar1_ButtonClick();
+    void Toolbar2_ButtonClick();
+    void tlbDDNTEXTCOLOR_ButtonClick();
+    void tlbDDNTEXTBACKCOLOR_ButtonClick();
+
+    // --- Format boxes
+    void cboFONTNAME_Click();
+    void cboFONTSIZE_Click();
+    void cboSTYLES_Click();
+    void cboSTYLES_GotFocus();
+
+    // --- Colour drop-downs
+    void cbtndTEXTCOLOR_ChangeActiveCol(const QString &ChangedColorVal);
+    void cbtndTEXTCOLOR_ChangeSelectedCol(const QString &ChangedColorVal);
+    void cbtndTEXTCOLOR_ChangeColor();
+    void cbtndTEXTCOLOR_Click();
+    void cbtndTEXTCOLOR_KeyDown(int KeyCode, int Shift);
+    void cbtndTEXTCOLOR_MoreClick();
+    void cbtndBACKCOLOR_ChangeActiveCol(const QString &ChangedColorVal);
+    void cbtndBACKCOLOR_ChangeSelectedCol(const QString &ChangedColorVal);
+    void cbtndBACKCOLOR_ChangeColor();
+    void cbtndBACKCOLOR_Click();
+    void cbtndBACKCOLOR_KeyDown(int KeyCode, int Shift);
+    void cbtndBACKCOLOR_MoreClick();
+
+    // --- Status bar, menu help line, timers, tab band
+    void mnutxt1_MENUTEXT(const QString &text);
+    void stbSTATUSMDI_RightClick(int Button, int Shift, int X, int Y);
+    void tmrNEWDOCCHK_Timer();
+    void tmrTABS_Timer();
+    void cbtn1_Click();
+    void btnCLOSE_Click();
+
+private:
+    void BuildMenus();
+    void BuildBands();
+    void BuildStatusBar();
+    void MenuHookAttach(QMenu *menu);
+    void MainSettingsRestore();
+    void MenuShortcutCaptionsSet();
+    void FontCombosFill();
+    void PopMenuRelease();
+    // A View menu bar item's handler: turn its check over, show or hide the bar, store it.
+    void BarShow(QWidget *bar, bool shown);
+    void ViewBarToggle(const QString &item, void (mdiPRGMAIN::*apply)(), const QString &valueName);
+    void SettingSave(const QString &valueName, bool value);
+    bool SettingLoad(const QString &valueName, const QString &defaultValue, bool *value) const;
+    bool ItemChecked(const QString &name) const;
+    void MoreColours(QWidget *dropDown, QWidget *swatch, bool applyText);
+    void SwatchSet(QWidget *swatch, long value);
+
+    QMdiArea *mdiCLIENT = nullptr;
+    QHash<QString, QAction *> m_items;
+    QHash<QString, QVector<QAction *>> m_arrays;
+    QHash<QString, QMenu *> m_menus;
+    QStringList m_names;
+    QVector<QLabel *> m_panels;
+    QPointer<QMenu> m_hoverMenu;
+    bool m_iconsAttached = false;
+    bool m_newDocCheckBusy = false;
 };

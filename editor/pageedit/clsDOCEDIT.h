@@ -4,4 +4,8 @@ class clsDOCEDIT
 {
 public:
     virtual ~clsDOCEDIT() = default;
+
+    // Apply the format bar's text and back colour swatches to the active document's selection.
+    virtual void FORECOLOR() {}
+    virtual void Backcolor() {}
 };

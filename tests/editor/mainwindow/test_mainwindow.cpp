@@ -1,0 +1,332 @@
+// The main window: its menus and their handlers, the bars and their settings, the closing
+// sequence, menu pictures and a screenshot.
+#include "MainWindowFixture.h"
+
+#include "common/ModalAnswerer.h"
+#include "common/TestEnv.h"
+#include "mainwindow/KeyedToolBar.h"
+#include "mainwindow/MenuTable.h"
+#include "startup/clsREGISTRY.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+QString detailsKey(const QString &owner) { return modTEXTLIB::strREGROOT + owner + modTEXTLIB::strREGDETAILS; }
+
+QString stored(const QString &value)
+{
+    return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, detailsKey("mdiPRGMAIN"), value, "<missing>");
+}
+
+void store(const QString &owner, const QString &value, const QString &text)
+{
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, detailsKey(owner), value, text);
+}
+
+bool hasSlot(const QObject *o, const QByteArray &signature)
+{
+    return o->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature.constData())) >= 0;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryCommandItemRunsTheSlotNamedAfterIt)
+{
+    const auto &rows = MenuTable::Rows();
+    int commands = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MenuTable::Row &r = rows[i];
+        const bool opensMenu = r.depth == 0 || (i + 1 < rows.size() && rows[i + 1].depth > r.depth);
+        if (QString(r.caption) == "-" || (opensMenu && !(r.flags & MenuTable::OpenClick)))
+            continue;
+        const QByteArray slot = QByteArray(r.name) + (r.count ? "_Click(int)" : "_Click()");
+        EXPECT_TRUE(hasSlot(main, slot)) << slot.constData();
+        ++commands;
+        if (r.count)
+            EXPECT_NE(main->Item(r.name, r.count - 1), nullptr) << r.name;
+        else if (!opensMenu)
+            EXPECT_NE(main->Item(r.name), nullptr) << r.name;
+    }
+    EXPECT_GT(commands, 140);
+}
+
+TEST_F(MainWindowTest, CaptionsShortcutsAndKeyHints)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *shortcut;
+    };
+    const Case cases[] = {
+        {"mnuFILENEW", "&New...", "Ctrl+N"},
+        {"mnuFILESAVE", "Sav&e", "Ctrl+S"},
+        {"mnuFILESAVEAS", "Save &As...", "F12"},
+        {"mnuVIEWPAGEEDITOR", "Page &Editor", "F6"},
+        {"mnuVIEWREFRESH", "&Refresh", "F5"},
+        {"mnuHELPCONTENTS", "Help &Center", "F1"},
+        {"mnuFORMATTEXTCASEUPPER", "&Upper Case", "Ctrl+F1"},
+        {"mnuFORMATPALPAINT", "Table &Paint...", "F4"},
+        // Key hints: the caption names a key that the editors handle.
+        {"mnuFORMATFORMATTINGBOLD", "&Bold\tCtrl+B", ""},
+        {"mnuFILEEXIT", "E&xit\tAlt+F4", ""},
+        {"mnuFORMATINDENTINCREASE", "Indent &Increase\tCtrl + Shift+T", ""},
+        {"mnuFORMATREMOVEFORMAT", "&Remove Formatting\tCtrl+Space", ""},
+        {"mnuTABLEDELETEROWS", "R&ow\tCtrl+Delete", ""},
+    };
+    for (const Case &c : cases) {
+        QAction *a = main->Item(c.name);
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_EQ(a->text(), QString(c.text)) << c.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString(c.shortcut))) << c.name;
+    }
+    EXPECT_EQ(main->Item("mnuFORMATFONTSIZESUB", 2)->text(), "&3 (12 pt)");
+    EXPECT_EQ(main->Item("mnuFORMATFONTSSUB", 9)->text(), "Sym&bol");
+    EXPECT_EQ(main->Item("mnuFILERECENT", 0)->text(), "Empty");
+    EXPECT_FALSE(main->Item("mnuWINDOWNEW")->isVisible());
+    EXPECT_FALSE(main->Item("mnuWINDOWTOP")->isVisible());
+    EXPECT_EQ(main->SubMenu("mnuVIEWTOOLBARSTOP")->title(), "&Toolbars");
+}
+
+TEST_F(MainWindowTest, BarsComeBackAsTheyWereAfterARestart)
+{
+    const struct {
+        const char *item;
+        const char *value;
+        std::function<bool(mdiPRGMAIN *)> shown;
+    } bars[] = {
+        {"mnuVIEWTBARSTANDARD", "Standard Toolbar", [](mdiPRGMAIN *m) { return !m->cframSTANDARD->isHidden(); }},
+        {"mnuVIEWTBARFORMAT", "Formatting Toolbar", [](mdiPRGMAIN *m) { return !m->cframFORMAT->isHidden(); }},
+        {"mnuVIEWSTATUSBAR", "Status Bar", [](mdiPRGMAIN *m) { return !m->stbSTATUSMDI->isHidden(); }},
+    };
+    for (const auto &bar : bars) {
+        for (int round = 0; round < 2; ++round) {
+            const bool wasShown = bar.shown(main);
+            main->Item(bar.item)->trigger();
+            EXPECT_EQ(bar.shown(main), !wasShown) << bar.item;
+            EXPECT_EQ(main->Item(bar.item)->isChecked(), !wasShown) << bar.item;
+            EXPECT_EQ(stored(bar.value), wasShown ? "False" : "True") << bar.item;
+            SetUp(); // a new start
+            EXPECT_EQ(bar.shown(main), !wasShown) << bar.item << " after restart";
+            EXPECT_EQ(main->Item(bar.item)->isChecked(), !wasShown) << bar.item << " after restart";
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TabsItemWritesTheUnnamedValue)
+{
+    const bool was = main->Item("mnuVIEWTBARTABS")->isChecked();
+    main->Item("mnuVIEWTBARTABS")->trigger();
+    EXPECT_EQ(stored(QString()), was ? "False" : "True");
+    EXPECT_EQ(main->cframTABS->isHidden(), was);
+    main->Item("mnuVIEWTBARTABS")->trigger();
+    EXPECT_EQ(stored(QString()), was ? "True" : "False");
+}
+
+TEST_F(MainWindowTest, SettingThatIsNoFlagKeepsTheDesignCheck)
+{
+    store("mdiPRGMAIN", "Status Bar", "maybe");
+    store("mdiPRGMAIN", "SNAP", "True");
+    SetUp();
+    EXPECT_TRUE(main->Item("mnuVIEWSTATUSBAR")->isChecked());
+    EXPECT_FALSE(main->stbSTATUSMDI->isHidden());
+    EXPECT_TRUE(main->Item("mnuARRANGESNAP")->isChecked());
+    store("mdiPRGMAIN", "Status Bar", "False");
+    store("mdiPRGMAIN", "SNAP", "False");
+}
+
+TEST_F(MainWindowTest, ClosingAsksEveryModifiedDocumentAndCancelKeepsEverything)
+{
+    FakeDocument *a = open("HTML", "/tmp/a.html");
+    FakeDocument *b = open("TXT", "/tmp/b.txt");
+    a->modified = b->modified = true;
+    services->status.answers = {clsSTATUS::vbNo, clsSTATUS::vbCancel};
+    QPointer<mdiPRGMAIN> guard(main);
+    EXPECT_FALSE(main->close());
+    ASSERT_EQ(services->status.questions.size(), 2u);
+    EXPECT_EQ(services->status.questions[0], std::make_pair(6L, QString("/tmp/a.html")));
+    EXPECT_EQ(services->status.questions[1], std::make_pair(6L, QString("/tmp/b.txt")));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(guard.isNull());
+    EXPECT_EQ(main->DocumentWindows().size(), 2);
+    EXPECT_EQ(intCLOSECANCEL, 0);
+}
+
+TEST_F(MainWindowTest, ClosingWithAllAnsweredUnloadsTheDocumentsAndSavesPlacement)
+{
+    FakeDocument *a = open("HTML", "/tmp/a.html");
+    FakeDocument *b = open("HTML", "HTML Document 2");
+    a->modified = true;
+    QPointer<FakeDocument> pa(a), pb(b);
+    services->status.answers = {clsSTATUS::vbNo};
+    main->resize(640, 480);
+    QPointer<mdiPRGMAIN> guard(main);
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(services->status.questions.size(), 1u);
+    EXPECT_EQ(b->asked, 1);
+    EXPECT_TRUE(pa.isNull());
+    EXPECT_TRUE(pb.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
+    const QString width = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
+        modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGWINDOW, "Width", "");
+    EXPECT_FALSE(width.isEmpty());
+}
+
+namespace {
+// A resizable tool window that keeps its placement as the program's windows do.
+class ToolWindow : public QWidget
+{
+public:
+    ToolWindow() { setObjectName("frmTOOLTEST"); }
+    void closeEvent(QCloseEvent *e) override
+    {
+        svc::clsREGISTRY->FormDimensionsSave(this, true);
+        e->accept();
+    }
+};
+} // namespace
+
+TEST_F(MainWindowTest, ToolWindowOpenAtExitSavesItsOwnPlacement)
+{
+    auto *tool = new ToolWindow;
+    tool->setAttribute(Qt::WA_DeleteOnClose);
+    tool->resize(320, 240);
+    tool->show();
+    QPointer<mdiPRGMAIN> guard(main);
+    EXPECT_TRUE(main->close());
+    const QString key = modTEXTLIB::strREGROOT + "frmTOOLTEST" + modTEXTLIB::strREGWINDOW;
+    EXPECT_NE(svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, "Window State", "0"), "2");
+    EXPECT_FALSE(svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, "Width", "").isEmpty());
+}
+
+TEST_F(MainWindowTest, MenuPicturesFollowThePreference)
+{
+    struct Case {
+        const char *value; // nullptr: absent
+        bool pictures;
+    };
+    // A text that is not a number counts as asking for them.
+    const Case cases[] = {{"1", true}, {"0", false}, {"", true}, {"2", false}};
+    for (const Case &c : cases) {
+        store("MDIFPRGMAIN", "ICONMENU", c.value);
+        SetUp();
+        EXPECT_EQ(main->Item("mnuFILENEW")->property("PictureIndex").isValid(), c.pictures) << c.value;
+        if (c.pictures) {
+            EXPECT_EQ(main->Item("mnuFILENEW")->property("PictureIndex").toInt(), 3);
+            EXPECT_EQ(main->Item("mnuINSERTOBJECTSFORMPOST")->property("PictureIndex"),
+                      main->Item("mnuINSERTOBJECTSFORMGET")->property("PictureIndex"));
+            EXPECT_EQ(main->Item("mnuTOOLSMYPROFILE")->property("PictureIndex"),
+                      main->Item("mnuINSERTPROFILESUB")->property("PictureIndex"));
+            EXPECT_FALSE(main->Item("mnuFILEEXIT")->property("PictureIndex").isValid());
+        }
+    }
+    store("MDIFPRGMAIN", "ICONMENU", "0");
+}
+
+TEST_F(MainWindowTest, IconTableNamesOnlyKnownPicturesAndItems)
+{
+    EXPECT_EQ(MenuTable::IconKeys().size(), 100u);
+    EXPECT_EQ(MenuTable::IconRows().size(), 102u);
+    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
+        EXPECT_GE(MenuTable::IconIndex(r.key), 0) << r.key;
+        EXPECT_NE(main->Item(r.name), nullptr) << r.name;
+    }
+}
+
+TEST_F(MainWindowTest, ViewItemsActivateTheViewTabs)
+{
+    FakeDocument *doc = open("HTML", "HTML Document 1");
+    main->Item("mnuVIEWSOURCEEDITOR")->trigger();
+    EXPECT_EQ(doc->tabs->activated, 2);
+    main->Item("mnuVIEWPAGEPREVIEW")->trigger();
+    EXPECT_EQ(doc->tabs->activated, 3);
+    main->Item("mnuVIEWPAGEEDITOR")->trigger();
+    EXPECT_EQ(doc->tabs->activated, 1);
+    // The document window, not the menu, sets the view checks.
+    EXPECT_TRUE(main->Item("mnuVIEWPAGEEDITOR")->isChecked());
+    EXPECT_FALSE(main->Item("mnuVIEWSOURCEEDITOR")->isChecked());
+}
+
+TEST_F(MainWindowTest, ShowPageDetailsTwiceReturnsEverything)
+{
+    FakeDocument *doc = open("HTML", "HTML Document 1");
+    const bool editor = doc->editor->ShowDetails;
+    main->Item("mnuVIEWPAGEDETAILS")->trigger();
+    EXPECT_EQ(doc->editor->ShowDetails, !editor);
+    EXPECT_EQ(main->Item("mnuVIEWPAGEDETAILS")->isChecked(), !editor);
+    EXPECT_EQ(KeyedToolBar::Value(main->tlbSTANDARD->Button("SHOWPAGEDETAILS")), !editor ? 1 : 0);
+    EXPECT_EQ(stored("PAGEDETAILS"), !editor ? "True" : "False");
+    main->Item("mnuVIEWPAGEDETAILS")->trigger();
+    EXPECT_EQ(doc->editor->ShowDetails, editor);
+    EXPECT_EQ(main->Item("mnuVIEWPAGEDETAILS")->isChecked(), editor);
+    EXPECT_EQ(stored("PAGEDETAILS"), editor ? "True" : "False");
+}
+
+TEST_F(MainWindowTest, RefreshReachesTheViewShown)
+{
+    FakeDocument *doc = open("HTML", "HTML Document 1");
+    main->Item("mnuVIEWREFRESH")->trigger();
+    EXPECT_EQ(doc->editor->refreshed, 1);
+}
+
+TEST_F(MainWindowTest, RightClickOnStatusBarPopsUpTheToolbarsMenu)
+{
+    main->Item("mnuVIEWSTATUSBAR")->setChecked(true);
+    main->ViewStatusBar();
+    QTest::mouseClick(main->stbSTATUSMDI, Qt::RightButton, {}, QPoint(10, 5));
+    QMenu *m = main->SubMenu("mnuVIEWTOOLBARSTOP");
+    QTRY_VERIFY_WITH_TIMEOUT(m->isVisible(), 5000);
+    QStringList texts;
+    for (QAction *a : m->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    EXPECT_EQ(texts, QStringList({"&Standard", "&Format", "&Tabs", "Stat&us Bar"}));
+    m->hide();
+}
+
+TEST_F(MainWindowTest, HoveringAMenuItemShowsItsHelpLine)
+{
+    QMenu *edit = main->SubMenu("mnuEDITTOP");
+    emit edit->hovered(main->Item("mnuEDITCOPY"));
+    EXPECT_EQ(main->StatusPanel(1)->text(), "Copy the selection to the clipboard.");
+    emit edit->aboutToHide();
+    EXPECT_EQ(main->StatusPanel(1)->text(), "");
+}
+
+TEST_F(MainWindowTest, OneSecondTickAsksTheActiveDocumentToCheckItsFile)
+{
+    FakeDocument *first = open("HTML", "/tmp/one.html");
+    FakeDocument *second = open("TXT", "/tmp/two.txt");
+    EXPECT_EQ(main->tmrNEWDOCCHK->interval(), 1000);
+    EXPECT_EQ(main->tmrTABS->interval(), 200);
+    QTRY_VERIFY_WITH_TIMEOUT(second->fileChecks >= 1, 10000);
+    EXPECT_EQ(first->fileChecks, 0);
+}
+
+TEST_F(MainWindowTest, Screenshot)
+{
+    main->Item("mnuVIEWTBARFORMAT")->setChecked(true);
+    main->ViewToolbarFormat();
+    main->Item("mnuVIEWSTATUSBAR")->setChecked(true);
+    main->ViewStatusBar();
+    FakeDocument *doc = open("HTML", "HTML Document 1");
+    doc->page->setHtml("<h1>Welcome</h1><p>A page open in <b>Pelorin HTML</b>.</p>"
+                       "<table border=1><tr><td>One</td><td>Two</td></tr></table>");
+    main->resize(1000, 640);
+    svc::clsSTATUS->ItemStatusEnabled("HTML");
+    QTest::qWait(50);
+    const QString dir = QDir::currentPath() + "/test-output";
+    QDir().mkpath(dir);
+    const QString path = dir + "/mainwindow.png";
+    ASSERT_TRUE(main->grab().save(path));
+    std::cout << "screenshot: " << path.toStdString() << std::endl;
+    // Put the bars back as a first start has them.
+    main->Item("mnuVIEWTBARFORMAT")->trigger();
+    main->Item("mnuVIEWSTATUSBAR")->trigger();
+}
