@@ -1,0 +1,763 @@
+#include "HTMLCol.h"
+
+#include "RichText.h"
+#include "SourceTextBox.h"
+#include "platform/activex/ControlEvents.h"
+#include "platform/activex/ControlFactory.h"
+#include "platform/shell/Twips.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
+
+using namespace htmlcol;
+
+static platform::ControlRegistration registration(
+    QStringLiteral("ZAVControls.HTMLCol"), [](QWidget *p) -> QObject * { return new HTMLCol(p); });
+
+namespace {
+
+constexpr quint32 DefaultTextColour = 0x000000;
+constexpr quint32 DefaultTagColour = 0xC00000;
+constexpr quint32 DefaultPropertyColour = 0xC000C0;
+constexpr quint32 DefaultValueColour = 0x00C000;
+constexpr quint32 DefaultCommentColour = 0x0000FF;
+constexpr int WindowBackground = int(0x80000005u);
+
+// 0x00BBGGRR to 0xRRGGBB.
+int rgbOf(quint32 ole) { return int(((ole & 0xFF) << 16) | (ole & 0xFF00) | ((ole >> 16) & 0xFF)); }
+
+// An OLE colour as a plain colour: 0x800000nn names the system colour nn.
+QColor translateColour(int ole)
+{
+    const quint32 c = quint32(ole);
+    if (!(c & 0x80000000u))
+        return QColor::fromRgb(QRgb(rgbOf(c)));
+    const QPalette pal = QApplication::palette();
+    switch (c & 0xFF) {
+    case 5: return pal.color(QPalette::Base);
+    case 8: return pal.color(QPalette::Text);
+    case 0x0D: return pal.color(QPalette::Highlight);
+    case 0x0E: return pal.color(QPalette::HighlightedText);
+    case 0x0F: return pal.color(QPalette::Button);
+    case 0x10: return pal.color(QPalette::Dark);
+    case 0x12: return pal.color(QPalette::ButtonText);
+    case 0x14: return pal.color(QPalette::Light);
+    case 0x15: return pal.color(QPalette::Shadow);
+    case 0x16: return pal.color(QPalette::Midlight);
+    default: return pal.color(QPalette::Window);
+    }
+}
+
+QHash<int, QPointer<QPlainTextEdit>> &handles()
+{
+    static QHash<int, QPointer<QPlainTextEdit>> h;
+    return h;
+}
+
+// A whole number from text; false when the text is no number.
+bool wholeNumber(const QString &text, int &out)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::fabs(v) > 2147483647.0)
+        return false;
+    out = int(std::nearbyint(v));
+    return true;
+}
+
+} // namespace
+
+HTMLCol::HTMLCol(QWidget *parent) : QWidget(parent)
+{
+    rtbTEXTBOX = new SourceTextBox(this);
+    rtbTEXTBOX->setFrameShape(QFrame::NoFrame);
+    rtbTEXTBOX->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rtbTEXTBOX->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The host keeps its own undo history of the source; a second one inside the box would
+    // double the memory of every big page and answer Ctrl+Z in its place.
+    rtbTEXTBOX->setUndoRedoEnabled(false);
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(9.75);
+    rtbTEXTBOX->setFont(f);
+    m_palette.append(Automatic);
+
+    static int nextHandle = 0x1000;
+    m_hwnd = ++nextHandle;
+    handles().insert(m_hwnd, rtbTEXTBOX);
+
+    QTextDocument *doc = rtbTEXTBOX->document();
+    connect(doc, &QTextDocument::contentsChange, this, &HTMLCol::onContentsChange);
+    connect(rtbTEXTBOX, &QPlainTextEdit::textChanged, this, [this] {
+        if (blnBUSY)
+            return;
+        emit Change();
+        keepTextHTML();
+    });
+    connect(rtbTEXTBOX, &QPlainTextEdit::cursorPositionChanged, this, &HTMLCol::onCursorMoved);
+    connect(rtbTEXTBOX, &QPlainTextEdit::selectionChanged, this, &HTMLCol::onCursorMoved);
+
+    // Creation: default colours, wrapping at the box's edge, the patterns, the header.
+    lngTEXTCOLOR = DefaultTextColour;
+    lngTAGCOLOR = DefaultTagColour;
+    lngPROPERTYCOLOR = DefaultPropertyColour;
+    lngPROPERTYVALUECOLOR = DefaultValueColour;
+    lngCOMMENTCOLOR = DefaultCommentColour;
+    updateWrap();
+    HeaderRTFBuild();
+    blnBUSY = false;
+}
+
+HTMLCol::~HTMLCol() { handles().remove(m_hwnd); }
+
+QPlainTextEdit *HTMLCol::BoxFromHwnd(int handle) { return handles().value(handle); }
+QPlainTextEdit *HTMLCol::box() const { return rtbTEXTBOX; }
+
+// ---- properties ----
+
+int HTMLCol::BackColor() const { return m_backColor; }
+
+void HTMLCol::setBackColor(int colour)
+{
+    m_backColor = colour;
+    QPalette pal = rtbTEXTBOX->palette();
+    pal.setColor(QPalette::Base, translateColour(colour));
+    rtbTEXTBOX->setPalette(pal);
+    emit PropertyChanged(QStringLiteral("BackColor"));
+}
+
+bool HTMLCol::Enabled() const { return rtbTEXTBOX->isEnabled(); }
+
+void HTMLCol::setEnabledBox(bool on)
+{
+    rtbTEXTBOX->setEnabled(on);
+    emit PropertyChanged(QStringLiteral("Enabled"));
+}
+
+QFont HTMLCol::Font() const { return rtbTEXTBOX->font(); }
+
+void HTMLCol::setBoxFont(const QFont &font)
+{
+    rtbTEXTBOX->setFont(font);
+    emit PropertyChanged(QStringLiteral("Font"));
+}
+
+bool HTMLCol::Locked() const { return rtbTEXTBOX->isReadOnly(); }
+
+void HTMLCol::setLocked(bool on)
+{
+    rtbTEXTBOX->setReadOnly(on);
+    emit PropertyChanged(QStringLiteral("Locked"));
+}
+
+void HTMLCol::setRightMargin(float twips)
+{
+    m_rightMargin = twips;
+    updateWrap();
+    emit PropertyChanged(QStringLiteral("RightMargin"));
+}
+
+// A plain editor wraps at its edge or not at all: a margin of 0 or one inside the box wraps
+// at the edge, one beyond the box does not wrap.
+void HTMLCol::updateWrap()
+{
+    const int px = platform::twipsToPixels(m_rightMargin);
+    const bool wrap = m_rightMargin <= 0 || px < rtbTEXTBOX->viewport()->width();
+    const auto mode = wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+    if (rtbTEXTBOX->lineWrapMode() != mode)
+        rtbTEXTBOX->setLineWrapMode(mode);
+}
+
+// The box takes its scroll bars when it is made and keeps both.
+void HTMLCol::setScrollBars(int) { emit PropertyChanged(QStringLiteral("ScrollBars")); }
+
+int HTMLCol::selStart() const { return rtbTEXTBOX->textCursor().selectionStart(); }
+
+QString HTMLCol::SelLength() const
+{
+    const QTextCursor c = rtbTEXTBOX->textCursor();
+    return QString::number(c.selectionEnd() - c.selectionStart());
+}
+
+void HTMLCol::setSelLength(const QString &length)
+{
+    int n;
+    if (!wholeNumber(length, n))
+        return;
+    const int s = selStart();
+    setCaret(qBound(0, s + qMax(0, n), int(m_text.size())), s);
+}
+
+QString HTMLCol::SelStart() const { return QString::number(selStart()); }
+
+void HTMLCol::setSelStart(const QString &start)
+{
+    int n;
+    if (!wholeNumber(start, n))
+        return;
+    n = qBound(0, n, int(m_text.size()));
+    setCaret(n, n);
+}
+
+void HTMLCol::setCaret(int position, int anchor)
+{
+    QTextCursor c = rtbTEXTBOX->textCursor();
+    c.setPosition(anchor);
+    c.setPosition(position, QTextCursor::KeepAnchor);
+    rtbTEXTBOX->setTextCursor(c);
+}
+
+QString HTMLCol::SelText() const
+{
+    const QTextCursor c = rtbTEXTBOX->textCursor();
+    return m_text.mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+}
+
+void HTMLCol::setSelText(const QString &text) { replaceSelection(text); }
+
+void HTMLCol::replaceSelection(const QString &text)
+{
+    QTextCursor c = rtbTEXTBOX->textCursor();
+    c.insertText(text);
+    rtbTEXTBOX->setTextCursor(c);
+}
+
+void HTMLCol::setText(const QString &text)
+{
+    loadContent(text, nullptr);
+    emit PropertyChanged(QStringLiteral("Text"));
+}
+
+QString HTMLCol::TextRTF() const
+{
+    RichContent content;
+    content.text = m_text;
+    content.colours.reserve(m_colour.size());
+    for (uint8_t c : m_colour)
+        content.colours.push_back(m_palette.value(c, Automatic));
+    const QFont f = rtbTEXTBOX->font();
+    return RtfWrite(content, f.family(), f.pointSizeF());
+}
+
+void HTMLCol::setTextRTF(const QString &rtf)
+{
+    if (LooksLikeRtf(rtf)) {
+        const RichContent content = RtfRead(rtf);
+        std::vector<uint8_t> colours;
+        colours.reserve(content.colours.size());
+        for (int c : content.colours)
+            colours.push_back(paletteIndex(c));
+        loadContent(content.text, &colours);
+    } else {
+        loadContent(rtf, nullptr);
+    }
+    emit PropertyChanged(QStringLiteral("TextRTF"));
+}
+
+// Replaces the whole text; the characters take the given colours, or the box's text colour.
+void HTMLCol::loadContent(const QString &text, const std::vector<uint8_t> *colours)
+{
+    m_loadColours = colours;
+    m_loadColour = colours ? -1 : 0;
+    rtbTEXTBOX->setPlainText(text);
+    m_loadColours = nullptr;
+    m_loadColour = -1;
+}
+
+// ---- colours of the characters ----
+
+uint8_t HTMLCol::paletteIndex(int rgb)
+{
+    const int i = int(m_palette.indexOf(rgb));
+    if (i >= 0)
+        return uint8_t(i);
+    if (m_palette.size() >= 255)
+        return 0;
+    m_palette.append(rgb);
+    return uint8_t(m_palette.size() - 1);
+}
+
+// New characters take the insertion colour set at the caret, else the colour of the first
+// character they replace, else that of the character before them, as a rich text box does.
+int HTMLCol::insertionColour(int pos, int removed) const
+{
+    if (m_loadColour >= 0)
+        return m_loadColour;
+    if (m_explicitValid && removed == 0 && pos == m_explicitPos)
+        return m_explicitColour;
+    if (removed > 0 && pos < int(m_colour.size()))
+        return m_colour[size_t(pos)];
+    if (pos > 0 && pos - 1 < int(m_colour.size()))
+        return m_colour[size_t(pos - 1)];
+    if (!m_colour.empty())
+        return m_colour[0];
+    return 0;
+}
+
+void HTMLCol::onContentsChange(int pos, int removed, int added)
+{
+    QTextDocument *doc = rtbTEXTBOX->document();
+    const int oldLen = int(m_text.size());
+    const int newLen = doc->characterCount() - 1;
+    // The document may count its closing paragraph mark in; the lengths say what changed.
+    pos = qBound(0, pos, oldLen);
+    removed = qBound(0, removed, oldLen - pos);
+    added = newLen - oldLen + removed;
+    if (added < 0 || pos + added > newLen) {
+        pos = 0;
+        removed = oldLen;
+        added = newLen;
+    }
+
+    QString inserted;
+    if (added > 0) {
+        QTextCursor c(doc);
+        c.setPosition(pos);
+        c.setPosition(pos + added, QTextCursor::KeepAnchor);
+        inserted = c.selectedText();
+        inserted.replace(QChar::ParagraphSeparator, u'\n');
+        inserted.replace(QChar::LineSeparator, u'\n');
+    }
+    const uint8_t colour = uint8_t(insertionColour(pos, removed));
+    m_text.replace(pos, removed, inserted);
+
+    m_colour.erase(m_colour.begin() + pos, m_colour.begin() + pos + removed);
+    if (m_loadColours && int(m_loadColours->size()) == added)
+        m_colour.insert(m_colour.begin() + pos, m_loadColours->begin(), m_loadColours->end());
+    else
+        m_colour.insert(m_colour.begin() + pos, size_t(added), colour);
+
+    if (added > 4096 || removed > 4096) {
+        m_index.Rebuild(m_text);
+        // Room to type into, so that keys do not move the whole page into a bigger buffer.
+        const qsizetype room = m_text.size() + m_text.size() / 8 + 4096;
+        m_text.reserve(room);
+        m_colour.reserve(size_t(room));
+        TextHTML.reserve(room);
+    } else {
+        m_index.Update(m_text, pos, removed, added);
+    }
+
+    // The lines touched take their colours now when they are few, else when they come into view.
+    QTextBlock b = doc->findBlock(pos);
+    const QTextBlock last = doc->findBlock(pos + added);
+    const bool few = last.blockNumber() - b.blockNumber() < 64;
+    for (; b.isValid(); b = b.next()) {
+        if (few)
+            formatBlock(b);
+        else
+            b.setUserState(-1);
+        if (b == last)
+            break;
+    }
+}
+
+// A copy into TextHTML's own buffer: sharing the text would make the next key copy the whole
+// page into a newly allocated buffer.
+void HTMLCol::keepTextHTML()
+{
+    if (TextHTML.isDetached() && TextHTML.capacity() >= m_text.size()) {
+        TextHTML.resize(m_text.size());
+        std::copy(m_text.constBegin(), m_text.constEnd(), TextHTML.begin());
+    } else {
+        TextHTML = QString(m_text.constData(), m_text.size());
+    }
+}
+
+void HTMLCol::formatBlock(QTextBlock block)
+{
+    QTextLayout *layout = block.layout();
+    if (!layout)
+        return;
+    const int start = block.position();
+    const int end = qMin(start + block.length() - 1, int(m_colour.size()));
+    QList<QTextLayout::FormatRange> ranges;
+    for (int i = start; i < end;) {
+        int j = i + 1;
+        while (j < end && m_colour[size_t(j)] == m_colour[size_t(i)])
+            ++j;
+        const int rgb = m_palette.value(m_colour[size_t(i)], Automatic);
+        if (rgb != Automatic) {
+            QTextLayout::FormatRange r;
+            r.start = i - start;
+            r.length = j - i;
+            r.format.setForeground(QColor::fromRgb(QRgb(rgb)));
+            ranges.append(r);
+        }
+        i = j;
+    }
+    layout->setFormats(ranges);
+    block.setUserState(m_generation);
+}
+
+void HTMLCol::applyVisibleColours()
+{
+    QTextDocument *doc = rtbTEXTBOX->document();
+    rtbTEXTBOX->forEachVisibleBlock([&](QTextBlock b) {
+        if (b.userState() == m_generation)
+            return;
+        formatBlock(b);
+        doc->markContentsDirty(b.position(), b.length());
+    });
+}
+
+void HTMLCol::recolourRange(int from, int to)
+{
+    QTextDocument *doc = rtbTEXTBOX->document();
+    QTextBlock b = doc->findBlock(from);
+    const QTextBlock last = doc->findBlock(to);
+    for (; b.isValid(); b = b.next()) {
+        formatBlock(b);
+        doc->markContentsDirty(b.position(), b.length());
+        if (b == last)
+            break;
+    }
+}
+
+void HTMLCol::setSelColour(quint32 colour)
+{
+    const uint8_t idx = paletteIndex(rgbOf(colour));
+    const QTextCursor c = rtbTEXTBOX->textCursor();
+    if (c.hasSelection()) {
+        std::fill(m_colour.begin() + c.selectionStart(), m_colour.begin() + c.selectionEnd(), idx);
+        recolourRange(c.selectionStart(), c.selectionEnd());
+        m_explicitValid = false;
+    } else {
+        m_explicitColour = idx;
+        m_explicitPos = c.position();
+        m_explicitValid = true;
+    }
+}
+
+void HTMLCol::onCursorMoved()
+{
+    const QTextCursor c = rtbTEXTBOX->textCursor();
+    if (c.hasSelection() || c.position() != m_explicitPos)
+        m_explicitValid = false;
+    if (c.anchor() != m_lastAnchor || c.position() != m_lastPosition) {
+        m_lastAnchor = c.anchor();
+        m_lastPosition = c.position();
+        emit SelChange();
+    }
+}
+
+// ---- whole-text colouring ----
+
+QString HTMLCol::ColorHtml(const QString &HTMLTEXT) const { return m_patterns.ColorHtml(strRTFHEADER, HTMLTEXT); }
+
+void HTMLCol::ColorUpdate()
+{
+    blnBUSY = true;
+    const uint8_t map[5] = {paletteIndex(rgbOf(lngTEXTCOLOR)), paletteIndex(rgbOf(lngTAGCOLOR)),
+                            paletteIndex(rgbOf(lngPROPERTYCOLOR)), paletteIndex(rgbOf(lngPROPERTYVALUECOLOR)),
+                            paletteIndex(rgbOf(lngCOMMENTCOLOR))};
+    m_colour.resize(size_t(m_text.size()));
+    ColourCharacters(m_text, m_colour.data());
+    for (uint8_t &c : m_colour)
+        c = map[c];
+    ++m_generation;
+    // The selection ends and the caret stays where it was.
+    QTextCursor c = rtbTEXTBOX->textCursor();
+    if (c.hasSelection()) {
+        c.setPosition(c.position());
+        rtbTEXTBOX->setTextCursor(c);
+    }
+    m_explicitValid = false;
+    rtbTEXTBOX->viewport()->update();
+    blnBUSY = false;
+}
+
+void HTMLCol::HeaderRTFBuild()
+{
+    const QString saved = m_text;
+    loadContent(QString(), nullptr);
+    m_headerParts = RtfHeaderSplit(TextRTF());
+    HeaderColoursUpdate();
+    loadContent(saved, nullptr);
+    ColorUpdate();
+}
+
+// The header's colour table follows the current colours, so stored colours colour the whole
+// text from the start.
+void HTMLCol::HeaderColoursUpdate()
+{
+    const quint32 colours[5] = {lngTEXTCOLOR, lngTAGCOLOR, lngPROPERTYCOLOR, lngPROPERTYVALUECOLOR, lngCOMMENTCOLOR};
+    strRTFHEADER = RtfHeader(m_headerParts, colours);
+}
+
+void HTMLCol::SetNewFontInfo() { HeaderRTFBuild(); }
+
+// ---- typing-time colouring ----
+
+bool HTMLCol::CaretInTag() const
+{
+    return htmlcol::CaretInTag([this](Delimiter d, int n) { return m_index.Last(d, n); }, selStart());
+}
+
+bool HTMLCol::CaretInComment() const
+{
+    return htmlcol::CaretInComment([this](Delimiter d, int n) { return m_index.Last(d, n); }, selStart());
+}
+
+bool HTMLCol::CaretInPropertyValue() const
+{
+    return htmlcol::CaretInPropertyValue([this](Delimiter d, int n) { return m_index.Last(d, n); }, selStart());
+}
+
+void HTMLCol::TypingColour(short &KeyAscii)
+{
+    emit KeyPress(KeyAscii);
+    // A locked box takes no typing, so the handler inserts no "=" or ">" into it either.
+    if (rtbTEXTBOX->isReadOnly())
+        return;
+    blnBUSY = true;
+    const QChar K = QChar(char16_t(ushort(KeyAscii)));
+    const int s = selStart();
+    if (CaretInTag()) {
+        if (K == u'-') {
+            if (s >= 3) {
+                setCaret(s, s - 3);
+                if (SelText() == QLatin1String("<!-"))
+                    setSelColour(lngCOMMENTCOLOR);
+                setCaret(s, s);
+            }
+        } else if (K == u' ') {
+            setSelColour(CaretInPropertyValue() ? lngPROPERTYVALUECOLOR : lngPROPERTYCOLOR);
+        } else if (K == u'=') {
+            replaceSelection(QStringLiteral("="));
+            setSelColour(lngPROPERTYVALUECOLOR);
+            KeyAscii = 0;
+        } else if (K == u'>') {
+            setSelColour(CaretInComment() ? lngCOMMENTCOLOR : lngTAGCOLOR);
+            replaceSelection(QStringLiteral(">"));
+            setSelColour(lngTEXTCOLOR);
+            KeyAscii = 0;
+        } else if (CaretInPropertyValue()) {
+            setSelColour(lngPROPERTYVALUECOLOR);
+        }
+        if (CaretInComment())
+            setSelColour(lngCOMMENTCOLOR);
+    } else if (CaretInComment()) {
+        setSelColour(lngCOMMENTCOLOR);
+    } else if (K == u'<') {
+        setSelColour(lngTAGCOLOR);
+    } else {
+        setSelColour(lngTEXTCOLOR);
+    }
+    blnBUSY = false;
+}
+
+// ---- events of the inner box ----
+
+void HTMLCol::boxKeyPress(QKeyEvent *e)
+{
+    short code = platform::KeyCode(e->key());
+    const short original = code;
+    short shift = platform::ShiftCode(e->modifiers());
+    emit KeyDown(code, shift);
+    if (original != 0 && code == 0) {
+        e->accept();
+        return;
+    }
+    const QString t = e->text();
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (t.size() == 1 && !(t[0].isSurrogate())) {
+        short ascii = short(t[0].unicode());
+        TypingColour(ascii);
+        if (ascii == 0) {
+            e->accept();
+            return;
+        }
+        if (ushort(ascii) != t[0].unicode()) {
+            const QChar k = QChar(char16_t(ushort(ascii)));
+            if (k == u'\b') {
+                QKeyEvent b(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+                rtbTEXTBOX->baseKeyPress(&b);
+            } else if (k == u'\r' || k == u'\n') {
+                QKeyEvent r(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                rtbTEXTBOX->baseKeyPress(&r);
+            } else {
+                QKeyEvent r(QEvent::KeyPress, 0, Qt::NoModifier, QString(k));
+                rtbTEXTBOX->baseKeyPress(&r);
+            }
+            e->accept();
+            return;
+        }
+    }
+    if (enter && (e->modifiers() & Qt::ShiftModifier)) {
+        // A line end is a line end: no soft line break inside the source.
+        QKeyEvent r(QEvent::KeyPress, e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text());
+        rtbTEXTBOX->baseKeyPress(&r);
+        return;
+    }
+    rtbTEXTBOX->baseKeyPress(e);
+}
+
+bool HTMLCol::boxKeyRelease(QKeyEvent *e)
+{
+    short code = platform::KeyCode(e->key());
+    const short original = code;
+    short shift = platform::ShiftCode(e->modifiers());
+    emit KeyUp(code, shift);
+    return !(original != 0 && code == 0);
+}
+
+void HTMLCol::boxMouse(MouseKind kind, QMouseEvent *e)
+{
+    const QPointF p = rtbTEXTBOX->viewport()->mapTo(this, e->position().toPoint());
+    const float x = float(p.x() * platform::twipsPerPixel());
+    const float y = float(p.y() * platform::twipsPerPixel());
+    const short shift = platform::ShiftCode(e->modifiers());
+    switch (kind) {
+    case MouseDownEvent: emit MouseDown(platform::ButtonCode(e->button()), shift, x, y); break;
+    case MouseMoveEvent: emit MouseMove(platform::ButtonCode(e->buttons()), shift, x, y); break;
+    case MouseUpEvent:
+        emit MouseUp(platform::ButtonCode(e->button()), shift, x, y);
+        if (e->button() == Qt::LeftButton && rtbTEXTBOX->viewport()->rect().contains(e->position().toPoint()))
+            emit Click();
+        break;
+    case DblClickEvent: emit DblClick(); break;
+    }
+}
+
+// ---- files, status, layout ----
+
+void HTMLCol::LoadFile(const QString &bstrFilename)
+{
+    QFile f(bstrFilename);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QString content = DecodeText(f.readAll());
+    if (LooksLikeRtf(content))
+        setTextRTF(content);
+    else
+        setText(content);
+}
+
+void HTMLCol::SaveFile(const QString &bstrFilename, const QVariant &vFlags)
+{
+    QSaveFile f(bstrFilename);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    const bool plain = vFlags.toInt() == 1;
+    f.write(plain ? m_text.toUtf8() : TextRTF().toUtf8());
+    f.commit();
+}
+
+void HTMLCol::Refresh() { rtbTEXTBOX->viewport()->update(); }
+
+void HTMLCol::GetEditStatus()
+{
+    const int s = selStart();
+    lCHAR = s + 1;
+    const QTextBlock block = rtbTEXTBOX->document()->findBlock(s);
+    int lineInBlock = 0, lineStart = block.position(), lineLength = qMax(0, block.length() - 1);
+    const QTextLayout *layout = block.layout();
+    if (layout && layout->lineCount() > 1) {
+        const QTextLine line = layout->lineForTextPosition(s - block.position());
+        if (line.isValid()) {
+            lineInBlock = line.lineNumber();
+            lineStart = block.position() + line.textStart();
+            lineLength = line.textLength();
+            if (lineStart + lineLength > block.position() + block.length() - 1)
+                lineLength = block.position() + block.length() - 1 - lineStart;
+        }
+    }
+    int line = lineInBlock;
+    if (rtbTEXTBOX->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        line += block.blockNumber();
+    } else {
+        for (QTextBlock b = block.previous(); b.isValid(); b = b.previous())
+            line += qMax(1, b.lineCount());
+    }
+    lLINE = line + 1;
+    CCOL = lineLength;
+    lCOL = lCHAR - lineStart;
+}
+
+void HTMLCol::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const QRect r = contentsRect();
+    rtbTEXTBOX->setGeometry(0, 0, r.width(), r.height());
+    m_rightMargin = float(platform::pixelsToTwips(r.width()) - 300);
+    updateWrap();
+}
+
+// ---- stored settings ----
+
+void HTMLCol::InitProperties()
+{
+    lngTEXTCOLOR = DefaultTextColour;
+    lngTAGCOLOR = DefaultTagColour;
+    lngPROPERTYCOLOR = DefaultPropertyColour;
+    lngPROPERTYVALUECOLOR = DefaultValueColour;
+    lngCOMMENTCOLOR = DefaultCommentColour;
+    HeaderColoursUpdate();
+    blnBUSY = false;
+}
+
+void HTMLCol::ReadProperties(const platform::PropertyBag &bag)
+{
+    auto colour = [&](const char *key, quint32 def) {
+        return quint32(bag.ReadProperty(QLatin1String(key), int(def)).toInt());
+    };
+    lngTEXTCOLOR = colour("HLTextColor", DefaultTextColour);
+    lngTAGCOLOR = colour("HLTagColor", DefaultTagColour);
+    lngPROPERTYCOLOR = colour("HLPropertyColor", DefaultPropertyColour);
+    lngPROPERTYVALUECOLOR = colour("HLPropertyValueColor", DefaultValueColour);
+    lngCOMMENTCOLOR = colour("HLCommentColor", DefaultCommentColour);
+    HeaderColoursUpdate();
+
+    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
+    rtbTEXTBOX->setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
+    rtbTEXTBOX->setFont(bag.ReadProperty(QStringLiteral("Font"), ambient).value<QFont>());
+    m_backColor = bag.ReadProperty(QStringLiteral("BackColor"), WindowBackground).toInt();
+    QPalette pal = rtbTEXTBOX->palette();
+    pal.setColor(QPalette::Base, translateColour(m_backColor));
+    rtbTEXTBOX->setPalette(pal);
+    rtbTEXTBOX->setReadOnly(bag.ReadProperty(QStringLiteral("Locked"), false).toBool());
+    loadContent(bag.ReadProperty(QStringLiteral("Text"), QString()).toString(), nullptr);
+    // A stored rich text replaces the plain one; none stored leaves the plain text standing.
+    const QString rtf = bag.ReadProperty(QStringLiteral("TextRTF"), QString()).toString();
+    if (!rtf.isEmpty()) {
+        const bool b = signalsBlocked();
+        blockSignals(true); // reading settings is not a change of a setting
+        setTextRTF(rtf);
+        blockSignals(b);
+        if (!b) {
+            emit Change();
+            keepTextHTML();
+        }
+    }
+    m_rightMargin = bag.ReadProperty(QStringLiteral("RightMargin"), 0.0f).toFloat();
+    updateWrap();
+}
+
+void HTMLCol::WriteProperties(platform::PropertyBag &bag) const
+{
+    bag.WriteProperty(QStringLiteral("HLTextColor"), int(lngTEXTCOLOR), int(DefaultTextColour));
+    bag.WriteProperty(QStringLiteral("HLTagColor"), int(lngTAGCOLOR), int(DefaultTagColour));
+    bag.WriteProperty(QStringLiteral("HLPropertyColor"), int(lngPROPERTYCOLOR), int(DefaultPropertyColour));
+    bag.WriteProperty(QStringLiteral("HLPropertyValueColor"), int(lngPROPERTYVALUECOLOR), int(DefaultValueColour));
+    bag.WriteProperty(QStringLiteral("HLCommentColor"), int(lngCOMMENTCOLOR), int(DefaultCommentColour));
+    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
+    bag.WriteProperty(QStringLiteral("Font"), Font(), ambient);
+    bag.WriteProperty(QStringLiteral("BackColor"), m_backColor, WindowBackground);
+    bag.WriteProperty(QStringLiteral("Locked"), Locked(), false);
+    bag.WriteProperty(QStringLiteral("ScrollBars"), ScrollBars(), 2);
+    bag.WriteProperty(QStringLiteral("Text"), m_text, QString());
+    bag.WriteProperty(QStringLiteral("TextRTF"), TextRTF(), QString());
+    bag.WriteProperty(QStringLiteral("RightMargin"), m_rightMargin, 0.0f);
+}

@@ -1,0 +1,183 @@
+#pragma once
+// HTMLCol, the HTML source box (ProgID "ZAVControls.HTMLCol"): shows and edits the source of a
+// page in a text box that fills the control, colours it on request (ColorUpdate) and keeps the
+// colour of each typed character right while the user types.
+//
+// The box's characters carry their colours as a rich text box's do: typing gives the new
+// character the insertion colour, the text after it keeps its colours until ColorUpdate.
+// Positions (SelStart, SelLength) count a line end as one character, as `text` has them.
+#include "CaretContext.h"
+#include "HtmlColouring.h"
+#include "platform/activex/PropertyBag.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QVariant>
+#include <QWidget>
+#include <vector>
+
+class QKeyEvent;
+class QMouseEvent;
+class QPlainTextEdit;
+class SourceTextBox;
+
+class HTMLCol : public QWidget, public platform::PersistentControl
+{
+    Q_OBJECT
+    Q_PROPERTY(int CCOL MEMBER CCOL)
+    Q_PROPERTY(int lCHAR MEMBER lCHAR)
+    Q_PROPERTY(int lCOL MEMBER lCOL)
+    Q_PROPERTY(int lLINE MEMBER lLINE)
+    Q_PROPERTY(QString TextHTML MEMBER TextHTML)
+    Q_PROPERTY(int BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabledBox)
+    Q_PROPERTY(QFont Font READ Font WRITE setBoxFont)
+    Q_PROPERTY(int hwnd READ hwnd)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(float RightMargin READ RightMargin WRITE setRightMargin)
+    Q_PROPERTY(int ScrollBars READ ScrollBars WRITE setScrollBars)
+    Q_PROPERTY(QString SelLength READ SelLength WRITE setSelLength)
+    Q_PROPERTY(QString SelStart READ SelStart WRITE setSelStart)
+    Q_PROPERTY(QString SelText READ SelText WRITE setSelText)
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QString TextRTF READ TextRTF WRITE setTextRTF)
+
+public:
+    explicit HTMLCol(QWidget *parent = nullptr);
+    ~HTMLCol() override;
+
+    // Caret status, written by GetEditStatus (1-based).
+    int CCOL = 0;  // length of the caret's line
+    int lCHAR = 0; // the character after the caret
+    int lCOL = 0;  // column of the caret
+    int lLINE = 0; // line of the caret
+    // The text as of the last Change passed to the host.
+    QString TextHTML;
+
+    int BackColor() const; // an OLE colour
+    void setBackColor(int colour);
+    bool Enabled() const;
+    void setEnabledBox(bool on);
+    QFont Font() const;
+    void setBoxFont(const QFont &font);
+    int hwnd() const { return m_hwnd; }
+    bool Locked() const;
+    void setLocked(bool on);
+    float RightMargin() const { return m_rightMargin; }
+    void setRightMargin(float twips);
+    int ScrollBars() const { return 3; }
+    void setScrollBars(int setting);
+    QString SelLength() const;
+    void setSelLength(const QString &length);
+    QString SelStart() const;
+    void setSelStart(const QString &start);
+    QString SelText() const;
+    void setSelText(const QString &text);
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    QString TextRTF() const;
+    void setTextRTF(const QString &rtf);
+
+    // The complete coloured RTF document of the text; the box does not change.
+    Q_INVOKABLE QString ColorHtml(const QString &HTMLTEXT) const;
+    Q_INVOKABLE void LoadFile(const QString &bstrFilename);
+    Q_INVOKABLE void Refresh();
+    // vFlags 1 saves the plain text, anything else the rich text.
+    Q_INVOKABLE void SaveFile(const QString &bstrFilename, const QVariant &vFlags = QVariant::fromValue<short>(-1));
+    // Colours the whole text again, without raising Change.
+    Q_INVOKABLE void ColorUpdate();
+    Q_INVOKABLE void GetEditStatus();
+    // Takes the current font into the document header and reloads the text coloured.
+    Q_INVOKABLE void SetNewFontInfo();
+
+    void InitProperties() override;
+    void ReadProperties(const platform::PropertyBag &bag) override;
+    void WriteProperties(platform::PropertyBag &bag) const override;
+
+    // The inner text box behind a handle given out by hwnd, or nullptr.
+    static QPlainTextEdit *BoxFromHwnd(int handle);
+    QPlainTextEdit *box() const;
+
+    // For the inner box.
+    enum MouseKind { MouseDownEvent, MouseMoveEvent, MouseUpEvent, DblClickEvent };
+    void boxKeyPress(QKeyEvent *e);
+    bool boxKeyRelease(QKeyEvent *e);
+    void boxMouse(MouseKind kind, QMouseEvent *e);
+    void applyVisibleColours();
+
+signals:
+    void Change();
+    void Click();
+    void DblClick();
+    void KeyDown(short &KeyCode, short &Shift);
+    void KeyPress(short &KeyAscii);
+    void KeyUp(short &KeyCode, short &Shift);
+    void MouseDown(short Button, short Shift, float X, float Y);
+    void MouseMove(short Button, short Shift, float X, float Y);
+    void MouseUp(short Button, short Shift, float X, float Y);
+    void SelChange();
+    // A stored setting changed, so the host writes the control's settings again.
+    void PropertyChanged(const QString &name);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    bool CaretInTag() const;
+    bool CaretInComment() const;
+    bool CaretInPropertyValue() const;
+    void TypingColour(short &KeyAscii);
+    void HeaderRTFBuild();
+    void HeaderColoursUpdate();
+
+    // Sets the insertion colour (an 0x00BBGGRR colour): the colour of the next typed character,
+    // or with a selection the colour of the selected text.
+    void setSelColour(quint32 colour);
+    int selStart() const;
+    void setCaret(int position, int anchor);
+    void replaceSelection(const QString &text);
+    void loadContent(const QString &text, const std::vector<uint8_t> *colours);
+
+    uint8_t paletteIndex(int rgb);
+    int insertionColour(int pos, int removed) const;
+    void onContentsChange(int pos, int removed, int added);
+    void onCursorMoved();
+    void recolourRange(int from, int to);
+    void formatBlock(QTextBlock block);
+    void keepTextHTML();
+    void updateWrap();
+
+    SourceTextBox *rtbTEXTBOX = nullptr;
+    bool blnBUSY = false;
+    htmlcol::SourcePatterns m_patterns;
+    quint32 lngCOMMENTCOLOR = 0;
+    quint32 lngPROPERTYCOLOR = 0;
+    quint32 lngPROPERTYVALUECOLOR = 0;
+    quint32 lngTAGCOLOR = 0;
+    quint32 lngTEXTCOLOR = 0;
+    htmlcol::RtfHeaderParts m_headerParts;
+    QString strRTFHEADER;
+
+    // The box's text (line ends "\n") and each character's colour, an index into m_palette
+    // (entry 0 is the box's own text colour); the layouts of the lines take their colours from
+    // here when they come into view.
+    QString m_text;
+    std::vector<uint8_t> m_colour;
+    QVector<int> m_palette;
+    htmlcol::DelimiterIndex m_index;
+    int m_generation = 1;
+
+    // The insertion colour set at an empty selection, valid until the caret moves.
+    bool m_explicitValid = false;
+    int m_explicitPos = 0;
+    uint8_t m_explicitColour = 0;
+    // Colours for the characters of a load in progress (nullptr: none), or a forced one (-1: none).
+    const std::vector<uint8_t> *m_loadColours = nullptr;
+    int m_loadColour = -1;
+
+    int m_lastAnchor = 0;
+    int m_lastPosition = 0;
+    float m_rightMargin = 0;
+    int m_backColor = int(0x80000005u);
+    int m_hwnd = 0;
+};

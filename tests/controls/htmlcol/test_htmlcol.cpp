@@ -1,0 +1,384 @@
+// The HTML source box: its members, events and stored settings, the whole-text colouring and
+// the colouring while the user types.
+#include "controls/buttons/htmlcol/HTMLCol.h"
+#include "controls/buttons/htmlcol/HtmlColouring.h"
+#include "controls/buttons/htmlcol/RichText.h"
+#include "common/TestEnv.h"
+#include "platform/activex/ControlFactory.h"
+#include "platform/shell/Twips.h"
+
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#include <memory>
+
+using namespace htmlcol;
+
+namespace {
+
+// Colour classes of the default colours, as the box hands them out (0xRRGGBB).
+int classOf(int rgb)
+{
+    switch (rgb) {
+    case 0x000000: return 0;
+    case 0x0000C0: return 1;
+    case 0xC000C0: return 2;
+    case 0x00C000: return 3;
+    case 0xFF0000: return 4;
+    case Automatic: return 8;
+    default: return 9;
+    }
+}
+
+// The colours of the box's characters, one digit each.
+QString boxColours(const HTMLCol &c)
+{
+    QString s;
+    for (int rgb : RtfRead(c.TextRTF()).colours)
+        s += QChar(u'0' + classOf(rgb));
+    return s;
+}
+
+QString directColours(const QString &text)
+{
+    QString s;
+    for (uint8_t c : ColourCharacters(text))
+        s += QChar(u'0' + c);
+    return s;
+}
+
+class HTMLColTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        col = std::make_unique<HTMLCol>();
+        col->resize(600, 400);
+        col->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(col.get()));
+        col->box()->setFocus();
+    }
+    void type(const QString &keys)
+    {
+        for (QChar k : keys)
+            QTest::keyClick(col->box(), k.toLatin1());
+    }
+    std::unique_ptr<HTMLCol> col;
+};
+
+} // namespace
+
+TEST_F(HTMLColTest, MadeByItsProgId)
+{
+    std::unique_ptr<QObject> o(platform::ControlFactory::create(QStringLiteral("zavcontrols.htmlcol")));
+    EXPECT_NE(qobject_cast<HTMLCol *>(o.get()), nullptr);
+}
+
+TEST_F(HTMLColTest, SettingTextRaisesChangeAndDoesNotColour)
+{
+    QString seenInHandler;
+    int changes = 0;
+    col->TextHTML = QStringLiteral("before");
+    QObject::connect(col.get(), &HTMLCol::Change, [&] {
+        ++changes;
+        seenInHandler = col->TextHTML;
+    });
+    col->setProperty("text", QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(seenInHandler, QStringLiteral("before"));
+    EXPECT_EQ(col->TextHTML, QStringLiteral("<b>x</b>"));
+    EXPECT_EQ(boxColours(*col), QStringLiteral("88888888"));
+
+    col->ColorUpdate();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(boxColours(*col), QStringLiteral("11101111"));
+    EXPECT_EQ(col->text(), QStringLiteral("<b>x</b>"));
+}
+
+TEST_F(HTMLColTest, LineEndsReadBackAsLineFeeds)
+{
+    col->setText(QStringLiteral("a\r\nb\rc\n\u00a0"));
+    EXPECT_EQ(col->text(), QStringLiteral("a\nb\nc\n\u00a0"));
+}
+
+TEST_F(HTMLColTest, EditStatus)
+{
+    struct {
+        QString text;
+        int caret, lCHAR, lLINE, CCOL, lCOL;
+    } cases[] = {
+        {QString(), 0, 1, 1, 0, 1},
+        {QStringLiteral("abc"), 2, 3, 1, 3, 3},
+        {QStringLiteral("ab\ncde\nf"), 4, 5, 2, 3, 2},
+    };
+    for (const auto &c : cases) {
+        col->setText(c.text);
+        col->setSelStart(QString::number(c.caret));
+        col->GetEditStatus();
+        EXPECT_EQ(col->lCHAR, c.lCHAR) << c.text.toStdString();
+        EXPECT_EQ(col->lLINE, c.lLINE) << c.text.toStdString();
+        EXPECT_EQ(col->CCOL, c.CCOL) << c.text.toStdString();
+        EXPECT_EQ(col->lCOL, c.lCOL) << c.text.toStdString();
+    }
+}
+
+TEST_F(HTMLColTest, SelectionAsText)
+{
+    col->setText(QStringLiteral("0123456789"));
+    col->setSelStart(QStringLiteral("0"));
+    EXPECT_EQ(col->property("SelStart").toString(), QStringLiteral("0"));
+    col->setSelStart(QStringLiteral("5"));
+    EXPECT_EQ(col->box()->textCursor().position(), 5);
+    col->setSelStart(QStringLiteral("five"));
+    EXPECT_EQ(col->SelStart(), QStringLiteral("5"));
+    col->setSelLength(QStringLiteral("3"));
+    EXPECT_EQ(col->SelText(), QStringLiteral("567"));
+    col->setSelText(QStringLiteral("ab"));
+    EXPECT_EQ(col->text(), QStringLiteral("01234ab89"));
+    EXPECT_EQ(col->SelStart(), QStringLiteral("7"));
+    EXPECT_EQ(col->SelLength(), QStringLiteral("0"));
+}
+
+TEST_F(HTMLColTest, ScrollBarsStayBoth)
+{
+    QSignalSpy changed(col.get(), &HTMLCol::PropertyChanged);
+    col->setProperty("ScrollBars", 0);
+    EXPECT_EQ(col->property("ScrollBars").toInt(), 3);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("ScrollBars"));
+}
+
+TEST_F(HTMLColTest, ResizeSetsTheWrapMargin)
+{
+    col->resize(205, 100); // 3075 twips at 96 dpi
+    const int width = platform::pixelsToTwips(205);
+    EXPECT_FLOAT_EQ(col->RightMargin(), float(width - 300));
+}
+
+TEST_F(HTMLColTest, SettingsWithNoKeyGiveDefaults)
+{
+    HTMLCol fresh;
+    fresh.ReadProperties(platform::PropertyBag());
+    EXPECT_TRUE(fresh.Enabled());
+    EXPECT_FALSE(fresh.Locked());
+    EXPECT_EQ(fresh.text(), QString());
+    EXPECT_EQ(fresh.BackColor(), int(0x80000005u));
+    EXPECT_FLOAT_EQ(fresh.RightMargin(), 0);
+    EXPECT_EQ(fresh.Font(), QApplication::font());
+    fresh.setText(QStringLiteral("<b>"));
+    fresh.ColorUpdate();
+    EXPECT_EQ(boxColours(fresh), QStringLiteral("111"));
+}
+
+TEST_F(HTMLColTest, SettingsRoundTrip)
+{
+    platform::PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("hltagcolor"), 0x112233, 0xC00000);
+    bag.WriteProperty(QStringLiteral("Locked"), true, false);
+    bag.WriteProperty(QStringLiteral("RightMargin"), 2775.0f, 0.0f);
+    bag.WriteProperty(QStringLiteral("Text"), QStringLiteral("<p>"), QString());
+    col->ReadProperties(bag);
+    EXPECT_TRUE(col->Locked());
+    EXPECT_FLOAT_EQ(col->RightMargin(), 2775);
+    EXPECT_EQ(col->text(), QStringLiteral("<p>"));
+
+    platform::PropertyBag out;
+    col->WriteProperties(out);
+    EXPECT_EQ(out.ReadProperty(QStringLiteral("HLTagColor")).toInt(), 0x112233);
+    EXPECT_FALSE(out.contains(QStringLiteral("HLTextColor")));
+    EXPECT_FALSE(out.contains(QStringLiteral("Enabled")));
+    EXPECT_EQ(out.ReadProperty(QStringLiteral("ScrollBars")).toInt(), 3);
+    EXPECT_EQ(out.ReadProperty(QStringLiteral("Text")).toString(), QStringLiteral("<p>"));
+
+    HTMLCol again;
+    again.ReadProperties(out);
+    EXPECT_EQ(again.text(), QStringLiteral("<p>"));
+    EXPECT_TRUE(again.Locked());
+}
+
+// Stored colours colour the whole text at once, not only after SetNewFontInfo.
+TEST_F(HTMLColTest, StoredColoursColourFromTheStart)
+{
+    platform::PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("HLTagColor"), 0x112233, 0xC00000);
+    col->ReadProperties(bag);
+    col->setText(QStringLiteral("<b>x"));
+    col->ColorUpdate();
+    const RichContent c = RtfRead(col->TextRTF());
+    EXPECT_EQ(c.colours.front(), 0x332211);
+    EXPECT_TRUE(col->ColorHtml(QStringLiteral("<b>")).contains(QStringLiteral("\\red51\\green34\\blue17;")));
+    // Typing uses it too.
+    col->setText(QString());
+    type(QStringLiteral("<"));
+    EXPECT_EQ(RtfRead(col->TextRTF()).colours.front(), 0x332211);
+}
+
+TEST_F(HTMLColTest, ColorHtmlLeavesTheBoxAlone)
+{
+    col->setText(QStringLiteral("abc"));
+    col->setSelStart(QStringLiteral("2"));
+    const QString doc = col->ColorHtml(QStringLiteral("<a href=\"x\">t</a><!-- c -->"));
+    EXPECT_TRUE(doc.startsWith(QStringLiteral("{\\rtf1")));
+    EXPECT_TRUE(doc.endsWith(QStringLiteral("\\cf1 \\cf4 <!-- c -->\\cf0 \\cf0 }")));
+    EXPECT_EQ(col->text(), QStringLiteral("abc"));
+    EXPECT_EQ(col->SelStart(), QStringLiteral("2"));
+}
+
+// The worked typing example ends with the colours a full colouring gives the same text, and
+// the "=" and ">" that the box inserts itself raise no Change.
+TEST_F(HTMLColTest, TypingTheWorkedExampleMatchesFullColouring)
+{
+    const QString typed = QStringLiteral("<a href=\"x\">t</a><!-- c -->");
+    int changes = 0;
+    QObject::connect(col.get(), &HTMLCol::Change, [&] { ++changes; });
+    type(typed);
+    EXPECT_EQ(col->text(), typed);
+    EXPECT_EQ(changes, typed.size() - typed.count(u'=') - typed.count(u'>'));
+    EXPECT_EQ(boxColours(*col), directColours(typed));
+    EXPECT_EQ(boxColours(*col), QStringLiteral("11222222333101111") + QString(10, u'4'));
+}
+
+TEST_F(HTMLColTest, TypingCases)
+{
+    struct {
+        const char *name;
+        QString keys, colours;
+    } cases[] = {
+        // An unquoted value: "=" in the attribute colour, "x" in the value colour.
+        {"unquoted value", QStringLiteral("<p a=x>"), QStringLiteral("1122231")},
+        {"> inside an open comment", QStringLiteral("<!-- <b>c"), QStringLiteral("444444444")},
+        {"text and tag at the start", QStringLiteral("a<"), QStringLiteral("01")},
+        {"single-quoted value inherits", QStringLiteral("<p a='v'>"), QStringLiteral("112223331")},
+    };
+    for (const auto &c : cases) {
+        col->setText(QString());
+        type(c.keys);
+        EXPECT_EQ(boxColours(*col), c.colours) << c.name;
+    }
+    col->ColorUpdate();
+    EXPECT_EQ(boxColours(*col), QStringLiteral("112223331"));
+}
+
+TEST_F(HTMLColTest, HostSeesAndCancelsKeys)
+{
+    QList<short> seen;
+    QObject::connect(col.get(), &HTMLCol::KeyPress, [&](short &k) {
+        seen << k;
+        if (k == 'q')
+            k = 0;
+    });
+    type(QStringLiteral("<a q="));
+    EXPECT_EQ(col->text(), QStringLiteral("<a ="));
+    EXPECT_EQ(seen, (QList<short>{'<', 'a', ' ', 'q', '='}));
+}
+
+TEST_F(HTMLColTest, HostStopsAKeyAtKeyDown)
+{
+    QObject::connect(col.get(), &HTMLCol::KeyDown, [&](short &code, short &shift) {
+        if (code == 'B')
+            code = 0, shift = 0;
+    });
+    type(QStringLiteral("abc"));
+    EXPECT_EQ(col->text(), QStringLiteral("ac"));
+}
+
+TEST_F(HTMLColTest, DashWithSelectionIsInsertedAtItsStart)
+{
+    col->setText(QStringLiteral("<p xyz"));
+    col->ColorUpdate();
+    col->setSelStart(QStringLiteral("3"));
+    col->setSelLength(QStringLiteral("2"));
+    type(QStringLiteral("-"));
+    EXPECT_EQ(col->text(), QStringLiteral("<p -xyz"));
+}
+
+TEST_F(HTMLColTest, TypingInsideTextColoursOnlyTheNewCharacter)
+{
+    col->setText(QStringLiteral("<b x>t"));
+    col->ColorUpdate();
+    const QString before = boxColours(*col);
+    col->setSelStart(QStringLiteral("4"));
+    type(QStringLiteral(">"));
+    EXPECT_EQ(col->text(), QStringLiteral("<b x>>t"));
+    EXPECT_EQ(boxColours(*col), before.left(4) + u'1' + before.mid(4));
+}
+
+TEST_F(HTMLColTest, RichTextRoundTrip)
+{
+    col->setText(QStringLiteral("<a href='x'>t</a>\n<!-- c -->"));
+    col->ColorUpdate();
+    const QString rtf = col->TextRTF();
+    const QString colours = boxColours(*col);
+    QSignalSpy changes(col.get(), &HTMLCol::Change);
+    col->setText(QString());
+    col->setTextRTF(rtf);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(col->text(), QStringLiteral("<a href='x'>t</a>\n<!-- c -->"));
+    EXPECT_EQ(boxColours(*col), colours);
+}
+
+TEST_F(HTMLColTest, NewFontInfoReloadsColoured)
+{
+    col->setText(QStringLiteral("<b>x"));
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSize(14);
+    col->setBoxFont(f);
+    QSignalSpy changes(col.get(), &HTMLCol::Change);
+    col->SetNewFontInfo();
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(boxColours(*col), QStringLiteral("1110"));
+    EXPECT_TRUE(col->ColorHtml(QString()).contains(QStringLiteral("\\fs28 ")));
+}
+
+TEST_F(HTMLColTest, FilesRoundTrip)
+{
+    const QString dir = testenv::freshDir(QStringLiteral("htmlcol"));
+    col->setText(QStringLiteral("<b>\u00e9</b>"));
+    col->ColorUpdate();
+    col->SaveFile(dir + "/a.rtf");
+    col->SaveFile(dir + "/a.txt", 1);
+    EXPECT_EQ(testenv::readFile(dir + "/a.txt"), QStringLiteral("<b>\u00e9</b>").toUtf8());
+
+    HTMLCol other;
+    other.LoadFile(dir + "/a.rtf");
+    EXPECT_EQ(other.text(), QStringLiteral("<b>\u00e9</b>"));
+    EXPECT_EQ(boxColours(other), QStringLiteral("11101111"));
+    other.LoadFile(dir + "/a.txt");
+    EXPECT_EQ(other.text(), QStringLiteral("<b>\u00e9</b>"));
+}
+
+TEST_F(HTMLColTest, MouseEventsInTwips)
+{
+    QSignalSpy down(col.get(), &HTMLCol::MouseDown);
+    QSignalSpy clicks(col.get(), &HTMLCol::Click);
+    QTest::mouseClick(col->box()->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down.at(0).at(0).value<short>(), 1);
+    EXPECT_EQ(down.at(0).at(1).value<short>(), 1);
+    const QPoint inCol = col->box()->viewport()->mapTo(col.get(), QPoint(10, 20));
+    EXPECT_FLOAT_EQ(down.at(0).at(2).toFloat(), float(inCol.x() * platform::twipsPerPixel()));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(HTMLColTest, HandleFindsTheBox)
+{
+    EXPECT_EQ(HTMLCol::BoxFromHwnd(col->property("hwnd").toInt()), col->box());
+    EXPECT_EQ(HTMLCol::BoxFromHwnd(0), nullptr);
+}
+
+TEST_F(HTMLColTest, LockedBoxTakesNoTypedCharacters)
+{
+    col->setText(QStringLiteral("<p a"));
+    col->setSelStart(QStringLiteral("4"));
+    col->setLocked(true);
+    int keys = 0;
+    QObject::connect(col.get(), &HTMLCol::KeyPress, [&](short &) { ++keys; });
+    type(QStringLiteral("=>x"));
+    EXPECT_EQ(keys, 3);
+    EXPECT_EQ(col->text(), QStringLiteral("<p a"));
+}
