@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     QTest::qWaitForWindowExposed(&col);
     QPlainTextEdit *box = col.box();
 
-    std::vector<double> plain, coloured;
+    std::vector<double> plain, coloured, colourOnly;
     QElapsedTimer t;
     for (int round = 0; round < 5; ++round) {
         col.setText(QString());
@@ -76,11 +76,18 @@ int main(int argc, char **argv)
         col.ColorUpdate();
         box->viewport()->repaint();
         coloured.push_back(t.nsecsElapsed() / 1e6);
+
+        // The colouring alone: every character's colour worked out, the lines on show painted.
+        t.start();
+        col.ColorUpdate();
+        box->viewport()->repaint();
+        colourOnly.push_back(t.nsecsElapsed() / 1e6);
     }
     const double p = median(plain), c = median(coloured);
     std::printf("(a) load without colouring: %.1f ms\n", p);
     std::printf("    load with colouring:    %.1f ms\n", c);
     std::printf("    ratio: %.2f (target <= 3)\n", c / p);
+    std::printf("    ColorUpdate alone:      %.1f ms (lines take their colours as they come into view)\n", median(colourOnly));
 
     // Keys anywhere in the coloured page: the caret is put in place first, untimed.
     QRandomGenerator rng(1);

@@ -382,3 +382,24 @@ TEST_F(HTMLColTest, LockedBoxTakesNoTypedCharacters)
     EXPECT_EQ(keys, 3);
     EXPECT_EQ(col->text(), QStringLiteral("<p a"));
 }
+
+// Lines far down a long page show their colours once scrolled into view.
+TEST_F(HTMLColTest, LinesShowTheirColoursWhenScrolledTo)
+{
+    QString page;
+    for (int i = 0; i < 2000; ++i)
+        page += QStringLiteral("<b x='1'>t</b>\n");
+    col->setText(page);
+    col->ColorUpdate();
+    col->setSelStart(QString::number(page.size() - 5));
+    col->box()->viewport()->repaint();
+    const QTextBlock b = col->box()->document()->findBlock(page.size() - 5);
+    const QList<QTextLayout::FormatRange> f = b.layout()->formats();
+    ASSERT_EQ(f.size(), 6); // tag, attribute, value, tag, text, tag
+    EXPECT_EQ(f[0].start, 0);
+    EXPECT_EQ(f[0].format.foreground().color(), QColor(0x00, 0x00, 0xC0));
+    EXPECT_EQ(f[1].format.foreground().color(), QColor(0xC0, 0x00, 0xC0));
+    EXPECT_EQ(f[2].format.foreground().color(), QColor(0x00, 0xC0, 0x00));
+    EXPECT_EQ(f[4].format.foreground().color(), QColor(0, 0, 0));
+    EXPECT_EQ(f[4].start, 9);
+}
