@@ -37,3 +37,12 @@ template <class W> void FormUnload()
         delete w;
     }
 }
+
+// A window that is unloading itself (from its own timer or load) leaves the accessor at once,
+// so that the next use creates a new window; the window then deletes itself.
+template <class W> void FormForget(W *w)
+{
+    QPointer<W> &p = forms_detail::slot<W>();
+    if (p == w)
+        p.clear();
+}

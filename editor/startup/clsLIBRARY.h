@@ -1,7 +1,76 @@
 #pragma once
-// Clipboard keeping, help pages, icons and links.
+// The program's general services: keeping the user's clipboard while the program borrows it,
+// drawing a system icon into a picture box, handing links to the desktop, and the text,
+// number, key and list routines that many windows share.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+
+class QListWidget;
+class QWidget;
+
 class clsLIBRARY
 {
 public:
     virtual ~clsLIBRARY() = default;
+
+    // Puts back exactly what the latest ClipboardStore saved (every format it held), or
+    // empties the clipboard when it saved nothing. The saved state stays for another restore.
+    void ClipboardRestore();
+    // Saves every format the clipboard holds (text, HTML, image, URLs, anything else) and
+    // empties it, so that the caller can carry its own content through it.
+    void ClipboardStore();
+    // Draws icon number IconImage of FileName at XPos, YPos (pixels) into a PictureBox's
+    // persistent image. "shell32.dll" in any folder stands for the desktop's icon theme; any
+    // other file must exist and hold a picture of that number. True when drawn.
+    bool IconfromWindows(const QString &FileName, QWidget *PictureControl, int XPos, int YPos, int IconImage);
+    // Opens a link with the desktop: LinkType "http://" opens Address as it stands, any other
+    // type LinkType + Address ("" counts as "file://"). Only the schemes of LinkAllowed reach
+    // the desktop; any other link is refused and the user told.
+    void InternetLinkRun(const QString &strHwnd, const QString &LinkType, const QString &Address);
+
+    // Key filters of text boxes: the key code to let through, or 0.
+    int KeyLock(int KeyAscii, bool Extra_Check, const QString &Extra_strText);
+    int KeyLockHEX(int KeyAscii);
+    // Moves or adds NewItem to the top of the list box and selects it (when not empty).
+    void ListAddUnique(QListWidget *ListName, const QString &NewItem);
+    // 1 when the text holds a ".", else 0.
+    int MathDPointCheck(const QString &text);
+    // The number with exactly DecimalPoint decimals (2 for 0) in the user's number format.
+    QString MathFormat(const QString &number, int DecimalPoint);
+    // A file size as "500 Bytes", "1.50Kb", "146Kb", "1.00Mb"...; FileType 1 adds the bytes.
+    QString MathFormatSize(qint32 FileSize, int FileType);
+    // True, after telling the user that one cannot divide by zero, when the number is 0.
+    bool MathZeroCheck(const QString &number);
+    // The text before its first NUL character; without one, the text trimmed of blanks.
+    QString NullsTrm(const QString &strtext);
+    // True when FindstrText occurs in strtext.
+    bool StringFind(const QString &strtext, const QString &FindstrText);
+    // Field Number (from 1) of the text cut at the one character Separator; "0" when none.
+    QString StringPiece(const QString &strtext, const QString &Separator, int Number);
+    int StringWordCount(const QString &strtext);
+    // Sentence case, with month and day names and "I" capitalised.
+    QString TEXTCASEReplace(const QString &Texttemp);
+
+    // The link schemes the desktop may open: http, https, ftp, mailto, news, and file only
+    // for pages.
+    static bool LinkAllowed(const QUrl &url);
+    // What hands an allowed link to the desktop (QDesktopServices by default); returns the
+    // previous one. Tests put a recording opener here.
+    using LinkOpener = std::function<bool(const QUrl &)>;
+    static LinkOpener SetLinkOpener(LinkOpener opener);
+    // The link InternetLinkRun makes of its arguments, before the allow-list.
+    static QUrl LinkTarget(const QString &LinkType, const QString &Address);
+
+private:
+    QString TextCaseWordRestore(const QString &text, const QString &word);
+
+    // The clipboard as the latest store found it: each format with its bytes, and the image
+    // and colour that Qt keeps as values rather than bytes.
+    QList<QPair<QString, QByteArray>> m_savedFormats;
+    QVariant m_savedImage;
+    QVariant m_savedColour;
 };

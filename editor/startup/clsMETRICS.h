@@ -10,4 +10,10 @@ public:
     long lngSYSCOMBOWIDTH = 0;
     // Refreshes the two fields and returns the toolbar offset unit, which is 25 on every screen.
     virtual double MetricsGet();
+
+    // A count of pixels in twips at tpp twips per pixel, rounded.
+    static long MetricsToTwips(long field, double tpp);
+
+private:
+    bool MetricsRefresh();
 };

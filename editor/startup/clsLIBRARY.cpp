@@ -1,0 +1,160 @@
+#include "clsLIBRARY.h"
+
+#include "startup/PictureBox.h"
+#include "startup/modICONS.h"
+#include "startup/modTEXTLIB.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+
+namespace {
+const char *const imageFormat = "application/x-qt-image";
+const char *const colourFormat = "application/x-color";
+
+clsLIBRARY::LinkOpener &opener()
+{
+    static clsLIBRARY::LinkOpener o = [](const QUrl &u) { return QDesktopServices::openUrl(u); };
+    return o;
+}
+
+void tellRefused(const QUrl &url)
+{
+    QMessageBox::warning(nullptr, modTEXTLIB::strPRODUCTNAME,
+                         QStringLiteral("This link cannot be opened from Pelorin HTML:\n%1")
+                             .arg(url.toDisplayString()),
+                         QMessageBox::Close);
+}
+
+bool isPage(const QString &path)
+{
+    static const QStringList pages = {"htm", "html", "xhtml", "xht", "shtml", "shtm"};
+    return pages.contains(QFileInfo(path).suffix().toLower());
+}
+
+// "C:" or another single letter reads as a scheme to QUrl; a path is what it means.
+bool hasScheme(const QString &address)
+{
+    const QUrl u(address);
+    return u.isValid() && u.scheme().size() > 1;
+}
+} // namespace
+
+void clsLIBRARY::ClipboardStore()
+{
+    m_savedFormats.clear();
+    m_savedImage.clear();
+    m_savedColour.clear();
+    QClipboard *cb = QGuiApplication::clipboard();
+    if (!cb)
+        return;
+    if (const QMimeData *md = cb->mimeData()) {
+        for (const QString &f : md->formats()) {
+            if (f == QLatin1String(imageFormat))
+                m_savedImage = md->imageData();
+            else if (f == QLatin1String(colourFormat))
+                m_savedColour = md->colorData();
+            else
+                m_savedFormats.append({f, md->data(f)});
+        }
+    }
+    cb->clear();
+}
+
+void clsLIBRARY::ClipboardRestore()
+{
+    QClipboard *cb = QGuiApplication::clipboard();
+    if (!cb)
+        return;
+    if (m_savedFormats.isEmpty() && !m_savedImage.isValid() && !m_savedColour.isValid()) {
+        cb->clear();
+        return;
+    }
+    auto *md = new QMimeData;
+    for (const auto &f : m_savedFormats)
+        md->setData(f.first, f.second);
+    if (m_savedImage.isValid())
+        md->setImageData(m_savedImage);
+    if (m_savedColour.isValid())
+        md->setColorData(m_savedColour);
+    cb->setMimeData(md);
+}
+
+bool clsLIBRARY::IconfromWindows(const QString &FileName, QWidget *PictureControl, int XPos, int YPos, int IconImage)
+{
+    auto *box = qobject_cast<PictureBox *>(PictureControl);
+    if (!box || IconImage < 0)
+        return false;
+    QImage picture;
+    const QSize size(32, 32); // the size of a system icon
+    if (modICONS::IsSystemIconLibrary(FileName)) {
+        const QIcon icon = modICONS::SystemIcon(IconImage);
+        if (icon.isNull())
+            return false;
+        picture = icon.pixmap(size).toImage();
+    } else {
+        if (!QFileInfo(FileName).isFile())
+            return false;
+        QImageReader reader(FileName);
+        if (IconImage > 0 && !reader.jumpToImage(IconImage))
+            return false;
+        picture = reader.read();
+    }
+    if (picture.isNull())
+        return false;
+    box->AutoRedraw = true;
+    QPainter p(&box->Image());
+    p.drawImage(XPos, YPos, picture);
+    p.end();
+    box->update();
+    return true;
+}
+
+QUrl clsLIBRARY::LinkTarget(const QString &LinkType, const QString &Address)
+{
+    const QString type = LinkType.isEmpty() ? modTEXTLIB::strFILE : LinkType;
+    if (type == modTEXTLIB::strHTTP) {
+        // The address is complete (a web address) or a path to a file.
+        if (hasScheme(Address))
+            return QUrl(Address, QUrl::TolerantMode);
+        return QUrl::fromLocalFile(Address);
+    }
+    return QUrl(type + Address, QUrl::TolerantMode);
+}
+
+bool clsLIBRARY::LinkAllowed(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    static const QStringList web = {"http", "https", "ftp", "mailto", "news"};
+    if (web.contains(scheme))
+        return true;
+    return scheme == "file" && isPage(url.path());
+}
+
+clsLIBRARY::LinkOpener clsLIBRARY::SetLinkOpener(LinkOpener o)
+{
+    LinkOpener previous = opener();
+    opener() = std::move(o);
+    return previous;
+}
+
+void clsLIBRARY::InternetLinkRun(const QString &strHwnd, const QString &LinkType, const QString &Address)
+{
+    Q_UNUSED(strHwnd); // the desktop places the program it starts itself
+    if (Address.isEmpty())
+        return;
+    const QUrl target = LinkTarget(LinkType, Address);
+    if (!LinkAllowed(target)) {
+        tellRefused(target);
+        return;
+    }
+    if (opener())
+        opener()(target);
+}
