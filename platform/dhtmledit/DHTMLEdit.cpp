@@ -325,7 +325,22 @@ void DHTMLEdit::setDocumentHTML(const QString &html)
 
 QString DHTMLEdit::DocumentHTML()
 {
-    return dhtml::rewrite(bridgeFunction("documentHtml", {}).toString(), dhtml::Form::F);
+    // The page's text comes back as it is, without the JSON wrapping of other calls: it is
+    // the largest answer there is.
+    if (!waitReady())
+        throw ComponentError("the page is not ready");
+    auto answer = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    ++m_inCall;
+    m_page->runJavaScript("window.__zav ? __zav.documentHtml() : null", QWebEngineScript::ApplicationWorld,
+                          [answer](const QVariant &v) {
+                              answer->second = v;
+                              answer->first = true;
+                          });
+    const bool ok = waitUntil([answer] { return answer->first; }, m_callTimeout);
+    --m_inCall;
+    if (!ok || answer->second.typeId() != QMetaType::QString)
+        throw ComponentError("the page gave no text");
+    return dhtml::rewrite(answer->second.toString(), dhtml::Form::F);
 }
 
 QString DHTMLEdit::FilterSourceCode(const QString &text)
