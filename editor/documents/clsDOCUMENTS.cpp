@@ -1,17 +1,686 @@
 #include "clsDOCUMENTS.h"
 
+#include "docwindows/frmDOCTXT.h"
+#include "documents/DocumentTabs.h"
+#include "documents/DocumentText.h"
+#include "documents/DocumentWindow.h"
+#include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "profile/frmMYPROFSET.h"
 #include "startup/Forms.h"
+#include "startup/ProgramFolder.h"
+#include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
+#include "startup/clsLIBRARY.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
 
-// Until document windows exist, a new or opened document only brings up the main window.
-void clsDOCUMENTS::DocumentCreatehtml() { Form<mdiPRGMAIN>()->show(); }
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QToolButton>
 
-void clsDOCUMENTS::DocumentOpenType(const QString &) { Form<mdiPRGMAIN>()->show(); }
+namespace {
+DocumentWindowFactory &htmlFactory()
+{
+    static DocumentWindowFactory f;
+    return f;
+}
 
-void clsDOCUMENTS::RecentFilesListAdd(const QString &) {}
+mdiPRGMAIN *mainForm() { return Form<mdiPRGMAIN>(); }
+QTabBar *tabs() { return mainForm()->tabDOCUMENTS; }
 
-void clsDOCUMENTS::setFilter(const QString &filter) { Form<mdiPRGMAIN>()->cdlDIALOG.Filter = filter; }
+QString settingLoad(const QString &name, const QString &def)
+{
+    return svc::clsREGISTRY ? svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, name, def)
+                            : def;
+}
+void settingSave(const QString &name, const QString &value)
+{
+    if (svc::clsREGISTRY)
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, name, value);
+}
+bool fileExists(const QString &path) { return QFileInfo(path).isFile(); }
+QString extension(const QString &path)
+{
+    return svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FileExtension(path) : QFileInfo(path).suffix().toUpper();
+}
+QString folderOf(const QString &path)
+{
+    return svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FolderPathFromFilename(path) : QFileInfo(path).path() + "/";
+}
 
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+void SetHtmlWindowFactory(DocumentWindowFactory factory) { htmlFactory() = std::move(factory); }
+DocumentWindowFactory HtmlWindowFactory() { return htmlFactory(); }
+DocumentWindow *AsDocumentWindow(QWidget *w) { return dynamic_cast<DocumentWindow *>(w); }
+
+// --- Windows and tabs --------------------------------------------------------------------
+
+DocumentWindow *clsDOCUMENTS::ActiveDocument() const
+{
+    return FormLoaded<mdiPRGMAIN>() ? AsDocumentWindow(mainForm()->ActiveForm()) : nullptr;
+}
+
+void clsDOCUMENTS::DocumentCreatehtml()
+{
+    // Without a page window a new page is a text document.
+    Create(bool(htmlFactory()));
+}
+
+void clsDOCUMENTS::DocumentCreateTXT() { Create(false); }
+
+DocumentWindow *clsDOCUMENTS::Create(bool html)
+{
+    mdiPRGMAIN *m = mainForm();
+    QWidget *before = m->ActiveForm();
+    const bool maximised = !before || !before->parentWidget() || before->parentWidget()->isMaximized();
+    long &count = html ? lngHTMLDOCCOUNT : lngTXTDOCCOUNT;
+    ++count;
+    // A full table makes no window and touches no other window or tab.
+    if (count > kSlots)
+        return nullptr;
+    if (html)
+        blnDOCOPERATION = true;
+    m->tabDOCUMENTS->setVisible(true);
+    TabStripAttach();
+
+    DocumentWindow *doc = html ? htmlFactory()() : new frmDOCTXT;
+    QWidget *w = doc->Widget();
+    (html ? frmHTMLDOCS : frmTXTDOCS)[count] = w;
+    const QString kind = html ? "HTML" : "TXT";
+    const QString caption = (html ? "HTML Document " : "Text Document ") + QString::number(count);
+    doc->SetCaption(caption);
+    QMdiSubWindow *sub = m->DocumentWindowAdd(w);
+    QObject::connect(sub, &QMdiSubWindow::aboutToActivate, w, [this, w] {
+        // A window brought forward another way than by its tab selects its tab.
+        DocumentWindow *d = AsDocumentWindow(w);
+        const int index = d ? DocumentTabs::Find(tabs(), d->Caption()) : -1;
+        if (index >= 0 && index != tabs()->currentIndex()) {
+            const bool op = blnDOCOPERATION;
+            blnDOCOPERATION = true;
+            tabs()->setCurrentIndex(index);
+            blnDOCOPERATION = op;
+        }
+    });
+
+    const int index = DocumentTabs::Add(m->tabDOCUMENTS, caption, caption + "     ");
+    DocumentTabs::SetTag(m->tabDOCUMENTS, index, kind + QString::number(count));
+    m->tabDOCUMENTS->setTabToolTip(index, caption);
+    m->tabDOCUMENTS->setCurrentIndex(index);
+    if (m->tabDOCUMENTS->count() == 1)
+        m->strTABPREVIOUSTXT.clear();
+
+    if (html) {
+        const QString stored = svc::clsREGISTRY ? svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
+                                                      modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGDETAILS, "", "True")
+                                                : "True";
+        if (stored.compare("True", Qt::CaseInsensitive) == 0 || stored.compare("False", Qt::CaseInsensitive) == 0)
+            m->cframTABS->setVisible(stored.compare("True", Qt::CaseInsensitive) == 0);
+        if (QAction *item = m->Item("mnuVIEWTBARTABS"))
+            item->setChecked(m->cframTABS->isVisibleTo(m));
+        m->ViewToolbarTabs();
+    } else {
+        m->cframTABS->setVisible(true);
+    }
+    if (!maximised)
+        sub->showNormal();
+    doc->SetTag(kind);
+    if (html)
+        blnDOCOPERATION = false;
+    doc->SetUnsaved(false);
+    DocumentModifiedStatus();
+    m->TABSCLOSESHOW();
+    return doc;
+}
+
+QWidget *clsDOCUMENTS::TagWindow(const QString &tag) const
+{
+    bool html = false;
+    const int n = DocumentTabs::TagSlot(tag, &html);
+    return n ? (html ? frmHTMLDOCS : frmTXTDOCS)[n].data() : nullptr;
+}
+
+void clsDOCUMENTS::TabSelectSwitch(int index)
+{
+    mdiPRGMAIN *m = mainForm();
+    if (index < 0 || index >= m->tabDOCUMENTS->count())
+        return;
+    m->tabDOCUMENTS->setCurrentIndex(index);
+    if (QWidget *w = TagWindow(DocumentTabs::Tag(m->tabDOCUMENTS, index)))
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            sub->mdiArea()->setActiveSubWindow(sub);
+    m->strTABPREVIOUSTXT = DocumentTabs::Key(m->tabDOCUMENTS, index);
+    bytTABCLICK = 0;
+    DocumentModifiedStatus();
+    m->TABSCLOSESHOW();
+}
+
+void clsDOCUMENTS::TabStripAttach()
+{
+    mdiPRGMAIN *m = mainForm();
+    if (m->tabDOCUMENTS->property("documentsAttached").toBool())
+        return;
+    m->tabDOCUMENTS->setProperty("documentsAttached", true);
+    QObject::connect(m->tabDOCUMENTS, &QTabBar::tabBarClicked, m->tabDOCUMENTS, [](int index) {
+        if (svc::clsDOCUMENTS && QApplication::mouseButtons() != Qt::RightButton)
+            svc::clsDOCUMENTS->DocumentTabClick(index);
+    });
+    QObject::connect(m->btnCLOSE, &QToolButton::clicked, m->btnCLOSE, [] {
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentTabCloseClick();
+    });
+}
+
+void clsDOCUMENTS::DocumentTabClick(int index)
+{
+    bytTABCLICK = 98;
+    TabSelectSwitch(index);
+}
+
+void clsDOCUMENTS::DocumentTabCloseClick()
+{
+    if (QWidget *w = mainForm()->ActiveForm())
+        DocumentWindowClose(w);
+    mainForm()->TABSCLOSESHOW();
+}
+
+bool clsDOCUMENTS::DocumentBrowserPreview()
+{
+    DocumentWindow *doc = ActiveDocument();
+    if (!doc || doc->Tag() != "HTML" || !fileExists(doc->Caption()) || !svc::clsLIBRARY)
+        return false;
+    svc::clsLIBRARY->InternetLinkRun(QString(), "file://", doc->Caption());
+    return true;
+}
+
+void clsDOCUMENTS::DocumentWindowFront(QWidget *form)
+{
+    DocumentWindow *doc = AsDocumentWindow(form);
+    if (!doc || !FormLoaded<mdiPRGMAIN>())
+        return;
+    TabSelectSwitch(DocumentTabs::Find(tabs(), doc->Caption()));
+}
+
+void clsDOCUMENTS::DocumentTabRemove(const QString &caption)
+{
+    if (!FormLoaded<mdiPRGMAIN>())
+        return;
+    mdiPRGMAIN *m = mainForm();
+    const int index = DocumentTabs::Find(m->tabDOCUMENTS, caption);
+    if (index >= 0)
+        m->tabDOCUMENTS->removeTab(index);
+    if (m->tabDOCUMENTS->count() == 0) {
+        m->cframTABS->hide();
+        m->btnCLOSE->hide();
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->ItemStatusEnabled("");
+    }
+}
+
+bool clsDOCUMENTS::DocumentWindowClose(QWidget *form)
+{
+    DocumentWindow *doc = AsDocumentWindow(form);
+    if (!doc || !doc->CloseAllowed())
+        return false;
+    form->hide();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        delete sub;
+    else
+        delete form;
+    DocumentModifiedStatus();
+    mainForm()->TABSCLOSESHOW();
+    return true;
+}
+
+bool clsDOCUMENTS::DocumentCloseAll()
+{
+    intCLOSECANCEL = 0;
+    for (int i = tabs()->count() - 1; i >= 0; --i) {
+        if (i >= tabs()->count())
+            continue;
+        QWidget *w = TagWindow(DocumentTabs::Tag(tabs(), i));
+        if (!w)
+            continue;
+        DocumentWindowFront(w);
+        DocumentWindowClose(w);
+        if (intCLOSECANCEL == 1)
+            return false;
+    }
+    return true;
+}
+
+void clsDOCUMENTS::DocumentCloseAllOthers()
+{
+    const QString keep = DocumentTabs::Key(tabs(), tabs()->currentIndex());
+    QWidget *kept = TagWindow(DocumentTabs::Tag(tabs(), tabs()->currentIndex()));
+    for (int i = tabs()->count() - 1; i >= 0; --i) {
+        if (i >= tabs()->count() || DocumentTabs::Key(tabs(), i) == keep)
+            continue;
+        if (QWidget *w = TagWindow(DocumentTabs::Tag(tabs(), i))) {
+            DocumentWindowFront(w);
+            DocumentWindowClose(w);
+        }
+    }
+    intCLOSECANCEL = 0;
+    if (kept) {
+        DocumentWindowFront(kept);
+        if (kept->parentWidget())
+            kept->parentWidget()->showMaximized();
+    }
+}
+
+void clsDOCUMENTS::DocumentSaveAll()
+{
+    intCLOSECANCEL = 0;
+    for (int i = tabs()->count() - 1; i >= 0; --i) {
+        QWidget *w = TagWindow(DocumentTabs::Tag(tabs(), i));
+        if (!w)
+            continue;
+        DocumentWindowFront(w);
+        DocumentSaveExists();
+        if (intCLOSECANCEL == 1)
+            break;
+    }
+}
+
+// --- Modified indicator ------------------------------------------------------------------
+
+void clsDOCUMENTS::DocumentModifiedStatus()
+{
+    if (!FormLoaded<mdiPRGMAIN>())
+        return;
+    mdiPRGMAIN *m = mainForm();
+    QLabel *panel = m->StatusPanel(4);
+    QAction *save = m->Item("mnuFILESAVE");
+    DocumentWindow *doc = ActiveDocument();
+    if (!doc) {
+        if (panel)
+            panel->setText(QString());
+        if (save)
+            save->setEnabled(false);
+    } else if (doc->Unsaved()) {
+        if (panel && panel->text() == "Modified")
+            return;
+        if (panel)
+            panel->setText("Modified");
+        if (save)
+            save->setEnabled(true);
+    } else {
+        if (panel)
+            panel->setText("Original");
+        if (save)
+            save->setEnabled(false);
+    }
+    if (m->tlbSTANDARD && save)
+        if (QAction *button = m->tlbSTANDARD->Button("SAVE"))
+            button->setEnabled(save->isEnabled());
+}
+
+// --- Opening -----------------------------------------------------------------------------
+
+QString clsDOCUMENTS::FileStamp(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (path.isEmpty() || !fi.isFile())
+        return QString();
+    return fi.lastModified().toString(Qt::ISODateWithMs) + " " + QString::number(fi.size());
+}
+
+QString clsDOCUMENTS::DocumentOpenText(const QString &FileName)
+{
+    DocumentText::Loaded doc;
+    return !FileName.isEmpty() && DocumentText::ReadFile(FileName, &doc) ? doc.text : QString();
+}
+
+QString clsDOCUMENTS::OPENHTMLTYPE()
+{
+    QWidget *w = FormLoaded<mdiPRGMAIN>() ? mainForm()->ActiveForm() : nullptr;
+    return w && w->property("strTABSEL").toString().trimmed() == "Source Editor" ? "SOURCE" : "HTML";
+}
+
+DocumentWindow *clsDOCUMENTS::OpenText(const QString &path)
+{
+    DocumentWindow *doc = Create(false);
+    if (!doc)
+        return nullptr;
+    const QString old = doc->Caption();
+    DocumentTabs::Rename(tabs(), old, path);
+    doc->SetCaption(path);
+    doc->SetLoading(true);
+    doc->FileLoad(path);
+    return doc;
+}
+
+void clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
+{
+    const QString ext = extension(NewFileName);
+    if (ext == "PRB") {
+        Form<frmMYPROFSET>()->ProfileLocalOpen(NewFileName);
+        mainForm()->cdlDIALOG.FileName = NewFileName;
+        RecentFilesListAdd(NewFileName);
+        Form<frmMYPROFSET>()->show();
+        return;
+    }
+    // Tab keys are unique: a file that is open already is brought forward instead.
+    const int open = DocumentTabs::Find(tabs(), NewFileName);
+    if (open >= 0) {
+        bytTABCLICK = 98;
+        TabSelectSwitch(open);
+        return;
+    }
+    DocumentWindow *doc = nullptr;
+    if ((ext == "HTML" || ext == "HTM") && htmlFactory()) {
+        doc = Create(true);
+        if (doc) {
+            DocumentTabs::Rename(tabs(), doc->Caption(), NewFileName);
+            doc->SetCaption(NewFileName);
+            if (!doc->FileLoad(NewFileName)) {
+                // A page the page editor cannot load opens as text.
+                doc->SetUnsaved(false);
+                DocumentWindowClose(doc->Widget());
+                doc = nullptr;
+            }
+        }
+    }
+    if (!doc)
+        doc = OpenText(NewFileName);
+    if (!doc)
+        return;
+    doc->SetUnsaved(false);
+    DocumentModifiedStatus();
+    doc->SetLastModified(FileStamp(NewFileName));
+    mainForm()->TABSCLOSESHOW();
+    doc->SetLoading(false);
+}
+
+void clsDOCUMENTS::DocumentOpenShow()
+{
+    blnDOCOPERATION = true;
+    platform::CommonDialog &dlg = mainForm()->cdlDIALOG;
+    dlg.DialogTitle = "Open";
+    dlg.InitDir = settingLoad(modTEXTLIB::strCMDOPENFOLDER, ProgramFolder::path());
+    dlg.FileName.clear();
+    dlg.FileNames.clear();
+    dlg.Flags = 0x80204;
+    CMDialogFilterOpenDocument();
+    dlg.FilterIndex = 2;
+    if (!dlg.ShowOpen(mainForm())) {
+        blnDOCOPERATION = false;
+        return;
+    }
+    QStringList files = dlg.FileNames;
+    if (files.isEmpty()) {
+        const QString text = dlg.FileName;
+        for (int i = 1; i <= DocumentMultiSelectCount(text); ++i)
+            files << DocumentMultiSelectFile(text, i);
+    }
+    DocumentOpenFiles(files);
+    blnDOCOPERATION = false;
+}
+
+void clsDOCUMENTS::DocumentOpenFiles(const QStringList &files)
+{
+    for (int i = 0; i < files.size(); ++i) {
+        BusyCursor busy;
+        const QString path = files[i];
+        mainForm()->cdlDIALOG.InitDir = folderOf(path);
+        settingSave(modTEXTLIB::strCMDOPENFOLDER, folderOf(path));
+        const int open = DocumentTabs::Find(tabs(), path);
+        if (open >= 0) {
+            if (i == files.size() - 1) {
+                blnDOCOPERATION = false;
+                bytTABCLICK = 98;
+                TabSelectSwitch(open);
+            }
+            continue;
+        }
+        DocumentOpenType(path);
+        RecentFilesListAdd(path);
+        if (extension(path) != "PRB")
+            if (DocumentWindow *doc = ActiveDocument()) {
+                doc->SetUnsaved(false);
+                if (doc->Widget()->parentWidget())
+                    doc->Widget()->parentWidget()->showMaximized();
+                DocumentModifiedStatus();
+                doc->SetLastModified(FileStamp(path));
+            }
+    }
+}
+
+void clsDOCUMENTS::DocumentOpenTypeAsTemplate(const QString &NewFileName)
+{
+    const bool page = extension(NewFileName) == "HTML" && htmlFactory();
+    if (page)
+        DocumentCreatehtml();
+    else
+        DocumentCreateTXT();
+    DocumentWindow *doc = ActiveDocument();
+    if (!doc)
+        return;
+    if (page) {
+        doc->FileLoad(NewFileName);
+    } else if (auto *txt = dynamic_cast<frmDOCTXT *>(doc)) {
+        // An untitled copy: written as a new document, not as the template's bytes.
+        txt->TextSet(DocumentOpenText(NewFileName));
+    }
+    doc->SetUnsaved(false);
+    DocumentModifiedStatus();
+}
+
+void clsDOCUMENTS::DocumentReOpenType(const QString &NewFileName, QWidget *form)
+{
+    DocumentWindow *doc = form ? AsDocumentWindow(form) : ActiveDocument();
+    // A file that is gone would empty the document: it keeps its text and its mark.
+    if (!doc || !fileExists(NewFileName))
+        return;
+    doc->SetLoading(true);
+    const bool ok = doc->FileLoad(NewFileName);
+    doc->SetLoading(false);
+    if (!ok)
+        return;
+    doc->SetUnsaved(false);
+    DocumentModifiedStatus();
+}
+
+int clsDOCUMENTS::DocumentMultiSelectCount(const QString &text)
+{
+    const int n = text.count(QChar(0));
+    return n ? n : 1;
+}
+
+QString clsDOCUMENTS::DocumentMultiSelectFile(const QString &text, int n)
+{
+    if (!text.contains(QChar(0)))
+        return text;
+    const QStringList parts = text.split(QChar(0));
+    QString folder = parts.first();
+    if (!folder.endsWith('/') && !folder.endsWith('\\'))
+        folder += '/';
+    return n >= 1 && n < parts.size() ? folder + parts[n] : folder;
+}
+
+// --- Saving ------------------------------------------------------------------------------
+
+bool clsDOCUMENTS::Write(DocumentWindow *doc, const QString &path)
+{
+    QString error;
+    if (doc->FileSave(path, &error))
+        return true;
+    // Nothing was written: the user hears of it and the document stays as it was.
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(kMessageSaveFailed, path, error);
+    return false;
+}
+
+void clsDOCUMENTS::AfterWrite(DocumentWindow *doc)
+{
+    doc->SetUnsaved(false);
+    DocumentModifiedStatus();
+    doc->SetLastModified(FileStamp(doc->Caption()));
+}
+
+bool clsDOCUMENTS::DocumentSaveExists()
+{
+    DocumentWindow *doc = ActiveDocument();
+    if (!doc)
+        return false;
+    bool result = false;
+    if (!fileExists(doc->Caption())) {
+        result = DocumentSaveShow();
+    } else if ((result = Write(doc, doc->Caption()))) {
+        if (tabs()->currentIndex() >= 0)
+            tabs()->setTabToolTip(tabs()->currentIndex(), doc->Caption());
+        AfterWrite(doc);
+    }
+    mainForm()->TABSCLOSESHOW();
+    return result;
+}
+
+bool clsDOCUMENTS::DocumentSaveShow()
+{
+    DocumentWindow *doc = ActiveDocument();
+    if (!doc)
+        return false;
+    blnDOCOPERATION = true;
+    bool result = false;
+    platform::CommonDialog &dlg = mainForm()->cdlDIALOG;
+    dlg.DialogTitle = "SAVEAS";
+    dlg.InitDir = settingLoad(modTEXTLIB::strCMDSAVEFOLDER, ProgramFolder::path());
+    dlg.FileName.clear();
+    dlg.FileNames.clear();
+    dlg.Flags = platform::CommonDialog::cdlOFNExplorer | platform::CommonDialog::cdlOFNHideReadOnly
+                | platform::CommonDialog::cdlOFNOverwritePrompt;
+    if (doc->Tag() == "HTML")
+        CMDialogFilterSaveWebOnly();
+    else
+        CMDialogFilterSAVETextOnly();
+    dlg.FilterIndex = 1;
+    if (dlg.ShowSave(mainForm())) {
+        const QString path = dlg.FileName;
+        settingSave(modTEXTLIB::strCMDSAVEFOLDER, folderOf(path));
+        if (Write(doc, path)) {
+            result = true;
+            RecentFilesListAdd(path);
+            DocumentTabs::Rename(tabs(), doc->Caption(), path);
+            if (tabs()->currentIndex() >= 0)
+                tabs()->setTabToolTip(tabs()->currentIndex(), path);
+            doc->SetCaption(path);
+            AfterWrite(doc);
+        }
+    }
+    blnDOCOPERATION = false;
+    mainForm()->TABSCLOSESHOW();
+    return result;
+}
+
+bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileName)
+{
+    DocumentText::Format format;
+    format.lineEnd = DocumentText::DetectLineEnd(strtext);
+    QString text = strtext;
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    bool ok = false;
+    const QByteArray bytes = DocumentText::Encode(text, format, true, &ok);
+    return ok && DocumentText::WriteFileAtomic(FileName, bytes);
+}
+
+// --- Recent files ------------------------------------------------------------------------
+
+void clsDOCUMENTS::RecentMenuShow()
+{
+    if (!FormLoaded<mdiPRGMAIN>())
+        return;
+    for (int n = 0; n <= RecentFiles::kSlots; ++n)
+        if (QAction *item = mainForm()->Item("mnuFILERECENT", n)) {
+            item->setText(m_recent.captions().value(n));
+            item->setVisible(n < RecentFiles::kSlots && m_recent.visible(n));
+        }
+}
+
+void clsDOCUMENTS::RecentFilesListLoad()
+{
+    m_recent.Load();
+    RecentMenuShow();
+}
+
+void clsDOCUMENTS::RecentFilesListSave()
+{
+    m_recent.Save();
+    RecentMenuShow();
+}
+
+void clsDOCUMENTS::RecentFilesListClear()
+{
+    m_recent.Clear();
+    RecentMenuShow();
+}
+
+void clsDOCUMENTS::RecentFilesListAdd(const QString &NewFileName)
+{
+    QString name = NewFileName;
+    if (name.isEmpty() && FormLoaded<mdiPRGMAIN>())
+        name = mainForm()->cdlDIALOG.FileName;
+    if (name.isEmpty())
+        if (DocumentWindow *doc = ActiveDocument())
+            name = doc->Caption();
+    if (name.isEmpty())
+        return;
+    m_recent.Add(name);
+    RecentFilesListSave();
+}
+
+void clsDOCUMENTS::RecentFilesListSelectFile(const QString &FileType)
+{
+    bool ok = false;
+    const int slot = FileType.toInt(&ok);
+    if (!ok || slot < 0 || slot >= RecentFiles::kSlots)
+        return;
+    blnDOCOPERATION = true;
+    RecentFilesListLoad();
+    bytTABCLICK = 98;
+    const QString path = m_recent.path(slot);
+    const int open = DocumentTabs::Find(tabs(), path);
+    if (open >= 0) {
+        blnDOCOPERATION = false;
+        TabSelectSwitch(open);
+        return;
+    }
+    if (fileExists(path)) {
+        m_recent.MoveToTop(slot);
+        DocumentOpenType(path);
+        RecentFilesListSave();
+        if (extension(path) != "PRB")
+            if (DocumentWindow *doc = ActiveDocument()) {
+                doc->SetLastModified(FileStamp(path));
+                doc->SetUnsaved(false);
+                DocumentModifiedStatus();
+            }
+    } else {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(8, path);
+        m_recent.Remove(slot);
+        RecentFilesListSave();
+    }
+    blnDOCOPERATION = false;
+}
+
+// --- Dialog filters ----------------------------------------------------------------------
+
+void clsDOCUMENTS::setFilter(const QString &filter) { mainForm()->cdlDIALOG.Filter = filter; }
 void clsDOCUMENTS::CMDialogFilterInsertFiles()
 {
     setFilter("All Documents and Pictures (*.bmp;*.jpg;*.gif;*.html;*.htm;*.txt;)|*.bmp;*.jpg;*.gif;*.html;*.htm;*.txt;|"

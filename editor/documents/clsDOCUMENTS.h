@@ -1,17 +1,114 @@
 #pragma once
-// The document service: creating, opening, saving and closing documents, the recent files.
+// The document service: creating document windows with their tabs, opening files by their
+// extension, saving, reverting and closing documents, the modified indicator, the dialog
+// filters and the recent-files list.
+//
+// Files are read and written only through DocumentText: a document keeps its encoding and
+// line ends, a NUL byte never cuts it, and a write that fails leaves the old file whole and
+// the document modified.
+#include "documents/RecentFiles.h"
+
+#include <QPointer>
 #include <QString>
+#include <QVector>
+
+class DocumentWindow;
+class QWidget;
 
 class clsDOCUMENTS
 {
 public:
     virtual ~clsDOCUMENTS() = default;
-    // A new untitled HTML document window, "HTML Document " + its number.
+
+    // --- Windows and tabs
+    static constexpr int kSlots = 256;
+    // Every document window of the run by kind and slot; slot 0 is never used and a slot is
+    // never reused.
+    QVector<QPointer<QWidget>> frmHTMLDOCS = QVector<QPointer<QWidget>>(kSlots + 1);
+    QVector<QPointer<QWidget>> frmTXTDOCS = QVector<QPointer<QWidget>>(kSlots + 1);
+    long lngHTMLDOCCOUNT = 0;
+    long lngTXTDOCCOUNT = 0;
+
+    // A new untitled HTML document window, "HTML Document " + its number, with its tab, left
+    // as the active window. Until a page window is registered the page is a text window.
     virtual void DocumentCreatehtml();
+    // The same for a text document window, "Text Document " + its number.
+    virtual void DocumentCreateTXT();
+    // The active document window, or nullptr.
+    DocumentWindow *ActiveDocument() const;
+    // The window of a tab Tag ("HTML3", "TXT1"), or nullptr.
+    QWidget *TagWindow(const QString &tag) const;
+    // Brings a window to the front and selects its tab.
+    void DocumentWindowFront(QWidget *form);
+    // Removes the tab whose key is the caption; with no tab left, hides the tab band and
+    // switches every document command off.
+    void DocumentTabRemove(const QString &caption);
+    // Asks the window's close question and closes it; false when the closing was cancelled.
+    bool DocumentWindowClose(QWidget *form);
+    // A left click on a document tab: brings its window to the front.
+    void DocumentTabClick(int index);
+    // The close button on the selected tab: closes the active document.
+    void DocumentTabCloseClick();
+    // Preview In Browser: a page that has its file opens in the desktop's browser through
+    // the link allow-list; other documents open nothing. False when nothing was opened.
+    bool DocumentBrowserPreview();
+    // Closes every document window from the last tab to the first; stops at a cancel.
+    bool DocumentCloseAll();
+    // Closes every window but the selected tab's; a cancelled close keeps that window.
+    void DocumentCloseAllOthers();
+    // Saves every document from the last tab to the first; stops at a cancel.
+    void DocumentSaveAll();
+
+    // --- Modified indicator
+    // Shows "Modified" or "Original" in status panel 4 and switches File > Save and the SAVE
+    // button by the active document's modified mark.
+    void DocumentModifiedStatus();
+
+    // --- Opening
+    // File > Open: the open dialog with multiple selection; an open file's tab is selected
+    // instead of a second window.
+    void DocumentOpenShow();
+    // The files chosen in the open dialog, in its order: an open file's tab is selected
+    // (when it is the last one) instead of a second window; each other file is opened and
+    // put at the top of the recent files.
+    void DocumentOpenFiles(const QStringList &files);
     // Opens one file in the window kind its upper-cased extension asks for.
     virtual void DocumentOpenType(const QString &NewFileName);
-    // Puts the path at the top of the recent-files list and saves the list.
+    // The whole file as text, "" when it cannot be read.
+    QString DocumentOpenText(const QString &FileName);
+    // "SOURCE" when the active page window shows its source view, else "HTML".
+    QString OPENHTMLTYPE();
+    // Opens a template as a new untitled document.
+    void DocumentOpenTypeAsTemplate(const QString &NewFileName);
+    // Reloads a window (the active one when none is given) from its file and marks it not
+    // modified. A file that cannot be read leaves the text and the modified mark alone.
+    void DocumentReOpenType(const QString &NewFileName, QWidget *form = nullptr);
+    // The files of a common-dialog file-name text: NUL-separated folder and names, or one path.
+    static int DocumentMultiSelectCount(const QString &text);
+    static QString DocumentMultiSelectFile(const QString &text, int n);
+
+    // --- Saving
+    // File > Save: writes the active document to its file, or asks for a name. False when
+    // nothing was written (Save As cancelled, or the write failed and the user was told).
+    bool DocumentSaveExists();
+    // File > Save As: asks for a name, writes there and renames the window and its tab.
+    bool DocumentSaveShow();
+    // Writes a text to a file as UTF-8, adding a missing final line end; false when it could
+    // not be written (the old file stays whole).
+    bool DocumentSaveText(const QString &strtext, const QString &FileName);
+    // The catalogue message shown when a document cannot be written.
+    static constexpr long kMessageSaveFailed = 10;
+
+    // --- Recent files (the File > Open submenu's items are its view)
     virtual void RecentFilesListAdd(const QString &NewFileName);
+    void RecentFilesListClear();
+    void RecentFilesListLoad();
+    void RecentFilesListSave();
+    void RecentFilesListSelectFile(const QString &FileType);
+    const RecentFiles &RecentList() const { return m_recent; }
+
+    // The file's last-modified stamp as text; "" when there is no such file.
+    static QString FileStamp(const QString &path);
 
     // The file-type lists of the program-wide common dialog: each sets its Filter.
     void CMDialogFilterInsertFiles();
@@ -28,4 +125,13 @@ public:
 
 private:
     void setFilter(const QString &filter);
+    DocumentWindow *Create(bool html);
+    DocumentWindow *OpenText(const QString &path);
+    bool Write(DocumentWindow *doc, const QString &path);
+    void AfterWrite(DocumentWindow *doc);
+    void RecentMenuShow();
+    void TabSelectSwitch(int index);
+    void TabStripAttach();
+
+    RecentFiles m_recent;
 };

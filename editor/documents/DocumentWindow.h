@@ -1,0 +1,52 @@
+#pragma once
+// What the document service needs of a document window, whatever its kind. The text window
+// and the page window both implement it; the page window registers its maker with
+// SetHtmlWindowFactory, and until one is registered a page opens in a text window.
+//
+// The rest of the program reaches the same members by name (properties "Caption", "Tag",
+// "blnDOCUNSAVED", "blnDOCLOADING"; int QueryUnload(int)).
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class DocumentWindow
+{
+public:
+    virtual ~DocumentWindow() = default;
+
+    virtual QWidget *Widget() = 0;
+
+    // The document's identity: its file's full path, or the untitled name.
+    virtual QString Caption() const = 0;
+    virtual void SetCaption(const QString &caption) = 0;
+    // "HTML" or "TXT".
+    virtual QString Tag() const = 0;
+    virtual void SetTag(const QString &tag) = 0;
+
+    virtual bool Unsaved() const = 0;
+    virtual void SetUnsaved(bool unsaved) = 0;
+    virtual void SetLoading(bool loading) = 0;
+
+    // The file's last-modified stamp as the window keeps it for its file-change check.
+    virtual QString LastModified() const = 0;
+    virtual void SetLastModified(const QString &stamp) = 0;
+
+    // Reads a file into the window; false when the window cannot show it (an unreadable page
+    // in a page window); a text window shows an unreadable file as empty text.
+    virtual bool FileLoad(const QString &path) = 0;
+    // Writes the document to a path; false with the reason when nothing was written (the old
+    // file is then whole).
+    virtual bool FileSave(const QString &path, QString *error) = 0;
+
+    // The close question; true when the window may close.
+    virtual bool CloseAllowed() = 0;
+};
+
+// The maker of page windows; empty until the page window registers one.
+using DocumentWindowFactory = std::function<DocumentWindow *()>;
+void SetHtmlWindowFactory(DocumentWindowFactory factory);
+DocumentWindowFactory HtmlWindowFactory();
+
+// The document window behind a widget, or nullptr.
+DocumentWindow *AsDocumentWindow(QWidget *w);

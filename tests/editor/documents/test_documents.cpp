@@ -1,0 +1,486 @@
+// The document service driven as the menus drive it: new, open, save, save as, revert, close
+// and the recent files, against real files in a temporary folder.
+#include "common/ModalAnswerer.h"
+#include "common/TestEnv.h"
+#include "docwindows/frmDOCTXT.h"
+#include "documents/DocumentTabs.h"
+#include "documents/DocumentWindow.h"
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Records the catalogue's messages and answers its questions from a list.
+struct RecordingStatus : clsSTATUS {
+    QList<QPair<long, QString>> messages;
+    QList<long> questions;
+    QList<int> answers;
+    void MessageBoxOpen(long n, const QString &p1, const QString &) override { messages.append({n, p1}); }
+    int MessageBoxQuestionOpen(long n, const QString &) override
+    {
+        questions << n;
+        return answers.isEmpty() ? vbNo : answers.takeFirst();
+    }
+    void ItemStatusEnabled(const QString &) override {}
+    void StatusBarText(const QString &) override {}
+};
+
+struct Docs : ::testing::Test {
+    RecordingStatus *status = nullptr;
+    QString dir;
+
+    void SetUp() override
+    {
+        modTEXTLIB::TextLibraryLoad();
+        if (!svc::clsREGISTRY)
+            svc::clsREGISTRY = new clsREGISTRY;
+        if (!svc::clsFILEFOLDR)
+            svc::clsFILEFOLDR = new clsFILEFOLDR;
+        status = new RecordingStatus;
+        svc::clsSTATUS = status;
+        svc::clsDOCUMENTS = new clsDOCUMENTS;
+        bytWORDWRAP = 2;
+        Form<mdiPRGMAIN>()->show();
+        svc::clsDOCUMENTS->RecentFilesListClear();
+        dir = testenv::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override
+    {
+        // Every window goes, also those of a service object a test replaced.
+        for (QWidget *w : Form<mdiPRGMAIN>()->DocumentWindows())
+            delete w->parentWidget();
+        while (tabs()->count())
+            tabs()->removeTab(0);
+        SetHtmlWindowFactory(nullptr);
+        delete svc::clsDOCUMENTS;
+        svc::clsDOCUMENTS = nullptr;
+        svc::clsSTATUS = nullptr;
+        delete status;
+    }
+
+    static frmDOCTXT *active() { return qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm()); }
+    static QTabBar *tabs() { return Form<mdiPRGMAIN>()->tabDOCUMENTS; }
+    static QString panel4() { return Form<mdiPRGMAIN>()->StatusPanel(4)->text(); }
+    static bool saveEnabled() { return Form<mdiPRGMAIN>()->Item("mnuFILESAVE")->isEnabled(); }
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString p = dir + "/" + name;
+        EXPECT_TRUE(testenv::writeFile(p, bytes));
+        return p;
+    }
+    static void type(const QString &text)
+    {
+        QPlainTextEdit *box = active()->TextBox();
+        box->moveCursor(QTextCursor::End);
+        box->insertPlainText(text);
+    }
+};
+
+} // namespace
+
+TEST_F(Docs, UneditedDocumentsAreWrittenBackByteForByte)
+{
+    const QByteArray big = QByteArray("line of a big file \xc3\xa9\r\n").repeated(10 * 1024 * 1024 / 23);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QByteArray saved; // empty: the same bytes
+    } cases[] = {
+        {"utf8.txt", "caf\xc3\xa9 \xe2\x82\xac\nline two\n", {}},
+        {"utf8bom.xml", "\xef\xbb\xbf<a>\xc3\xa9</a>\r\n", {}},
+        {"cp1252.css", "/* caf\xe9 na\xefve \x80 \xa0 */\r\n", {}},
+        {"crlf.txt", "one\r\ntwo\r\n", {}},
+        {"lf.txt", "one\ntwo\n", {}},
+        {"nul.txt", QByteArray("before\0after\n", 13), {}},
+        {"noend-crlf.txt", "one\r\ntwo", "one\r\ntwo\r\n"},
+        {"noend-lf", "one\ntwo", "one\ntwo\n"},
+        {"big.txt", big, {}},
+        {"page.html", "<HTML><body class=x data-a='1'>Gr\xfc\xdf Gott&nbsp;</body></HTML>\r\n", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString p = file(c.name, c.bytes);
+        svc::clsDOCUMENTS->DocumentOpenType(p);
+        ASSERT_TRUE(active());
+        EXPECT_EQ(active()->Caption(), p);
+        EXPECT_EQ(panel4(), "Original");
+        EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        const QByteArray expect = c.saved.isEmpty() ? c.bytes : c.saved;
+        EXPECT_TRUE(testenv::readFile(p) == expect);
+        // A second save adds nothing more.
+        EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        EXPECT_TRUE(testenv::readFile(p) == expect);
+    }
+    EXPECT_TRUE(status->messages.isEmpty());
+}
+
+TEST_F(Docs, AFileWithANulByteIsShownWhole)
+{
+    svc::clsDOCUMENTS->DocumentOpenType(file("nul.txt", QByteArray("ab\0cd", 5)));
+    EXPECT_EQ(active()->DocumentText(), QString::fromLatin1("ab\0cd", 5));
+}
+
+TEST_F(Docs, AnEditedDocumentKeepsItsEncodingAndLineEnds)
+{
+    const QString p = file("edit.txt", "caf\xe9\r\nsecond\r\n");
+    svc::clsDOCUMENTS->DocumentOpenType(p);
+    type("more \xe9");
+    EXPECT_EQ(panel4(), "Modified");
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    EXPECT_EQ(testenv::readFile(p), QByteArray("caf\xe9\r\nsecond\r\nmore \xe9\r\n"));
+    EXPECT_EQ(panel4(), "Original");
+    EXPECT_FALSE(saveEnabled());
+}
+
+namespace {
+// Makes a folder read-only for everyone, root included: the mode bits, and where the caller
+// is root the immutable flag. False when the folder stays writable.
+bool setFolderReadOnly(const QString &path, bool readOnly)
+{
+    QFile::setPermissions(path, readOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (geteuid() == 0) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd >= 0) {
+            int flags = 0;
+            if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags = readOnly ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+                ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(fd);
+        }
+    }
+    QFile probe(path + "/probe");
+    const bool writable = probe.open(QIODevice::WriteOnly);
+    probe.close();
+    probe.remove();
+    return !writable;
+}
+} // namespace
+
+TEST_F(Docs, ASaveIntoAReadOnlyFolderIsReportedAndLosesNothing)
+{
+    const QString folder = dir + "/locked";
+    const QString p = file("locked/kept.txt", "old text\n");
+    svc::clsDOCUMENTS->DocumentOpenType(p);
+    type("new line\n");
+    if (!setFolderReadOnly(folder, true)) {
+        setFolderReadOnly(folder, false);
+        GTEST_SKIP() << "this file system lets the folder be written";
+    }
+    const bool saved = svc::clsDOCUMENTS->DocumentSaveExists();
+    setFolderReadOnly(folder, false);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageSaveFailed);
+    EXPECT_EQ(status->messages[0].second, p);
+    EXPECT_EQ(testenv::readFile(p), QByteArray("old text\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"kept.txt"});
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(active()->Caption(), p);
+    EXPECT_EQ(panel4(), "Modified");
+    EXPECT_EQ(active()->DocumentText(), "old text\nnew line\n");
+}
+
+TEST_F(Docs, SaveAsIntoAFolderThatCannotBeWrittenLosesNothing)
+{
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    const QString untitled = active()->Caption();
+    type("precious words");
+    const QString target = dir + "/no such folder/out.txt";
+    ModalAnswerer answer({[&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_TRUE(d);
+        d->selectFile(target);
+        static_cast<QDialog *>(d)->accept();
+    }});
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentSaveExists());
+    EXPECT_EQ(answer.answered(), 1);
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageSaveFailed);
+    EXPECT_EQ(active()->Caption(), untitled);
+    EXPECT_EQ(DocumentTabs::Key(tabs(), tabs()->currentIndex()), untitled);
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(active()->DocumentText(), "precious words");
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().count(), 0);
+}
+
+TEST_F(Docs, SaveAsRenamesTheWindowAndTabAndRecordsTheFile)
+{
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    type("hello");
+    const QString target = dir + "/named";
+    ModalAnswerer answer({[&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        d->selectFile(target);
+        static_cast<QDialog *>(d)->accept();
+    }});
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveShow());
+    EXPECT_EQ(testenv::readFile(target), QByteArray("hello\r\n"));
+    EXPECT_EQ(active()->Caption(), target);
+    const int i = tabs()->currentIndex();
+    EXPECT_EQ(DocumentTabs::Key(tabs(), i), target);
+    EXPECT_EQ(tabs()->tabText(i), "named     ");
+    EXPECT_EQ(tabs()->tabToolTip(i), target);
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().path(0), target);
+    EXPECT_EQ(panel4(), "Original");
+}
+
+TEST_F(Docs, CancelledSaveAsLeavesTheDocumentUntitledAndModified)
+{
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    type("x");
+    ModalAnswerer answer({[](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); }});
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentSaveExists());
+    EXPECT_TRUE(active()->Caption().startsWith("Text Document "));
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    EXPECT_TRUE(status->messages.isEmpty());
+    EXPECT_FALSE(blnDOCOPERATION);
+}
+
+TEST_F(Docs, WindowsAreNumberedByKindAndNumbersAreNotReused)
+{
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    EXPECT_EQ(active()->Caption(), "Text Document 1");
+    EXPECT_EQ(DocumentTabs::Tag(tabs(), tabs()->currentIndex()), "TXT1");
+    EXPECT_EQ(tabs()->tabText(tabs()->currentIndex()), "Text Document 1     ");
+    EXPECT_EQ(tabs()->tabToolTip(tabs()->currentIndex()), "Text Document 1");
+    EXPECT_EQ(active()->Tag(), "TXT");
+    EXPECT_EQ(panel4(), "Original");
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(active()));
+    EXPECT_EQ(tabs()->count(), 0);
+    EXPECT_FALSE(Form<mdiPRGMAIN>()->cframTABS->isVisible());
+    EXPECT_EQ(panel4(), "");
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    EXPECT_EQ(active()->Caption(), "Text Document 2");
+    EXPECT_EQ(svc::clsDOCUMENTS->frmTXTDOCS[2].data(), active());
+    EXPECT_EQ(svc::clsDOCUMENTS->TagWindow("TXT2"), active());
+    EXPECT_EQ(svc::clsDOCUMENTS->TagWindow("TXT1"), nullptr);
+}
+
+TEST_F(Docs, OpeningAnOpenFileSelectsItsTab)
+{
+    const QString a = file("a.txt", "a\n"), b = file("b.txt", "b\n");
+    svc::clsDOCUMENTS->DocumentOpenFiles({a, b});
+    ASSERT_EQ(tabs()->count(), 2);
+    EXPECT_EQ(active()->Caption(), b);
+    svc::clsDOCUMENTS->DocumentOpenFiles({a});
+    EXPECT_EQ(tabs()->count(), 2);
+    EXPECT_EQ(Form<mdiPRGMAIN>()->DocumentWindows().size(), 2);
+    EXPECT_EQ(DocumentTabs::Key(tabs(), tabs()->currentIndex()), a);
+    EXPECT_EQ(active()->Caption(), a);
+    // The recent list gained each file once.
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().count(), 2);
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().path(0), b);
+}
+
+TEST_F(Docs, RecentListKeepsEightMostRecentFirstAcrossARestart)
+{
+    QStringList files;
+    for (int i = 1; i <= 10; ++i)
+        files << file(QString("f%1.txt").arg(i), "x\n");
+    svc::clsDOCUMENTS->DocumentOpenFiles(files);
+    svc::clsDOCUMENTS->RecentFilesListAdd(files[4]);
+    delete svc::clsDOCUMENTS;
+    svc::clsDOCUMENTS = new clsDOCUMENTS; // a new run
+    svc::clsDOCUMENTS->RecentFilesListLoad();
+    const QStringList expect = {files[4], files[9], files[8], files[7], files[6], files[5], files[3], files[2]};
+    for (int n = 0; n < 8; ++n) {
+        QAction *item = Form<mdiPRGMAIN>()->Item("mnuFILERECENT", n);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->text(), RecentFiles::Prefix(n) + expect[n]);
+        EXPECT_TRUE(item->isVisible());
+    }
+    EXPECT_FALSE(Form<mdiPRGMAIN>()->Item("mnuFILERECENT", 8)->isVisible());
+}
+
+TEST_F(Docs, ChoosingARecentFileOpensOrSelectsItOrDropsAGoneOne)
+{
+    const QString a = file("a.txt", "a\n"), b = file("b.txt", "b\n"), gone = dir + "/gone.txt";
+    svc::clsDOCUMENTS->RecentFilesListAdd(gone);
+    svc::clsDOCUMENTS->RecentFilesListAdd(b);
+    svc::clsDOCUMENTS->RecentFilesListAdd(a); // a, b, gone
+    svc::clsDOCUMENTS->RecentFilesListSelectFile("1");
+    EXPECT_EQ(active()->Caption(), b);
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().path(0), b);
+    svc::clsDOCUMENTS->RecentFilesListSelectFile("2");
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0], qMakePair(8L, gone));
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().count(), 2);
+    svc::clsDOCUMENTS->DocumentOpenType(a);
+    svc::clsDOCUMENTS->RecentFilesListSelectFile("0"); // b, open: its tab, no reordering
+    EXPECT_EQ(active()->Caption(), b);
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().path(0), b);
+    EXPECT_EQ(tabs()->count(), 2);
+}
+
+TEST_F(Docs, CloseAllStopsAtACancelAndKeepsTheWindows)
+{
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    type("unsaved");
+    status->answers = {clsSTATUS::vbCancel};
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentCloseAll());
+    EXPECT_EQ(status->questions, QList<long>{6});
+    EXPECT_EQ(Form<mdiPRGMAIN>()->DocumentWindows().size(), 3);
+    EXPECT_EQ(tabs()->count(), 3);
+    EXPECT_EQ(intCLOSECANCEL, 1);
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    // Answering No closes it without saving and the walk goes on.
+    status->answers = {clsSTATUS::vbNo};
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentCloseAll());
+    EXPECT_TRUE(Form<mdiPRGMAIN>()->DocumentWindows().isEmpty());
+}
+
+TEST_F(Docs, CloseAllOthersKeepsTheSelectedAndACancelledOne)
+{
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    type("unsaved");
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *kept = active();
+    status->answers = {clsSTATUS::vbCancel};
+    svc::clsDOCUMENTS->DocumentCloseAllOthers();
+    EXPECT_EQ(Form<mdiPRGMAIN>()->DocumentWindows().size(), 2);
+    EXPECT_EQ(active(), kept);
+}
+
+TEST_F(Docs, RevertReloadsTheFileAndShowsOriginal)
+{
+    const QString p = file("r.txt", "first\n");
+    svc::clsDOCUMENTS->DocumentOpenType(p);
+    type("changed");
+    ASSERT_TRUE(testenv::writeFile(p, "second\n"));
+    svc::clsDOCUMENTS->DocumentReOpenType(p);
+    EXPECT_EQ(active()->DocumentText(), "second\n");
+    EXPECT_FALSE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(panel4(), "Original");
+    // A file that is gone leaves the text and its mark.
+    type("more");
+    QFile::remove(p);
+    svc::clsDOCUMENTS->DocumentReOpenType(p);
+    EXPECT_EQ(active()->DocumentText(), "second\nmore");
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+}
+
+TEST_F(Docs, ModifiedIndicatorFollowsTheActiveWindow)
+{
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *first = active();
+    type("a");
+    EXPECT_EQ(panel4(), "Modified");
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    EXPECT_EQ(panel4(), "Original");
+    EXPECT_FALSE(saveEnabled());
+    svc::clsDOCUMENTS->DocumentWindowFront(first);
+    EXPECT_EQ(active(), first);
+    EXPECT_EQ(panel4(), "Modified");
+    EXPECT_TRUE(saveEnabled());
+}
+
+TEST(MultiSelect, SplitsTheDialogsFileNameText)
+{
+    const QString text = QString("/docs") + QChar(0) + "a.txt" + QChar(0) + "b.html";
+    EXPECT_EQ(clsDOCUMENTS::DocumentMultiSelectCount(text), 2);
+    EXPECT_EQ(clsDOCUMENTS::DocumentMultiSelectFile(text, 1), "/docs/a.txt");
+    EXPECT_EQ(clsDOCUMENTS::DocumentMultiSelectFile(text, 2), "/docs/b.html");
+    EXPECT_EQ(clsDOCUMENTS::DocumentMultiSelectCount("/docs/one.txt"), 1);
+    EXPECT_EQ(clsDOCUMENTS::DocumentMultiSelectFile("/docs/one.txt", 1), "/docs/one.txt");
+}
+
+namespace {
+// A page window as the page-window maker would give one: it loads only files that hold
+// "<html", as a page editor fails on what it cannot read.
+struct FakePage : QWidget, DocumentWindow {
+    QString tag, stamp;
+    bool unsaved = false;
+    QWidget *Widget() override { return this; }
+    QString Caption() const override { return windowTitle(); }
+    void SetCaption(const QString &c) override { setWindowTitle(c); }
+    QString Tag() const override { return tag; }
+    void SetTag(const QString &t) override { tag = t; }
+    bool Unsaved() const override { return unsaved; }
+    void SetUnsaved(bool u) override { unsaved = u; }
+    void SetLoading(bool) override {}
+    QString LastModified() const override { return stamp; }
+    void SetLastModified(const QString &s) override { stamp = s; }
+    bool FileLoad(const QString &path) override { return testenv::readFile(path).contains("<html"); }
+    bool FileSave(const QString &, QString *) override { return true; }
+    bool CloseAllowed() override
+    {
+        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(Docs, PagesOpenThroughThePageWindowMakerAndFallBackToText)
+{
+    SetHtmlWindowFactory([] { return new FakePage; });
+    const QString page = file("p.Html", "<html><body>x</body></html>\n");
+    const QString broken = file("q.htm", "no markup here\n");
+    const QString other = file("p.html.bak", "<html>\n");
+    svc::clsDOCUMENTS->DocumentOpenType(page);
+    auto *w = dynamic_cast<FakePage *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Tag(), "HTML");
+    EXPECT_EQ(w->Caption(), page);
+    EXPECT_EQ(DocumentTabs::Tag(tabs(), tabs()->currentIndex()), "HTML1");
+    EXPECT_FALSE(w->LastModified().isEmpty());
+    svc::clsDOCUMENTS->DocumentOpenType(broken);
+    ASSERT_TRUE(active());
+    EXPECT_EQ(active()->Caption(), broken);
+    EXPECT_EQ(DocumentTabs::Tag(tabs(), tabs()->currentIndex()), "TXT1");
+    EXPECT_EQ(DocumentTabs::Find(tabs(), "HTML Document 2"), -1);
+    svc::clsDOCUMENTS->DocumentOpenType(other);
+    EXPECT_TRUE(active());
+    EXPECT_EQ(tabs()->count(), 3);
+    SetHtmlWindowFactory(nullptr);
+}
+
+TEST(DocumentTabsTable, KeysAreUniqueAndTagsNameTheirSlots)
+{
+    QTabBar bar;
+    EXPECT_EQ(DocumentTabs::Add(&bar, "/a/x.txt", "x.txt     "), 0);
+    EXPECT_EQ(DocumentTabs::Add(&bar, "/a/x.txt", "again"), -1);
+    EXPECT_EQ(DocumentTabs::Add(&bar, "Text Document 2", "Text Document 2     "), 1);
+    EXPECT_FALSE(DocumentTabs::Rename(&bar, "Text Document 2", "/a/x.txt"));
+    EXPECT_TRUE(DocumentTabs::Rename(&bar, "Text Document 2", "C:\\web\\y.html"));
+    EXPECT_EQ(bar.tabText(1), "y.html     ");
+    EXPECT_EQ(DocumentTabs::Find(&bar, "C:\\web\\y.html"), 1);
+    EXPECT_EQ(DocumentTabs::CaptionOf("/web/page.htm"), "page.htm     ");
+    const struct {
+        const char *tag;
+        int slot;
+        bool html;
+    } tags[] = {{"HTML12", 12, true}, {"TXT3", 3, false}, {"TXT0", 0, false}, {"HTML257", 0, true}, {"TXTx", 0, false}};
+    for (const auto &t : tags) {
+        bool html = false;
+        EXPECT_EQ(DocumentTabs::TagSlot(t.tag, &html), t.slot) << t.tag;
+        EXPECT_EQ(html, t.html) << t.tag;
+    }
+}
