@@ -1,0 +1,31 @@
+#pragma once
+// What the document dialogs share: a caption and a name the settings know them by, opening
+// steps that run once at the first showing, the stored placement, F1 kept from the controls,
+// and Escape as the dialog's own Cancel.
+#include <QDialog>
+
+class DocumentDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Runs the opening steps once: at the first showing, or earlier when called.
+    void Form_Load();
+
+protected:
+    enum class Placement { None, Position, PositionAndSize };
+    DocumentDialog(QWidget *parent, const QString &name, const QString &caption, Placement restored, Placement saved);
+
+    // The dialog's own opening steps.
+    virtual void Load() = 0;
+    // What Escape does; closes the dialog unless a dialog says otherwise.
+    virtual void EscapePressed() { reject(); }
+
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void done(int r) override;
+
+private:
+    Placement m_restored;
+    Placement m_saved;
+    bool m_loaded = false;
+};

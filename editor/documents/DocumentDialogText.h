@@ -1,0 +1,39 @@
+#pragma once
+// The text work of the document dialogs, free of widgets: finding and rewriting a page's title,
+// the picture key of a template subject, the recently-opened entries, the number of files of a
+// multiple-selection result and the page made of a text file.
+#include <QString>
+
+namespace DocumentDialogText {
+
+// The text after the first occurrence of Search (letter case ignored) up to the next "<"; ""
+// when Search does not occur or no "<" follows it.
+QString TextFind(const QString &WebString, const QString &Search);
+
+// The title as found in a source text: the raw text after the first "<title>" up to the next
+// "<" (line ends and quotes included).
+QString TitleFound(const QString &source);
+// The found title as the box shows it: quotes and "/>" removed, line ends made blanks,
+// trimmed, and the "&lt;" a title needs for a "<" turned back into the character.
+QString TitleShown(const QString &found);
+// The source with the typed title written in: the found title replaced after every "<title>"
+// and "<TITLE>", or, when the page has no title element, one inserted after "<HEAD>" / "<head>".
+// An empty typed title leaves the source as it is. A "<" typed in a title is written as "&lt;"
+// so that it cannot end the element.
+QString TitleReplace(const QString &source, const QString &found, const QString &typed);
+
+// The picture key of a template subject folder by the folder's last name ("Letters" -> "LETTER").
+QString TemplateSubjectIcon(const QString &path);
+// A template path as the recently-opened list keeps it: every occurrence of templatesPrefix
+// (the Templates folder and its separator) removed, exact and case-sensitive.
+QString TemplateEntry(const QString &path, const QString &templatesPrefix);
+
+// How many files a multiple-selection result names: its NUL characters, at least 1.
+int DocumentMultiSelectCount(const QString &text);
+
+// The page fragment made of a text: every line (ended by CR LF, CR or LF) as text, with "<", ">"
+// and "&" written as character references, followed by "<br>" and CR LF. The line end after the
+// last line adds nothing.
+QString TextImportFragment(const QString &text);
+
+} // namespace DocumentDialogText

@@ -1,0 +1,131 @@
+#include "frmFILETMPSV.h"
+
+#include "ActiveDocument.h"
+#include "TemplateFolderTree.h"
+#include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modTEXTLIB.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+frmFILETMPSV::frmFILETMPSV(QWidget *parent)
+    : DocumentDialog(parent, QStringLiteral("frmFILETMPSV"), QStringLiteral("Save As Template"),
+                     Placement::PositionAndSize, Placement::PositionAndSize)
+{
+    setSizeGripEnabled(true);
+    setMinimumWidth(300);
+
+    Toolbar1 = new QToolBar(this);
+    QAction *newFolder = Toolbar1->addAction(QIcon::fromTheme(QStringLiteral("folder-new")), QString());
+    newFolder->setObjectName(QStringLiteral("NEW"));
+    newFolder->setToolTip(QStringLiteral("Create New Folder"));
+    lblTEMPLATEFOLDERS = new QLabel(QStringLiteral("Template &folders:"), this);
+    ftvFOLDERS = new TemplateFolderTree(this);
+    ftvFOLDERS->setObjectName(QStringLiteral("ftvFOLDERS"));
+    lblTEMPLATEFOLDERS->setBuddy(ftvFOLDERS);
+    lblFILENAME = new QLabel(QStringLiteral("File &name:"), this);
+    txtSELECTED = new QLineEdit(this);
+    txtSELECTED->setObjectName(QStringLiteral("txtSELECTED"));
+    txtSELECTED->setDragEnabled(true);
+    lblFILENAME->setBuddy(txtSELECTED);
+    btnOK = new QPushButton(QStringLiteral("&Save"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnOK->setEnabled(false);
+    btnCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCANCEL->setObjectName(QStringLiteral("btnCANCEL"));
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(lblTEMPLATEFOLDERS, 0, 0, 1, 2);
+    grid->addWidget(Toolbar1, 0, 2, Qt::AlignRight);
+    grid->addWidget(ftvFOLDERS, 1, 0, 1, 3);
+    grid->addWidget(lblFILENAME, 2, 0);
+    grid->addWidget(txtSELECTED, 2, 1);
+    grid->addWidget(btnOK, 2, 2);
+    grid->addWidget(btnCANCEL, 3, 2);
+    resize(384, 298);
+
+    connect(newFolder, &QAction::triggered, this, &frmFILETMPSV::Toolbar1_ButtonClick);
+    connect(ftvFOLDERS, &TemplateFolderTree::FolderSelected, this, &frmFILETMPSV::SaveTest);
+    connect(ftvFOLDERS, &TemplateFolderTree::FolderDoubleClicked, this, [this] {
+        // A double-click opens a folder too often to overwrite a template unasked: it saves
+        // only what Save itself would.
+        if (btnOK->isEnabled())
+            btnOK_Click();
+    });
+    connect(txtSELECTED, &QLineEdit::textChanged, this, &frmFILETMPSV::SaveTest);
+    connect(btnOK, &QPushButton::clicked, this, &frmFILETMPSV::btnOK_Click);
+    connect(btnCANCEL, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmFILETMPSV::Load()
+{
+    m_form = ActiveDocument::Form();
+    if (m_form) {
+        const QString caption = ActiveDocument::Caption(m_form);
+        QString name = caption;
+        if (svc::clsFILEFOLDR && svc::clsFILEFOLDR->FileExists(caption))
+            name = svc::clsFILEFOLDR->FileNameFromPathNOExtension(svc::clsFILEFOLDR->FileNameFromPath(caption, false));
+        txtSELECTED->setText(name);
+        txtSELECTED->selectAll();
+    }
+    ftvFOLDERS->SetRootFolder(modTEXTLIB::strTEMPLATESFOLDER);
+    SaveTest();
+}
+
+QString frmFILETMPSV::TargetPath() const
+{
+    return ftvFOLDERS->SelectedFolder() + QLatin1Char('/') + txtSELECTED->text() + QLatin1Char('.')
+        + ActiveDocument::Tag(m_form);
+}
+
+void frmFILETMPSV::SaveTest()
+{
+    const QString name = txtSELECTED->text();
+    // A plain name: an empty one would make a hidden file, a "/" another folder.
+    const bool plain = !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String("..");
+    const bool free = svc::clsFILEFOLDR && !svc::clsFILEFOLDR->FileExists(TargetPath());
+    btnOK->setEnabled(m_form && plain && !ftvFOLDERS->SelectedFolder().isEmpty() && free);
+}
+
+void frmFILETMPSV::btnOK_Click()
+{
+    if (!btnOK->isEnabled())
+        return;
+    QString text;
+    if (ActiveDocument::NewestText(m_form, &text))
+        ActiveDocument::DocumentSaveText(text, TargetPath());
+    accept();
+}
+
+QString frmFILETMPSV::NewFolder(const QString &name)
+{
+    const QString parent = ftvFOLDERS->SelectedFolder().isEmpty() ? ftvFOLDERS->RootFolder() : ftvFOLDERS->SelectedFolder();
+    if (name.trimmed().isEmpty() || name.contains(QLatin1Char('/')) || parent.isEmpty())
+        return QString();
+    const QString path = parent + QLatin1Char('/') + name.trimmed();
+    if (!QDir().mkdir(path))
+        return QString();
+    ftvFOLDERS->Reread();
+    ftvFOLDERS->SetSelectedFolder(path);
+    return path;
+}
+
+void frmFILETMPSV::Toolbar1_ButtonClick()
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("New Folder"), QStringLiteral("&Name:"),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (ok)
+        NewFolder(name);
+}
+

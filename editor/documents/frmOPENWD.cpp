@@ -1,0 +1,193 @@
+#include "frmOPENWD.h"
+
+#include "DialogLists.h"
+#include "DocumentText.h"
+#include "clsDOCUMENTS.h"
+#include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
+#include "status/clsSTATUS.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kOwner = QStringLiteral("frmOPENWD");
+constexpr long kMessageWebNotOpened = 18;
+} // namespace
+
+frmOPENWD::frmOPENWD(QWidget *parent)
+    : DocumentDialog(parent, kOwner, QStringLiteral("Open From Web"),
+                     Placement::None, Placement::None)
+{
+    framADDRESS = new QGroupBox(QStringLiteral(" Enter an Internet address below "), this);
+    lblADDRESS = new QLabel(QStringLiteral("Add&ress:"), framADDRESS);
+    txtURL = new QLineEdit(framADDRESS);
+    txtURL->setObjectName(QStringLiteral("txtURL"));
+    lblADDRESS->setBuddy(txtURL);
+    auto *addr = new QHBoxLayout(framADDRESS);
+    addr->addWidget(lblADDRESS);
+    addr->addWidget(txtURL);
+
+    framRECENT = new QGroupBox(QStringLiteral(" Recent Hyperlinks "), this);
+    lblLIST = new QLabel(QStringLiteral("L&ist:"), framRECENT);
+    lstRECENT = new QListWidget(framRECENT);
+    lstRECENT->setObjectName(QStringLiteral("lstRECENT"));
+    lblLIST->setBuddy(lstRECENT);
+    btnADD = new QPushButton(QStringLiteral("&Add"), framRECENT);
+    btnCLEAR = new QPushButton(QStringLiteral("&Clear"), framRECENT);
+    btnCLEARALL = new QPushButton(QStringLiteral("Clear A&ll"), framRECENT);
+    auto *recent = new QGridLayout(framRECENT);
+    recent->addWidget(lblLIST, 0, 0);
+    recent->addWidget(lstRECENT, 1, 0, 4, 1);
+    recent->addWidget(btnADD, 1, 1);
+    recent->addWidget(btnCLEAR, 2, 1);
+    recent->addWidget(btnCLEARALL, 3, 1);
+
+    prgLOADING = new QProgressBar(this);
+    prgLOADING->setObjectName(QStringLiteral("prgLOADING"));
+    prgLOADING->setVisible(false);
+    btnOK = new QPushButton(QStringLiteral("&Open"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnOK->setEnabled(false);
+    btnCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCANCEL->setObjectName(QStringLiteral("btnCANCEL"));
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(prgLOADING, 1);
+    bottom->addStretch();
+    bottom->addWidget(btnOK);
+    bottom->addWidget(btnCANCEL);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(framADDRESS);
+    v->addWidget(framRECENT);
+    v->addLayout(bottom);
+    setFixedSize(460, 330);
+
+    connect(txtURL, &QLineEdit::textChanged, this, &frmOPENWD::txtURL_Change);
+    connect(lstRECENT, &QListWidget::itemClicked, this, &frmOPENWD::lstRECENT_Click);
+    connect(lstRECENT, &QListWidget::itemDoubleClicked, this, &frmOPENWD::lstRECENT_DblClick);
+    connect(btnADD, &QPushButton::clicked, this, &frmOPENWD::btnADD_Click);
+    connect(btnCLEAR, &QPushButton::clicked, this, &frmOPENWD::btnCLEAR_Click);
+    connect(btnCLEARALL, &QPushButton::clicked, this, &frmOPENWD::btnCLEARALL_Click);
+    connect(btnOK, &QPushButton::clicked, this, &frmOPENWD::btnOK_Click);
+    connect(btnCANCEL, &QPushButton::clicked, this, &frmOPENWD::btnCANCEL_Click);
+    connect(&Inet1, &platform::Inet::finished, this, &frmOPENWD::fetchFinished);
+    connect(&Inet1, &platform::Inet::progress, this, [this](qint64 received, qint64 total) {
+        if (total > 0) {
+            prgLOADING->setRange(0, 1000);
+            prgLOADING->setValue(int(qMin<qint64>(1000, received * 1000 / total)));
+        } else {
+            prgLOADING->setRange(0, 0); // size unknown: a busy bar
+        }
+    });
+}
+
+void frmOPENWD::Load()
+{
+    DialogLists::ListLoad(lstRECENT, kOwner);
+    lstRECENT->sortItems();
+}
+
+void frmOPENWD::txtURL_Change() { btnOK->setEnabled(!Loading() && !txtURL->text().isEmpty()); }
+
+void frmOPENWD::lstRECENT_Click()
+{
+    if (QListWidgetItem *item = lstRECENT->currentItem())
+        txtURL->setText(item->text());
+}
+
+void frmOPENWD::lstRECENT_DblClick()
+{
+    if (lstRECENT->count() > 0)
+        btnOK_Click();
+}
+
+void frmOPENWD::btnADD_Click() { DialogLists::ListAddUnique(lstRECENT, txtURL->text()); }
+
+void frmOPENWD::btnCLEAR_Click()
+{
+    const int row = lstRECENT->currentRow();
+    if (row >= 0 && lstRECENT->currentItem() && lstRECENT->currentItem()->isSelected())
+        delete lstRECENT->takeItem(row);
+}
+
+void frmOPENWD::btnCLEARALL_Click() { lstRECENT->clear(); }
+
+void frmOPENWD::setLoading(bool on)
+{
+    for (QWidget *w : {static_cast<QWidget *>(txtURL), static_cast<QWidget *>(lstRECENT),
+                       static_cast<QWidget *>(btnADD), static_cast<QWidget *>(btnCLEAR),
+                       static_cast<QWidget *>(btnCLEARALL)})
+        w->setEnabled(!on);
+    prgLOADING->setRange(0, 0);
+    prgLOADING->setVisible(on);
+    btnOK->setEnabled(!on && !txtURL->text().isEmpty());
+}
+
+void frmOPENWD::btnOK_Click()
+{
+    const QString address = txtURL->text();
+    if (address.isEmpty() || Loading())
+        return;
+    m_address = address;
+    setLoading(true);
+    Inet1.Start(QUrl(address));
+}
+
+void frmOPENWD::fetchFinished(const platform::Inet::Result &result)
+{
+    setLoading(false);
+    if (result.outcome == platform::Inet::Outcome::Cancelled)
+        return; // the user stopped it: back to the address, nothing to report
+    // An empty reply holds no page: nothing is opened for it.
+    if (!result.ok() || result.data.isEmpty() || !svc::clsFILEFOLDR) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(kMessageWebNotOpened);
+        return;
+    }
+    const QString folder = svc::clsFILEFOLDR->TempInternetFolderLocation();
+    const QString path = folder + QLatin1Char('/') + svc::clsFILEFOLDR->FileNameCreateTemp(QStringLiteral("html"), folder);
+    if (!DocumentText::WriteFileAtomic(path, result.data)) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(kMessageWebNotOpened);
+        return;
+    }
+    m_lastFile = path;
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentOpenType(path);
+    DialogLists::ListAddUnique(lstRECENT, m_address);
+    accept();
+}
+
+void frmOPENWD::btnCANCEL_Click()
+{
+    if (Loading())
+        Inet1.Cancel();
+    else
+        reject();
+}
+
+void frmOPENWD::closeEvent(QCloseEvent *e)
+{
+    if (Loading())
+        Inet1.Cancel();
+    QDialog::closeEvent(e);
+}
+
+void frmOPENWD::done(int r)
+{
+    if (Loading())
+        Inet1.Cancel();
+    DialogLists::ListSave(lstRECENT, kOwner);
+    DocumentDialog::done(r);
+}

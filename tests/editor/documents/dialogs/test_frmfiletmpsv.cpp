@@ -1,0 +1,111 @@
+#include "DialogFakes.h"
+#include "TestEnv.h"
+#include "documents/TemplateFolderTree.h"
+#include "documents/frmFILETMPSV.h"
+#include "startup/modGLOBALS.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+class SaveAsTemplate : public ::testing::Test
+{
+protected:
+    void SetUp() override { QDir().mkpath(services.templates + "/Pages"); }
+    std::unique_ptr<frmFILETMPSV> dialog()
+    {
+        auto d = std::make_unique<frmFILETMPSV>();
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        d->Form_Load();
+        return d;
+    }
+    DialogServices services;
+};
+} // namespace
+
+TEST_F(SaveAsTemplate, APageIsSavedFromItsNewestView)
+{
+    struct Case { const char *view; const char *expected; } cases[] = {
+        {"Page Preview", "<html>from the page editor</html>"},
+        {"Page Editor", "<html>from the page editor</html>"},
+        {"Source Editor", "<html>from the source</html>"},
+    };
+    for (const Case &c : cases) {
+        FakeDocument *doc = services.documents->Add("HTML", "HTML Document 2");
+        doc->setProperty("strTABSEL", c.view);
+        doc->editor->html = "<html>from the page editor</html>";
+        doc->source->text = "<html>from the source</html>";
+        auto d = dialog();
+        EXPECT_EQ(d->txtSELECTED->text(), "HTML Document 2") << "an untitled document offers its caption";
+        EXPECT_EQ(d->txtSELECTED->selectedText(), "HTML Document 2");
+        ASSERT_TRUE(d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages"));
+        d->txtSELECTED->setText(QString("from %1").arg(c.view));
+        const QString target = services.templates + "/Pages/from " + c.view + ".HTML";
+        EXPECT_EQ(d->TargetPath(), target);
+        ASSERT_TRUE(d->btnOK->isEnabled());
+        d->btnOK_Click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(testenv::readFile(target), QByteArray(c.expected) + "\r\n") << c.view;
+        EXPECT_EQ(doc->caption(), "HTML Document 2") << "the document is not touched";
+    }
+}
+
+TEST_F(SaveAsTemplate, ATextDocumentTakesItsShownBoxAndTheTxtExtension)
+{
+    const QString saved = testenv::freshDir("tmpsv") + "/notes.txt";
+    testenv::writeFile(saved, "old");
+    FakeDocument *doc = services.documents->Add("TXT", saved);
+    doc->textMain->text = "unwrapped box";
+    doc->textWrapped->text = "wrapped box\nsecond line";
+    doc->setProperty("blnDOCUNSAVED", true);
+    const auto wrap = bytWORDWRAP;
+    bytWORDWRAP = 2;
+    auto d = dialog();
+    EXPECT_EQ(d->txtSELECTED->text(), "notes") << "a saved document offers its name without extension";
+    d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
+    d->btnOK_Click();
+    bytWORDWRAP = wrap;
+    EXPECT_EQ(testenv::readFile(services.templates + "/Pages/notes.TXT"), QByteArray("wrapped box\r\nsecond line\r\n"));
+    EXPECT_EQ(testenv::readFile(saved), QByteArray("old"));
+    EXPECT_TRUE(doc->unsaved());
+}
+
+TEST_F(SaveAsTemplate, AnExistingTemplateIsNotOverwritten)
+{
+    testenv::writeFile(services.templates + "/Pages/Home.HTML", "keep me");
+    QDir().mkpath(services.templates + "/Letters");
+    FakeDocument *doc = services.documents->Add("HTML", "HTML Document 1");
+    doc->editor->html = "<html>new</html>";
+    auto d = dialog();
+    EXPECT_FALSE(d->btnOK->isEnabled()) << "no folder selected yet";
+    d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
+    d->txtSELECTED->setText("Home");
+    EXPECT_FALSE(d->btnOK->isEnabled());
+    emit d->ftvFOLDERS->FolderDoubleClicked();
+    EXPECT_EQ(testenv::readFile(services.templates + "/Pages/Home.HTML"), QByteArray("keep me"))
+        << "a double-click does not replace it either";
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    d->txtSELECTED->setText("Home2");
+    EXPECT_TRUE(d->btnOK->isEnabled());
+    d->txtSELECTED->setText("Home");
+    d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Letters");
+    EXPECT_TRUE(d->btnOK->isEnabled()) << "the same name in another folder";
+    for (const char *bad : {"", "  ", "a/b"}) {
+        d->txtSELECTED->setText(bad);
+        EXPECT_FALSE(d->btnOK->isEnabled()) << bad;
+    }
+}
+
+TEST_F(SaveAsTemplate, ANewFolderBecomesTheSelection)
+{
+    services.documents->Add("HTML", "HTML Document 1");
+    auto d = dialog();
+    d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
+    const QString made = d->NewFolder("Recipes");
+    EXPECT_EQ(made, services.templates + "/Pages/Recipes");
+    EXPECT_TRUE(QDir(made).exists());
+    EXPECT_EQ(d->ftvFOLDERS->SelectedFolder(), made);
+    EXPECT_TRUE(d->NewFolder("").isEmpty());
+}

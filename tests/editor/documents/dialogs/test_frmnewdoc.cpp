@@ -1,0 +1,179 @@
+#include "DialogFakes.h"
+#include "TestEnv.h"
+#include "controls/buttons/cbtn.h"
+#include "documents/TemplateFolderTree.h"
+#include "documents/frmNEWDOC.h"
+#include "startup/Services.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modTEXTLIB.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+const QByteArray kHome = "<!DOCTYPE html>\r\n<html><head><title>Home</title></head><body><h1>Welcome</h1></body></html>\r\n";
+
+class NewDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testenv::writeFile(services.templates + "/Pages/Home.html", kHome);
+        testenv::writeFile(services.templates + "/Pages/Blank.html", "<html></html>");
+        testenv::writeFile(services.templates + "/Pages/.hidden.html", "x");
+        testenv::writeFile(services.templates + "/Letters/Note.txt", "Dear friend,\nthanks.\n");
+        testenv::writeFile(services.templates + "/Letters/README", "plain");
+        save("PREVIOUSTOTAL", "0");
+    }
+    static void save(const QString &item, const QString &value)
+    {
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key(), item, value);
+    }
+    static QString load(const QString &item)
+    {
+        return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key(), item, "missing");
+    }
+    static QString key() { return modTEXTLIB::strREGROOT + "frmNEWDOC" + modTEXTLIB::strREGDETAILS; }
+
+    // A loaded dialog that is not deleted when it closes.
+    std::unique_ptr<frmNEWDOC> dialog()
+    {
+        auto d = std::make_unique<frmNEWDOC>();
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        d->Form_Load();
+        return d;
+    }
+    static QListWidgetItem *templateItem(frmNEWDOC *d, const QString &key)
+    {
+        for (int i = 0; i < d->lsvTEMPLATES->count(); ++i)
+            if (d->lsvTEMPLATES->item(i)->data(Qt::UserRole).toString() == key)
+                return d->lsvTEMPLATES->item(i);
+        return nullptr;
+    }
+    static QStringList texts(QListWidget *l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->count(); ++i)
+            t << l->item(i)->text();
+        return t;
+    }
+
+    DialogServices services;
+};
+} // namespace
+
+TEST_F(NewDialog, OpensOnTheGeneralPageWithPagesSelected)
+{
+    auto d = dialog();
+    EXPECT_EQ(d->windowTitle(), "New");
+    EXPECT_EQ(texts(d->lstOPTIONS), QStringList({"General", "Templates"}));
+    EXPECT_FALSE(d->picframGEN->isHidden());
+    EXPECT_TRUE(d->picframTEMPL->isHidden());
+    EXPECT_EQ(d->ftvSUBJECTS->SelectedFolder(), services.templates + "/Pages");
+    EXPECT_EQ(texts(d->lsvTEMPLATES), QStringList({"Blank", "Home"})) << "hidden files are no templates";
+    EXPECT_FALSE(d->btnOK->isEnabled());
+    EXPECT_FALSE(d->btnCLEAR->isEnabled());
+    EXPECT_FALSE(d->btnCLEARALL->isEnabled());
+    d->lstOPTIONS->setCurrentRow(1);
+    EXPECT_TRUE(d->picframGEN->isHidden());
+    EXPECT_FALSE(d->picframTEMPL->isHidden());
+}
+
+TEST_F(NewDialog, ATemplateBecomesAnUntitledDocumentWithItsContent)
+{
+    auto d = dialog();
+    QListWidgetItem *home = templateItem(d.get(), "Home.html");
+    ASSERT_TRUE(home);
+    d->lsvTEMPLATES_ItemClick(home);
+    EXPECT_EQ(d->txtSELECTED->text(), "Home.html");
+    EXPECT_TRUE(d->btnOK->isEnabled());
+    d->btnOK_Click();
+
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    ASSERT_EQ(services.documents->windows.size(), 1u);
+    FakeDocument *doc = services.documents->windows[0].get();
+    EXPECT_EQ(doc->caption(), "HTML Document 1") << "untitled";
+    EXPECT_EQ(doc->editor->loaded, QStringList{services.templates + "/Pages/Home.html"});
+    EXPECT_EQ(doc->editor->html.toUtf8(), kHome);
+    EXPECT_FALSE(doc->unsaved());
+    EXPECT_TRUE(services.documents->recent.isEmpty()) << "a template is not a recent file";
+    EXPECT_EQ(load("PREVIOUSTOTAL"), "1");
+    EXPECT_EQ(load("PREVIOUSITEM1"), "Pages/Home.html");
+}
+
+TEST_F(NewDialog, ATextTemplateBecomesAnUntitledTextDocument)
+{
+    auto d = dialog();
+    ASSERT_TRUE(d->ftvSUBJECTS->SetSelectedFolder(services.templates + "/Letters"));
+    EXPECT_EQ(texts(d->lsvTEMPLATES), QStringList({"Note", ""})) << "a name without extension has an empty text";
+    d->lsvTEMPLATES_ItemClick(templateItem(d.get(), "Note.txt"));
+    d->lsvTEMPLATES_DblClick();
+    ASSERT_EQ(services.documents->windows.size(), 1u);
+    FakeDocument *doc = services.documents->windows[0].get();
+    EXPECT_EQ(doc->caption(), "Text Document 1");
+    EXPECT_EQ(doc->textWrapped->text, "Dear friend,\nthanks.\n");
+    EXPECT_FALSE(doc->unsaved());
+}
+
+TEST_F(NewDialog, TheRecentlyOpenedList)
+{
+    save("PREVIOUSTOTAL", "2");
+    save("PREVIOUSITEM1", "Pages/Blank.html");
+    save("PREVIOUSITEM2", services.templates + "/Pages/Home.html");
+    auto d = dialog();
+    EXPECT_EQ(texts(d->lstPREVIOUS), QStringList({"Pages/Blank.html", "Pages/Home.html"})) << "the prefix is dropped";
+    EXPECT_TRUE(d->btnCLEAR->isEnabled());
+    d->lstPREVIOUS->setCurrentRow(1);
+    d->lstPREVIOUS_Click();
+    EXPECT_EQ(d->txtSELECTED->text(), "Home.html");
+    d->btnOK_Click();
+    EXPECT_EQ(load("PREVIOUSTOTAL"), "2");
+    EXPECT_EQ(load("PREVIOUSITEM1"), "Pages/Home.html") << "moved to the top, once";
+    EXPECT_EQ(load("PREVIOUSITEM2"), "Pages/Blank.html");
+
+    auto again = dialog();
+    again->btnCLEARALL_Click();
+    EXPECT_FALSE(again->btnCLEAR->isEnabled());
+    again->reject();  // the close box keeps the stored list
+    EXPECT_EQ(load("PREVIOUSTOTAL"), "2");
+    auto third = dialog();
+    third->btnCLEARALL_Click();
+    third->btnCANCEL_Click();
+    EXPECT_EQ(third->result(), QDialog::Rejected);
+    EXPECT_EQ(load("PREVIOUSTOTAL"), "0");
+    EXPECT_EQ(load("PREVIOUSITEM1"), "Pages/Home.html") << "numbered values stay";
+}
+
+TEST_F(NewDialog, AMissingTemplateShowsTheMessageAndClearsItsEntry)
+{
+    save("PREVIOUSTOTAL", "2");
+    save("PREVIOUSITEM1", "Pages/Home.html");
+    save("PREVIOUSITEM2", "Pages/Gone.html");
+    auto d = dialog();
+    d->txtSELECTED->setText("typed");  // no template clicked: the path is empty
+    EXPECT_TRUE(d->btnOK->isEnabled());
+    d->btnOK_Click();
+    EXPECT_EQ(services.status->messages, QList<long>{14});
+    EXPECT_EQ(texts(d->lstPREVIOUS), QStringList{"Pages/Home.html"}) << "the bottom entry goes";
+    EXPECT_NE(d->result(), QDialog::Accepted);
+    EXPECT_TRUE(services.documents->windows.empty());
+
+    d->lstPREVIOUS->setCurrentRow(0);
+    d->lstPREVIOUS_Click();
+    QFile::remove(services.templates + "/Pages/Home.html");
+    d->btnOK_Click();
+    EXPECT_EQ(services.status->messages, QList<long>({14, 14}));
+    EXPECT_EQ(d->lstPREVIOUS->count(), 0);
+    EXPECT_FALSE(d->btnCLEARALL->isEnabled());
+}
+
+TEST_F(NewDialog, TheBlankHtmlButtonClosesAndCreatesAPage)
+{
+    auto d = dialog();
+    emit d->cbtn1->Click();
+    EXPECT_EQ(services.documents->htmlCount, 1);
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_FALSE(d->cbtn3->isEnabled()) << "no style-sheet creator yet";
+}

@@ -1,0 +1,90 @@
+#include "DialogFakes.h"
+#include "TestEnv.h"
+#include "documents/frmTITLE.h"
+
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+struct Opened {
+    FakeDocument *doc;
+    std::unique_ptr<frmTITLE> dlg;
+};
+
+Opened openTitle(DialogServices &s, const QString &source, const QString &caption = "HTML Document 1")
+{
+    FakeDocument *doc = s.documents->Add("HTML", caption);
+    doc->source->text = source;
+    auto d = std::make_unique<frmTITLE>();
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    d->Form_Load();
+    return {doc, std::move(d)};
+}
+} // namespace
+
+TEST(frmTITLE, ShowsTheTitleOnOneLine)
+{
+    struct Case { const char *source, *shown; } cases[] = {
+        {"<head><title>My Page</title></head>", "My Page"},
+        {"<HEAD><TITLE>My Page</TITLE></HEAD>", "My Page"},
+        {"<Head><Title>Mixed</Title></Head>", "Mixed"},
+        {"<title>\r\nSplit \"quoted\"\r\nTitle</title>", "Split quoted Title"},
+        {"<head></head>", ""},
+    };
+    for (const Case &c : cases) {
+        DialogServices s;
+        Opened o = openTitle(s, c.source);
+        EXPECT_EQ(o.dlg->txtBORDERMETATITLE->toPlainText(), QString::fromUtf8(c.shown)) << c.source;
+    }
+}
+
+TEST(frmTITLE, OkWritesTheTitleReloadsThePageAndMarksItModified)
+{
+    DialogServices s;
+    Opened o = openTitle(s, "<html><head><title>My Page</title></head><body>My Page</body></html>");
+    o.dlg->txtBORDERMETATITLE->setPlainText("New Page");
+    o.dlg->btnOK_Click();
+    const QString expected = "<html><head><title>New Page\r\n</title></head><body>My Page</body></html>";
+    EXPECT_EQ(o.doc->source->text, expected) << "the body keeps its words";
+    const QString copy = o.dlg->WorkingCopy();
+    EXPECT_TRUE(copy.endsWith(".html")) << "an untitled page's copy is a temporary page";
+    EXPECT_EQ(o.doc->editor->loaded, QStringList{copy});
+    EXPECT_EQ(o.doc->editor->html, expected + "\r\n");
+    EXPECT_TRUE(o.doc->unsaved());
+    EXPECT_EQ(o.dlg->result(), QDialog::Accepted);
+}
+
+TEST(frmTITLE, ASavedPagesWorkingCopyLiesBesideIt)
+{
+    DialogServices s;
+    const QString file = testenv::freshDir("title") + "/page.html";
+    testenv::writeFile(file, "<html><head><title>A</title></head></html>");
+    Opened o = openTitle(s, "<html><head><title>A</title></head></html>", file);
+    o.dlg->txtBORDERMETATITLE->setPlainText("B");
+    o.dlg->btnOK_Click();
+    EXPECT_EQ(o.dlg->WorkingCopy(), file + ".tmpfl");
+    EXPECT_EQ(testenv::readFile(file + ".tmpfl"), QByteArray("<html><head><title>B\r\n</title></head></html>\r\n"));
+    EXPECT_EQ(testenv::readFile(file), QByteArray("<html><head><title>A</title></head></html>")) << "the file itself waits for Save";
+}
+
+TEST(frmTITLE, AnEmptyBoxChangesNoTextButStillReloads)
+{
+    DialogServices s;
+    Opened o = openTitle(s, "<head><title>Keep</title></head>");
+    o.dlg->txtBORDERMETATITLE->clear();
+    o.dlg->btnOK_Click();
+    EXPECT_EQ(o.doc->source->text, "<head><title>Keep</title></head>");
+    EXPECT_EQ(o.doc->editor->loaded.size(), 1);
+    EXPECT_TRUE(o.doc->unsaved());
+}
+
+TEST(frmTITLE, CancelWritesNothing)
+{
+    DialogServices s;
+    Opened o = openTitle(s, "<head><title>Keep</title></head>");
+    o.dlg->txtBORDERMETATITLE->setPlainText("Other");
+    o.dlg->reject();
+    EXPECT_EQ(o.doc->source->text, "<head><title>Keep</title></head>");
+    EXPECT_TRUE(o.doc->editor->loaded.isEmpty());
+    EXPECT_FALSE(o.doc->unsaved());
+}
