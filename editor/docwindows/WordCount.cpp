@@ -1,0 +1,144 @@
+#include "WordCount.h"
+#include "TextTrim.h"
+
+#include "startup/Services.h"
+#include "startup/clsLIBRARY.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modNUMBERS.h"
+#include "startup/modTEXTLIB.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace WordCount {
+namespace {
+
+// The text as the store holds it: every line end one LF.
+QString storeText(const QString &text)
+{
+    QString t = CrLfText(text);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+// Lays text out at a fixed 96 dpi, whatever screen the program runs on, so that inches and
+// font points agree. The image only serves as the layout's paint device.
+struct FixedDpiDocument {
+    QImage device{1, 1, QImage::Format_RGB32};
+    QTextDocument doc;
+
+    FixedDpiDocument(const QString &text, const QFont &font)
+    {
+        const int dotsPerMeter = qRound(96 / 0.0254);
+        device.setDotsPerMeterX(dotsPerMeter);
+        device.setDotsPerMeterY(dotsPerMeter);
+        doc.documentLayout()->setPaintDevice(&device);
+        doc.setDefaultFont(font);
+        doc.setDocumentMargin(0);
+        doc.setPlainText(text);
+    }
+};
+
+} // namespace
+
+QString CrLfText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '\r') {
+            out += QLatin1String("\r\n");
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int Words(const QString &text)
+{
+    clsLIBRARY library;
+    return library.StringWordCount(CrLfText(text));
+}
+
+int Characters(const QString &text)
+{
+    QString t = CrLfText(text);
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    return int(TrimSpaces(t).size());
+}
+
+int Lines(const QString &text, const QFont &font)
+{
+    const QString t = storeText(text);
+    qsizetype last = t.size() - 1;
+    while (last >= 0 && (t[last] == ' ' || t[last] == '\n'))
+        --last;
+    if (last < 0)
+        return 1;
+
+    FixedDpiDocument store(t, font);
+    store.doc.setTextWidth(kStoreWidthPixels);
+    store.doc.documentLayout()->documentSize(); // lays the whole text out
+
+    int line = 0;
+    for (QTextBlock b = store.doc.begin(); b.isValid(); b = b.next()) {
+        const int start = b.position();
+        if (last >= start && last < start + b.length()) {
+            const QTextLine l = b.layout()->lineForTextPosition(int(last) - start);
+            return line + (l.isValid() ? l.lineNumber() : 0) + 1;
+        }
+        line += qMax(1, b.layout()->lineCount());
+    }
+    return line;
+}
+
+int Pages(const QString &text, const QFont &font, int left, int top, int right, int bottom)
+{
+    const double width = (8.5 - left - right) * 96;
+    const double height = (11.0 - top - bottom) * 96;
+    if (left < 0 || top < 0 || right < 0 || bottom < 0 || width <= 0 || height <= 0)
+        return 0;
+    FixedDpiDocument page(storeText(text), font);
+    page.doc.setPageSize(QSizeF(width, height));
+    return page.doc.pageCount();
+}
+
+Margins MarginsLoad()
+{
+    Margins m;
+    if (!svc::clsREGISTRY)
+        return m;
+    double *values[4] = {&m.left, &m.right, &m.top, &m.bottom};
+    const QString sub = modTEXTLIB::strREGROOT + QStringLiteral("frmPRNTPRVW") + modTEXTLIB::strREGDETAILS;
+    for (int i = 0; i < 4; ++i) {
+        const QString v = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, sub,
+                                                       QStringLiteral("Page Margin %1").arg(i), QStringLiteral("1"));
+        *values[i] = modNUMBERS::LeadingNumber(v);
+    }
+    return m;
+}
+
+Figures Count(const QString &documentText, const QString &selectionText, const QFont &font, const Margins &margins)
+{
+    Figures f;
+    f.words = Words(documentText);
+    f.characters = Characters(documentText);
+    f.wordsSelected = Words(selectionText);
+    f.charactersSelected = Characters(selectionText);
+    auto inches = [](double v) { return int(modNUMBERS::RoundEven(v)); };
+    f.pages = Pages(documentText, font, inches(margins.left), inches(margins.top), inches(margins.right),
+                    inches(margins.bottom));
+    f.lines = Lines(documentText, font);
+    return f;
+}
+
+} // namespace WordCount
