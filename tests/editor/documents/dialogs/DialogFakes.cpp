@@ -88,7 +88,7 @@ std::function<void(QWidget *)> ChooseFile(const QString &path)
     return [path](QWidget *w) {
         if (auto *d = qobject_cast<QFileDialog *>(w)) {
             d->selectFile(path);
-            d->accept();
+            QMetaObject::invokeMethod(d, "accept");
         }
     };
 }

@@ -7,6 +7,7 @@
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
