@@ -2,14 +2,16 @@
 
 #include "startup/PictureBox.h"
 #include "startup/modICONS.h"
+#include "startup/Services.h"
 #include "startup/modTEXTLIB.h"
+#include "status/MessageCatalogue.h"
+#include "status/clsSTATUS.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 
@@ -25,10 +27,8 @@ clsLIBRARY::LinkOpener &opener()
 
 void tellRefused(const QUrl &url)
 {
-    QMessageBox::warning(nullptr, modTEXTLIB::strPRODUCTNAME,
-                         QStringLiteral("This link cannot be opened from Pelorin HTML:\n%1")
-                             .arg(url.toDisplayString()),
-                         QMessageBox::Close);
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::LinkRefusedMessage, url.toDisplayString(), "");
 }
 
 bool isPage(const QString &path)

@@ -23,6 +23,8 @@ public:
     // Saves every format the clipboard holds (text, HTML, image, URLs, anything else) and
     // empties it, so that the caller can carry its own content through it.
     void ClipboardStore();
+    // Shows the Help Center at a help page ("index.html"); returns when the user closes it.
+    void HelpCenterOpen(const QString &context);
     // Draws icon number IconImage of FileName at XPos, YPos (pixels) into a PictureBox's
     // persistent image. "shell32.dll" in any folder stands for the desktop's icon theme; any
     // other file must exist and hold a picture of that number. True when drawn.

@@ -1,6 +1,46 @@
 #include "clsSTATUS.h"
 
-// The catalogue and its message window come with the message window itself.
-void clsSTATUS::MessageBoxOpen(long, const QString &, const QString &) {}
+#include "startup/Forms.h"
+#include "startup/modGLOBALS.h"
+#include "status/MessageCatalogue.h"
+#include "status/frmMESSGBOX.h"
 
-int clsSTATUS::MessageBoxQuestionOpen(long, const QString &) { return vbCancel; }
+#include <QLabel>
+
+namespace {
+// Fills the message window (its first touch loads it) and shows it modally; it is gone after.
+void showEntry(clsSTATUS *status, const MessageCatalogue::Entry &e, const QString &detail)
+{
+    frmMESSGBOX *w = Form<frmMESSGBOX>();
+    w->answerTo = status;
+    if (e.found) {
+        using MessageCatalogue::Bar;
+        QWidget *bar = e.bar == Bar::YesNoCancel ? w->cframBTNBARYNC
+                       : e.bar == Bar::YesNo     ? w->cframBTNBARYN
+                                                 : w->cframBTNBARO;
+        bar->show();
+        w->IconDraw(e.icon);
+    }
+    w->lblDESCRIPTION->setText(e.headline);
+    w->lblFILENAME->setText(detail);
+    w->lblHELPTEXT->setText(e.helpLine);
+    w->exec();
+    FormUnload<frmMESSGBOX>();
+}
+} // namespace
+
+void clsSTATUS::MessageBoxOpen(long Number, const QString &Part1, const QString &Part2)
+{
+    const MessageCatalogue::Entry e = MessageCatalogue::Message(Number, Part2);
+    if (Number == 22)
+        lngFINDPOSITION = 0; // the next text search starts afresh
+    showEntry(this, e, MessageCatalogue::MessageDetail(Number, Part1));
+}
+
+int clsSTATUS::MessageBoxQuestionOpen(long Number, const QString &Part1)
+{
+    const MessageCatalogue::Entry e = MessageCatalogue::Question(Number);
+    MessageBoxClick = 0;
+    showEntry(this, e, Part1);
+    return int(MessageBoxClick);
+}

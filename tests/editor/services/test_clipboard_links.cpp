@@ -1,9 +1,12 @@
 #include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
 #include "startup/PictureBox.h"
+#include "startup/Services.h"
+#include "editor/services/RecordingOpener.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/modICONS.h"
 #include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -39,18 +42,6 @@ QStringList clipboardFormats()
     return md ? md->formats() : QStringList();
 }
 
-struct RecordingOpener {
-    QList<QUrl> opened;
-    clsLIBRARY::LinkOpener previous;
-    RecordingOpener()
-    {
-        previous = clsLIBRARY::SetLinkOpener([this](const QUrl &u) {
-            opened << u;
-            return true;
-        });
-    }
-    ~RecordingOpener() { clsLIBRARY::SetLinkOpener(previous); }
-};
 } // namespace
 
 TEST(Clipboard, EveryFormatComesBackAfterTextWasCarriedThrough)
@@ -136,6 +127,8 @@ TEST(Links, RefusedLinksTellTheUserAndStartNothing)
 {
     modTEXTLIB::TextLibraryLoad();
     clsLIBRARY lib;
+    clsSTATUS status; // the refusal is told through the message window
+    svc::clsSTATUS = &status;
     RecordingOpener rec;
     const std::pair<const char *, const char *> refused[] = {
         {"http://", "javascript:alert(1)"},
@@ -146,9 +139,11 @@ TEST(Links, RefusedLinksTellTheUserAndStartNothing)
     for (const auto &[type, address] : refused) {
         ModalAnswerer answer(QStringList{"Close"});
         lib.InternetLinkRun("0", type, address);
-        EXPECT_EQ(answer.answered(), 1) << type << address;
+        ASSERT_EQ(answer.answered(), 1) << type << address;
+        EXPECT_TRUE(answer.seenTexts().first().contains("This link cannot be opened.")) << type << address;
         EXPECT_TRUE(rec.opened.isEmpty()) << type << address;
     }
+    svc::clsSTATUS = nullptr;
 }
 
 TEST(SystemIcons, IconsByNumberFromTheTheme)

@@ -1,0 +1,20 @@
+// Opening the Help Center at a page.
+#include "clsLIBRARY.h"
+
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/webbrowser/WebBrowser.h"
+#include "startup/Forms.h"
+#include "startup/ProgramFolder.h"
+#include "status/frmHELPDLOG.h"
+
+void clsLIBRARY::HelpCenterOpen(const QString &context)
+{
+    frmHELPDLOG *help = Form<frmHELPDLOG>();
+    // A page that does not exist still shows the Help Center, with what the browser shows.
+    help->webWINDOW->Navigate2(ProgramFolder::Join(ProgramFolder::Join(ProgramFolder::path(), "help"), context));
+    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+        help->setParent(main, help->windowFlags());
+    help->setWindowModality(Qt::WindowModal);
+    help->exec();
+    FormUnload<frmHELPDLOG>();
+}

@@ -1,0 +1,76 @@
+#include "MessageCatalogue.h"
+
+namespace MessageCatalogue {
+
+Entry Message(long Number, const QString &Part2)
+{
+    auto e = [](const char *headline, const QString &help, int icon) {
+        return Entry{true, QString::fromUtf8(headline), help, icon, Bar::Close};
+    };
+    auto s = [](const char *t) { return QString::fromUtf8(t); };
+    switch (Number) {
+    case 1: return e("Spelling has now finished.", s("Your document has been fully checked."), 22);
+    case 2: return e("The document does not exist.", s("If you want to remove this then please use the Close function in File menu."), 70);
+    case 5: return e("You cannot divide by zero.", s("In maths you can never divide a number with nothing."), 15);
+    case 6: return e("The list clearing has finished.", s("The recent document's list is now empty."), 70);
+    case 7: return e("This document is too large for normal viewing.", s("The document will be loaded into the rich text window."), 70);
+    case 8: return e("The document cannot be opened.", s("The document may no longer exist or has not been saved yet."), 4);
+    case 9: return e("The line number cannot be viewed.", s("please try a number less to search in the current lines available."), 55);
+    case 10: return e("There is a problem saving the document.", s("This is could possibly be a read-only document."), 70);
+    case 11: return e("Before you can print, you need to install a printer.", s("To do this, click Start, Settings, then Printers, and then double-click Add Printer."), 16);
+    case 12: return e("There is a problem with sending your email. ", s("Please check your default mailing program is working correctly."), 13);
+    case 14: return e("The template does not exist.", s("Please select another template to open."), 70);
+    case 15: return e("This is the wrong document type.", s("You can only insert a CSS file into a HTML based Document."), 70);
+    case 16: return e("Nothing was selected, please try again.", s("You can only create a CSS file by first selecting some of the components."), 70);
+    case 17: return e("There is a problem accessing a hyperlink.", s("Hyperlinks will only work where you open existing documents."), 13);
+    case 18: return e("The web document cannot be opened.", s("There may be a problem with the connection or a typying error."), 4);
+    case 19: return e("The document cannot be reopened.", s("The document may no longer exist or has not been saved yet."), 4);
+    case 20: return e("There is a problem opening the picture.", s("The picture may no longer exist or has not been saved yet."), 4);
+    case 21: return e("A scan of the document is complete.", s("You are ok to send the document as you have no external pictures to send."), 14);
+    case 22: return e("All Find references have been found.", "Finished searching the document and cannot find (" + Part2 + ") any more.", 55);
+    case 23: return e("All Find references have been replaced.", "Finished searching the document and cannot replace (" + Part2 + ") any more.", 55);
+    case 24: return e("You have reached the limit of  documents open in one session.", s("You will have to close Pelorin HTML and re-launch it."), 15);
+    case 27: return e("There is a problem accessing the website", s("A connection cannot be made right now, please try again later."), 17);
+    case 29: return e("Latest Version.", s("You have the latest version, if you need updates then please contact support."), 13);
+    case 30: return e("There is a problem opening the browser.", s("You have to save your page first before seeing the preview."), 14);
+    case 31: return e("There is an error with that location.", s("You may not have access to that folder or a file may already exist."), 66);
+    case 32: return e("Page Clean Complete.", s("The page has been optimized to the best legible state."), 55);
+    case 35: return e("This file name already exists.", s("Please specify another name."), 4);
+    case 37: return e("There is an error with that location.", s("You cannot create a folder in this location."), 4);
+    case 40: return e("The new dictionary is now complete.", s("The dictionary is now compacted."), 55);
+    // Links outside the web, mail, news and page schemes are never handed to the desktop.
+    case LinkRefusedMessage: return e("This link cannot be opened.", s("Only web, e-mail, news and page links are opened from Pelorin HTML."), 13);
+    default: return Entry{};
+    }
+}
+
+Entry Question(long Number)
+{
+    auto q = [](const char *headline, const char *help, int icon, Bar bar) {
+        return Entry{true, QString::fromUtf8(headline), QString::fromUtf8(help), icon, bar};
+    };
+    switch (Number) {
+    case 1: return q("Would you like to save before previewing ?", "Press Yes to save or press No to view last saved document.", 4, Bar::YesNo);
+    case 2: return q("Are you sure you want to delete?", "Press Yes to delete or press No to return to the document.", 31, Bar::YesNo);
+    case 3: return q("The document already exists.", "Press Yes to Save or press No to try again.", 4, Bar::YesNo);
+    case 4: return q("Do you want to update Contacts Panel.", "Press Yes to Update or press No to ignore.", 4, Bar::YesNo);
+    case 5: return q("Reopening will loose any changes.", "Press Yes to Reopen or press No to return to the document.", 4, Bar::YesNo);
+    case 6: return q("Do you wish to save before you close?", "Press Yes to save, press No to close the document, or cancel to return.", 3, Bar::YesNoCancel);
+    case 7: return q("Changes made mean reopening the page.", "Press Yes to Reopen or press No to return to the document.", 4, Bar::YesNo);
+    case 8: return q("The document has changed, do you want to see new version?", "Press Yes to Reopen or press No to return to the document.", 4, Bar::YesNo);
+    case 9: return q("Do you want to change the whole document ?", "Press Yes to Reopen or press No to return to the document.", 4, Bar::YesNo);
+    case 10: return q("Document must be saved first before sending email.", "Press Yes to save document and send email, press No to cancel email", 13, Bar::YesNo);
+    case 11: return q("You are about to change document format.", "Press Yes to Save or press No to return to the document.", 4, Bar::YesNo);
+    case 12: return q("There is a newer version available.", "Press Yes to Download new version or press No to return to the document.", 13, Bar::YesNo);
+    case 13: return q("Do you want to save your changes to the list before closing ?", "Press Yes to save, press No to close the document, or cancel to return.", 3, Bar::YesNoCancel);
+    case 14: return q("Your Source code is empty", "Do you want to continue to the source window?.Press yes if you intentionally wanted a completely empty page.", 3, Bar::YesNo);
+    default: return Entry{};
+    }
+}
+
+QString MessageDetail(long Number, const QString &Part1)
+{
+    return Number == 29 ? "Version: " + Part1 : Part1;
+}
+
+} // namespace MessageCatalogue

@@ -1,0 +1,27 @@
+#pragma once
+// The numbered catalogue of what the program tells its user: messages (one Close button) and
+// questions (Yes/No or Yes/No/Cancel). Each entry holds its headline, help line, the number of
+// its system icon and its button bar; the detail line is the caller's text.
+#include <QString>
+
+namespace MessageCatalogue {
+
+enum class Bar { None, Close, YesNo, YesNoCancel };
+
+struct Entry {
+    bool found = false;
+    QString headline;
+    QString helpLine;
+    int icon = -1;
+    Bar bar = Bar::None;
+};
+
+// Message Number; Part2 fills the help line of messages 22 and 23.
+Entry Message(long Number, const QString &Part2);
+Entry Question(long Number);
+// The detail line of a message: Part1, or "Version: " + Part1 for message 29.
+QString MessageDetail(long Number, const QString &Part1);
+
+// The message that tells the user a link was not opened; its detail line is the link.
+constexpr long LinkRefusedMessage = 41;
+}

@@ -1,0 +1,105 @@
+#include "frmPLSEWAIT.h"
+
+#include "platform/shell/Twips.h"
+#include "startup/Forms.h"
+#include "startup/modSYSCOLORS.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+int px(int twips) { return platform::twipsToPixels(twips); }
+
+// Lets the pending events run once; keys and clicks wait, so no handler is entered midway.
+void pendingEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void speck(QDialog *w, int twips)
+{
+    w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    w->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    w->setFixedSize(std::max(1, px(twips)), std::max(1, px(twips)));
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, modSYSCOLORS::ToQColor(qint32(0x80000005)));
+    w->setPalette(p);
+}
+
+QLabel *pleaseWait(QWidget *parent, const char *name, qint32 sysColour)
+{
+    auto *l = new QLabel("Please wait .....", parent);
+    l->setObjectName(name);
+    QFont f("Tahoma", 10);
+    f.setBold(true);
+    l->setFont(f);
+    l->setGeometry(px(180), px(90), px(1545), px(285));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, modSYSCOLORS::ToQColor(sysColour));
+    l->setPalette(p);
+    return l;
+}
+} // namespace
+
+frmPLSEWAIT::frmPLSEWAIT(QWidget *parent) : QDialog(parent)
+{
+    setObjectName("frmPLSEWAIT");
+    speck(this, 30);
+    setFont(QFont("Tahoma", 8));
+    // the labels and the bar lie outside the speck and are never seen
+    lblPLEASEWAIT1 = pleaseWait(this, "lblPLEASEWAIT1", qint32(0x80000008));
+    lblPLEASEWAIT2 = pleaseWait(this, "lblPLEASEWAIT2", qint32(0x8000000F));
+    prgWAITING = new QProgressBar(this);
+    prgWAITING->setObjectName("prgWAITING");
+    prgWAITING->setGeometry(px(240), px(585), px(4875), px(225));
+    tmrWAITING = new QTimer(this);
+    tmrWAITING->setInterval(500);
+    connect(tmrWAITING, &QTimer::timeout, this, &frmPLSEWAIT::tmrWAITING_Timer);
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        move(s->geometry().center());
+}
+
+void frmPLSEWAIT::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    pendingEventsRun();
+    tmrWAITING->start();
+    pendingEventsRun();
+}
+
+void frmPLSEWAIT::tmrWAITING_Timer()
+{
+    tmrWAITING->stop(); // only the first tick acts
+    pendingEventsRun();
+    // Leave the accessor first, so that a show right after this one gets a new window.
+    FormForget<frmPLSEWAIT>(this);
+    done(0);
+    deleteLater();
+}
+
+frmPLSWAIT2::frmPLSWAIT2(QWidget *parent) : QDialog(parent)
+{
+    setObjectName("frmPLSWAIT2");
+    speck(this, 90);
+}
+
+void frmPLSWAIT2::setVisible(bool visible)
+{
+    if (!visible) {
+        QDialog::setVisible(false);
+        return;
+    }
+    FormForget<frmPLSWAIT2>(this);
+    deleteLater();
+}
+
+int frmPLSWAIT2::exec()
+{
+    setVisible(true);
+    return 0;
+}

@@ -1,0 +1,159 @@
+#include "StatusFixture.h"
+#include "common/ModalAnswerer.h"
+#include "platform/webbrowser/WebBrowser.h"
+#include "startup/Forms.h"
+#include "status/frmABOUTPLR.h"
+#include "status/frmHELPDLOG.h"
+#include "status/frmPLSEWAIT.h"
+#include "status/frmPRGUPDAT.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+struct Dialogs : ::testing::Test {
+    void SetUp() override { statusServicesInstall(); }
+};
+
+bool urlEnds(platform::WebBrowser *b, const QString &page) { return b->LocationURL().endsWith("/help/" + page); }
+} // namespace
+
+TEST_F(Dialogs, ModalWaitLetsPendingEventsRunAndEndsAtItsTick)
+{
+    for (int round = 0; round < 2; ++round) { // a second show loads it afresh and waits again
+        bool timerRan = false;
+        QTimer::singleShot(50, [&] { timerRan = true; });
+        QElapsedTimer clock;
+        clock.start();
+        Form<frmPLSEWAIT>()->exec();
+        EXPECT_TRUE(timerRan) << "pending events ran during the pause";
+        EXPECT_GE(clock.elapsed(), 400) << "the modal show returns at the first tick";
+        QTRY_VERIFY_WITH_TIMEOUT(!FormLoaded<frmPLSEWAIT>(), 5000);
+    }
+}
+
+TEST_F(Dialogs, ModelessWaitGoesByItselfAndAnUnloadEndsIt)
+{
+    Form<frmPLSEWAIT>()->show();
+    EXPECT_TRUE(FormLoaded<frmPLSEWAIT>());
+    QTRY_VERIFY_WITH_TIMEOUT(!FormLoaded<frmPLSEWAIT>(), 5000);
+
+    QTimer::singleShot(20, [] { FormUnload<frmPLSEWAIT>(); });
+    QElapsedTimer clock;
+    clock.start();
+    Form<frmPLSEWAIT>()->exec();
+    EXPECT_FALSE(FormLoaded<frmPLSEWAIT>());
+    FormUnload<frmPLSEWAIT>(); // when it is not loaded, nothing happens
+
+    for (bool modal : {false, true}) {
+        QWidget owner;
+        auto *w = Form<frmPLSWAIT2>();
+        w->setParent(&owner, w->windowFlags());
+        if (modal)
+            w->exec();
+        else
+            w->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!FormLoaded<frmPLSWAIT2>(), 5000);
+    }
+}
+
+TEST_F(Dialogs, HelpCenterNavigatesBetweenPagesAndBack)
+{
+    bool home = false, backOn = false, backHome = false, forwardOn = false, startsEmpty = false;
+    ModalAnswerer answer({[&](QWidget *w) {
+        auto *help = qobject_cast<frmHELPDLOG *>(w);
+        ASSERT_TRUE(help);
+        platform::WebBrowser *web = help->webWINDOW;
+        home = QTest::qWaitFor([&] { return !web->isLoading() && urlEnds(web, "index.html"); }, 20000);
+        startsEmpty = QTest::qWaitFor([&] { return !help->btnBACK->isEnabled() && !help->btnFORWARD->isEnabled(); }, 10000);
+        web->Navigate2(ProgramFolder::Join(ProgramFolder::path(), "help/menuinsertmyprofile.html"));
+        backOn = QTest::qWaitFor([&] { return urlEnds(web, "menuinsertmyprofile.html") && help->btnBACK->isEnabled(); }, 20000);
+        help->btnBACK->click();
+        backHome = QTest::qWaitFor([&] { return urlEnds(web, "index.html"); }, 20000);
+        forwardOn = QTest::qWaitFor([&] { return help->btnFORWARD->isEnabled(); }, 20000);
+        help->btnCLOSE->click();
+    }});
+    svc::clsLIBRARY->HelpCenterOpen("index.html");
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_TRUE(home);
+    EXPECT_TRUE(startsEmpty);
+    EXPECT_TRUE(backOn);
+    EXPECT_TRUE(backHome);
+    EXPECT_TRUE(forwardOn);
+    EXPECT_FALSE(FormLoaded<frmHELPDLOG>()) << "closing unloads it";
+}
+
+TEST_F(Dialogs, HelpCenterOpensOnAMissingPageAndF1GoesHome)
+{
+    bool shown = false, home = false;
+    ModalAnswerer answer({[&](QWidget *w) {
+        auto *help = qobject_cast<frmHELPDLOG *>(w);
+        shown = help && help->isVisible();
+        QTest::qWaitFor([&] { return !help->webWINDOW->isLoading(); }, 20000);
+        QTest::keyClick(help->btnBACK, Qt::Key_F1);
+        home = QTest::qWaitFor([&] { return urlEnds(help->webWINDOW, "index.html"); }, 20000);
+        help->close();
+    }});
+    svc::clsLIBRARY->HelpCenterOpen("no-such-page.html");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(home);
+}
+
+TEST_F(Dialogs, AboutShowsTheRunningVersionAndMailsSupport)
+{
+    RecordingOpener rec;
+    modTEXTLIB::strSUPPORTMAIL = "support@example.org";
+    frmABOUTPLR about;
+    EXPECT_EQ(about.lblVERSION->text(), modTEXTLIB::strVERSIONLABEL);
+    EXPECT_TRUE(about.lblVERSION->text().startsWith("Version: "));
+    EXPECT_FALSE(about.lblWARNING->text().isEmpty());
+    EXPECT_FALSE(about.lblDISC->text().isEmpty());
+    about.cbtnEMAIL_Click();
+    EXPECT_EQ(rec.opened, QList<QUrl>({QUrl("mailto:support@example.org")}));
+    EXPECT_TRUE(about.btnCLOSE->isDefault());
+}
+
+TEST_F(Dialogs, UpdateResultFaces)
+{
+    const QString running = modTEXTLIB::strVERSION;
+    using O = frmPRGUPDAT::Outcome;
+    const std::pair<QString, O> cases[] = {
+        {running, O::Latest},      {"0.5", O::Latest},          {"abc", O::Latest},
+        {"99.000001", O::Newer},   {"Error 404", O::NoReply},   {"", O::NoReply},
+        {"error", O::Latest},      {"2.000000 new", O::Newer},
+    };
+    for (const auto &[reply, outcome] : cases)
+        EXPECT_EQ(frmPRGUPDAT::UpdateOutcome(reply, running), outcome) << reply.toStdString();
+
+    frmPRGUPDAT latest;
+    EXPECT_EQ(latest.lblCURRENT->text(), "Current Version: " + running);
+    latest.UpdateResultSet(running);
+    EXPECT_EQ(latest.lblDESCRIPTION->text(), "You have the latest version.");
+    EXPECT_EQ(latest.lblHELPTEXT->text(), "If you need updates then please contact support.");
+    EXPECT_EQ(latest.lblPROGNO->text(), "New Version: " + running);
+    EXPECT_TRUE(latest.btnYES->isHidden());
+    EXPECT_EQ(latest.btnNO->text(), "&Close");
+
+    frmPRGUPDAT none;
+    none.UpdateResultSet("");
+    EXPECT_EQ(none.lblDESCRIPTION->text(), "There is an error accessing, please try later.");
+    EXPECT_EQ(none.lblHELPTEXT->text(), "If this persists please check your connection.");
+    EXPECT_EQ(none.lblPROGNO->text(), "New Version: ");
+    EXPECT_TRUE(none.btnYES->isHidden());
+
+    RecordingOpener rec;
+    modTEXTLIB::strDOWNLOADPAGE = "https://example.org/download";
+    frmPRGUPDAT newer;
+    newer.UpdateResultSet("99.0");
+    EXPECT_EQ(newer.lblDESCRIPTION->text(), "There is a newer version available.");
+    EXPECT_EQ(newer.lblPROGNO->text(), "New Version: 99.0");
+    EXPECT_FALSE(newer.btnYES->isHidden());
+    EXPECT_EQ(newer.btnNO->text(), "&No");
+    newer.show();
+    newer.btnYES->click();
+    EXPECT_EQ(rec.opened, QList<QUrl>({QUrl("https://example.org/download")}));
+    EXPECT_FALSE(newer.isVisible()) << "Yes closes the dialog";
+}
