@@ -4,8 +4,9 @@
 #include "MenuTable.h"
 #include "ToolbarLayout.h"
 
+#include "controls/colourbutton/cbtnddp.h"
 #include "pageedit/clsDOCEDIT.h"
-#include "platform/activex/ControlFactory.h"
+#include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/Services.h"
@@ -35,6 +36,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using platform::DHTMLEditInterface;
 
 namespace {
 
@@ -83,13 +86,41 @@ QObject *childByName(QWidget *form, const char *name)
     return form ? form->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
 }
 
-// Sends a page editor command to a document window; false when it has no page editor.
+// Sends a page editor command to a document window; false when it has no page editor or the
+// editor refuses the command.
 bool editorCommand(QWidget *form, int id, int option, const QVariant &value)
 {
     QObject *editor = childByName(form, "dhtmlEDITOR");
     if (!editor)
         return false;
+    if (auto *e = qobject_cast<DHTMLEditInterface *>(editor)) {
+        try {
+            e->ExecCommand(id, option, value);
+        } catch (...) {
+            return false;
+        }
+        return true;
+    }
     return QMetaObject::invokeMethod(editor, "ExecCommand", Q_ARG(int, id), Q_ARG(int, option), Q_ARG(QVariant, value));
+}
+
+bool editorShowDetails(QObject *editor)
+{
+    if (auto *e = qobject_cast<DHTMLEditInterface *>(editor))
+        return e->ShowDetails();
+    return editor->property("ShowDetails").toBool();
+}
+
+void editorShowDetailsSet(QObject *editor, bool on)
+{
+    if (auto *e = qobject_cast<DHTMLEditInterface *>(editor)) {
+        try {
+            e->setShowDetails(on);
+        } catch (...) {
+        }
+        return;
+    }
+    editor->setProperty("ShowDetails", on);
 }
 
 QWidget *activeControl(QWidget *form)
@@ -99,16 +130,6 @@ QWidget *activeControl(QWidget *form)
     if (auto *w = qobject_cast<QWidget *>(form->property("ActiveControl").value<QObject *>()))
         return w;
     return form->focusWidget();
-}
-
-// Connects a signal of a hosted control when the control has it.
-void connectByName(QObject *sender, const char *signal, QObject *receiver, const char *slot)
-{
-    if (!sender)
-        return;
-    const QByteArray sig = QMetaObject::normalizedSignature(signal + 1);
-    if (sender->metaObject()->indexOfSignal(sig.constData()) >= 0)
-        QObject::connect(sender, signal, receiver, slot);
 }
 
 // Items whose check mark the program shows.
@@ -417,11 +438,9 @@ QWidget *newSwatch(const QString &name, QWidget *parent, const QColor &colour)
     return s;
 }
 
-QWidget *newColourDropDown(const QString &name, QWidget *parent)
+cbtnddp *newColourDropDown(const QString &name, QWidget *parent)
 {
-    QWidget *w = qobject_cast<QWidget *>(platform::ControlFactory::create("ZAVControls.cbtnddp", parent));
-    if (!w)
-        w = new QWidget(parent);
+    auto *w = new cbtnddp(parent);
     w->setObjectName(name);
     w->hide();
     return w;
@@ -450,7 +469,7 @@ void mdiPRGMAIN::BuildBands()
         {"PRINT", "Print", "document-print"}, {"PRINTPREVIEW", "Print Preview", "document-print-preview"},
         {"BROWSERPREVIEW", "Preview in Browser", "web-browser"},
         {"SHOWPAGEDETAILS", "Show Page Details", "view-reveal-symbolic"}, {"SPELLING", "Spelling", "tools-check-spelling"},
-        {"PAGECLEAN", "Page Clean", "edit-clear"}, {"CSSTOOLS", "Cascade Style Sheet Tools", "text-css"},
+        {"PAGECLEAN", "Page Clean", "edit-clear"}, {"CSSTOOLS", "Cascade Style Sheet Tools", "text-x-generic"},
         {"CUT", "Cut", "edit-cut"}, {"COPY", "Copy", "edit-copy"}, {"PASTE", "Paste", "edit-paste"},
         {"UNDO", "Undo", "edit-undo"}, {"REDO", "Redo", "edit-redo"}, {"FIND", "Find", "edit-find"},
         {"REPLACE", "Replace", "edit-find-replace"}, {"PICTURE", "Insert Pictures", "insert-image"},
@@ -505,11 +524,11 @@ void mdiPRGMAIN::BuildBands()
         {"NUMBERING", "Numbered List", "view-list-ordered-symbolic"}, {"BULLETS", "Bulleted List", "view-list-bullet-symbolic"},
         {"INDENTDECREASE", "Indentation Decrease", "format-indent-less"},
         {"INDENTINCREASE", "Indentation Increase", "format-indent-more"},
-        {"TEXTCASE", "Text Case Formatting", "format-text-uppercase-symbolic"},
+        {"TEXTCASE", "Text Case Formatting", "font-x-generic"},
         {"ALIGNLEFT", "Align Left", "format-justify-left"}, {"ALIGNCENTER", "Align Center", "format-justify-center"},
         {"ALIGNRIGHT", "Align Right", "format-justify-right"}, {"ALIGNFULLJUSTIFY", "Align Full Justify", "format-justify-fill"},
         {"ARRANGE", "Format Arrange", "object-rotate-right"}, {"COLORPICKER", "Color Picker", "color-select"},
-        {"FORECOLOR", "Font Color", "format-text-color"}, {"DDTEXTCOLOR", "", ""},
+        {"FORECOLOR", "Font Color", "insert-text"}, {"DDTEXTCOLOR", "", ""},
         {"BACKCOLOR", "Font Background Color", "format-fill-color"}, {"DDBACKCOLOR", "", ""},
     };
     for (const B &b : format) {
@@ -537,8 +556,7 @@ void mdiPRGMAIN::BuildBands()
     // Color button shows the text colour.
     cbtndTEXTCOLOR = newColourDropDown("cbtndTEXTCOLOR", tlbFORMAT);
     cbtndBACKCOLOR = newColourDropDown("cbtndBACKCOLOR", tlbFORMAT);
-    struct P { const char *name; QVariant value; };
-    for (QWidget *d : {cbtndTEXTCOLOR, cbtndBACKCOLOR}) {
+    for (cbtnddp *d : {cbtndTEXTCOLOR, cbtndBACKCOLOR}) {
         d->setProperty("Palette", 5);
         d->setProperty("PopupEnabled", false);
         d->setProperty("ButtonType", 14);
@@ -548,18 +566,21 @@ void mdiPRGMAIN::BuildBands()
     cbtndBACKCOLOR->setProperty("ToolTip", "Text Back Color");
     cbtndBACKCOLOR->setProperty("Enabled", false);
     cbtndBACKCOLOR->setProperty("SelectedColor", qlonglong(16777215));
-    connectByName(cbtndTEXTCOLOR, SIGNAL(ChangeActiveCol(QString)), this, SLOT(cbtndTEXTCOLOR_ChangeActiveCol(QString)));
-    connectByName(cbtndTEXTCOLOR, SIGNAL(ChangeSelectedCol(QString)), this, SLOT(cbtndTEXTCOLOR_ChangeSelectedCol(QString)));
-    connectByName(cbtndTEXTCOLOR, SIGNAL(ChangeColor()), this, SLOT(cbtndTEXTCOLOR_ChangeColor()));
-    connectByName(cbtndTEXTCOLOR, SIGNAL(Click()), this, SLOT(cbtndTEXTCOLOR_Click()));
-    connectByName(cbtndTEXTCOLOR, SIGNAL(KeyDown(int,int)), this, SLOT(cbtndTEXTCOLOR_KeyDown(int,int)));
-    connectByName(cbtndTEXTCOLOR, SIGNAL(MoreClick()), this, SLOT(cbtndTEXTCOLOR_MoreClick()));
-    connectByName(cbtndBACKCOLOR, SIGNAL(ChangeActiveCol(QString)), this, SLOT(cbtndBACKCOLOR_ChangeActiveCol(QString)));
-    connectByName(cbtndBACKCOLOR, SIGNAL(ChangeSelectedCol(QString)), this, SLOT(cbtndBACKCOLOR_ChangeSelectedCol(QString)));
-    connectByName(cbtndBACKCOLOR, SIGNAL(ChangeColor()), this, SLOT(cbtndBACKCOLOR_ChangeColor()));
-    connectByName(cbtndBACKCOLOR, SIGNAL(Click()), this, SLOT(cbtndBACKCOLOR_Click()));
-    connectByName(cbtndBACKCOLOR, SIGNAL(KeyDown(int,int)), this, SLOT(cbtndBACKCOLOR_KeyDown(int,int)));
-    connectByName(cbtndBACKCOLOR, SIGNAL(MoreClick()), this, SLOT(cbtndBACKCOLOR_MoreClick()));
+    for (cbtnddp *d : {cbtndTEXTCOLOR, cbtndBACKCOLOR}) {
+        const bool text = d == cbtndTEXTCOLOR;
+        connect(d, &cbtnddp::ChangeActiveCol, this, [this, text](QString &v) {
+            text ? cbtndTEXTCOLOR_ChangeActiveCol(v) : cbtndBACKCOLOR_ChangeActiveCol(v);
+        });
+        connect(d, &cbtnddp::ChangeSelectedCol, this, [this, text](QString &v) {
+            text ? cbtndTEXTCOLOR_ChangeSelectedCol(v) : cbtndBACKCOLOR_ChangeSelectedCol(v);
+        });
+        connect(d, &cbtnddp::ChangeColor, this, text ? &mdiPRGMAIN::cbtndTEXTCOLOR_ChangeColor : &mdiPRGMAIN::cbtndBACKCOLOR_ChangeColor);
+        connect(d, &cbtnddp::Click, this, text ? &mdiPRGMAIN::cbtndTEXTCOLOR_Click : &mdiPRGMAIN::cbtndBACKCOLOR_Click);
+        connect(d, &cbtnddp::MoreClick, this, text ? &mdiPRGMAIN::cbtndTEXTCOLOR_MoreClick : &mdiPRGMAIN::cbtndBACKCOLOR_MoreClick);
+        connect(d, &cbtnddp::KeyDown, this, [this, text](short &KeyCode, short &Shift) {
+            text ? cbtndTEXTCOLOR_KeyDown(KeyCode, Shift) : cbtndBACKCOLOR_KeyDown(KeyCode, Shift);
+        });
+    }
     // The swatches start as the window text and window colours, resolved to ordinary colours.
     picTEXTCOLOR = newSwatch("picTEXTCOLOR", tlbFORMAT, palette().color(QPalette::WindowText));
     picBACKCOLOR = newSwatch("picBACKCOLOR", tlbFORMAT, palette().color(QPalette::Base));
@@ -769,17 +790,18 @@ void mdiPRGMAIN::MDIToolbarRefresh()
     QPalette p = cframTABS->palette();
     p.setColor(QPalette::Window, palette().color(QPalette::Button));
     cframTABS->setPalette(p);
-    for (QWidget *d : {cbtndTEXTCOLOR, cbtndBACKCOLOR})
-        d->setProperty("Top", 0);
+    for (cbtnddp *d : {cbtndTEXTCOLOR, cbtndBACKCOLOR})
+        d->move(d->x(), 0);
 
     QWidget *fore = tlbFORMAT->widgetForAction(tlbFORMAT->Button("FORECOLOR"));
     if (!fore)
         return;
     const double m = double(lngSYSMETRICS);
     const double buttonHeight = platform::pixelsToTwips(fore->height());
-    cbtndTEXTCOLOR->setProperty("Left", platform::pixelsToTwips(fore->x()) - 100);
+    // The palettes open under the colour buttons.
+    cbtndTEXTCOLOR->move(fore->x() - platform::twipsToPixels(100), 0);
     if (QWidget *back = tlbFORMAT->widgetForAction(tlbFORMAT->Button("BACKCOLOR")))
-        cbtndBACKCOLOR->setProperty("Left", platform::pixelsToTwips(back->x()) - 100);
+        cbtndBACKCOLOR->move(back->x() - platform::twipsToPixels(100), 0);
     const ToolbarLayout::Swatch s = ToolbarLayout::TextSwatch(platform::pixelsToTwips(fore->x()), platform::pixelsToTwips(fore->width()),
                                                               buttonHeight, platform::pixelsToTwips(picTEXTCOLOR->height()), m);
     picTEXTCOLOR->setGeometry(platform::twipsToPixels(s.left), fore->y() + platform::twipsToPixels(s.top),
@@ -900,8 +922,16 @@ void mdiPRGMAIN::mnuVIEWREFRESH_Click()
                     w->setFocus();
             }
         } else if (ItemChecked("mnuVIEWPAGEEDITOR")) {
-            if (QObject *editor = childByName(form, "dhtmlEDITOR"))
-                QMetaObject::invokeMethod(editor, "Refresh");
+            if (QObject *editor = childByName(form, "dhtmlEDITOR")) {
+                if (auto *e = qobject_cast<DHTMLEditInterface *>(editor)) {
+                    try {
+                        e->Refresh();
+                    } catch (...) {
+                    }
+                } else {
+                    QMetaObject::invokeMethod(editor, "Refresh");
+                }
+            }
         }
         return;
     }
@@ -913,9 +943,9 @@ void mdiPRGMAIN::mnuVIEWPAGEDETAILS_Click()
 {
     QWidget *form = ActiveForm();
     if (QObject *editor = childByName(form, "dhtmlEDITOR")) {
-        editor->setProperty("ShowDetails", !editor->property("ShowDetails").toBool());
+        editorShowDetailsSet(editor, !editorShowDetails(editor));
         // The check mark and the toolbar button follow the page editor's state.
-        const bool shown = editor->property("ShowDetails").toBool();
+        const bool shown = editorShowDetails(editor);
         Item("mnuVIEWPAGEDETAILS")->setChecked(shown);
         KeyedToolBar::SetValue(tlbSTANDARD->Button("SHOWPAGEDETAILS"), shown ? 1 : 0);
     }

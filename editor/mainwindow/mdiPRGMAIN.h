@@ -7,8 +7,9 @@
 //   property "Tag"            "HTML" for a page window, "TXT" for a text window
 //   property "strTABSEL"      page window: "Page Editor", "Source Editor" or "Page Preview"
 //   property "blnDOCLOADING"  cleared by the font boxes
-//   child "dhtmlEDITOR"       page editor: ExecCommand(int id, int option, QVariant value),
-//                             Refresh(), property ShowDetails
+//   child "dhtmlEDITOR"       page editor: the page editing component, or any object with
+//                             ExecCommand(int id, int option, QVariant value), Refresh() and
+//                             property ShowDetails
 //   child "srcTEXT"           source box: Refresh(), ColorUpdate()
 //   child "cTABS"             view tabs: TABS(int position) -> the tab object, whose SetActive()
 //                             activates it
@@ -24,6 +25,7 @@
 #include <QVector>
 
 class KeyedToolBar;
+class cbtnddp;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -82,10 +84,9 @@ public:
     QComboBox *cboFONTNAME = nullptr;
     QComboBox *cboFONTSIZE = nullptr;
     QComboBox *cboSTYLES = nullptr;              // hidden
-    // The colour drop-down buttons, never shown themselves; members reached by name
-    // (SelectedColor, ShowPopUp).
-    QWidget *cbtndTEXTCOLOR = nullptr;
-    QWidget *cbtndBACKCOLOR = nullptr;
+    // The colour drop-down buttons, never shown themselves: they lend their palettes.
+    cbtnddp *cbtndTEXTCOLOR = nullptr;
+    cbtnddp *cbtndBACKCOLOR = nullptr;
     // Swatch strips; property "BackColor" holds the colour as a number (red in the low byte).
     QWidget *picTEXTCOLOR = nullptr;
     QWidget *picBACKCOLOR = nullptr;

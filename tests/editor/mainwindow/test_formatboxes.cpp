@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "common/ModalAnswerer.h"
+#include "controls/colourbutton/cbtnddp.h"
 #include "startup/clsFONTS.h"
 
 #include <QColorDialog>
