@@ -1,5 +1,6 @@
 #include "modPRGMAIN.h"
 
+#include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsPAGEEDIT.h"
@@ -23,6 +24,7 @@ void Main(const QString &commandLine)
     blnNORESIZE = false;
     blnPRGBUSY = true;
     svc::CreateAll();
+    frmDOCHTMLRegister();
     if (svc::clsMETRICS)
         lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
     ProgramFolder::Seed();

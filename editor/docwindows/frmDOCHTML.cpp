@@ -1,0 +1,946 @@
+#include "frmDOCHTML.h"
+
+#include "CaretStatus.h"
+#include "SourceBox.h"
+#include "ViewTabs.h"
+#include "WorkingCopy.h"
+
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/KeyedToolBar.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/webbrowser/WebBrowser.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/modGLOBALS.h"
+#include "status/clsSTATUS.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace platform;
+
+namespace {
+const QString kPageEditorTab = "  Page Editor  ";
+const QString kSourceEditorTab = "  Source Editor  ";
+const QString kPagePreviewTab = " Page Preview  ";
+
+mdiPRGMAIN *mainWindow() { return FormIfLoaded<mdiPRGMAIN>(); }
+
+QAction *menuItem(const char *name)
+{
+    mdiPRGMAIN *m = mainWindow();
+    return m ? m->Item(name) : nullptr;
+}
+
+bool menuChecked(const char *name)
+{
+    QAction *a = menuItem(name);
+    return a && a->isChecked();
+}
+
+void itemEnabled(const char *name, bool on)
+{
+    if (QAction *a = menuItem(name))
+        a->setEnabled(on);
+}
+
+void buttonFollows(const char *key, const char *item)
+{
+    mdiPRGMAIN *m = mainWindow();
+    if (!m || !m->tlbSTANDARD)
+        return;
+    QAction *b = m->tlbSTANDARD->Button(key);
+    QAction *a = m->Item(item);
+    if (b && a)
+        b->setEnabled(a->isEnabled());
+}
+
+void modifiedStatus()
+{
+    if (svc::clsDOCUMENTS && mainWindow())
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
+}
+
+// The text after the first "<title>" (any case) up to the next "<"; "" when there is none.
+QString titleFind(const QString &source)
+{
+    const int at = int(source.indexOf("<title>", 0, Qt::CaseInsensitive));
+    if (at < 0)
+        return QString();
+    const int from = at + 7;
+    const int end = int(source.indexOf('<', from));
+    return end < 0 ? QString() : source.mid(from, end - from);
+}
+
+// The component reports a failed call by throwing; here a failing step is skipped.
+template <class F> bool step(F f)
+{
+    try {
+        f();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+int queryStatus(DHTMLEditInterface *e, int command)
+{
+    int s = 0;
+    step([&] { s = e->QueryStatus(command); });
+    return s;
+}
+
+QFrame *bar(QWidget *parent, const char *name, int height)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setFixedHeight(height);
+    return f;
+}
+} // namespace
+
+frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
+{
+    blnNORESIZE = true;
+    setWindowTitle(" ");
+    setFont(QFont("Tahoma", 8));
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    // Page-title bar, shown in the page editor view.
+    cframTITLE = bar(this, "cframTITLE", 31);
+    auto *titleLay = new QHBoxLayout(cframTITLE);
+    titleLay->setContentsMargins(6, 3, 6, 3);
+    lblPAGETITLE = new QLabel("Page Title:", cframTITLE);
+    lblPAGETITLE->setObjectName("lblPAGETITLE");
+    txtTITLE = new QLineEdit(cframTITLE);
+    txtTITLE->setObjectName("txtTITLE");
+    btnUPDATE = new QPushButton("&Update", cframTITLE);
+    btnUPDATE->setObjectName("btnUPDATE");
+    titleLay->addWidget(lblPAGETITLE);
+    titleLay->addWidget(txtTITLE, 1);
+    titleLay->addWidget(btnUPDATE);
+    connect(btnUPDATE, &QPushButton::clicked, this, &frmDOCHTML::btnUPDATE_Click);
+    lay->addWidget(cframTITLE);
+
+    // Preview bar, shown in the preview.
+    cframPREVBAR = bar(this, "cframPREVBAR", 52);
+    auto *prevLay = new QVBoxLayout(cframPREVBAR);
+    prevLay->setContentsMargins(0, 3, 0, 0);
+    prevLay->setSpacing(2);
+    Toolbar1 = new QToolBar(cframPREVBAR);
+    Toolbar1->setObjectName("Toolbar1");
+    const std::pair<const char *, const char *> buttons[] = {
+        {"BACK", "Back"}, {"FORWARD", "Forward"}, {"STOP", "Stop"}, {"REFRESH", "Refresh"}, {"HOME", "Home"}};
+    const char *icons[] = {"go-previous", "go-next", "process-stop", "view-refresh", "go-home"};
+    int i = 0;
+    for (const auto &[key, tip] : buttons) {
+        QAction *a = Toolbar1->addAction(QIcon::fromTheme(icons[i++]), tip);
+        a->setObjectName(key);
+        a->setToolTip(tip);
+        const QString k = key;
+        connect(a, &QAction::triggered, this, [this, k] { Toolbar1_ButtonClick(k); });
+    }
+    txtADDRESS = new QLineEdit(Toolbar1);
+    txtADDRESS->setObjectName("txtADDRESS");
+    Toolbar1->addWidget(txtADDRESS);
+    connect(txtADDRESS, &QLineEdit::returnPressed, this, [this] {
+        if (webPREVIEW)
+            webPREVIEW->Navigate(txtADDRESS->text());
+    });
+    lblTITLE = new QLabel("Title", cframPREVBAR);
+    lblTITLE->setObjectName("lblTITLE");
+    lblTITLE->setFont(QFont("Tahoma", 9, QFont::Bold));
+    prevLay->addWidget(Toolbar1);
+    prevLay->addWidget(lblTITLE);
+    cframPREVBAR->hide();
+    lay->addWidget(cframPREVBAR);
+
+    txtLASTMODIFIED = new QLineEdit("Text1", this);
+    txtLASTMODIFIED->setObjectName("txtLASTMODIFIED");
+    txtLASTMODIFIED->hide();
+    rtbTEMPSTORE = new QTextEdit(this);
+    rtbTEMPSTORE->setObjectName("rtbTEMPSTORE");
+    rtbTEMPSTORE->hide();
+
+    // The three views.
+    auto *editor = new DHTMLEdit(this);
+    dhtmlEDITOR = editor;
+    dhtmlEDITOR->setObjectName("dhtmlEDITOR");
+    srcTEXT = new SourceBox(this);
+    srcTEXT->setObjectName("srcTEXT");
+    srcTEXT->setFont(QFont("Courier New", 10));
+    srcTEXT->hide();
+    webPREVIEW = new platform::WebBrowser(this);
+    webPREVIEW->setObjectName("webPREVIEW");
+    webPREVIEW->hide();
+    lay->addWidget(dhtmlEDITOR, 1);
+    lay->addWidget(srcTEXT, 1);
+    lay->addWidget(webPREVIEW, 1);
+
+    picTABS = new QWidget(this);
+    picTABS->setObjectName("picTABS");
+    picTABS->setFixedHeight(22);
+    picTABS->setAutoFillBackground(true);
+    lay->addWidget(picTABS);
+
+    // Every page-editor report that may follow a change marks the document at once.
+    for (auto sig : {&DHTMLEditInterface::DisplayChanged, &DHTMLEditInterface::onkeyup,
+                     &DHTMLEditInterface::onmouseup, &DHTMLEditInterface::onkeypress})
+        connect(dhtmlEDITOR, sig, this, &frmDOCHTML::PageDirtyCheck);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::DisplayChanged, this, &frmDOCHTML::dhtmlEDITOR_DisplayChanged);
+    connect(srcTEXT, &SourceBox::Change, this, &frmDOCHTML::srcTEXT_Change);
+    connect(srcTEXT, &SourceBox::KeyDown, this, &frmDOCHTML::srcTEXT_KeyDown);
+    connect(srcTEXT, &SourceBox::KeyUp, this, &frmDOCHTML::srcTEXT_KeyUp);
+    connect(srcTEXT, &SourceBox::SelChange, this, &frmDOCHTML::srcTEXT_SelChange);
+    connect(srcTEXT, &SourceBox::MouseUp, this, [this] { srcTEXT_SelChange(); });
+    connect(webPREVIEW, &platform::WebBrowser::CommandStateChange, this, &frmDOCHTML::webPREVIEW_CommandStateChange);
+    connect(webPREVIEW, &platform::WebBrowser::DocumentComplete, this, &frmDOCHTML::webPREVIEW_DocumentComplete);
+    connect(webPREVIEW, &platform::WebBrowser::StatusTextChange, this, [](const QString &text) {
+        if (mdiPRGMAIN *m = mainWindow())
+            if (QLabel *p = m->StatusPanel(1))
+                p->setText(text);
+    });
+
+    // The Load steps.
+    strTABDEACTIVATED.clear();
+    strLASTEDITED = "PAGEEDIT";
+    blnDOCUNSAVED = false;
+    blnDOCLOADING = true;
+    srcTEXT->setTag("0");
+    cTABS = new ViewTabs(this);
+    connect(cTABS->strip, &cmTABS::TabDeactivated, this, &frmDOCHTML::cTABS_TabDeactivated);
+    connect(cTABS->strip, &cmTABS::TabActivated, this, &frmDOCHTML::cTABS_TabActivated);
+    cTABS->strip->LinkControl(picTABS);
+    for (const QString &caption : {kPageEditorTab, kSourceEditorTab, kPagePreviewTab})
+        cTABS->strip->TABS()->Add(caption, QString(), -1);
+    cTABS->strip->TABS()->Item(1)->SetActive();
+    cTABS->strip->RebuildImage();
+    dhtmlEDITOR->show();
+    srcTEXT->hide();
+    webPREVIEW->hide();
+    step([&] { dhtmlEDITOR->setShowDetails(menuChecked("mnuVIEWPAGEDETAILS")); });
+    step([&] { dhtmlEDITOR->setShowBorders(menuChecked("mnuTABLEVIEWBORDERS")); });
+    EditUndoRedoClear();
+    blnDOCLOADING = false;
+    StatBarCheck();
+    if (cmTAB *tab = cTABS->strip->TABS()->ActiveItem())
+        strTABSEL = tab->Caption().trimmed();
+    WordWrapSelect();
+    blnNORESIZE = false;
+}
+
+frmDOCHTML::~frmDOCHTML() { RemoveWorkingCopies(); }
+
+QObject *frmDOCHTML::ActiveControl() const
+{
+    if (strTABSEL == "Source Editor")
+        return srcTEXT;
+    if (strTABSEL == "Page Preview")
+        return webPREVIEW;
+    return dhtmlEDITOR;
+}
+
+// --- The newest text -----------------------------------------------------------------------
+
+QString frmDOCHTML::PageSource()
+{
+    QString s;
+    step([&] { s = dhtmlEDITOR->FilterSourceCode(dhtmlEDITOR->DocumentHTML()); });
+    return s;
+}
+
+bool frmDOCHTML::PageDirty()
+{
+    bool dirty = false;
+    step([&] { dirty = dhtmlEDITOR->IsDirty(); });
+    return dirty;
+}
+
+void frmDOCHTML::PageLoad(const QString &path, const QString &text)
+{
+    // Without a working copy the page editor takes the text itself, so it never shows old text.
+    if (path.isEmpty() || !step([&] { dhtmlEDITOR->LoadDocument(path); }))
+        step([&] { dhtmlEDITOR->setDocumentHTML(text); });
+}
+
+QString frmDOCHTML::NewestText()
+{
+    PageDirtyCheck();
+    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->Text() : PageSource();
+}
+
+bool frmDOCHTML::HasFile() const { return QFileInfo(Caption()).isFile(); }
+
+QString frmDOCHTML::WriteWorkingCopy(const QString &text)
+{
+    const QString path = HasFile() ? WorkingCopy::BesidePath(Caption()) : WorkingCopy::NewTemporaryPath();
+    if (!path.isEmpty() && !m_copies.contains(path))
+        m_copies << path;
+    QString error;
+    if (WorkingCopy::Write(path, text, &error))
+        return path;
+    // A stale copy would show old text as if it were the page: say so and load nothing from it.
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(clsDOCUMENTS::kMessageSaveFailed, path, error);
+    return QString();
+}
+
+QString frmDOCHTML::SaveTempLocation()
+{
+    const QString path = WorkingCopy::NewTemporaryPath();
+    if (path.isEmpty())
+        return path;
+    m_copies << path;
+    const QString text = menuChecked("mnuVIEWPAGEEDITOR") ? PageSource() : srcTEXT->Text();
+    WorkingCopy::Write(path, text, nullptr);
+    return path;
+}
+
+void frmDOCHTML::PageDirtyCheck()
+{
+    if (blnDOCLOADING || strTABSEL != "Page Editor" || !PageDirty())
+        return;
+    strLASTEDITED = "PAGEEDIT";
+    srcTEXT->setTag("1");
+    if (!blnDOCUNSAVED) {
+        blnDOCUNSAVED = true;
+        modifiedStatus();
+    }
+}
+
+void frmDOCHTML::MarkModified()
+{
+    blnDOCUNSAVED = true;
+    modifiedStatus();
+}
+
+// --- Views ---------------------------------------------------------------------------------
+
+void frmDOCHTML::ViewMenuCheck(const char *checked)
+{
+    for (const char *name : {"mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"})
+        if (QAction *a = menuItem(name))
+            a->setChecked(qstrcmp(name, checked) == 0);
+}
+
+void frmDOCHTML::cTABS_TabDeactivated(cmTAB *oTab)
+{
+    if (oTab) {
+        strTABDEACTIVATED = oTab->Caption();
+        // The view being left may hold an edit no event has reported yet.
+        PageDirtyCheck();
+    }
+}
+
+void frmDOCHTML::cTABS_TabActivated(cmTAB *oTab)
+{
+    if (!oTab)
+        return;
+    const QString k = oTab->Key();
+    if (k == strTABDEACTIVATED)
+        return;
+    TITLESHOW();
+    blnTABSELECT = true;
+    if (!blnPRGBUSY && !blnDOCLOADING) {
+        if (k == kPageEditorTab) {
+            ClickPageEdit();
+            ViewMenuCheck("mnuVIEWPAGEEDITOR");
+            cframTITLE->show();
+        } else if (k == kSourceEditorTab) {
+            strTABSEL = "Source Editor";
+            ClickSourceEdit();
+            cframTITLE->hide();
+            if (strTABSEL == "Page Editor")
+                return;
+            ViewMenuCheck("mnuVIEWSOURCEEDITOR");
+            EditUndoRedoClear();
+            EditUndoRedoUpdate();
+        } else if (k == kPagePreviewTab) {
+            ClickPagePreview();
+            cframTITLE->hide();
+            ViewMenuCheck("mnuVIEWPAGEPREVIEW");
+        }
+        picTABS->raise();
+        Resize();
+    }
+    blnTABSELECT = false;
+    strTABSEL = k.trimmed();
+    StatBarCheck();
+    if (svc::clsSTATUS && mainWindow())
+        svc::clsSTATUS->ItemStatusEnabled("HTML");
+    Resize();
+}
+
+void frmDOCHTML::ClickPageEdit()
+{
+    const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->Text() : PageSource();
+    dhtmlEDITOR->show();
+    srcTEXT->hide();
+    webPREVIEW->hide();
+    PageLoad(WriteWorkingCopy(text), text);
+    cframPREVBAR->hide();
+}
+
+void frmDOCHTML::ClickPageEditFORCE()
+{
+    if (blnSRCCHANGED) {
+        const QString text = srcTEXT->Text();
+        step([&] { dhtmlEDITOR->setDocumentHTML(text); });
+        blnSRCCHANGED = false;
+    }
+    dhtmlEDITOR->show();
+    srcTEXT->hide();
+    webPREVIEW->hide();
+    if (HasFile())
+        step([&] { dhtmlEDITOR->setBaseURL(QFileInfo(Caption()).absolutePath() + "/"); });
+    cframPREVBAR->hide();
+    ViewMenuCheck("mnuVIEWPAGEEDITOR");
+    dhtmlEDITOR_DisplayChanged();
+    cTABS->strip->TABS()->Item(1)->SetActive();
+}
+
+void frmDOCHTML::ClickSourceEdit()
+{
+    blnNORESIZE = true;
+    bool hourglass = false;
+    int count = 0;
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (strLASTEDITED == "PAGEEDIT") {
+            QString s = PageSource();
+            for (const char *from : {"Microsoft DHTML Editing Control", "Gazettor 2005", "Gazettor 2006"})
+                s.replace(QLatin1String(from), QLatin1String("Pelorin HTML"));
+            srcTEXT->setText(s);
+        }
+        srcTEXT->show();
+        dhtmlEDITOR->hide();
+        webPREVIEW->hide();
+        srcTEXT->ColorUpdate();
+        cframPREVBAR->hide();
+        WordWrapSelect();
+        if (!srcTEXT->Text().isEmpty())
+            break;
+        if (++count == 1) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            hourglass = true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (count >= 2000) {
+            QApplication::restoreOverrideCursor();
+            hourglass = false;
+            const int answer = svc::clsSTATUS ? svc::clsSTATUS->MessageBoxQuestionOpen(14, Caption()) : clsSTATUS::vbYes;
+            if (answer != clsSTATUS::vbYes) {
+                ViewMenuCheck("mnuVIEWPAGEEDITOR");
+                cTABS->strip->TABS()->Item(1)->SetActiveFORCE();
+                srcTEXT->hide();
+                dhtmlEDITOR->show();
+                strTABSEL = "Page Editor";
+                if (svc::clsSTATUS && mainWindow())
+                    svc::clsSTATUS->ItemStatusEnabled("HTML");
+            }
+            break;
+        }
+    }
+    if (hourglass)
+        QApplication::restoreOverrideCursor();
+    blnNORESIZE = false;
+}
+
+void frmDOCHTML::ClickPagePreview()
+{
+    const QString path = WriteWorkingCopy(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->Text() : PageSource());
+    if (!path.isEmpty()) {
+        webPREVIEW->Navigate2(path);
+        strPREVIEWHOME = path;
+    }
+    webPREVIEW->show();
+    dhtmlEDITOR->hide();
+    srcTEXT->hide();
+    webPREVIEW->setFocus();
+    cframPREVBAR->show();
+    lblTITLE->setText("  " + titleFind(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->Text() : PageSource()).trimmed());
+    if (QAction *home = Toolbar1->findChild<QAction *>("HOME"))
+        home->setToolTip("Go to Homepage (" + QFileInfo(strPREVIEWHOME).fileName() + ")");
+}
+
+void frmDOCHTML::WordWrapSelect() { srcTEXT->setRightMargin(bytWORDWRAP == 2 ? 0 : 99999); }
+
+// --- Window --------------------------------------------------------------------------------
+
+void frmDOCHTML::TITLESHOW()
+{
+    blnTABSELECT = true;
+    if (menuChecked("mnuVIEWPAGEEDITOR"))
+        srcTEXT->setText(PageSource());
+    const QString raw = titleFind(srcTEXT->Text());
+    txtTITLE->setProperty("Tag", raw);
+    QString shown = raw;
+    shown.remove('"');
+    shown.remove("/>");
+    shown.replace("\r\n", " ");
+    txtTITLE->setText(shown.trimmed());
+}
+
+void frmDOCHTML::btnUPDATE_Click()
+{
+    QString s;
+    step([&] { s = dhtmlEDITOR->DocumentHTML(); });
+    const QString title = txtTITLE->text();
+    const QString tag = txtTITLE->property("Tag").toString();
+    if (!title.isEmpty()) {
+        const QString fresh = title + "\r\n";
+        if (!tag.isEmpty() || s.contains("<title>", Qt::CaseInsensitive)) {
+            s.replace("<title>" + tag, "<title>" + fresh);
+            s.replace("<TITLE>" + tag, "<TITLE>" + fresh);
+        } else {
+            s.replace("<HEAD>", "<HEAD>\r\n<TITLE>" + fresh + "</TITLE>");
+            s.replace("<head>", "<head>\r\n<title>" + fresh + "</title>");
+        }
+    }
+    srcTEXT->setText(s);
+    if (menuChecked("mnuVIEWPAGEEDITOR") || strTABSEL == "Page Editor") {
+        PageLoad(WriteWorkingCopy(s), s);
+        MarkModified();
+    }
+}
+
+void frmDOCHTML::NewDocVersCheck()
+{
+    const QString stamp = clsDOCUMENTS::FileStamp(Caption());
+    if (txtLASTMODIFIED->text() == stamp || stamp.isEmpty() || txtLASTMODIFIED->text().isEmpty())
+        return;
+    const int answer = svc::clsSTATUS ? svc::clsSTATUS->MessageBoxQuestionOpen(8) : clsSTATUS::vbNo;
+    if (answer == clsSTATUS::vbYes && svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentReOpenType(Caption(), this);
+    txtLASTMODIFIED->setText(clsDOCUMENTS::FileStamp(Caption()));
+}
+
+void frmDOCHTML::Resize()
+{
+    if (blnNORESIZE)
+        return;
+    WordWrapSelect();
+}
+
+void frmDOCHTML::StatBarCheck()
+{
+    mdiPRGMAIN *m = mainWindow();
+    if (!m)
+        return;
+    const bool source = menuChecked("mnuVIEWSOURCEEDITOR");
+    for (int n = 2; n <= 5; ++n)
+        if (QLabel *p = m->StatusPanel(n))
+            p->setVisible(source);
+}
+
+int frmDOCHTML::QueryUnload(int)
+{
+    intCLOSECANCEL = 0;
+    PageDirtyCheck();
+    if (blnDOCUNSAVED) {
+        blnDOCOPERATION = false;
+        if (svc::clsDOCUMENTS && mainWindow())
+            svc::clsDOCUMENTS->DocumentWindowFront(this);
+        const int answer = svc::clsSTATUS ? svc::clsSTATUS->MessageBoxQuestionOpen(6, Caption()) : clsSTATUS::vbCancel;
+        if (answer == clsSTATUS::vbCancel || answer == 0) {
+            intCLOSECANCEL = 1;
+            return 1;
+        }
+        if (answer == clsSTATUS::vbYes) {
+            if (!(svc::clsDOCUMENTS && svc::clsDOCUMENTS->DocumentSaveExists())) {
+                intCLOSECANCEL = 1;
+                return 1;
+            }
+            blnDOCUNSAVED = false;
+        }
+    }
+    if (svc::clsDOCUMENTS && mainWindow())
+        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
+    return 0;
+}
+
+void frmDOCHTML::RemoveWorkingCopies()
+{
+    if (HasFile())
+        QFile::remove(WorkingCopy::BesidePath(Caption()));
+    for (const QString &path : std::as_const(m_copies))
+        QFile::remove(path);
+    m_copies.clear();
+}
+
+void frmDOCHTML::closeEvent(QCloseEvent *event)
+{
+    RemoveWorkingCopies();
+    QWidget::closeEvent(event);
+}
+
+void frmDOCHTML::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (strTABSEL == "Page Editor")
+        ViewMenuCheck("mnuVIEWPAGEEDITOR");
+    else if (strTABSEL == "Source Editor")
+        ViewMenuCheck("mnuVIEWSOURCEEDITOR");
+    else
+        ViewMenuCheck("mnuVIEWPAGEPREVIEW");
+    StatBarCheck();
+}
+
+void frmDOCHTML::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        if (mdiPRGMAIN *m = mainWindow())
+            m->HELPINDEX();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// --- Page-editor state refresh -------------------------------------------------------------
+
+void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
+{
+    mdiPRGMAIN *m = mainWindow();
+    if (!m || menuChecked("mnuVIEWPAGEPREVIEW") || menuChecked("mnuVIEWSOURCEEDITOR"))
+        return;
+    const bool page = menuChecked("mnuVIEWPAGEEDITOR");
+    auto strip = [](QString s) { return s.remove('&'); };
+    if (QMenu *styles = m->SubMenu("mnuFORMATSTYLESSUB")) {
+        QString block;
+        step([&] { block = dhtmlEDITOR->ExecCommand(DECMD_GETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER).toString(); });
+        for (QAction *a : styles->actions())
+            a->setChecked(a->text() == block);
+    }
+    if (m->cboFONTNAME)
+        for (int n = 0; n <= 7; ++n)
+            if (QAction *a = m->Item("mnuFORMATFONTSSUB", n))
+                a->setChecked(strip(a->text()) == m->cboFONTNAME->currentText());
+    if (m->cboFONTSIZE)
+        for (int n = 0; n <= 6; ++n)
+            if (QAction *a = m->Item("mnuFORMATFONTSIZESUB", n))
+                a->setChecked(strip(a->text()) == m->cboFONTSIZE->currentText());
+    if (blnDOCLOADING)
+        return;
+    const int abs = queryStatus(dhtmlEDITOR, DECMD_MAKE_ABSOLUTE);
+    const bool positioned = abs == DECMDF_LATCHED;
+    itemEnabled("mnuVIEWOBJECT3D", abs == DECMDF_ENABLED || positioned);
+    itemEnabled("mnuVIEWOBJECTLOCKED", abs == DECMDF_ENABLED || positioned);
+    if (QAction *a = menuItem("mnuVIEWOBJECT3D"))
+        a->setChecked(positioned);
+    if (QAction *a = menuItem("mnuVIEWOBJECTLOCKED"))
+        a->setChecked(abs == DECMDF_ENABLED);
+    for (const char *name : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
+                             "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
+        itemEnabled(name, positioned);
+    itemEnabled("mnuEDITUNDO", queryStatus(dhtmlEDITOR, DECMD_UNDO) == DECMDF_ENABLED);
+    buttonFollows("UNDO", "mnuEDITUNDO");
+    const int all = queryStatus(dhtmlEDITOR, DECMD_SELECTALL);
+    if (all != DECMDF_ENABLED || page) {
+        for (const char *name : {"mnuEDITSELECTALL", "mnuEDITFIND", "mnuEDITREPLACE", "mnuTOOLSSPELLING"})
+            itemEnabled(name, all == DECMDF_ENABLED);
+        buttonFollows("SPELLING", "mnuTOOLSSPELLING");
+        buttonFollows("FIND", "mnuEDITFIND");
+        buttonFollows("REPLACE", "mnuEDITREPLACE");
+    }
+    itemEnabled("mnuEDITREDO", queryStatus(dhtmlEDITOR, DECMD_REDO) == DECMDF_ENABLED);
+    buttonFollows("REDO", "mnuEDITREDO");
+    const bool table = queryStatus(dhtmlEDITOR, DECMD_INSERTROW) >= DECMDF_ENABLED && page;
+    for (const char *name : {"mnuTABLEDELETECELLS", "mnuTABLEDELETECOLUMNS", "mnuTABLEDELETEROWS", "mnuTABLEINSERTCELL",
+                             "mnuTABLEINSERTCOLUMN", "mnuTABLEINSERTROW", "mnuTABLEINSERTROWSCOLS",
+                             "mnuTABLEMERGECELLS", "mnuTABLESPLITCELL"})
+        itemEnabled(name, table);
+    const bool cut = queryStatus(dhtmlEDITOR, DECMD_CUT) == DECMDF_ENABLED && page;
+    for (const char *name : {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITDELETE"})
+        itemEnabled(name, cut);
+    buttonFollows("CUT", "mnuEDITCUT");
+    buttonFollows("COPY", "mnuEDITCOPY");
+    struct Format {
+        const char *key;
+        int command;
+        const char *item;
+    };
+    static const Format formats[] = {
+        {"BOLD", DECMD_BOLD, "mnuFORMATFORMATTINGBOLD"},
+        {"ITALIC", DECMD_ITALIC, "mnuFORMATFORMATTINGITALIC"},
+        {"UNDERLINE", DECMD_UNDERLINE, "mnuFORMATFORMATTINGUNDERLINE"},
+        {"NUMBERING", DECMD_ORDERLIST, "mnuFORMATLISTSNUMBERING"},
+        {"BULLETS", DECMD_UNORDERLIST, "mnuFORMATLISTSBULLETS"},
+        {"INDENTDECREASE", DECMD_OUTDENT, nullptr},
+        {"INDENTINCREASE", DECMD_INDENT, nullptr},
+        {"ALIGNLEFT", DECMD_JUSTIFYLEFT, "mnuFORMATALIGNLEFT"},
+        {"ALIGNCENTER", DECMD_JUSTIFYCENTER, "mnuFORMATALIGNCENTER"},
+        {"ALIGNRIGHT", DECMD_JUSTIFYRIGHT, "mnuFORMATALIGNRIGHT"},
+    };
+    for (const Format &f : formats) {
+        const bool on = queryStatus(dhtmlEDITOR, f.command) == DECMDF_LATCHED;
+        if (m->tlbFORMAT)
+            if (QAction *b = m->tlbFORMAT->Button(f.key))
+                KeyedToolBar::SetValue(b, on ? 1 : 0);
+        if (f.item)
+            if (QAction *a = menuItem(f.item))
+                a->setChecked(on);
+    }
+}
+
+// --- Source editor events ------------------------------------------------------------------
+
+void frmDOCHTML::srcTEXT_Change()
+{
+    if (!blnTABSELECT) {
+        blnSRCCHANGED = true;
+        blnDOCUNSAVED = true;
+        strLASTEDITED = "SOURCEEDIT";
+    }
+    blnUNDOGROUP = true;
+    modifiedStatus();
+    itemEnabled("mnuEDITUNDO", true);
+    const QString text = srcTEXT->Text();
+    CaretStatus::TextSelectStatus(int(text.size()), srcTEXT->SelLength().toInt());
+    CaretStatus::TextSelectLineNumber(srcTEXT->Box());
+    if (mdiPRGMAIN *m = mainWindow())
+        if (QLabel *p = m->StatusPanel(5))
+            p->setText(CaretStatus::FileSizeText(int(text.size())));
+}
+
+void frmDOCHTML::EndGroup()
+{
+    blnUNDOPENDING = true;
+    blnUNDOGROUP = false;
+    EditUndoNewEvent();
+}
+
+void frmDOCHTML::srcTEXT_KeyDown(int &KeyCode, int &Shift)
+{
+    if (KeyCode == 90 && Shift == 2) {
+        EditUndo();
+        KeyCode = Shift = 0;
+    } else if (KeyCode == 89 && Shift == 2) {
+        EditRedo();
+        KeyCode = Shift = 0;
+    } else {
+        itemEnabled("mnuEDITREDO", false);
+        itemEnabled("mnuEDITUNDO", true);
+        buttonFollows("UNDO", "mnuEDITUNDO");
+        buttonFollows("REDO", "mnuEDITREDO");
+        const int key = KeyCode, shift = Shift;
+        if (key == 32 || (key == 9 && shift == 0) || key == 8 || key == 46)
+            EndGroup();
+        else if (key == 9 && shift == 2)
+            return;
+        if (key == 13) {
+            blnUNDOGROUP = false;
+            EditUndoNewEvent();
+        }
+        if ((key == 88 || key == 67 || key == 86) && shift == 2)
+            EndGroup();
+        if (shift == 6 && (key == 82 || key == 84 || key == 67)) {
+            srcTEXT->setSelText(key == 82 ? QStringLiteral("\u00AE") : key == 84 ? QStringLiteral("\u2122")
+                                                                                 : QStringLiteral("\u00A9"));
+            EndGroup();
+            KeyCode = Shift = 0; // the character is in; the box must not act on the key too
+        }
+        blnUNDOPENDING = true;
+    }
+    blnDOCUNSAVED = true;
+    strLASTEDITED = "SOURCEEDIT";
+}
+
+void frmDOCHTML::srcTEXT_KeyUp(int, int) { CaretStatus::TextSelectLineNumber(srcTEXT->Box()); }
+
+void frmDOCHTML::srcTEXT_SelChange()
+{
+    CaretStatus::TextSelectLineNumber(srcTEXT->Box());
+    CaretStatus::TextSelectStatus(int(srcTEXT->Text().size()), srcTEXT->SelLength().toInt());
+}
+
+// --- Undo snapshots ------------------------------------------------------------------------
+
+void frmDOCHTML::EditUndoNewEvent()
+{
+    if (blnUNDOGROUP)
+        return;
+    blnUNDOPENDING = false;
+    itemEnabled("mnuEDITREDO", false);
+    itemEnabled("mnuEDITUNDO", true);
+    m_undo.Push({srcTEXT->TextRTF(), srcTEXT->SelStart(), srcTEXT->SelLength()});
+    buttonFollows("UNDO", "mnuEDITUNDO");
+    buttonFollows("REDO", "mnuEDITREDO");
+}
+
+void frmDOCHTML::EditUndo()
+{
+    blnFONTCOMBOSET = true;
+    if (blnUNDOPENDING) {
+        blnUNDOGROUP = false;
+        blnUNDOPENDING = false;
+        EditUndoNewEvent();
+    }
+    if (m_undo.StepBack()) {
+        blnUNDOGROUP = true;
+        const UndoSnapshots::Snapshot s = m_undo.Current();
+        srcTEXT->setTextRTF(s.text);
+        if (m_undo.lngUNDOPOS() > 0) {
+            srcTEXT->setSelStart(s.selStart);
+            srcTEXT->setSelLength(s.selLength);
+        }
+        itemEnabled("mnuEDITREDO", true);
+    }
+    if (!m_undo.CanUndo())
+        itemEnabled("mnuEDITUNDO", false);
+    buttonFollows("UNDO", "mnuEDITUNDO");
+    buttonFollows("REDO", "mnuEDITREDO");
+    CaretStatus::TextSelectStatus(int(srcTEXT->Text().size()), srcTEXT->SelLength().toInt());
+    modifiedStatus();
+    blnFONTCOMBOSET = false;
+}
+
+void frmDOCHTML::EditRedo()
+{
+    blnFONTCOMBOSET = true;
+    if (m_undo.StepOn()) {
+        blnUNDOGROUP = true;
+        const UndoSnapshots::Snapshot s = m_undo.Current();
+        srcTEXT->setTextRTF(s.text);
+        srcTEXT->setSelStart(s.selStart);
+        srcTEXT->setSelLength(s.selLength);
+        itemEnabled("mnuEDITUNDO", true);
+        itemEnabled("mnuEDITREDO", m_undo.CanRedo());
+    } else {
+        itemEnabled("mnuEDITREDO", false);
+    }
+    buttonFollows("UNDO", "mnuEDITUNDO");
+    buttonFollows("REDO", "mnuEDITREDO");
+    CaretStatus::TextSelectStatus(int(srcTEXT->Text().size()), srcTEXT->SelLength().toInt());
+    modifiedStatus();
+    blnFONTCOMBOSET = false;
+}
+
+void frmDOCHTML::EditUndoRedoClear()
+{
+    m_undo.Restart(srcTEXT->TextRTF());
+    EditUndoRedoUpdate();
+}
+
+void frmDOCHTML::EditUndoRedoUpdate()
+{
+    itemEnabled("mnuEDITREDO", m_undo.CanRedo());
+    buttonFollows("REDO", "mnuEDITREDO");
+    modifiedStatus();
+}
+
+// --- Preview bar ---------------------------------------------------------------------------
+
+void frmDOCHTML::Toolbar1_ButtonClick(const QString &key)
+{
+    if (key == "BACK")
+        webPREVIEW->GoBack();
+    else if (key == "FORWARD")
+        webPREVIEW->GoForward();
+    else if (key == "REFRESH")
+        webPREVIEW->Refresh();
+    else if (key == "STOP")
+        webPREVIEW->Stop();
+    else if (key == "HOME" && !strPREVIEWHOME.isEmpty())
+        webPREVIEW->Navigate(strPREVIEWHOME);
+    txtADDRESS->setText(webPREVIEW->LocationURL());
+}
+
+void frmDOCHTML::webPREVIEW_CommandStateChange(int Command, bool Enable)
+{
+    if (Command == 1)
+        blnPREVIEWFORWARD = Enable;
+    else if (Command == 2)
+        blnPREVIEWBACK = Enable;
+    if (QAction *b = Toolbar1->findChild<QAction *>("BACK"))
+        b->setEnabled(blnPREVIEWBACK);
+    if (QAction *f = Toolbar1->findChild<QAction *>("FORWARD"))
+        f->setEnabled(blnPREVIEWFORWARD);
+}
+
+void frmDOCHTML::webPREVIEW_DocumentComplete()
+{
+    if (mdiPRGMAIN *m = mainWindow())
+        if (QLabel *p = m->StatusPanel(1))
+            p->setText("Done");
+    txtADDRESS->setText(webPREVIEW->LocationURL());
+    if (webPREVIEW->isVisible())
+        lblTITLE->setText("  " + webPREVIEW->Document().Title);
+}
+
+// --- Document service ----------------------------------------------------------------------
+
+bool frmDOCHTML::Unsaved() const
+{
+    const_cast<frmDOCHTML *>(this)->PageDirtyCheck();
+    return blnDOCUNSAVED;
+}
+
+void frmDOCHTML::SetUnsaved(bool unsaved) { blnDOCUNSAVED = unsaved; }
+
+QString frmDOCHTML::LastModified() const { return txtLASTMODIFIED->text(); }
+
+void frmDOCHTML::SetLastModified(const QString &stamp) { txtLASTMODIFIED->setText(stamp); }
+
+bool frmDOCHTML::FileLoad(const QString &path)
+{
+    DocumentText::Loaded doc;
+    if (!DocumentText::ReadFile(path, &doc))
+        return false;
+    m_format = doc.format;
+    const bool was = blnDOCLOADING;
+    blnDOCLOADING = true;
+    const bool loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+    if (auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR); loaded && real)
+        real->waitReady();
+    blnDOCLOADING = was;
+    if (!loaded)
+        return false;
+    strLASTEDITED = "PAGEEDIT";
+    srcTEXT->setTag("0");
+    return true;
+}
+
+bool frmDOCHTML::FileSave(const QString &path, QString *error)
+{
+    const QString text = NewestText();
+    bool ok = true;
+    const QByteArray bytes = DocumentText::Encode(text, m_format, true, &ok);
+    if (!DocumentText::WriteFileAtomic(path, bytes, error))
+        return false;
+    // The page editor counts its changes as saved only through its own save; it writes the
+    // working copy, which holds the same text.
+    if (strLASTEDITED == "PAGEEDIT" && PageDirty()) {
+        const QString copy = WorkingCopy::BesidePath(path);
+        if (!m_copies.contains(copy))
+            m_copies << copy;
+        step([&] { dhtmlEDITOR->SaveDocument(copy); });
+    }
+    srcTEXT->setTag("0");
+    return true;
+}
+
+void frmDOCHTMLRegister()
+{
+    SetHtmlWindowFactory([]() -> DocumentWindow * { return new frmDOCHTML; });
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The window that is one open HTML page, shown in one of three views: the page editor
+// (dhtmlEDITOR), the source editor (srcTEXT) and the preview (webPREVIEW), switched by the
+// view tabs along the bottom (cTABS), F6, F7, F8 and the View menu. Whichever editor holds
+// the newest text (strLASTEDITED) hands it to the next view: to the source editor directly,
+// to the page editor and the preview through a working copy on disk.
+//
+// The rest of the program reaches the window by name on mdiPRGMAIN::ActiveForm(): the
+// properties and invokable members below, and the named child controls.
+#include "UndoSnapshots.h"
+#include "documents/DocumentText.h"
+#include "documents/DocumentWindow.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QToolBar;
+class SourceBox;
+class ViewTabs;
+namespace platform {
+class DHTMLEditInterface;
+class WebBrowser;
+}
+class cmTAB;
+
+class frmDOCHTML : public QWidget, public DocumentWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(QString strLASTEDITED MEMBER strLASTEDITED)
+    Q_PROPERTY(QString strTABSEL MEMBER strTABSEL)
+    Q_PROPERTY(bool blnDOCLOADING MEMBER blnDOCLOADING)
+    Q_PROPERTY(bool blnSRCCHANGED MEMBER blnSRCCHANGED)
+    Q_PROPERTY(bool blnDOCUNSAVED MEMBER blnDOCUNSAVED)
+    Q_PROPERTY(bool blnTABSELECT MEMBER blnTABSELECT)
+    Q_PROPERTY(QObject *ActiveControl READ ActiveControl)
+
+public:
+    explicit frmDOCHTML(QWidget *parent = nullptr);
+    ~frmDOCHTML() override;
+
+    // "PAGEEDIT" or "SOURCEEDIT": the editor that holds the newest text.
+    QString strLASTEDITED = "PAGEEDIT";
+    // "Page Editor", "Source Editor" or "Page Preview".
+    QString strTABSEL = "Page Editor";
+    bool blnDOCLOADING = false;
+    bool blnSRCCHANGED = false;
+    bool blnDOCUNSAVED = false;
+    // Raised while the window itself rewrites the source box, so that is no edit.
+    bool blnTABSELECT = false;
+
+    platform::DHTMLEditInterface *dhtmlEDITOR = nullptr;
+    SourceBox *srcTEXT = nullptr;
+    platform::WebBrowser *webPREVIEW = nullptr;
+    ViewTabs *cTABS = nullptr;
+    QWidget *picTABS = nullptr;
+    QFrame *cframTITLE = nullptr;
+    QLabel *lblPAGETITLE = nullptr;
+    QLineEdit *txtTITLE = nullptr;
+    QPushButton *btnUPDATE = nullptr;
+    QFrame *cframPREVBAR = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+    QLineEdit *txtADDRESS = nullptr;
+    QLabel *lblTITLE = nullptr;
+    QLineEdit *txtLASTMODIFIED = nullptr;
+    QTextEdit *rtbTEMPSTORE = nullptr;
+
+    QObject *ActiveControl() const;
+
+    // --- Views
+    // Shows the page editor, loaded from a working copy of the newest text.
+    Q_INVOKABLE void ClickPageEdit();
+    // Shows the page editor at once, carrying unsent source edits straight in.
+    Q_INVOKABLE void ClickPageEditFORCE();
+    // Writes the newest text to a new generated file in the temporary folder; its path.
+    Q_INVOKABLE QString SaveTempLocation();
+    Q_INVOKABLE void WordWrapSelect();
+    // A page-editor change counts at once: marks the document when the editor reports one.
+    Q_INVOKABLE void PageDirtyCheck();
+
+    // --- Undo of the source editor
+    Q_INVOKABLE void EditUndo();
+    Q_INVOKABLE void EditRedo();
+    Q_INVOKABLE void EditUndoNewEvent();
+    Q_INVOKABLE void EditUndoRedoClear();
+    Q_INVOKABLE void EditUndoRedoUpdate();
+    const UndoSnapshots &UndoHistory() const { return m_undo; }
+
+    // --- Window
+    Q_INVOKABLE void TITLESHOW();
+    Q_INVOKABLE void NewDocVersCheck();
+    Q_INVOKABLE void Resize();
+    Q_INVOKABLE void StatBarCheck();
+    // The close question: 1 cancels the closing.
+    Q_INVOKABLE int QueryUnload(int UnloadMode);
+    // The page editor's selection into menus, toolbar and font boxes.
+    Q_INVOKABLE void dhtmlEDITOR_DisplayChanged();
+
+    // The working copies this window made; all are removed when it closes.
+    QStringList WorkingCopies() const { return m_copies; }
+
+    // DocumentWindow
+    QWidget *Widget() override { return this; }
+    QString Caption() const override { return windowTitle(); }
+    void SetCaption(const QString &caption) override { setWindowTitle(caption); }
+    QString Tag() const override { return m_tag; }
+    void SetTag(const QString &tag) override { m_tag = tag; }
+    bool Unsaved() const override;
+    void SetUnsaved(bool unsaved) override;
+    void SetLoading(bool loading) override { blnDOCLOADING = loading; }
+    QString LastModified() const override;
+    void SetLastModified(const QString &stamp) override;
+    bool FileLoad(const QString &path) override;
+    bool FileSave(const QString &path, QString *error) override;
+    bool CloseAllowed() override { return QueryUnload(0) == 0; }
+
+    // The newest text of the page, from whichever editor holds it.
+    QString NewestText();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void cTABS_TabDeactivated(cmTAB *oTab);
+    void cTABS_TabActivated(cmTAB *oTab);
+    void ClickSourceEdit();
+    void ClickPagePreview();
+    void btnUPDATE_Click();
+    void srcTEXT_Change();
+    void srcTEXT_KeyDown(int &KeyCode, int &Shift);
+    void srcTEXT_KeyUp(int KeyCode, int Shift);
+    void srcTEXT_SelChange();
+    void Toolbar1_ButtonClick(const QString &key);
+    void webPREVIEW_CommandStateChange(int Command, bool Enable);
+    void webPREVIEW_DocumentComplete();
+    QString PageSource();
+    bool PageDirty();
+    void PageLoad(const QString &path, const QString &text);
+    bool HasFile() const;
+    // The path the next view loads the newest text from: ".tmpfl" beside a saved page, else
+    // a new generated file. Writes the text; on failure the user is told and "" returned.
+    QString WriteWorkingCopy(const QString &text);
+    void ViewMenuCheck(const char *checked);
+    void EndGroup();
+    void RemoveWorkingCopies();
+    void MarkModified();
+
+    QString m_tag = "HTML";
+    QString strTABDEACTIVATED;
+    QString strPREVIEWHOME;
+    bool blnPREVIEWBACK = false;
+    bool blnPREVIEWFORWARD = false;
+    QString m_lastModified;
+    UndoSnapshots m_undo;
+    QStringList m_copies;
+    DocumentText::Format m_format;
+    bool m_unloaded = false;
+};
+
+// Makes the document service create its HTML windows as frmDOCHTML; called once at start.
+void frmDOCHTMLRegister();

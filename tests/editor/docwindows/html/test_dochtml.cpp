@@ -1,0 +1,258 @@
+// The page window inside the main window, over the real page editor.
+#include "common/TestEnv.h"
+
+#include "docwindows/SourceBox.h"
+#include "docwindows/ViewTabs.h"
+#include "docwindows/frmDOCHTML.h"
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/webbrowser/WebBrowser.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class AnsweringStatus : public clsSTATUS
+{
+public:
+    int MessageBoxQuestionOpen(long Number, const QString &Part1) override
+    {
+        questions.push_back(Number);
+        (void)Part1;
+        if (answers.empty())
+            return vbCancel;
+        const int a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    }
+    void MessageBoxOpen(long Number, const QString &, const QString &) override { messages.push_back(Number); }
+    std::vector<long> questions, messages;
+    std::vector<int> answers;
+};
+
+struct Services {
+    AnsweringStatus status;
+    Services()
+    {
+        svc::clsSTATUS = &status;
+        svc::CreateAll();
+        modTEXTLIB::TextLibraryLoad();
+        QApplication::setQuitOnLastWindowClosed(false);
+        frmDOCHTMLRegister();
+        Form<mdiPRGMAIN>()->show();
+    }
+    static Services &get()
+    {
+        static Services s;
+        return s;
+    }
+};
+
+class PageWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        s = &Services::get();
+        s->status.questions.clear();
+        s->status.answers.clear();
+        s->status.messages.clear();
+    }
+    void TearDown() override
+    {
+        // Close what a test left open without asking.
+        for (QWidget *w : Form<mdiPRGMAIN>()->DocumentWindows())
+            if (auto *page = qobject_cast<frmDOCHTML *>(w)) {
+                s->status.answers = {clsSTATUS::vbNo};
+                svc::clsDOCUMENTS->DocumentWindowClose(w);
+            }
+    }
+    frmDOCHTML *active() const { return qobject_cast<frmDOCHTML *>(Form<mdiPRGMAIN>()->ActiveForm()); }
+    static DHTMLEdit *editor(frmDOCHTML *w) { return qobject_cast<DHTMLEdit *>(w->dhtmlEDITOR); }
+    static void view(frmDOCHTML *w, const char *menuItem)
+    {
+        QAction *a = Form<mdiPRGMAIN>()->Item(menuItem);
+        ASSERT_NE(a, nullptr) << menuItem;
+        a->trigger();
+    }
+    static void waitPage(frmDOCHTML *w) { ASSERT_TRUE(editor(w)->waitReady(30000)); }
+    // Puts the page editor's caret at the end of a text it shows.
+    static void caretAfter(frmDOCHTML *w, const QString &text)
+    {
+        DomObject r = editor(w)->DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText(text));
+        r.collapse(false);
+        r.select();
+    }
+    AnsweringStatus &status() { return s->status; }
+    Services *s = nullptr;
+};
+
+} // namespace
+
+TEST_F(PageWindow, EveryEditInEveryViewReachesTheSavedFileAndTheWorkingCopyGoesAtClose)
+{
+    const QString dir = testenv::freshDir("views");
+    const QString path = dir + "/page.html";
+    ASSERT_TRUE(testenv::writeFile(path, "<html><head><title>T</title></head><body><p>alpha</p></body></html>"));
+    svc::clsDOCUMENTS->DocumentOpenType(path);
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), path);
+    waitPage(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+
+    // Page editor: type after "alpha".
+    editor(w)->DOM().parentWindow().focus();
+    caretAfter(w, "alpha");
+    QTest::keyClicks(editor(w)->view()->focusProxy(), "PAGETYPED");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("PAGETYPED"); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
+
+    // Source editor (F7): the page's text is there; type at its end.
+    view(w, "mnuVIEWSOURCEEDITOR");
+    EXPECT_EQ(w->strTABSEL, "Source Editor");
+    ASSERT_TRUE(w->srcTEXT->isVisible());
+    EXPECT_TRUE(w->srcTEXT->Text().contains("PAGETYPED"));
+    QPlainTextEdit *box = w->srcTEXT->Box();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    const QString before = w->srcTEXT->Text();
+    QTest::keyClicks(box, "<!--SRCTYPED-->");
+    EXPECT_EQ(w->srcTEXT->Text(), before + "<!--SRCTYPED-->");
+    EXPECT_EQ(w->strLASTEDITED, "SOURCEEDIT");
+
+    // Preview (F8) from the working copy beside the page, then the page editor (F6).
+    view(w, "mnuVIEWPAGEPREVIEW");
+    EXPECT_EQ(w->strTABSEL, "Page Preview");
+    EXPECT_TRUE(w->webPREVIEW->isVisible());
+    EXPECT_TRUE(w->cframPREVBAR->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(path + ".tmpfl"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->webPREVIEW->LocationURL().endsWith("page.html.tmpfl"); }, 30000))
+        << w->webPREVIEW->LocationURL().toStdString();
+    view(w, "mnuVIEWPAGEEDITOR");
+    EXPECT_EQ(w->strTABSEL, "Page Editor");
+    waitPage(w);
+    EXPECT_TRUE(w->dhtmlEDITOR->isVisible());
+    EXPECT_TRUE(editor(w)->DocumentHTML().contains("SRCTYPED"));
+
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    const QString saved = QString::fromUtf8(testenv::readFile(path));
+    EXPECT_TRUE(saved.contains("alphaPAGETYPED")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<!--SRCTYPED-->")) << saved.toStdString();
+    EXPECT_FALSE(w->blnDOCUNSAVED);
+
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    EXPECT_TRUE(status().questions.empty()) << "a saved page closes without a question";
+    EXPECT_FALSE(QFileInfo::exists(path + ".tmpfl"));
+}
+
+TEST_F(PageWindow, CloseRightAfterAMenuCommandAsksToSave)
+{
+    const QString dir = testenv::freshDir("menu");
+    const QString path = dir + "/bold.html";
+    ASSERT_TRUE(testenv::writeFile(path, "<html><body><p>make me bold</p></body></html>"));
+    svc::clsDOCUMENTS->DocumentOpenType(path);
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    waitPage(w);
+    ASSERT_FALSE(w->blnDOCUNSAVED);
+    editor(w)->ExecCommand(DECMD_SELECTALL, OLECMDEXECOPT_DONTPROMPTUSER);
+    Form<mdiPRGMAIN>()->Item("mnuFORMATFORMATTINGBOLD")->trigger();
+    ASSERT_TRUE(editor(w)->IsDirty()) << "the menu command changed the page";
+
+    status().answers = {clsSTATUS::vbCancel};
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    EXPECT_EQ(status().questions, std::vector<long>{6});
+    EXPECT_EQ(intCLOSECANCEL, 1);
+    EXPECT_EQ(active(), w);
+
+    status().answers = {clsSTATUS::vbYes};
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    EXPECT_TRUE(QString::fromUtf8(testenv::readFile(path)).contains("<B>make me bold</B>", Qt::CaseInsensitive))
+        << testenv::readFile(path).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path + ".tmpfl"));
+}
+
+TEST_F(PageWindow, UntitledPagesHaveTheirOwnWorkingCopiesAndLeaveNoneBehind)
+{
+    const QString temp = svc::clsFILEFOLDR->TempInternetFolderLocation();
+    const QStringList before = QDir(temp).entryList(QDir::Files);
+    svc::clsDOCUMENTS->DocumentCreatehtml();
+    frmDOCHTML *a = active();
+    svc::clsDOCUMENTS->DocumentCreatehtml();
+    frmDOCHTML *b = active();
+    ASSERT_TRUE(a && b && a != b);
+    for (frmDOCHTML *w : {a, b}) {
+        svc::clsDOCUMENTS->DocumentWindowFront(w);
+        waitPage(w);
+        view(w, "mnuVIEWPAGEPREVIEW");
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+    }
+    ASSERT_FALSE(a->WorkingCopies().isEmpty());
+    ASSERT_FALSE(b->WorkingCopies().isEmpty());
+    for (const QString &p : a->WorkingCopies()) {
+        EXPECT_FALSE(b->WorkingCopies().contains(p)) << p.toStdString();
+        EXPECT_TRUE(QFileInfo(p).absolutePath() == QDir(temp).absolutePath()) << p.toStdString();
+        EXPECT_TRUE(p.endsWith(".html"));
+    }
+    for (frmDOCHTML *w : {a, b}) {
+        status().answers = {clsSTATUS::vbNo};
+        w->blnDOCUNSAVED = false;
+        EXPECT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    }
+    EXPECT_EQ(QDir(temp).entryList(QDir::Files), before);
+}
+
+TEST_F(PageWindow, ElevenSourceEditsKeepTheLastTenUndoSteps)
+{
+    svc::clsDOCUMENTS->DocumentCreatehtml();
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    waitPage(w);
+    view(w, "mnuVIEWSOURCEEDITOR");
+    ASSERT_TRUE(w->srcTEXT->isVisible());
+    QPlainTextEdit *box = w->srcTEXT->Box();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    const QString start = w->srcTEXT->Text();
+    QString typed;
+    for (int n = 1; n <= 11; ++n) {
+        const QString word = QString("w%1 ").arg(n);
+        QTest::keyClicks(box, word);
+        typed += word;
+    }
+    ASSERT_EQ(w->srcTEXT->Text(), start + typed);
+    QAction *undo = Form<mdiPRGMAIN>()->Item("mnuEDITUNDO");
+    QAction *redo = Form<mdiPRGMAIN>()->Item("mnuEDITREDO");
+    for (int n = 0; n < 10; ++n)
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    // The oldest steps are gone: the first word is as far back as the history reaches.
+    EXPECT_EQ(w->srcTEXT->Text(), start + "w1 w2");
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->srcTEXT->Text(), start + "w1 w2");
+    for (int n = 0; n < 10; ++n)
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w->srcTEXT->Text(), start + typed);
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_TRUE(w->blnDOCUNSAVED);
+    EXPECT_EQ(w->strLASTEDITED, "SOURCEEDIT");
+}

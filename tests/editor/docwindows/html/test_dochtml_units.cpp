@@ -1,0 +1,80 @@
+#include "docwindows/CaretStatus.h"
+#include "docwindows/UndoSnapshots.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+UndoSnapshots::Snapshot snap(int n) { return {QString("push %1").arg(n), QString::number(n), "0"}; }
+}
+
+TEST(UndoSnapshots, TwelvePushesKeepTheLastElevenSnapshotsSoTenUndoSteps)
+{
+    UndoSnapshots h;
+    h.Restart("start");
+    for (int n = 1; n <= 12; ++n)
+        h.Push(snap(n));
+    EXPECT_EQ(h.lngUNDOPOS(), 10);
+    EXPECT_EQ(h.lngUNDOTOP(), 10);
+    for (int p = 0; p <= 10; ++p)
+        EXPECT_EQ(h.At(p).text, QString("push %1").arg(p + 2)) << p;
+    int steps = 0;
+    while (h.StepBack())
+        ++steps;
+    EXPECT_EQ(steps, 10);
+    EXPECT_EQ(h.Current().text, "push 2");
+    EXPECT_FALSE(h.CanUndo());
+}
+
+TEST(UndoSnapshots, APushAfterUndoDropsTheRedoSteps)
+{
+    UndoSnapshots h;
+    h.Restart("start");
+    h.Push(snap(1));
+    h.Push(snap(2));
+    ASSERT_TRUE(h.StepBack());
+    EXPECT_TRUE(h.CanRedo());
+    h.Push(snap(3));
+    EXPECT_FALSE(h.CanRedo());
+    EXPECT_FALSE(h.StepOn());
+    EXPECT_EQ(h.Current().text, "push 3");
+    ASSERT_TRUE(h.StepBack());
+    EXPECT_EQ(h.Current().text, "push 1");
+}
+
+TEST(UndoSnapshots, RestartStartsAtTheTextWithCaretZero)
+{
+    UndoSnapshots h;
+    h.Push(snap(1));
+    h.Restart("entered");
+    EXPECT_EQ(h.lngUNDOPOS(), 0);
+    EXPECT_EQ(h.lngUNDOTOP(), 0);
+    EXPECT_EQ(h.Current().text, "entered");
+    EXPECT_EQ(h.Current().selStart, "0");
+    EXPECT_FALSE(h.StepBack());
+    EXPECT_FALSE(h.StepOn());
+}
+
+TEST(CaretStatus, LineAndColumnAreOneBased)
+{
+    const struct {
+        const char *text;
+        int caret;
+        const char *shown;
+    } cases[] = {
+        {"", 0, "Line: 1, Column: 1"},
+        {"abc", 0, "Line: 1, Column: 1"},
+        {"one\ntwo\n0123456789xyz", 18, "Line: 3, Column: 11"},
+        {"one\ntwo", 4, "Line: 2, Column: 1"},
+        {"one\n", 3, "Line: 1, Column: 4"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CaretStatus::LineColumnText(c.text, c.caret), c.shown) << c.text;
+}
+
+TEST(CaretStatus, FileSizeCountsTwoMoreCharactersInKilobytes)
+{
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(CaretStatus::FileSizeText(998), "File Size: 1.0 Kb");
+    EXPECT_EQ(CaretStatus::FileSizeText(0), "File Size: 0.0 Kb");
+}
