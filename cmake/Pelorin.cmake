@@ -51,3 +51,11 @@ function(pelorin_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${PELORIN_TEST_ENV}")
 endfunction()
+
+# pelorin_test_pending(<test> <Suite.Case>...)
+# Cases that are written but do not pass yet are kept out of the default run (GoogleTest reads
+# GTEST_FILTER); each is listed in the open work so it is not forgotten.
+function(pelorin_test_pending name)
+  list(JOIN ARGN ":" cases)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${cases}")
+endfunction()

@@ -2,6 +2,7 @@
 #include "startup/modPRGMAIN.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <csignal>
@@ -28,8 +29,11 @@ void closeWindowsOnTerminate(QApplication &app)
         char c;
         [[maybe_unused]] auto r = ::read(signalPipe[1], &c, 1);
         QApplication::closeAllWindows();
-        if (QApplication::topLevelWindows().isEmpty() || !QApplication::activeWindow())
-            QApplication::quit();
+        // A document whose question was cancelled keeps the program running.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                return;
+        QApplication::quit();
     });
     struct sigaction sa {};
     sa.sa_handler = onTerminate;

@@ -1,6 +1,6 @@
 #include "DialogFakes.h"
-#include "ModalAnswerer.h"
-#include "TestEnv.h"
+#include "common/ModalAnswerer.h"
+#include "common/TestEnv.h"
 #include "documents/CharsetMeta.h"
 #include "documents/frmFILELANG.h"
 

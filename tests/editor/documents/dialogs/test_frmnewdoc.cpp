@@ -1,5 +1,5 @@
 #include "DialogFakes.h"
-#include "TestEnv.h"
+#include "common/TestEnv.h"
 #include "controls/buttons/cbtn.h"
 #include "documents/TemplateFolderTree.h"
 #include "documents/frmNEWDOC.h"

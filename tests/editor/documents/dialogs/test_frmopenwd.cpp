@@ -1,6 +1,6 @@
 #include "DialogFakes.h"
 #include "LoopbackHttpServer.h"
-#include "TestEnv.h"
+#include "common/TestEnv.h"
 #include "documents/frmOPENWD.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"

@@ -1,5 +1,5 @@
 #include "DialogFakes.h"
-#include "TestEnv.h"
+#include "common/TestEnv.h"
 #include "documents/frmTITLE.h"
 
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 #include "DialogFakes.h"
-#include "TestEnv.h"
+#include "common/TestEnv.h"
 #include "documents/CharsetMeta.h"
 #include "documents/TextImport.h"
 #include "startup/ProgramFolder.h"
