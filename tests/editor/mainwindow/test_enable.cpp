@@ -73,9 +73,9 @@ const std::vector<Row> &table()
 // Reads or writes one member's Enabled state (the swatch: its visibility).
 struct Access {
     mdiPRGMAIN *m;
-    std::vector<QObject *> targets(const std::string &spec) const
+    std::vector<QObject *> targets(const std::string &names) const
     {
-        const QString s = QString::fromStdString(spec);
+        const QString s = QString::fromStdString(names);
         const QString name = s.section(':', -1);
         if (s.startsWith("std:"))
             return {m->tlbSTANDARD->Button(name)};
