@@ -1,10 +1,12 @@
 #include "frmDOCHTML.h"
 
 #include "CaretStatus.h"
-#include "SourceBox.h"
 #include "ViewTabs.h"
 #include "WorkingCopy.h"
 
+#include "controls/buttons/htmlcol/HTMLCol.h"
+
+#include "documents/CharsetMeta.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
@@ -27,6 +29,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -186,9 +190,9 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     auto *editor = new DHTMLEdit(this);
     dhtmlEDITOR = editor;
     dhtmlEDITOR->setObjectName("dhtmlEDITOR");
-    srcTEXT = new SourceBox(this);
+    srcTEXT = new HTMLCol(this);
     srcTEXT->setObjectName("srcTEXT");
-    srcTEXT->setFont(QFont("Courier New", 10));
+    srcTEXT->setBoxFont(QFont("Courier New", 10));
     srcTEXT->hide();
     webPREVIEW = new platform::WebBrowser(this);
     webPREVIEW->setObjectName("webPREVIEW");
@@ -208,11 +212,11 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
                      &DHTMLEditInterface::onmouseup, &DHTMLEditInterface::onkeypress})
         connect(dhtmlEDITOR, sig, this, &frmDOCHTML::PageDirtyCheck);
     connect(dhtmlEDITOR, &DHTMLEditInterface::DisplayChanged, this, &frmDOCHTML::dhtmlEDITOR_DisplayChanged);
-    connect(srcTEXT, &SourceBox::Change, this, &frmDOCHTML::srcTEXT_Change);
-    connect(srcTEXT, &SourceBox::KeyDown, this, &frmDOCHTML::srcTEXT_KeyDown);
-    connect(srcTEXT, &SourceBox::KeyUp, this, &frmDOCHTML::srcTEXT_KeyUp);
-    connect(srcTEXT, &SourceBox::SelChange, this, &frmDOCHTML::srcTEXT_SelChange);
-    connect(srcTEXT, &SourceBox::MouseUp, this, [this] { srcTEXT_SelChange(); });
+    connect(srcTEXT, &HTMLCol::Change, this, &frmDOCHTML::srcTEXT_Change);
+    connect(srcTEXT, &HTMLCol::KeyDown, this, &frmDOCHTML::srcTEXT_KeyDown);
+    connect(srcTEXT, &HTMLCol::KeyUp, this, &frmDOCHTML::srcTEXT_KeyUp);
+    connect(srcTEXT, &HTMLCol::SelChange, this, &frmDOCHTML::srcTEXT_SelChange);
+    connect(srcTEXT, &HTMLCol::MouseUp, this, [this] { srcTEXT_SelChange(); });
     connect(webPREVIEW, &platform::WebBrowser::CommandStateChange, this, &frmDOCHTML::webPREVIEW_CommandStateChange);
     connect(webPREVIEW, &platform::WebBrowser::DocumentComplete, this, &frmDOCHTML::webPREVIEW_DocumentComplete);
     connect(webPREVIEW, &platform::WebBrowser::StatusTextChange, this, [](const QString &text) {
@@ -226,7 +230,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     strLASTEDITED = "PAGEEDIT";
     blnDOCUNSAVED = false;
     blnDOCLOADING = true;
-    srcTEXT->setTag("0");
+    SourceMark("0");
     cTABS = new ViewTabs(this);
     connect(cTABS->strip, &cmTABS::TabDeactivated, this, &frmDOCHTML::cTABS_TabDeactivated);
     connect(cTABS->strip, &cmTABS::TabActivated, this, &frmDOCHTML::cTABS_TabActivated);
@@ -286,7 +290,7 @@ void frmDOCHTML::PageLoad(const QString &path, const QString &text)
 QString frmDOCHTML::NewestText()
 {
     PageDirtyCheck();
-    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->Text() : PageSource();
+    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
 }
 
 bool frmDOCHTML::HasFile() const { return QFileInfo(Caption()).isFile(); }
@@ -311,7 +315,7 @@ QString frmDOCHTML::SaveTempLocation()
     if (path.isEmpty())
         return path;
     m_copies << path;
-    const QString text = menuChecked("mnuVIEWPAGEEDITOR") ? PageSource() : srcTEXT->Text();
+    const QString text = menuChecked("mnuVIEWPAGEEDITOR") ? PageSource() : srcTEXT->text();
     WorkingCopy::Write(path, text, nullptr);
     return path;
 }
@@ -321,7 +325,7 @@ void frmDOCHTML::PageDirtyCheck()
     if (blnDOCLOADING || strTABSEL != "Page Editor" || !PageDirty())
         return;
     strLASTEDITED = "PAGEEDIT";
-    srcTEXT->setTag("1");
+    SourceMark("1");
     if (!blnDOCUNSAVED) {
         blnDOCUNSAVED = true;
         modifiedStatus();
@@ -393,7 +397,7 @@ void frmDOCHTML::cTABS_TabActivated(cmTAB *oTab)
 
 void frmDOCHTML::ClickPageEdit()
 {
-    const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->Text() : PageSource();
+    const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
     dhtmlEDITOR->show();
     srcTEXT->hide();
     webPREVIEW->hide();
@@ -404,7 +408,7 @@ void frmDOCHTML::ClickPageEdit()
 void frmDOCHTML::ClickPageEditFORCE()
 {
     if (blnSRCCHANGED) {
-        const QString text = srcTEXT->Text();
+        const QString text = srcTEXT->text();
         step([&] { dhtmlEDITOR->setDocumentHTML(text); });
         blnSRCCHANGED = false;
     }
@@ -438,7 +442,7 @@ void frmDOCHTML::ClickSourceEdit()
         srcTEXT->ColorUpdate();
         cframPREVBAR->hide();
         WordWrapSelect();
-        if (!srcTEXT->Text().isEmpty())
+        if (!srcTEXT->text().isEmpty())
             break;
         if (++count == 1) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -468,7 +472,7 @@ void frmDOCHTML::ClickSourceEdit()
 
 void frmDOCHTML::ClickPagePreview()
 {
-    const QString path = WriteWorkingCopy(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->Text() : PageSource());
+    const QString path = WriteWorkingCopy(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource());
     if (!path.isEmpty()) {
         webPREVIEW->Navigate2(path);
         strPREVIEWHOME = path;
@@ -478,7 +482,7 @@ void frmDOCHTML::ClickPagePreview()
     srcTEXT->hide();
     webPREVIEW->setFocus();
     cframPREVBAR->show();
-    lblTITLE->setText("  " + titleFind(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->Text() : PageSource()).trimmed());
+    lblTITLE->setText("  " + titleFind(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
     if (QAction *home = Toolbar1->findChild<QAction *>("HOME"))
         home->setToolTip("Go to Homepage (" + QFileInfo(strPREVIEWHOME).fileName() + ")");
 }
@@ -492,7 +496,7 @@ void frmDOCHTML::TITLESHOW()
     blnTABSELECT = true;
     if (menuChecked("mnuVIEWPAGEEDITOR"))
         srcTEXT->setText(PageSource());
-    const QString raw = titleFind(srcTEXT->Text());
+    const QString raw = titleFind(srcTEXT->text());
     txtTITLE->setProperty("Tag", raw);
     QString shown = raw;
     shown.remove('"');
@@ -597,13 +601,62 @@ void frmDOCHTML::closeEvent(QCloseEvent *event)
 void frmDOCHTML::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (strTABSEL == "Page Editor")
+    // The window becomes active inside the main window's document area: watch for it once.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (sub && sub->mdiArea() && !m_activateWatched) {
+        m_activateWatched = true;
+        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
+            if (active == sub)
+                Activate();
+        });
+        if (sub->mdiArea()->activeSubWindow() == sub)
+            Activate();
+    }
+}
+
+void frmDOCHTML::Activate()
+{
+    mdiPRGMAIN *m = mainWindow();
+    if (!m || m_unloaded)
+        return;
+    const bool noResize = blnNORESIZE;
+    blnNORESIZE = true;
+    blnDOCOPERATION = true;
+    auto pressed = [m](const char *key) {
+        QAction *b = m->tlbSTANDARD ? m->tlbSTANDARD->Button(key) : nullptr;
+        return b && KeyedToolBar::Value(b) == 1;
+    };
+    step([&] { dhtmlEDITOR->setShowBorders(pressed("SHOWBORDERS")); });
+    step([&] { dhtmlEDITOR->setShowDetails(pressed("SHOWPAGEDETAILS")); });
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
+    blnDOCOPERATION = false;
+    if (cmTAB *tab = cTABS->strip->TABS()->ActiveItem())
+        strTABSEL = tab->Caption().trimmed();
+    if (strTABSEL == "Page Editor") {
         ViewMenuCheck("mnuVIEWPAGEEDITOR");
-    else if (strTABSEL == "Source Editor")
+        dhtmlEDITOR_DisplayChanged();
+        TITLESHOW();
+        blnTABSELECT = false;
+        cframTITLE->show();
+    } else if (strTABSEL == "Source Editor") {
         ViewMenuCheck("mnuVIEWSOURCEEDITOR");
-    else
+        itemEnabled("mnuVIEWOBJECT3D", false);
+        itemEnabled("mnuVIEWOBJECTLOCKED", false);
+        cframTITLE->hide();
+    } else {
         ViewMenuCheck("mnuVIEWPAGEPREVIEW");
+        cframTITLE->hide();
+    }
     StatBarCheck();
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->ItemStatusEnabled("HTML");
+    NewDocVersCheck();
+    WordWrapSelect();
+    blnDOCOPERATION = false;
+    blnNORESIZE = noResize;
+    m->TABSCLOSESHOW();
+    Resize();
 }
 
 void frmDOCHTML::keyPressEvent(QKeyEvent *event)
@@ -715,9 +768,9 @@ void frmDOCHTML::srcTEXT_Change()
     blnUNDOGROUP = true;
     modifiedStatus();
     itemEnabled("mnuEDITUNDO", true);
-    const QString text = srcTEXT->Text();
+    const QString text = srcTEXT->text();
     CaretStatus::TextSelectStatus(int(text.size()), srcTEXT->SelLength().toInt());
-    CaretStatus::TextSelectLineNumber(srcTEXT->Box());
+    CaretStatus::TextSelectLineNumber(srcTEXT->box());
     if (mdiPRGMAIN *m = mainWindow())
         if (QLabel *p = m->StatusPanel(5))
             p->setText(CaretStatus::FileSizeText(int(text.size())));
@@ -730,7 +783,7 @@ void frmDOCHTML::EndGroup()
     EditUndoNewEvent();
 }
 
-void frmDOCHTML::srcTEXT_KeyDown(int &KeyCode, int &Shift)
+void frmDOCHTML::srcTEXT_KeyDown(short &KeyCode, short &Shift)
 {
     if (KeyCode == 90 && Shift == 2) {
         EditUndo();
@@ -738,6 +791,11 @@ void frmDOCHTML::srcTEXT_KeyDown(int &KeyCode, int &Shift)
     } else if (KeyCode == 89 && Shift == 2) {
         EditRedo();
         KeyCode = Shift = 0;
+    } else if ((KeyCode >= 16 && KeyCode <= 18) || (KeyCode >= 33 && KeyCode <= 40)) {
+        // Shift, Ctrl or Alt alone, or a caret move, edits nothing: marking it as an edit
+        // would show an unchanged page as modified, and a Ctrl released between two Ctrl+Z
+        // would make each undo store the text again and so step back no further.
+        return;
     } else {
         itemEnabled("mnuEDITREDO", false);
         itemEnabled("mnuEDITUNDO", true);
@@ -766,12 +824,14 @@ void frmDOCHTML::srcTEXT_KeyDown(int &KeyCode, int &Shift)
     strLASTEDITED = "SOURCEEDIT";
 }
 
-void frmDOCHTML::srcTEXT_KeyUp(int, int) { CaretStatus::TextSelectLineNumber(srcTEXT->Box()); }
+void frmDOCHTML::srcTEXT_KeyUp() { CaretStatus::TextSelectLineNumber(srcTEXT->box()); }
+
+void frmDOCHTML::SourceMark(const char *mark) { srcTEXT->setProperty("Tag", QString::fromLatin1(mark)); }
 
 void frmDOCHTML::srcTEXT_SelChange()
 {
-    CaretStatus::TextSelectLineNumber(srcTEXT->Box());
-    CaretStatus::TextSelectStatus(int(srcTEXT->Text().size()), srcTEXT->SelLength().toInt());
+    CaretStatus::TextSelectLineNumber(srcTEXT->box());
+    CaretStatus::TextSelectStatus(int(srcTEXT->text().size()), srcTEXT->SelLength().toInt());
 }
 
 // --- Undo snapshots ------------------------------------------------------------------------
@@ -810,7 +870,7 @@ void frmDOCHTML::EditUndo()
         itemEnabled("mnuEDITUNDO", false);
     buttonFollows("UNDO", "mnuEDITUNDO");
     buttonFollows("REDO", "mnuEDITREDO");
-    CaretStatus::TextSelectStatus(int(srcTEXT->Text().size()), srcTEXT->SelLength().toInt());
+    CaretStatus::TextSelectStatus(int(srcTEXT->text().size()), srcTEXT->SelLength().toInt());
     modifiedStatus();
     blnFONTCOMBOSET = false;
 }
@@ -831,7 +891,7 @@ void frmDOCHTML::EditRedo()
     }
     buttonFollows("UNDO", "mnuEDITUNDO");
     buttonFollows("REDO", "mnuEDITREDO");
-    CaretStatus::TextSelectStatus(int(srcTEXT->Text().size()), srcTEXT->SelLength().toInt());
+    CaretStatus::TextSelectStatus(int(srcTEXT->text().size()), srcTEXT->SelLength().toInt());
     modifiedStatus();
     blnFONTCOMBOSET = false;
 }
@@ -907,7 +967,9 @@ bool frmDOCHTML::FileLoad(const QString &path)
     DocumentText::Loaded doc;
     if (!DocumentText::ReadFile(path, &doc))
         return false;
-    m_format = doc.format;
+    // The file as read is the version on disk: the check for a newer one, which may run while
+    // the page editor loads, compares against it.
+    SetLastModified(clsDOCUMENTS::FileStamp(path));
     const bool was = blnDOCLOADING;
     blnDOCLOADING = true;
     const bool loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
@@ -916,18 +978,81 @@ bool frmDOCHTML::FileLoad(const QString &path)
     blnDOCLOADING = was;
     if (!loaded)
         return false;
+    m_saved = doc;
+    m_saved.format = SaveFormat(doc.text);
     strLASTEDITED = "PAGEEDIT";
-    srcTEXT->setTag("0");
+    SourceMark("0");
     return true;
+}
+
+namespace {
+// Characters the page's encoding cannot hold become character references, so nothing the
+// user typed is dropped when the page is written in its own encoding.
+QString referencesForUnencodable(const QString &text, const DocumentText::Format &format)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString ch = text.mid(i, pair ? 2 : 1);
+        bool ok = true;
+        DocumentText::Encode(ch, format, false, &ok);
+        if (ok)
+            out += ch;
+        else
+            out += QStringLiteral("&#%1;").arg(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode());
+        if (pair)
+            ++i;
+    }
+    return out;
+}
+} // namespace
+
+DocumentText::Format frmDOCHTML::SaveFormat(const QString &text) const
+{
+    // A page is read back in the charset it declares, so that is the charset it is written in.
+    DocumentText::Format format = m_saved.format;
+    QString declared = CharsetMeta::DeclaredCharset(text).trimmed().toLower();
+    // The labels browsers read as Windows-1252.
+    if (QStringList{"iso-8859-1", "latin1", "us-ascii", "ascii", "cp1252", "x-cp1252"}.contains(declared))
+        declared = "windows-1252";
+    const QByteArray name = declared.isEmpty() ? QByteArray() : CharsetMeta::ConverterName(declared);
+    if (!name.isEmpty() && name.compare(format.encoding, Qt::CaseInsensitive) != 0) {
+        format.encoding = name;
+        format.bom = format.bom && name.compare("UTF-8", Qt::CaseInsensitive) == 0;
+    }
+    return format;
 }
 
 bool frmDOCHTML::FileSave(const QString &path, QString *error)
 {
-    const QString text = NewestText();
+    QString text = NewestText();
+    // The editors hand out CR LF; the file keeps its own line ends.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace('\r', '\n');
+    const DocumentText::Format format = SaveFormat(text);
+    QByteArray bytes;
     bool ok = true;
-    const QByteArray bytes = DocumentText::Encode(text, m_format, true, &ok);
+    if (!blnDOCUNSAVED && format == m_saved.format && !m_saved.original.isEmpty())
+        bytes = DocumentText::BytesToSave(m_saved.text, m_saved, true, &ok); // unedited: as it was
+    else
+        bytes = DocumentText::Encode(text, format, true, &ok);
+    if (!ok) {
+        text = referencesForUnencodable(text, format);
+        bytes = DocumentText::Encode(text, format, true, &ok);
+    }
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("The text cannot be written in the page's encoding.");
+        return false;
+    }
     if (!DocumentText::WriteFileAtomic(path, bytes, error))
         return false;
+    if (blnDOCUNSAVED || !(format == m_saved.format) || m_saved.original.isEmpty()) {
+        m_saved.text = text;
+        m_saved.original = bytes;
+        m_saved.format = format;
+    }
     // The page editor counts its changes as saved only through its own save; it writes the
     // working copy, which holds the same text.
     if (strLASTEDITED == "PAGEEDIT" && PageDirty()) {
@@ -936,7 +1061,7 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
             m_copies << copy;
         step([&] { dhtmlEDITOR->SaveDocument(copy); });
     }
-    srcTEXT->setTag("0");
+    SourceMark("0");
     return true;
 }
 

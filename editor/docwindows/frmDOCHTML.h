@@ -20,7 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QToolBar;
-class SourceBox;
+class HTMLCol;
 class ViewTabs;
 namespace platform {
 class DHTMLEditInterface;
@@ -56,7 +56,7 @@ public:
     bool blnTABSELECT = false;
 
     platform::DHTMLEditInterface *dhtmlEDITOR = nullptr;
-    SourceBox *srcTEXT = nullptr;
+    HTMLCol *srcTEXT = nullptr;
     platform::WebBrowser *webPREVIEW = nullptr;
     ViewTabs *cTABS = nullptr;
     QWidget *picTABS = nullptr;
@@ -94,6 +94,9 @@ public:
 
     // --- Window
     Q_INVOKABLE void TITLESHOW();
+    // The window became the active document: its view state goes back into the shared menus,
+    // toolbars and status bar.
+    void Activate();
     Q_INVOKABLE void NewDocVersCheck();
     Q_INVOKABLE void Resize();
     Q_INVOKABLE void StatBarCheck();
@@ -135,8 +138,10 @@ private:
     void ClickPagePreview();
     void btnUPDATE_Click();
     void srcTEXT_Change();
-    void srcTEXT_KeyDown(int &KeyCode, int &Shift);
-    void srcTEXT_KeyUp(int KeyCode, int Shift);
+    void srcTEXT_KeyDown(short &KeyCode, short &Shift);
+    void srcTEXT_KeyUp();
+    // The source box's change marker: "1" while the page editor holds edits it has not seen.
+    void SourceMark(const char *mark);
     void srcTEXT_SelChange();
     void Toolbar1_ButtonClick(const QString &key);
     void webPREVIEW_CommandStateChange(int Command, bool Enable);
@@ -152,6 +157,8 @@ private:
     void EndGroup();
     void RemoveWorkingCopies();
     void MarkModified();
+    // The format a text is written in: the document's own, in the charset the text declares.
+    DocumentText::Format SaveFormat(const QString &text) const;
 
     QString m_tag = "HTML";
     QString strTABDEACTIVATED;
@@ -161,8 +168,10 @@ private:
     QString m_lastModified;
     UndoSnapshots m_undo;
     QStringList m_copies;
-    DocumentText::Format m_format;
+    // The document as last read or written: its format, and its bytes for an unedited save.
+    DocumentText::Loaded m_saved;
     bool m_unloaded = false;
+    bool m_activateWatched = false;
 };
 
 // Makes the document service create its HTML windows as frmDOCHTML; called once at start.

@@ -1659,45 +1659,38 @@ void mdiPRGMAIN::mnuFORMATSTYLESSUB_Click(int Index)
     // Comes with the Format menu commands.
 }
 
-void mdiPRGMAIN::mnuFORMATFORMATTINGBOLD_Click()
+// The effects of the Format menu: a page-editor command in the page views, the matching tags
+// around the selection in the source editor.
+void mdiPRGMAIN::FormatEffect(int command, const char *open, const char *close)
 {
-    // Comes with the Format menu commands.
+    QWidget *form = ActiveForm();
+    if (!form || form->property("Tag").toString() != "HTML")
+        return;
+    if (ItemChecked("mnuVIEWSOURCEEDITOR")) {
+        if (QObject *src = childByName(form, "srcTEXT")) {
+            const QString selected = src->property("SelText").toString();
+            src->setProperty("SelText", QString::fromLatin1(open) + selected + QString::fromLatin1(close));
+        }
+        return;
+    }
+    editorCommand(form, command, platform::OLECMDEXECOPT_DONTPROMPTUSER, QVariant());
 }
 
-void mdiPRGMAIN::mnuFORMATFORMATTINGITALIC_Click()
-{
-    // Comes with the Format menu commands.
-}
+void mdiPRGMAIN::mnuFORMATFORMATTINGBOLD_Click() { FormatEffect(platform::DECMD_BOLD, "<STRONG>", "</STRONG>"); }
 
-void mdiPRGMAIN::mnuFORMATFORMATTINGUNDERLINE_Click()
-{
-    // Comes with the Format menu commands.
-}
+void mdiPRGMAIN::mnuFORMATFORMATTINGITALIC_Click() { FormatEffect(platform::DECMD_ITALIC, "<EM>", "</EM>"); }
 
-void mdiPRGMAIN::mnuFORMATLISTSBULLETS_Click()
-{
-    // Comes with the Format menu commands.
-}
+void mdiPRGMAIN::mnuFORMATFORMATTINGUNDERLINE_Click() { FormatEffect(platform::DECMD_UNDERLINE, "<U>", "</U>"); }
 
-void mdiPRGMAIN::mnuFORMATLISTSNUMBERING_Click()
-{
-    // Comes with the Format menu commands.
-}
+void mdiPRGMAIN::mnuFORMATLISTSBULLETS_Click() { FormatEffect(platform::DECMD_UNORDERLIST, "<UL><LI>", "</LI></UL>"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click()
-{
-    // Comes with the Format menu commands.
-}
+void mdiPRGMAIN::mnuFORMATLISTSNUMBERING_Click() { FormatEffect(platform::DECMD_ORDERLIST, "<OL><LI>", "</LI></OL>"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click()
-{
-    // Comes with the Format menu commands.
-}
+void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click() { FormatEffect(platform::DECMD_JUSTIFYLEFT, "<P align=left>", "</P>"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click()
-{
-    // Comes with the Format menu commands.
-}
+void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click() { FormatEffect(platform::DECMD_JUSTIFYCENTER, "<P align=center>", "</P>"); }
+
+void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click() { FormatEffect(platform::DECMD_JUSTIFYRIGHT, "<P align=right>", "</P>"); }
 
 void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click()
 {

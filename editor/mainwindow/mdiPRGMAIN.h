@@ -338,6 +338,7 @@ private:
     void SettingSave(const QString &valueName, bool value);
     bool SettingLoad(const QString &valueName, const QString &defaultValue, bool *value) const;
     bool ItemChecked(const QString &name) const;
+    void FormatEffect(int command, const char *open, const char *close);
     void MoreColours(QWidget *dropDown, QWidget *swatch, bool applyText);
     void SwatchSet(QWidget *swatch, long value);
 

@@ -5,12 +5,26 @@
 #include <QWidget>
 #include <QSocketNotifier>
 #include <QStringList>
+#include <QTimer>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 int signalPipe[2] = {-1, -1};
+
+bool started = false;
+bool terminatePending = false;
+
+void closeAndQuit()
+{
+    QApplication::closeAllWindows();
+    // A document whose question was cancelled keeps the program running.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return;
+    QApplication::quit();
+}
 
 void onTerminate(int)
 {
@@ -28,12 +42,11 @@ void closeWindowsOnTerminate(QApplication &app)
     QObject::connect(n, &QSocketNotifier::activated, &app, [] {
         char c;
         [[maybe_unused]] auto r = ::read(signalPipe[1], &c, 1);
-        QApplication::closeAllWindows();
-        // A document whose question was cancelled keeps the program running.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                return;
-        QApplication::quit();
+        // During start-up the windows are still being made: end once they stand.
+        if (!started)
+            terminatePending = true;
+        else
+            closeAndQuit();
     });
     struct sigaction sa {};
     sa.sa_handler = onTerminate;
@@ -56,5 +69,8 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     args.removeFirst();
     modPRGMAIN::Main(args.join(' '));
+    started = true;
+    if (terminatePending)
+        QTimer::singleShot(0, &app, closeAndQuit);
     return app.exec();
 }

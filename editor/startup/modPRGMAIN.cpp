@@ -51,8 +51,10 @@ void Main(const QString &commandLine)
 
 static void showMainAndRefreshProfileMenu()
 {
-    // The main window's first use creates it.
+    // The main window's first use creates it; it appears with its stored placement before the
+    // first document window opens inside it.
     Form<mdiPRGMAIN>()->setWindowTitle(modTEXTLIB::strPRODUCTNAME);
+    Form<mdiPRGMAIN>()->show();
     blnPRGBUSY = true;
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->ProfileUpdateMenu();

@@ -266,10 +266,11 @@ void clsSTATUS::ItemStatusEnabled(const QString &tagname)
         break;
     case PagePreview:
         // The commands on the whole file stay offered; no insert command is, the profile
-        // details included.
+        // details included. The view items stay too, so F6 and F7 lead back out of the preview.
         for (const char *n : {"mnuFILEBROWSERPREV", "mnuFILEPRINT", "mnuFILEPRINTPREVIEW", "mnuFILEPAGESETUP",
                               "mnuFILECLOSE", "mnuFILECLOSEALL", "mnuFILESAVEAS", "mnuFILESAVEALL",
-                              "mnuFILESAVEASTEMPLATE", "mnuVIEWTBARTABS"})
+                              "mnuFILESAVEASTEMPLATE", "mnuVIEWTBARTABS", "mnuVIEWPAGEEDITOR",
+                              "mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"})
             setEnabled(m->Item(QString::fromLatin1(n)), true);
         for (const char *n : kProfileItems)
             setEnabled(m->Item(QString::fromLatin1(n)), false);

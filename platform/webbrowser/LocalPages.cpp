@@ -195,6 +195,16 @@ QString decodePage(const QByteArray &bytes, QString *encodingName)
     const QString declared = metaCharset(bytes);
     if (isCp1252Name(declared))
         return done("windows-1252", fromCp1252(bytes));
+    if (!declared.isEmpty() && declared.compare("utf-8", Qt::CaseInsensitive) != 0
+        && declared.compare("utf8", Qt::CaseInsensitive) != 0) {
+        // Any other charset the system's converters know (windows-1251, koi8-r, shift_jis ...).
+        QStringDecoder d(declared.toLatin1().constData(), QStringDecoder::Flag::Stateless);
+        if (d.isValid()) {
+            const QString text = d.decode(bytes);
+            if (!d.hasError())
+                return done(declared.toLower(), text);
+        }
+    }
     if (isUtf8(bytes))
         return done("UTF-8", QString::fromUtf8(bytes));
     return done("windows-1252", fromCp1252(bytes));
@@ -212,6 +222,30 @@ QByteArray encodePage(const QString &text, const QString &encodingName)
     }
     if (encodingName == "windows-1252")
         return toCp1252(text);
+    if (encodingName != "UTF-8") {
+        QStringEncoder e(encodingName.toLatin1().constData(), QStringEncoder::Flag::Stateless);
+        if (e.isValid()) {
+            const QByteArray whole = e.encode(text);
+            if (!e.hasError() && QStringDecoder(encodingName.toLatin1().constData()).decode(whole) == text)
+                return whole;
+            // What the charset cannot hold is written as a character reference.
+            e = QStringEncoder(encodingName.toLatin1().constData(), QStringEncoder::Flag::Stateless);
+            QByteArray out;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+                const QString ch = text.mid(i, pair ? 2 : 1);
+                QByteArray b = e.encode(ch);
+                if (e.hasError() || QStringDecoder(encodingName.toLatin1().constData()).decode(b) != ch) {
+                    e = QStringEncoder(encodingName.toLatin1().constData(), QStringEncoder::Flag::Stateless);
+                    b = QByteArray("&#") + QByteArray::number(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode()) + ";";
+                }
+                out += b;
+                if (pair)
+                    ++i;
+            }
+            return out;
+        }
+    }
     return text.toUtf8();
 }
 

@@ -1,5 +1,11 @@
 #pragma once
 #include <QString>
+#include <ostream>
+
+// Failed comparisons of texts show the texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace testenv {
 // The temporary folder that stands in for the user's HOME during this test run.

@@ -13,8 +13,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 #include <memory>
 
 using namespace htmlcol;

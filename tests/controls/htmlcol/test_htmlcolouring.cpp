@@ -1,5 +1,6 @@
 // The colouring of HTML source as a pure function, its RTF document, the text builder, the
 // caret tests of typing and the rich-text form of the box.
+#include "common/TestEnv.h"
 #include "controls/buttons/htmlcol/CaretContext.h"
 #include "controls/buttons/htmlcol/HtmlColouring.h"
 #include "controls/buttons/htmlcol/RichText.h"
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace htmlcol;
 

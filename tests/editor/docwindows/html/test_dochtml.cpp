@@ -1,7 +1,7 @@
 // The page window inside the main window, over the real page editor.
 #include "common/TestEnv.h"
 
-#include "docwindows/SourceBox.h"
+#include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/ViewTabs.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
@@ -129,13 +129,13 @@ TEST_F(PageWindow, EveryEditInEveryViewReachesTheSavedFileAndTheWorkingCopyGoesA
     view(w, "mnuVIEWSOURCEEDITOR");
     EXPECT_EQ(w->strTABSEL, "Source Editor");
     ASSERT_TRUE(w->srcTEXT->isVisible());
-    EXPECT_TRUE(w->srcTEXT->Text().contains("PAGETYPED"));
-    QPlainTextEdit *box = w->srcTEXT->Box();
+    EXPECT_TRUE(w->srcTEXT->text().contains("PAGETYPED"));
+    QPlainTextEdit *box = w->srcTEXT->box();
     box->setFocus();
     box->moveCursor(QTextCursor::End);
-    const QString before = w->srcTEXT->Text();
+    const QString before = w->srcTEXT->text();
     QTest::keyClicks(box, "<!--SRCTYPED-->");
-    EXPECT_EQ(w->srcTEXT->Text(), before + "<!--SRCTYPED-->");
+    EXPECT_EQ(w->srcTEXT->text(), before + "<!--SRCTYPED-->");
     EXPECT_EQ(w->strLASTEDITED, "SOURCEEDIT");
 
     // Preview (F8) from the working copy beside the page, then the page editor (F6).
@@ -229,29 +229,29 @@ TEST_F(PageWindow, ElevenSourceEditsKeepTheLastTenUndoSteps)
     waitPage(w);
     view(w, "mnuVIEWSOURCEEDITOR");
     ASSERT_TRUE(w->srcTEXT->isVisible());
-    QPlainTextEdit *box = w->srcTEXT->Box();
+    QPlainTextEdit *box = w->srcTEXT->box();
     box->setFocus();
     box->moveCursor(QTextCursor::End);
-    const QString start = w->srcTEXT->Text();
+    const QString start = w->srcTEXT->text();
     QString typed;
     for (int n = 1; n <= 11; ++n) {
         const QString word = QString("w%1 ").arg(n);
         QTest::keyClicks(box, word);
         typed += word;
     }
-    ASSERT_EQ(w->srcTEXT->Text(), start + typed);
+    ASSERT_EQ(w->srcTEXT->text(), start + typed);
     QAction *undo = Form<mdiPRGMAIN>()->Item("mnuEDITUNDO");
     QAction *redo = Form<mdiPRGMAIN>()->Item("mnuEDITREDO");
     for (int n = 0; n < 10; ++n)
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     // The oldest steps are gone: the first word is as far back as the history reaches.
-    EXPECT_EQ(w->srcTEXT->Text(), start + "w1 w2");
+    EXPECT_EQ(w->srcTEXT->text(), start + "w1 w2");
     EXPECT_FALSE(undo->isEnabled());
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w->srcTEXT->Text(), start + "w1 w2");
+    EXPECT_EQ(w->srcTEXT->text(), start + "w1 w2");
     for (int n = 0; n < 10; ++n)
         QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(w->srcTEXT->Text(), start + typed);
+    EXPECT_EQ(w->srcTEXT->text(), start + typed);
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_TRUE(w->blnDOCUNSAVED);
     EXPECT_EQ(w->strLASTEDITED, "SOURCEEDIT");
