@@ -1,5 +1,6 @@
 // The plain-text document window on its own: its boxes, its modified mark, its undo and keys,
 // its close question; and Go To and Word Count on it inside the main window.
+#include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
 #include "docwindows/frmDOCTXT.h"
 #include "docwindows/frmGOTOLINE.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -281,6 +284,7 @@ TEST_F(TextWindow, GoToAndWordCountWorkOnTheActiveTextWindow)
     svc::clsDOCUMENTS->DocumentCreateTXT();
     auto *w = qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
     ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(status.enabled.contains("TXT")); // its activation ran
     QPlainTextEdit *box = w->txtTEXTMAIN;
     box->setPlainText("Dear Sir,\n\nThank you for the well-\nknown letter.\n");
     select(box, 11, 28); // "Thank you for the"
@@ -301,6 +305,70 @@ TEST_F(TextWindow, GoToAndWordCountWorkOnTheActiveTextWindow)
     EXPECT_FALSE(box->textCursor().hasSelection());
     delete go;
 
+    // The menu items open both: Word Count modal with the figures, Go To modeless and owned
+    // by the main window.
+    QString shownWords;
+    ModalAnswerer answer({[&](QWidget *dialog) {
+        if (auto *words = dialog->findChild<QLineEdit *>("txtWORDS"))
+            shownWords = words->text();
+        ModalAnswerer::pressButton(dialog, "Close");
+    }});
+    QAction *wordCount = Form<mdiPRGMAIN>()->Item("mnuTOOLSWORDCNT");
+    wordCount->setEnabled(true);
+    wordCount->trigger();
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_EQ(shownWords, "9");
+    QAction *goTo = Form<mdiPRGMAIN>()->Item("mnuEDITGOTO");
+    goTo->setEnabled(true);
+    goTo->trigger();
+    ASSERT_TRUE(FormLoaded<frmGOTOLINE>());
+    EXPECT_TRUE(Form<frmGOTOLINE>()->isVisible());
+    EXPECT_FALSE(Form<frmGOTOLINE>()->isModal());
+    EXPECT_EQ(Form<frmGOTOLINE>()->parentWidget(), Form<mdiPRGMAIN>());
+    FormUnload<frmGOTOLINE>();
+
     w->blnDOCUNSAVED = false;
     svc::clsDOCUMENTS->DocumentWindowClose(w);
+}
+
+TEST_F(TextWindow, AFileChangedOutsideIsAskedAboutOnceAndReloadedOnYes)
+{
+    bytWORDWRAP = 2;
+    const QString path = testenv::freshDir("changed-outside") + "/list.txt";
+    ASSERT_TRUE(testenv::writeFile(path, "old\n"));
+    frmDOCTXT w;
+    w.SetCaption(path);
+    w.SetLoading(true);
+    w.FileLoad(path);
+    w.SetLoading(false);
+    w.SetLastModified(clsDOCUMENTS::FileStamp(path));
+    w.NewDocVersCheck();
+    EXPECT_EQ(status.asked, 0);
+
+    auto changeOutside = [&](const QByteArray &bytes, int secondsLater) {
+        ASSERT_TRUE(testenv::writeFile(path, bytes));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater), QFileDevice::FileModificationTime);
+    };
+    changeOutside("new text\n", 10);
+    status.answer = clsSTATUS::vbNo;
+    w.NewDocVersCheck();
+    w.NewDocVersCheck();
+    EXPECT_EQ(status.asked, 1);
+    EXPECT_EQ(text(w), "old\n");
+
+    changeOutside("newer text\n", 20);
+    status.answer = clsSTATUS::vbYes;
+    w.NewDocVersCheck();
+    EXPECT_EQ(status.asked, 2);
+    EXPECT_EQ(text(w), "newer text\n");
+    EXPECT_FALSE(w.blnDOCUNSAVED);
+
+    // A file that is gone asks nothing and keeps the stamp.
+    const QString stamp = w.LastModified();
+    QFile::remove(path);
+    w.NewDocVersCheck();
+    EXPECT_EQ(status.asked, 2);
+    EXPECT_EQ(w.LastModified(), stamp);
 }

@@ -238,4 +238,26 @@ TEST(WordCountDialog, NoWindowCountsNothing)
     EXPECT_EQ(dialog.txtDOCLINES->text(), "0");
 }
 
+TEST(WordCountDialog, OpensWhereItWasLastClosed)
+{
+    modTEXTLIB::TextLibraryLoad();
+    std::unique_ptr<clsREGISTRY> registry;
+    if (!svc::clsREGISTRY) {
+        registry = std::make_unique<clsREGISTRY>();
+        svc::clsREGISTRY = registry.get();
+    }
+    auto *first = new frmWORDCONT;
+    first->show();
+    first->move(140, 90);
+    const QPoint moved = first->pos();
+    first->close(); // unloads it
+    auto *second = new frmWORDCONT;
+    second->show();
+    EXPECT_EQ(second->pos(), moved);
+    QTest::keyClick(second, Qt::Key_Escape);
+    EXPECT_FALSE(second->isVisible());
+    if (registry)
+        svc::clsREGISTRY = nullptr;
+}
+
 } // namespace
