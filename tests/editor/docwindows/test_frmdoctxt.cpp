@@ -74,6 +74,15 @@ void select(QPlainTextEdit *box, int start, int end)
 }
 
 bool itemEnabled(const char *name) { return Form<mdiPRGMAIN>()->Item(name)->isEnabled(); }
+
+// A file put into a new window as opening does it.
+void openIn(frmDOCTXT &w, const QString &path, const QByteArray &bytes)
+{
+    ASSERT_TRUE(testenv::writeFile(path, bytes));
+    w.SetLoading(true);
+    ASSERT_TRUE(w.FileLoad(path));
+    w.SetLoading(false);
+}
 } // namespace
 
 TEST_F(TextWindow, ThePreferenceNamesTheShownBoxAndSwitchingKeepsTextAndMark)
@@ -168,12 +177,8 @@ TEST_F(TextWindow, TypingMakesOneUndoStepPerWordAndCtrlZCtrlYWalkTheHistory)
 TEST_F(TextWindow, AnOpenedFileUndoesBackToItsTextNeverToAnEmptyBox)
 {
     bytWORDWRAP = 1;
-    const QString path = testenv::freshDir("undo-open") + "/notes.txt";
-    ASSERT_TRUE(testenv::writeFile(path, "first line\nsecond line\n"));
     frmDOCTXT w;
-    w.SetLoading(true);
-    ASSERT_TRUE(w.FileLoad(path));
-    w.SetLoading(false);
+    openIn(w, testenv::freshDir("undo-open") + "/notes.txt", "first line\nsecond line\n");
     EXPECT_FALSE(w.blnDOCUNSAVED);
     QPlainTextEdit *box = w.txtTEXTMAIN;
     box->moveCursor(QTextCursor::End);
@@ -335,12 +340,9 @@ TEST_F(TextWindow, AFileChangedOutsideIsAskedAboutOnceAndReloadedOnYes)
 {
     bytWORDWRAP = 2;
     const QString path = testenv::freshDir("changed-outside") + "/list.txt";
-    ASSERT_TRUE(testenv::writeFile(path, "old\n"));
     frmDOCTXT w;
     w.SetCaption(path);
-    w.SetLoading(true);
-    w.FileLoad(path);
-    w.SetLoading(false);
+    openIn(w, path, "old\n");
     w.SetLastModified(clsDOCUMENTS::FileStamp(path));
     w.NewDocVersCheck();
     EXPECT_EQ(status.asked, 0);
