@@ -20,10 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -34,6 +36,21 @@ namespace {
 // Raised while a question of a text window is open: a file check that the main window's timer
 // starts meanwhile asks nothing and reloads nothing.
 bool s_questionOpen = false;
+
+// The document window the user last had active, of either kind. The program coming back to
+// the front re-activates the same one, which is no activation of a document window.
+QPointer<QMdiSubWindow> s_lastActive;
+
+void activationsWatch(QMdiArea *area)
+{
+    if (!area || area->property("pelorinActivationsWatched").toBool())
+        return;
+    area->setProperty("pelorinActivationsWatched", true);
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *w) {
+        if (w)
+            s_lastActive = w;
+    });
+}
 
 QPlainTextEdit *makeBox(QWidget *parent, const char *name, bool wrap)
 {
@@ -383,8 +400,10 @@ bool frmDOCTXT::event(QEvent *e)
         disconnect(m_activation);
         if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
             m_activation = connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                                   [this](Qt::WindowStates before, Qt::WindowStates now) {
-                                       if ((now & Qt::WindowActive) && !(before & Qt::WindowActive))
+                                   [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+                                       activationsWatch(sub->mdiArea());
+                                       if ((now & Qt::WindowActive) && !(before & Qt::WindowActive)
+                                           && s_lastActive != sub)
                                            Form_Activate();
                                    });
     }

@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -373,4 +375,33 @@ TEST_F(TextWindow, AFileChangedOutsideIsAskedAboutOnceAndReloadedOnYes)
     w.NewDocVersCheck();
     EXPECT_EQ(status.asked, 2);
     EXPECT_EQ(w.LastModified(), stamp);
+}
+
+// The preference changed while another text window was active: activating this one shows the
+// box the preference names, with the text the user typed.
+TEST_F(TextWindow, ActivationShowsTheBoxThePreferenceNames)
+{
+    bytWORDWRAP = 2;
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    auto *first = qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_NE(first, nullptr);
+    first->txtTEXTMAINWRAPPED->setPlainText("typed first");
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    auto *second = qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_NE(second, first);
+    bytWORDWRAP = 1;
+    second->WordWrapSelect(); // what the Preferences dialog does on the active window
+    EXPECT_TRUE(first->txtTEXTMAINWRAPPED->isVisibleTo(first));
+
+    const int activations = int(status.enabled.count("TXT"));
+    Form<mdiPRGMAIN>()->findChild<QMdiArea *>()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first->parentWidget()));
+    EXPECT_EQ(Form<mdiPRGMAIN>()->ActiveForm(), first);
+    EXPECT_EQ(status.enabled.count("TXT"), activations + 1);
+    EXPECT_TRUE(first->txtTEXTMAIN->isVisibleTo(first));
+    EXPECT_EQ(first->txtTEXTMAIN->toPlainText(), "typed first");
+
+    for (frmDOCTXT *w : {first, second}) {
+        w->blnDOCUNSAVED = false;
+        svc::clsDOCUMENTS->DocumentWindowClose(w);
+    }
 }
