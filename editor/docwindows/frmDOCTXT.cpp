@@ -1,7 +1,14 @@
 #include "frmDOCTXT.h"
 
+#include "CaretStatus.h"
+#include "SourceBox.h"
+#include "controls/buttons/cframe.h"
+#include "documents/DocumentTabs.h"
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/KeyedToolBar.h"
+#include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
@@ -9,14 +16,42 @@
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 
 
 namespace {
+// Raised while a question of a text window is open: a file check that the main window's timer
+// starts meanwhile asks nothing and reloads nothing.
+bool s_questionOpen = false;
+
+// The document window the user last had active, of either kind. The program coming back to
+// the front re-activates the same one, which is no activation of a document window.
+QPointer<QMdiSubWindow> s_lastActive;
+
+void activationsWatch(QMdiArea *area)
+{
+    if (!area || area->property("pelorinActivationsWatched").toBool())
+        return;
+    area->setProperty("pelorinActivationsWatched", true);
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *w) {
+        if (w)
+            s_lastActive = w;
+    });
+}
+
 QPlainTextEdit *makeBox(QWidget *parent, const char *name, bool wrap)
 {
     auto *box = new QPlainTextEdit(parent);
@@ -25,6 +60,10 @@ QPlainTextEdit *makeBox(QWidget *parent, const char *name, bool wrap)
     box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     box->setFont(QFont("Courier New", 10));
+    // The window keeps the history; the box's own would undo behind its back.
+    box->setUndoRedoEnabled(false);
+    // Only the program's text menu pops up, never the box's built-in one.
+    box->setContextMenuPolicy(Qt::PreventContextMenu);
     box->hide();
     return box;
 }
@@ -37,52 +76,139 @@ QString boxText(const QPlainTextEdit *box)
     t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return t;
 }
+
+int selLength(const QPlainTextEdit *box)
+{
+    const QTextCursor c = box->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+// Puts a snapshot back: text, caret and selection, at every position.
+void snapshotPut(QPlainTextEdit *box, const UndoSnapshots::Snapshot &s)
+{
+    blnUNDOGROUP = true;
+    box->setPlainText(s.text);
+    const int end = int(box->document()->characterCount()) - 1;
+    const int start = s.selStart.toInt();
+    QTextCursor c = box->textCursor();
+    c.setPosition(qBound(0, start, end));
+    c.setPosition(qBound(0, start + s.selLength.toInt(), end), QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+}
+
+mdiPRGMAIN *mainWindow() { return FormIfLoaded<mdiPRGMAIN>(); }
+
+void itemEnabled(const char *name, bool on)
+{
+    if (mdiPRGMAIN *m = mainWindow())
+        if (QAction *a = m->Item(name))
+            a->setEnabled(on);
+}
+
+bool itemIsEnabled(const char *name)
+{
+    mdiPRGMAIN *m = mainWindow();
+    QAction *a = m ? m->Item(name) : nullptr;
+    return a && a->isEnabled();
+}
+
+// The standard toolbar's Undo and Redo buttons take their menu items' state.
+void undoButtonsFollow()
+{
+    mdiPRGMAIN *m = mainWindow();
+    if (!m || !m->tlbSTANDARD)
+        return;
+    for (const auto &[key, item] : {std::pair{"UNDO", "mnuEDITUNDO"}, std::pair{"REDO", "mnuEDITREDO"}})
+        if (QAction *b = m->tlbSTANDARD->Button(key))
+            b->setEnabled(itemIsEnabled(item));
+}
+
+bool isModifierKey(int code) { return code == 16 || code == 17 || code == 18; }
+
+void selectStatus(QPlainTextEdit *box)
+{
+    CaretStatus::TextSelectStatus(int(boxText(box).size()), selLength(box));
+}
 } // namespace
 
 frmDOCTXT::frmDOCTXT(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmDOCTXT");
     setFont(QFont("Tahoma", 8));
-    txtTEXTMAIN = makeBox(this, "txtTEXTMAIN", false);
-    txtTEXTMAINWRAPPED = makeBox(this, "txtTEXTMAINWRAPPED", true);
+    picBORDERTEXT = new cframe(this);
+    picBORDERTEXT->setObjectName("picBORDERTEXT");
+    picBORDERTEXT->setCaption(QString());
+    picBORDERTEXT->setLeftHighlightColor(0x80000010);
+    picBORDERTEXT->setTopHighlightColor(0x80000010);
+    picBORDERTEXT->setLeftLightShadowColor(0x80000015);
+    picBORDERTEXT->setTopLightShadowColor(0x80000015);
+    picBORDERTEXT->setRightShadowColor(0x80000016);
+    picBORDERTEXT->setBottomShadowColor(0x80000016);
+    picBORDERTEXT->setRightDarkShadowColor(0x80000014);
+    picBORDERTEXT->setBottomDarkShadowColor(0x80000014);
+    picBORDERTEXT->setForeColor(0x80000012);
+    picBORDERTEXT->setBackColor(0x80000005);
+    txtTEXTMAIN = makeBox(picBORDERTEXT, "txtTEXTMAIN", false);
+    txtTEXTMAINWRAPPED = makeBox(picBORDERTEXT, "txtTEXTMAINWRAPPED", true);
     txtLASTMODIFIED = new QLineEdit(this);
     txtLASTMODIFIED->setObjectName("txtLASTMODIFIED");
     txtLASTMODIFIED->hide();
-    for (QPlainTextEdit *box : {txtTEXTMAIN, txtTEXTMAINWRAPPED})
+    rtbTEMPSTORE = new QTextEdit(this);
+    rtbTEMPSTORE->setObjectName("rtbTEMPSTORE");
+    rtbTEMPSTORE->hide();
+    for (QPlainTextEdit *box : {txtTEXTMAIN, txtTEXTMAINWRAPPED}) {
         connect(box, &QPlainTextEdit::textChanged, this, [this, box] { TextChange(box); });
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+    }
 
     // The window's load.
     blnDOCUNSAVED = false;
     WordWrapSelect();
     FontPreferredSet();
     blnDOCLOADING = false;
+    UndoRestart();
 }
 
-QPlainTextEdit *frmDOCTXT::TextBox() const { return bytWORDWRAP == 1 ? txtTEXTMAIN : txtTEXTMAINWRAPPED; }
+QPlainTextEdit *frmDOCTXT::TextBox() const { return m_shown ? m_shown : txtTEXTMAINWRAPPED; }
 
 QObject *frmDOCTXT::ActiveControl() const { return TextBox(); }
 
-QString frmDOCTXT::DocumentText() const { return m_edited ? boxText(TextBox()) : m_doc.text; }
+QString frmDOCTXT::DocumentText() const
+{
+    // The text as the user sees it, however it got into the box; the text as read only while
+    // the box still shows exactly that, so an unedited file keeps its bytes.
+    const QString shown = boxText(TextBox());
+    return shown == m_loadedBoxText ? m_doc.text : shown;
+}
 
 void frmDOCTXT::WordWrapSelect()
 {
+    // Activation runs it too, possibly while a file is being put in: the flag is given back
+    // as it was.
+    const bool loading = blnDOCLOADING;
     blnDOCLOADING = true;
-    // Any value but 1 shows the wrapped box, so that the box shown is always the one read.
+    // Any value but 1 shows the wrapped box (a value no version writes counts as wrapping),
+    // so that the box shown is always the one the preference names.
     QPlainTextEdit *show = bytWORDWRAP == 1 ? txtTEXTMAIN : txtTEXTMAINWRAPPED;
     QPlainTextEdit *hide = show == txtTEXTMAIN ? txtTEXTMAINWRAPPED : txtTEXTMAIN;
-    if (!show->isVisibleTo(this)) {
-        if (hide->isVisibleTo(this) || !boxText(hide).isEmpty()) {
+    if (m_shown != show) {
+        if (m_shown == hide) {
             show->setPlainText(boxText(hide));
-            QTextCursor c = hide->textCursor();
+            const QTextCursor c = hide->textCursor();
             QTextCursor n = show->textCursor();
             n.setPosition(c.anchor());
             n.setPosition(c.position(), QTextCursor::KeepAnchor);
             show->setTextCursor(n);
         }
+        const bool focused = hide->hasFocus();
         show->show();
         hide->hide();
+        m_shown = show;
+        if (focused)
+            show->setFocus();
     }
-    blnDOCLOADING = false;
+    blnDOCLOADING = loading;
     Resize();
 }
 
@@ -90,10 +216,12 @@ void frmDOCTXT::Resize()
 {
     if (blnNORESIZE)
         return;
-    const int inset = 2; // 30 twips
+    picBORDERTEXT->setGeometry(0, 0, width(), height());
+    const int inset = platform::twipsToPixels(30);
     for (QPlainTextEdit *box : {txtTEXTMAIN, txtTEXTMAINWRAPPED})
         if (box->isVisibleTo(this))
-            box->setGeometry(inset, inset, qMax(0, width() - 2 * inset), qMax(0, height() - 2 * inset));
+            box->setGeometry(inset, inset, qMax(0, picBORDERTEXT->width() - 2 * inset),
+                             qMax(0, picBORDERTEXT->height() - 2 * inset));
 }
 
 void frmDOCTXT::resizeEvent(QResizeEvent *e)
@@ -125,20 +253,20 @@ void frmDOCTXT::TextChange(QPlainTextEdit *box)
 {
     if (box != TextBox())
         return; // the hidden box receiving the shown one's text
-    if (blnDOCLOADING)
-        return;
-    m_edited = true;
-    blnDOCUNSAVED = true;
-    if (svc::clsDOCUMENTS)
-        svc::clsDOCUMENTS->DocumentModifiedStatus();
-    if (FormLoaded<mdiPRGMAIN>()) {
-        if (QAction *undo = Form<mdiPRGMAIN>()->Item("mnuEDITUNDO"))
-            undo->setEnabled(true);
-        if (QLabel *panel = Form<mdiPRGMAIN>()->StatusPanel(5))
-            panel->setText("File Size: " + QString::number(boxText(box).size() / 1000.0, 'f', 1)
-                           + " Kb");
+    if (!blnSPELLCHANGE) {
+        if (blnDOCLOADING)
+            return;
+        blnDOCUNSAVED = true;
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentModifiedStatus();
+        itemEnabled("mnuEDITUNDO", true);
+        blnUNDOGROUP = true;
+        selectStatus(box);
+        CaretStatus::TextSelectLineNumber(box);
     }
-    blnUNDOGROUP = true;
+    if (mdiPRGMAIN *m = mainWindow())
+        if (QLabel *panel = m->StatusPanel(5))
+            panel->setText("File Size: " + QLocale().toString(boxText(box).size() / 1000.0, 'f', 1) + " Kb");
 }
 
 void frmDOCTXT::PutText(const QString &text)
@@ -150,7 +278,8 @@ void frmDOCTXT::TextSet(const QString &text)
 {
     PutText(text);
     m_doc = DocumentText::Loaded{text, m_doc.format, QByteArray()};
-    m_edited = false;
+    m_loadedBoxText = boxText(TextBox());
+    UndoRestart();
 }
 
 void frmDOCTXT::SetUnsaved(bool unsaved) { blnDOCUNSAVED = unsaved; }
@@ -165,11 +294,13 @@ bool frmDOCTXT::FileLoad(const QString &path)
     if (!DocumentText::ReadFile(path, &doc))
         doc = DocumentText::Loaded{}; // unreadable: an empty text named by the path
     m_doc = doc;
-    m_edited = false;
     const bool loading = blnDOCLOADING;
     blnDOCLOADING = true;
     PutText(m_doc.text);
     blnDOCLOADING = loading;
+    m_loadedBoxText = boxText(TextBox());
+    // Undoing every step returns to the text as opened.
+    UndoRestart();
     return true;
 }
 
@@ -188,20 +319,19 @@ bool frmDOCTXT::FileSave(const QString &path, QString *error)
     // What is on disk now is the document's new original.
     m_doc.original = bytes;
     m_doc.text = text;
-    m_edited = false;
+    m_loadedBoxText = boxText(TextBox());
     return true;
 }
 
 void frmDOCTXT::NewDocVersCheck()
 {
-    static bool asking = false;
     const QString stamp = clsDOCUMENTS::FileStamp(Caption());
     if (stamp == LastModified() || stamp.isEmpty() || LastModified().isEmpty())
         return;
-    if (!asking && svc::clsSTATUS) {
-        asking = true;
+    if (!s_questionOpen && svc::clsSTATUS) {
+        s_questionOpen = true;
         const int answer = svc::clsSTATUS->MessageBoxQuestionOpen(8, Caption());
-        asking = false;
+        s_questionOpen = false;
         if (answer == clsSTATUS::vbYes && svc::clsDOCUMENTS)
             svc::clsDOCUMENTS->DocumentReOpenType(Caption(), this);
     }
@@ -215,7 +345,13 @@ int frmDOCTXT::QueryUnload(int)
         blnDOCOPERATION = false;
         if (svc::clsDOCUMENTS)
             svc::clsDOCUMENTS->DocumentWindowFront(this);
-        const int answer = svc::clsSTATUS ? svc::clsSTATUS->MessageBoxQuestionOpen(6, Caption()) : clsSTATUS::vbCancel;
+        int answer = clsSTATUS::vbCancel;
+        if (svc::clsSTATUS) {
+            const bool open = s_questionOpen;
+            s_questionOpen = true;
+            answer = svc::clsSTATUS->MessageBoxQuestionOpen(6, Caption());
+            s_questionOpen = open;
+        }
         if (answer == clsSTATUS::vbCancel || answer == 0) {
             intCLOSECANCEL = 1;
             return 1;
@@ -228,4 +364,245 @@ int frmDOCTXT::QueryUnload(int)
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentTabRemove(Caption());
     return 0;
+}
+
+void frmDOCTXT::Form_Activate()
+{
+    // Another window may have been active when the preference changed: the box shown must
+    // be the one the preference names before anything reads it.
+    WordWrapSelect();
+    Resize();
+    blnDOCOPERATION = true;
+    mdiPRGMAIN *m = mainWindow();
+    if (m && m->tabDOCUMENTS) {
+        const int index = DocumentTabs::Find(m->tabDOCUMENTS, Caption());
+        if (index >= 0 && index != m->tabDOCUMENTS->currentIndex())
+            m->tabDOCUMENTS->setCurrentIndex(index);
+    }
+    CaretStatus::TextSelectLineNumber(TextBox());
+    selectStatus(TextBox());
+    FontPreferredSet();
+    if (m)
+        m->MDIToolbarsPosition();
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
+    blnDOCOPERATION = false;
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->ItemStatusEnabled("TXT");
+    NewDocVersCheck();
+}
+
+bool frmDOCTXT::event(QEvent *e)
+{
+    if (e->type() == QEvent::ParentChange) {
+        // Inside the main window the frame around this window tells when it becomes the
+        // active document window.
+        disconnect(m_activation);
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            m_activation = connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                                   [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+                                       activationsWatch(sub->mdiArea());
+                                       if ((now & Qt::WindowActive) && !(before & Qt::WindowActive)
+                                           && s_lastActive != sub)
+                                           Form_Activate();
+                                   });
+    }
+    return QWidget::event(e);
+}
+
+void frmDOCTXT::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F1) {
+        if (mdiPRGMAIN *m = mainWindow())
+            m->HELPINDEX();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// --- The boxes' events -------------------------------------------------------------------
+
+bool frmDOCTXT::eventFilter(QObject *watched, QEvent *e)
+{
+    QPlainTextEdit *box = nullptr;
+    for (QPlainTextEdit *b : {txtTEXTMAIN, txtTEXTMAINWRAPPED})
+        if (watched == b || watched == b->viewport())
+            box = b;
+    if (!box)
+        return QWidget::eventFilter(watched, e);
+    if (watched == box && e->type() == QEvent::ShortcutOverride) {
+        // Ctrl+Z and Ctrl+Y are the window's undo and redo: they reach the box's key handler.
+        auto *ke = static_cast<QKeyEvent *>(e);
+        const int code = WindowsKeyCode(ke->key());
+        if (WindowsShiftMask(ke->modifiers()) == 2 && (code == 90 || code == 89))
+            e->accept();
+    } else if (watched == box && e->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        int code = WindowsKeyCode(ke->key());
+        int shift = WindowsShiftMask(ke->modifiers());
+        Box_KeyDown(box, code, shift);
+        if (code == 0 && shift == 0)
+            return true;
+    } else if (watched == box && e->type() == QEvent::KeyRelease) {
+        Box_KeyUp(box, WindowsKeyCode(static_cast<QKeyEvent *>(e)->key()));
+    } else if (watched == box->viewport() && e->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(e);
+        Box_MouseDown(box, me->button());
+        if (me->button() == Qt::RightButton) {
+            ContextMenuShow(me->globalPosition().toPoint());
+            return true;
+        }
+    } else if (watched == box->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        Box_MouseUp(box);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmDOCTXT::EndGroup()
+{
+    blnUNDOPENDING = true;
+    blnUNDOGROUP = false;
+    EditUndoNewEvent();
+}
+
+void frmDOCTXT::Box_KeyDown(QPlainTextEdit *box, int &KeyCode, int &Shift)
+{
+    // A modifier pressed alone changes no text. Counting it as a change would make Ctrl+Z
+    // store the text it is about to undo, so that it never got past one step.
+    if (isModifierKey(KeyCode))
+        return;
+    m_undoKey = Shift == 2 && (KeyCode == 90 || KeyCode == 89);
+    if (KeyCode == 90 && Shift == 2) {
+        EditUndo();
+        KeyCode = Shift = 0;
+        return;
+    }
+    if (KeyCode == 89 && Shift == 2) {
+        EditRedo();
+        KeyCode = Shift = 0;
+        return;
+    }
+    itemEnabled("mnuEDITREDO", false);
+    itemEnabled("mnuEDITUNDO", true);
+    undoButtonsFollow();
+
+    const int key = KeyCode, shift = Shift;
+    if (key == 32 || key == 9 || key == 8 || key == 46)
+        EndGroup(); // a word boundary: the run typed so far becomes one step
+    // F3 opens the search only through Edit > Find Next while that is enabled; the Find and
+    // Replace dialog that it would open here otherwise is not part of this program yet.
+
+    if (key == 13) {
+        blnUNDOGROUP = false;
+        EditUndoNewEvent();
+    }
+    if (shift == 2 && (key == 88 || key == 67 || key == 86))
+        EndGroup(); // before the box's own cut, copy or paste
+    if (shift == 6 && (key == 82 || key == 84 || key == 67)) {
+        box->insertPlainText(key == 82 ? QStringLiteral("\u00AE") : key == 84 ? QStringLiteral("\u2122")
+                                                                             : QStringLiteral("\u00A9"));
+        EndGroup(); // the snapshot holds the sign
+        KeyCode = Shift = 0; // the sign is in; the box must not act on the key as well
+    }
+    blnUNDOPENDING = true;
+}
+
+void frmDOCTXT::Box_KeyUp(QPlainTextEdit *box, int KeyCode)
+{
+    if (KeyCode == 93 && mainWindow()) {
+        const QPoint at(mainWindow()->x() + platform::twipsToPixels(200),
+                        mainWindow()->y() + platform::twipsToPixels(1000));
+        ContextMenuShow(mapToGlobal(at));
+    }
+    CaretStatus::TextSelectLineNumber(box);
+    // Nor do the releases of a modifier and of Ctrl+Z or Ctrl+Y change anything since their
+    // own step.
+    if (box == txtTEXTMAINWRAPPED && !m_undoKey && !isModifierKey(KeyCode))
+        blnUNDOPENDING = true;
+}
+
+void frmDOCTXT::Box_MouseDown(QPlainTextEdit *box, Qt::MouseButton button)
+{
+    if (blnUNDOPENDING) {
+        blnUNDOGROUP = false;
+        blnUNDOPENDING = false;
+        EditUndoNewEvent();
+    }
+    if (button == Qt::RightButton && isVisible())
+        box->setFocus(Qt::MouseFocusReason);
+    blnUNDOPENDING = true;
+}
+
+void frmDOCTXT::Box_MouseUp(QPlainTextEdit *box)
+{
+    CaretStatus::TextSelectLineNumber(box);
+    selectStatus(box);
+}
+
+void frmDOCTXT::ContextMenuShow(const QPoint &globalPos)
+{
+    // The text menu of the program; its items follow the Edit menu's states as they stand.
+    if (QMenu *menu = Form<frmSTORE>()->mnuEDITTOP)
+        menu->popup(globalPos);
+}
+
+// --- Undo snapshots ------------------------------------------------------------------------
+
+void frmDOCTXT::UndoRestart()
+{
+    m_undo.Restart(boxText(TextBox()));
+    EditUndoRedoUpdate();
+}
+
+void frmDOCTXT::EditUndoNewEvent()
+{
+    if (blnUNDOGROUP)
+        return;
+    blnUNDOPENDING = false;
+    itemEnabled("mnuEDITREDO", false);
+    itemEnabled("mnuEDITUNDO", true);
+    QPlainTextEdit *box = TextBox();
+    const QTextCursor c = box->textCursor();
+    m_undo.Push({boxText(box), QString::number(c.selectionStart()), QString::number(selLength(box))});
+    undoButtonsFollow();
+}
+
+void frmDOCTXT::EditUndo()
+{
+    if (blnUNDOPENDING) {
+        blnUNDOGROUP = false;
+        blnUNDOPENDING = false;
+        EditUndoNewEvent();
+    }
+    QPlainTextEdit *box = TextBox();
+    if (m_undo.StepBack()) {
+        snapshotPut(box, m_undo.Current());
+        itemEnabled("mnuEDITREDO", true);
+    }
+    if (!m_undo.CanUndo())
+        itemEnabled("mnuEDITUNDO", false);
+    undoButtonsFollow();
+    selectStatus(box);
+}
+
+void frmDOCTXT::EditRedo()
+{
+    QPlainTextEdit *box = TextBox();
+    if (m_undo.StepOn()) {
+        snapshotPut(box, m_undo.Current());
+        itemEnabled("mnuEDITUNDO", true);
+        itemEnabled("mnuEDITREDO", m_undo.CanRedo());
+    } else {
+        itemEnabled("mnuEDITREDO", false);
+    }
+    undoButtonsFollow();
+    selectStatus(box);
+}
+
+void frmDOCTXT::EditUndoRedoUpdate()
+{
+    itemEnabled("mnuEDITREDO", m_undo.CanRedo());
+    itemEnabled("mnuEDITUNDO", m_undo.CanUndo());
+    undoButtonsFollow();
 }

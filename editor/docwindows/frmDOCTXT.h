@@ -3,6 +3,7 @@
 // page. The text lives in one of two boxes, unwrapped (txtTEXTMAIN) or wrapped
 // (txtTEXTMAINWRAPPED), chosen by the word-wrap preference. The file's bytes are kept, so an
 // unedited document is written back exactly as it was read.
+#include "UndoSnapshots.h"
 #include "documents/DocumentText.h"
 #include "documents/DocumentWindow.h"
 
@@ -10,6 +11,8 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QTextEdit;
+class cframe;
 
 class frmDOCTXT : public QWidget, public DocumentWindow
 {
@@ -25,11 +28,16 @@ public:
     bool blnDOCUNSAVED = false;
     bool blnDOCLOADING = false;
 
+    cframe *picBORDERTEXT = nullptr;
     QPlainTextEdit *txtTEXTMAIN = nullptr;
     QPlainTextEdit *txtTEXTMAINWRAPPED = nullptr;
     QLineEdit *txtLASTMODIFIED = nullptr;
+    // Scratch store that printing and file insertion fill and read.
+    QTextEdit *rtbTEMPSTORE = nullptr;
 
-    // The box that the word-wrap preference names: the one that holds the document.
+    // The shown box: the one that holds the document. Everything that reads or writes the
+    // document goes through it, so a preference changed while another window was active
+    // never makes a stale box count.
     QPlainTextEdit *TextBox() const;
     QObject *ActiveControl() const;
     // The document's text with "\n" line ends, as it would be saved.
@@ -39,12 +47,22 @@ public:
 
     // Shows the box that the word-wrap preference names, moving text and selection to it.
     Q_INVOKABLE void WordWrapSelect();
-    // Lays the shown box over the window; nothing while layouts are held back.
+    // Lays the frame over the window and the shown box inside it; nothing while layouts are
+    // held back.
     Q_INVOKABLE void Resize();
     // Asks to reload when the file changed on disk since it was read or written.
     Q_INVOKABLE void NewDocVersCheck();
     // The close question: 1 cancels the closing.
     Q_INVOKABLE int QueryUnload(int UnloadMode);
+    // The steps of becoming the active document window.
+    Q_INVOKABLE void Form_Activate();
+
+    // --- Undo of the shown box
+    Q_INVOKABLE void EditUndo();
+    Q_INVOKABLE void EditRedo();
+    Q_INVOKABLE void EditUndoNewEvent();
+    Q_INVOKABLE void EditUndoRedoUpdate();
+    const UndoSnapshots &UndoHistory() const { return m_undo; }
 
     // DocumentWindow
     QWidget *Widget() override { return this; }
@@ -63,13 +81,30 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void TextChange(QPlainTextEdit *box);
+    // Both boxes' handlers; KeyCode and Shift cleared keep the key from the box.
+    void Box_KeyDown(QPlainTextEdit *box, int &KeyCode, int &Shift);
+    void Box_KeyUp(QPlainTextEdit *box, int KeyCode);
+    void Box_MouseDown(QPlainTextEdit *box, Qt::MouseButton button);
+    void Box_MouseUp(QPlainTextEdit *box);
+    void ContextMenuShow(const QPoint &globalPos);
+    // Ends the current run of typing with a snapshot.
+    void EndGroup();
     void FontPreferredSet();
     void PutText(const QString &text);
+    // A new history whose first step is the text now in the shown box.
+    void UndoRestart();
 
     QString m_tag;
+    QPlainTextEdit *m_shown = nullptr;
+    QMetaObject::Connection m_activation;
+    bool m_undoKey = false; // the key last pressed was Ctrl+Z or Ctrl+Y
+    UndoSnapshots m_undo;
     DocumentText::Loaded m_doc;  // the bytes read and their format
-    bool m_edited = false;       // the text differs from what was read, as far as the box knows
+    QString m_loadedBoxText;     // what the box showed right after the text was read or saved
 };

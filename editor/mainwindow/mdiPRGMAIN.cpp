@@ -5,10 +5,13 @@
 #include "ToolbarLayout.h"
 
 #include "controls/colourbutton/cbtnddp.h"
+#include "docwindows/frmGOTOLINE.h"
+#include "docwindows/frmWORDCONT.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
 #include "spelling/clsSPELLING.h"
+#include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFONTS.h"
 #include "startup/clsREGISTRY.h"
@@ -1348,7 +1351,13 @@ void mdiPRGMAIN::mnuEDITREPLACE_Click()
 
 void mdiPRGMAIN::mnuEDITGOTO_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    // Modeless and owned by this window, so it stays in front while the user works on.
+    frmGOTOLINE *dialog = Form<frmGOTOLINE>();
+    if (dialog->parentWidget() != this)
+        dialog->setParent(this, dialog->windowFlags());
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void mdiPRGMAIN::mnuINSERTPICTURE_Click()
@@ -1789,7 +1798,9 @@ void mdiPRGMAIN::mnuINSERTHTMLCOLORCODE_Click()
 
 void mdiPRGMAIN::mnuTOOLSWORDCNT_Click()
 {
-    // Comes with the Tools menu commands.
+    // Each opening counts afresh; the dialog unloads itself when closed.
+    auto *dialog = new frmWORDCONT(this);
+    dialog->exec();
 }
 
 void mdiPRGMAIN::mnuINSERTCALC_Click()

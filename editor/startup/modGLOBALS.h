@@ -31,3 +31,5 @@ inline bool blnUNDOGROUP = false;
 inline long lngFINDPOSITION = 0;
 // True once the spelling dictionary is loaded in this run.
 inline bool blnDICTIONARYLOADED = false;
+// Raised while the spelling checker steps through or replaces words in a text control.
+inline bool blnSPELLCHANGE = false;

@@ -1,6 +1,10 @@
-// The plain-text document window on its own: its boxes, its modified mark and its close
-// question.
+// The plain-text document window on its own: its boxes, its modified mark, its undo and keys,
+// its close question; and Go To and Word Count on it inside the main window.
+#include "common/ModalAnswerer.h"
+#include "common/TestEnv.h"
 #include "docwindows/frmDOCTXT.h"
+#include "docwindows/frmGOTOLINE.h"
+#include "docwindows/frmWORDCONT.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "startup/Forms.h"
@@ -9,10 +13,21 @@
 #include "startup/clsREGISTRY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
+#include "mainwindow/frmSTORE.h"
 #include "status/clsSTATUS.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +40,8 @@ struct AnsweringStatus : clsSTATUS {
         ++asked;
         return answer;
     }
-    void ItemStatusEnabled(const QString &) override {}
+    QStringList enabled;
+    void ItemStatusEnabled(const QString &tag) override { enabled << tag; }
 };
 
 struct TextWindow : ::testing::Test {
@@ -42,8 +58,33 @@ struct TextWindow : ::testing::Test {
             svc::clsDOCUMENTS = new clsDOCUMENTS;
         Form<mdiPRGMAIN>()->show();
     }
-    void TearDown() override { svc::clsSTATUS = nullptr; }
+    void TearDown() override
+    {
+        svc::clsSTATUS = nullptr;
+        blnUNDOPENDING = blnUNDOGROUP = false;
+    }
 };
+
+QString text(const frmDOCTXT &w) { return w.TextBox()->toPlainText(); }
+
+void select(QPlainTextEdit *box, int start, int end)
+{
+    QTextCursor c = box->textCursor();
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+}
+
+bool itemEnabled(const char *name) { return Form<mdiPRGMAIN>()->Item(name)->isEnabled(); }
+
+// A file put into a new window as opening does it.
+void openIn(frmDOCTXT &w, const QString &path, const QByteArray &bytes)
+{
+    ASSERT_TRUE(testenv::writeFile(path, bytes));
+    w.SetLoading(true);
+    ASSERT_TRUE(w.FileLoad(path));
+    w.SetLoading(false);
+}
 } // namespace
 
 TEST_F(TextWindow, ThePreferenceNamesTheShownBoxAndSwitchingKeepsTextAndMark)
@@ -103,4 +144,264 @@ TEST_F(TextWindow, TheCloseQuestionComesOnlyForAModifiedDocument)
     EXPECT_EQ(w.QueryUnload(0), 0);
     EXPECT_EQ(intCLOSECANCEL, 0);
     EXPECT_EQ(status.asked, 2);
+}
+
+TEST_F(TextWindow, TypingMakesOneUndoStepPerWordAndCtrlZCtrlYWalkTheHistory)
+{
+    bytWORDWRAP = 2;
+    frmDOCTXT w;
+    QPlainTextEdit *box = w.txtTEXTMAINWRAPPED;
+    QTest::keyClicks(box, "ab");
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::keyClicks(box, "cd");
+    ASSERT_EQ(text(w), "ab cd");
+    // The blank pushed the two letters before it went in; the letters after it pushed nothing.
+    EXPECT_EQ(w.UndoHistory().lngUNDOPOS(), 1);
+    EXPECT_EQ(w.UndoHistory().Current().text, "ab");
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(w), "ab");
+    EXPECT_TRUE(itemEnabled("mnuEDITUNDO"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(w), "");
+    EXPECT_FALSE(itemEnabled("mnuEDITUNDO"));
+    EXPECT_TRUE(itemEnabled("mnuEDITREDO"));
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(text(w), "ab");
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(text(w), "ab cd");
+    EXPECT_FALSE(itemEnabled("mnuEDITREDO"));
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(text(w), "ab cd");
+    EXPECT_TRUE(w.blnDOCUNSAVED); // an undone document is a modified one
+}
+
+TEST_F(TextWindow, AnOpenedFileUndoesBackToItsTextNeverToAnEmptyBox)
+{
+    bytWORDWRAP = 1;
+    frmDOCTXT w;
+    openIn(w, testenv::freshDir("undo-open") + "/notes.txt", "first line\nsecond line\n");
+    EXPECT_FALSE(w.blnDOCUNSAVED);
+    QPlainTextEdit *box = w.txtTEXTMAIN;
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "more");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "and more");
+    for (int i = 0; i < 5; ++i)
+        w.EditUndo();
+    EXPECT_EQ(text(w), "first line\nsecond line\n");
+    EXPECT_EQ(w.txtTEXTMAIN->textCursor().position(), 0);
+    EXPECT_FALSE(itemEnabled("mnuEDITUNDO"));
+}
+
+TEST_F(TextWindow, CtrlAltKeysPutSignsInPlaceOfTheSelection)
+{
+    bytWORDWRAP = 2;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QString expected;
+    } cases[] = {
+        {Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("a\u00A9c")},
+        {Qt::Key_R, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("a\u00AEc")},
+        {Qt::Key_T, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("a\u2122c")},
+    };
+    for (const auto &c : cases) {
+        frmDOCTXT w;
+        QPlainTextEdit *box = w.txtTEXTMAINWRAPPED;
+        box->setPlainText("abc");
+        w.blnDOCUNSAVED = false;
+        select(box, 1, 2);
+        QTest::keyClick(box, c.key, c.mods);
+        EXPECT_EQ(text(w), c.expected);
+        EXPECT_TRUE(w.blnDOCUNSAVED);
+        EXPECT_EQ(w.UndoHistory().Current().text, c.expected); // the snapshot holds the sign
+    }
+    // With Shift held as well no sign goes in.
+    frmDOCTXT w;
+    w.txtTEXTMAINWRAPPED->setPlainText("abc");
+    select(w.txtTEXTMAINWRAPPED, 1, 2);
+    QTest::keyClick(w.txtTEXTMAINWRAPPED, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(text(w).contains(QChar(0xA9)));
+}
+
+TEST_F(TextWindow, ARightClickShowsOnlyTheProgramsTextMenuAndFocusesTheBox)
+{
+    bytWORDWRAP = 2;
+    frmDOCTXT w;
+    w.resize(400, 300);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QPlainTextEdit *box = w.txtTEXTMAINWRAPPED;
+    box->setPlainText("some words");
+    QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 8));
+    QMenu *menu = Form<frmSTORE>()->mnuEDITTOP;
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu *>(top) && top != menu)
+            EXPECT_FALSE(top->isVisible()) << "another menu popped up";
+    EXPECT_EQ(w.focusWidget(), box);
+    menu->hide();
+}
+
+TEST_F(TextWindow, ChangesWhileSpellingOnlyUpdateTheFileSize)
+{
+    bytWORDWRAP = 2;
+    frmDOCTXT w;
+    blnSPELLCHANGE = true;
+    w.txtTEXTMAINWRAPPED->setPlainText(QString(2345, 'x'));
+    blnSPELLCHANGE = false;
+    EXPECT_FALSE(w.blnDOCUNSAVED);
+    EXPECT_EQ(Form<mdiPRGMAIN>()->StatusPanel(5)->text(), "File Size: 2.3 Kb");
+}
+
+// The preference may change while another window is active: this window still shows its old
+// box. What it saves is what the user sees, and its next activation shows the named box.
+TEST_F(TextWindow, SavesTheTextTheUserSeesWhateverTheWrapSettingDid)
+{
+    const QString folder = testenv::freshDir("save-shown");
+    bytWORDWRAP = 2;
+    frmDOCTXT w;
+    w.txtTEXTMAINWRAPPED->setPlainText("typed in the wrapped box");
+    bytWORDWRAP = 1;
+    QString error;
+    ASSERT_TRUE(w.FileSave(folder + "/a.txt", &error)) << error.toStdString();
+    EXPECT_EQ(testenv::readFile(folder + "/a.txt"), "typed in the wrapped box\r\n"); // a new text's line end
+    EXPECT_EQ(w.ActiveControl(), w.txtTEXTMAINWRAPPED);
+
+    w.Form_Activate();
+    EXPECT_TRUE(w.txtTEXTMAIN->isVisibleTo(&w));
+    EXPECT_EQ(w.ActiveControl(), w.txtTEXTMAIN);
+    EXPECT_EQ(w.DocumentText(), "typed in the wrapped box");
+    EXPECT_TRUE(status.enabled.contains("TXT"));
+
+    // Text put in by code while loading counts as well, not the bytes read before it.
+    ASSERT_TRUE(testenv::writeFile(folder + "/b.txt", "as read\r\n"));
+    w.SetLoading(true);
+    w.FileLoad(folder + "/b.txt");
+    w.txtTEXTMAIN->setPlainText("replaced while loading");
+    w.SetLoading(false);
+    ASSERT_TRUE(w.FileSave(folder + "/b.txt", &error));
+    EXPECT_EQ(testenv::readFile(folder + "/b.txt"), "replaced while loading\r\n");
+}
+
+TEST_F(TextWindow, GoToAndWordCountWorkOnTheActiveTextWindow)
+{
+    bytWORDWRAP = 1;
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    auto *w = qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(status.enabled.contains("TXT")); // its activation ran
+    QPlainTextEdit *box = w->txtTEXTMAIN;
+    box->setPlainText("Dear Sir,\n\nThank you for the well-\nknown letter.\n");
+    select(box, 11, 28); // "Thank you for the"
+
+    frmWORDCONT count(Form<mdiPRGMAIN>());
+    count.Form_Load();
+    EXPECT_EQ(count.txtWORDS->text(), "9");
+    EXPECT_EQ(count.txtDOCLEN->text(), "48");
+    EXPECT_EQ(count.txtDOCLINES->text(), "4");
+    EXPECT_EQ(count.txtDOCPAGES->text(), "1");
+    EXPECT_EQ(count.txtWORDSSEL->text(), "4");
+    EXPECT_EQ(count.txtDOCLENSEL->text(), "17");
+
+    auto *go = new frmGOTOLINE(Form<mdiPRGMAIN>());
+    go->cboGOTOLINE->setEditText("3");
+    go->btnFINDLINE_Click();
+    EXPECT_EQ(box->textCursor().position(), 11);
+    EXPECT_FALSE(box->textCursor().hasSelection());
+    delete go;
+
+    // The menu items open both: Word Count modal with the figures, Go To modeless and owned
+    // by the main window.
+    QString shownWords;
+    ModalAnswerer answer({[&](QWidget *dialog) {
+        if (auto *words = dialog->findChild<QLineEdit *>("txtWORDS"))
+            shownWords = words->text();
+        ModalAnswerer::pressButton(dialog, "Close");
+    }});
+    QAction *wordCount = Form<mdiPRGMAIN>()->Item("mnuTOOLSWORDCNT");
+    wordCount->setEnabled(true);
+    wordCount->trigger();
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_EQ(shownWords, "9");
+    QAction *goTo = Form<mdiPRGMAIN>()->Item("mnuEDITGOTO");
+    goTo->setEnabled(true);
+    goTo->trigger();
+    ASSERT_TRUE(FormLoaded<frmGOTOLINE>());
+    EXPECT_TRUE(Form<frmGOTOLINE>()->isVisible());
+    EXPECT_FALSE(Form<frmGOTOLINE>()->isModal());
+    EXPECT_EQ(Form<frmGOTOLINE>()->parentWidget(), Form<mdiPRGMAIN>());
+    FormUnload<frmGOTOLINE>();
+
+    w->blnDOCUNSAVED = false;
+    svc::clsDOCUMENTS->DocumentWindowClose(w);
+}
+
+TEST_F(TextWindow, AFileChangedOutsideIsAskedAboutOnceAndReloadedOnYes)
+{
+    bytWORDWRAP = 2;
+    const QString path = testenv::freshDir("changed-outside") + "/list.txt";
+    frmDOCTXT w;
+    w.SetCaption(path);
+    openIn(w, path, "old\n");
+    w.SetLastModified(clsDOCUMENTS::FileStamp(path));
+    w.NewDocVersCheck();
+    EXPECT_EQ(status.asked, 0);
+
+    auto changeOutside = [&](const QByteArray &bytes, int secondsLater) {
+        ASSERT_TRUE(testenv::writeFile(path, bytes));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater), QFileDevice::FileModificationTime);
+    };
+    changeOutside("new text\n", 10);
+    status.answer = clsSTATUS::vbNo;
+    w.NewDocVersCheck();
+    w.NewDocVersCheck();
+    EXPECT_EQ(status.asked, 1);
+    EXPECT_EQ(text(w), "old\n");
+
+    changeOutside("newer text\n", 20);
+    status.answer = clsSTATUS::vbYes;
+    w.NewDocVersCheck();
+    EXPECT_EQ(status.asked, 2);
+    EXPECT_EQ(text(w), "newer text\n");
+    EXPECT_FALSE(w.blnDOCUNSAVED);
+
+    // A file that is gone asks nothing and keeps the stamp.
+    const QString stamp = w.LastModified();
+    QFile::remove(path);
+    w.NewDocVersCheck();
+    EXPECT_EQ(status.asked, 2);
+    EXPECT_EQ(w.LastModified(), stamp);
+}
+
+// The preference changed while another text window was active: activating this one shows the
+// box the preference names, with the text the user typed.
+TEST_F(TextWindow, ActivationShowsTheBoxThePreferenceNames)
+{
+    bytWORDWRAP = 2;
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    auto *first = qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_NE(first, nullptr);
+    first->txtTEXTMAINWRAPPED->setPlainText("typed first");
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    auto *second = qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_NE(second, first);
+    bytWORDWRAP = 1;
+    second->WordWrapSelect(); // what the Preferences dialog does on the active window
+    EXPECT_TRUE(first->txtTEXTMAINWRAPPED->isVisibleTo(first));
+
+    const int activations = int(status.enabled.count("TXT"));
+    Form<mdiPRGMAIN>()->findChild<QMdiArea *>()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first->parentWidget()));
+    EXPECT_EQ(Form<mdiPRGMAIN>()->ActiveForm(), first);
+    EXPECT_EQ(status.enabled.count("TXT"), activations + 1);
+    EXPECT_TRUE(first->txtTEXTMAIN->isVisibleTo(first));
+    EXPECT_EQ(first->txtTEXTMAIN->toPlainText(), "typed first");
+
+    for (frmDOCTXT *w : {first, second}) {
+        w->blnDOCUNSAVED = false;
+        svc::clsDOCUMENTS->DocumentWindowClose(w);
+    }
 }

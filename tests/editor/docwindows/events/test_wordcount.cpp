@@ -101,6 +101,7 @@ TEST(WordCountFigures, DocumentAndSelection)
 
 TEST(WordCountMargins, ReadFromThePrintPreviewDetails)
 {
+    modTEXTLIB::TextLibraryLoad(); // the settings root and hive, filled at start-up
     std::unique_ptr<clsREGISTRY> registry;
     if (!svc::clsREGISTRY) {
         registry = std::make_unique<clsREGISTRY>();
