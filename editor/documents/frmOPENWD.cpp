@@ -3,6 +3,8 @@
 #include "DialogLists.h"
 #include "DocumentText.h"
 #include "clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "status/clsSTATUS.h"
@@ -96,6 +98,12 @@ void frmOPENWD::Load()
 {
     DialogLists::ListLoad(lstRECENT, kOwner);
     lstRECENT->sortItems();
+}
+
+void frmOPENWD::HelpPressed()
+{
+    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+        main->HELPINDEX();
 }
 
 void frmOPENWD::txtURL_Change() { btnOK->setEnabled(!Loading() && !txtURL->text().isEmpty()); }
