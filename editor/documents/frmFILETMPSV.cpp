@@ -6,6 +6,7 @@
 #include "clsDOCUMENTS.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
+#include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
@@ -71,6 +72,8 @@ frmFILETMPSV::frmFILETMPSV(QWidget *parent)
 
 void frmFILETMPSV::Load()
 {
+    if (svc::clsOBJECTS)
+        svc::clsOBJECTS->ToolbarFlat(Toolbar1, true);
     m_form = ActiveDocument::Form();
     if (DocumentWindow *doc = AsDocumentWindow(m_form)) {
         const QString caption = doc->Caption();

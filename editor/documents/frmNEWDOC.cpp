@@ -1,6 +1,5 @@
 #include "frmNEWDOC.h"
 
-#include "DialogLists.h"
 #include "DocumentDialogText.h"
 #include "TemplateFolderTree.h"
 #include "clsDOCUMENTS.h"
@@ -339,7 +338,8 @@ void frmNEWDOC::btnOK_Click()
         return;
     }
     const QString entry = DocumentDialogText::TemplateEntry(path, templatesPrefix());
-    DialogLists::ListAddUnique(lstPREVIOUS, entry);
+    if (svc::clsLIBRARY)
+        svc::clsLIBRARY->ListAddUnique(lstPREVIOUS, entry);
     previousSave();
     done(QDialog::Accepted);
     if (svc::clsDOCUMENTS)
