@@ -33,23 +33,26 @@ protected:
 
 TEST_F(SaveAsTemplate, APageIsSavedFromItsNewestView)
 {
-    struct Case { const char *view; const char *expected; } cases[] = {
-        {"Page Preview", "<html>from the page editor</html>"},
-        {"Page Editor", "<html>from the page editor</html>"},
-        {"Source Editor", "<html>from the source</html>"},
+    struct Case { const char *view; const char *lastEdited; const char *name; const char *expected; } cases[] = {
+        {"Page Preview", "PAGEEDIT", "preview", "<html>from the page editor</html>"},
+        {"Page Editor", "PAGEEDIT", "editor", "<html>from the page editor</html>"},
+        {"Source Editor", "SOURCEEDIT", "source", "<html>from the source</html>"},
+        // Source edits not yet carried into the page editor are the newest text.
+        {"Page Preview", "SOURCEEDIT", "preview after source", "<html>from the source</html>"},
     };
     for (const Case &c : cases) {
         TestPageWindow *doc = services.NewPage();
         const QString caption = doc->Caption();
         doc->strTABSEL = c.view;
+        doc->strLASTEDITED = c.lastEdited;
         doc->editor->html = "<html>from the page editor</html>";
         doc->source->setText("<html>from the source</html>");
         auto d = dialog();
         EXPECT_EQ(d->txtSELECTED->text(), caption) << "an untitled document offers its caption";
         EXPECT_EQ(d->txtSELECTED->selectedText(), caption);
         ASSERT_TRUE(d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages"));
-        d->txtSELECTED->setText(QString("from %1").arg(c.view));
-        const QString target = services.templates + "/Pages/from " + c.view + ".HTML";
+        d->txtSELECTED->setText(QString("from %1").arg(c.name));
+        const QString target = services.templates + "/Pages/from " + c.name + ".HTML";
         EXPECT_EQ(d->TargetPath(), target);
         ASSERT_TRUE(d->btnOK->isEnabled());
         d->btnOK_Click();
