@@ -274,4 +274,11 @@ QByteArray EncodePage(const QString &text, const QString &charset, bool *exact)
     return DocumentText::Encode(ascii, f, true, &ok);
 }
 
+QString DecodePage(const QByteArray &bytes, const QString &charset)
+{
+    const QByteArray conv = ConverterName(charset);
+    QStringDecoder dec(conv.isEmpty() ? "UTF-8" : conv.constData());
+    return dec.decode(bytes);
+}
+
 } // namespace CharsetMeta

@@ -44,5 +44,7 @@ QByteArray ConverterName(const QString &charset);
 // a charset without a converter is written as ASCII with references. *exact is false when any
 // reference had to be made.
 QByteArray EncodePage(const QString &text, const QString &charset, bool *exact = nullptr);
+// What a page's bytes say when read in a charset (as UTF-8 when it has no converter).
+QString DecodePage(const QByteArray &bytes, const QString &charset);
 
 } // namespace CharsetMeta

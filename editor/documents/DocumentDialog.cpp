@@ -35,6 +35,7 @@ void DocumentDialog::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1) {
         e->accept();
+        HelpPressed();
         return;
     }
     if (e->key() == Qt::Key_Escape) {

@@ -19,6 +19,8 @@ protected:
     virtual void Load() = 0;
     // What Escape does; closes the dialog unless a dialog says otherwise.
     virtual void EscapePressed() { reject(); }
+    // What F1 does; the key never reaches the focused control.
+    virtual void HelpPressed() {}
 
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

@@ -76,12 +76,6 @@ QString TemplateEntry(const QString &path, const QString &templatesPrefix)
     return e;
 }
 
-int DocumentMultiSelectCount(const QString &text)
-{
-    const int n = int(text.count(QChar(0)));
-    return n == 0 ? 1 : n;
-}
-
 QString TextImportFragment(const QString &text)
 {
     QString t = text;

@@ -1,7 +1,7 @@
 #pragma once
 // The text work of the document dialogs, free of widgets: finding and rewriting a page's title,
-// the picture key of a template subject, the recently-opened entries, the number of files of a
-// multiple-selection result and the page made of a text file.
+// the picture key of a template subject, the recently-opened entries and the page made of a
+// text file.
 #include <QString>
 
 namespace DocumentDialogText {
@@ -27,9 +27,6 @@ QString TemplateSubjectIcon(const QString &path);
 // A template path as the recently-opened list keeps it: every occurrence of templatesPrefix
 // (the Templates folder and its separator) removed, exact and case-sensitive.
 QString TemplateEntry(const QString &path, const QString &templatesPrefix);
-
-// How many files a multiple-selection result names: its NUL characters, at least 1.
-int DocumentMultiSelectCount(const QString &text);
 
 // The page fragment made of a text: every line (ended by CR LF, CR or LF) as text, with "<", ">"
 // and "&" written as character references, followed by "<br>" and CR LF. The line end after the

@@ -5,28 +5,30 @@
 #include "DocumentText.h"
 #include "clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
-#include "startup/Forms.h"
 #include "startup/Services.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
-namespace TextImport {
-
-void IMPORTTEXTFILE()
+void mdiPRGMAIN::IMPORTTEXTFILE()
 {
-    mdiPRGMAIN *main = Form<mdiPRGMAIN>();
-    if (!main->cdlDIALOG.ShowOpen(main) || main->cdlDIALOG.FileName.isEmpty())
+    // The shared dialog keeps whatever filter and folder its last user left.
+    if (!cdlDIALOG.ShowOpen(this) || cdlDIALOG.FileName.isEmpty())
         return;
-    TextFileImport(main->cdlDIALOG.FileName);
+    TextImport::TextFileImport(cdlDIALOG.FileName);
 }
+
+namespace TextImport {
 
 bool TextFileImport(const QString &FileName)
 {
     if (!svc::clsDOCUMENTS)
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
     svc::clsDOCUMENTS->DocumentCreatehtml();
     QWidget *form = ActiveDocument::Form();
+    QCoreApplication::processEvents();
     DocumentText::Loaded doc;
     QString fragment;
     if (DocumentText::ReadFile(FileName, &doc))

@@ -3,6 +3,11 @@
 #include "ActiveDocument.h"
 #include "CharsetMeta.h"
 #include "DocumentText.h"
+#include "DocumentWindow.h"
+#include "clsDOCUMENTS.h"
+#include "docwindows/WorkingCopy.h"
+#include "platform/webbrowser/LocalPages.h"
+#include "startup/clsLIBRARY.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -56,6 +61,7 @@ frmFILELANG::frmFILELANG(QWidget *parent)
     connect(cboLANGUAGE, &QListWidget::itemDoubleClicked, this, &frmFILELANG::btnOK_Click);
     connect(btnOK, &QPushButton::clicked, this, &frmFILELANG::btnOK_Click);
     connect(btnCANCEL, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnHELP, &QPushButton::clicked, this, &frmFILELANG::btnHELP_Click);
 }
 
 void frmFILELANG::Load()
@@ -113,19 +119,37 @@ void frmFILELANG::btnOK_Click()
 {
     const QString charset = txtLANGUAGE->text();
     QWidget *form = m_form;
+    DocumentWindow *doc = AsDocumentWindow(form);
     QString text;
-    // The newest text: the source box when the page is shown in the source editor.
-    if (charset.isEmpty() || !ActiveDocument::NewestText(form, &text))
+    // The newest text: in the source view the source box holds what the user typed last.
+    if (charset.isEmpty() || !doc || !svc::clsDOCUMENTS || !ActiveDocument::NewestText(form, &text))
         return;
-    if (!ActiveDocument::DocumentSaveShow(form))
+    if (!svc::clsDOCUMENTS->DocumentSaveShow())
         return;
     const QString path = Form<mdiPRGMAIN>()->cdlDIALOG.FileName;
     const QString page = CharsetMeta::MetaReplace(text, charset);
     ActiveDocument::SetSourceText(form, page);
-    if (!DocumentText::WriteFileAtomic(path, CharsetMeta::EncodePage(page, charset)))
+    const QByteArray bytes = CharsetMeta::EncodePage(page, charset);
+    if (!DocumentText::WriteFileAtomic(path, bytes))
         return;
-    ActiveDocument::PageEditorLoad(form, path);
-    ActiveDocument::SetUnsaved(form, false);
+    // The page editor reads some charsets only as UTF-8 or Windows-1252; where it would misread
+    // the new file it is given the same page through a working copy it reads right.
+    QString shown = path;
+    if (platform::localpages::decodePage(bytes) != CharsetMeta::DecodePage(bytes, charset)) {
+        shown = WorkingCopy::BesidePath(path);
+        if (!svc::clsDOCUMENTS->DocumentSaveText(page, shown))
+            shown = path;
+    }
+    ActiveDocument::PageEditorLoad(form, shown);
+    doc->SetUnsaved(false);
+    svc::clsDOCUMENTS->DocumentModifiedStatus();
     accept();
 }
 
+void frmFILELANG::HelpPressed() { btnHELP_Click(); }
+
+void frmFILELANG::btnHELP_Click()
+{
+    if (svc::clsLIBRARY)
+        svc::clsLIBRARY->HelpCenterOpen(QStringLiteral("menufilesaveasnewencoding.html"));
+}

@@ -32,9 +32,11 @@ public:
 public slots:
     void cboLANGUAGE_Click();
     void btnOK_Click();
+    void btnHELP_Click();
 
 protected:
     void Load() override;
+    void HelpPressed() override;
 
 private:
     QPointer<QWidget> m_form;

@@ -1,9 +1,12 @@
 #include "frmFILETMPSV.h"
 
 #include "ActiveDocument.h"
+#include "DocumentWindow.h"
 #include "TemplateFolderTree.h"
+#include "clsDOCUMENTS.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
+#include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
@@ -69,9 +72,11 @@ frmFILETMPSV::frmFILETMPSV(QWidget *parent)
 
 void frmFILETMPSV::Load()
 {
+    if (svc::clsOBJECTS)
+        svc::clsOBJECTS->ToolbarFlat(Toolbar1, true);
     m_form = ActiveDocument::Form();
-    if (m_form) {
-        const QString caption = ActiveDocument::Caption(m_form);
+    if (DocumentWindow *doc = AsDocumentWindow(m_form)) {
+        const QString caption = doc->Caption();
         QString name = caption;
         if (svc::clsFILEFOLDR && svc::clsFILEFOLDR->FileExists(caption))
             name = svc::clsFILEFOLDR->FileNameFromPathNOExtension(svc::clsFILEFOLDR->FileNameFromPath(caption, false));
@@ -84,8 +89,9 @@ void frmFILETMPSV::Load()
 
 QString frmFILETMPSV::TargetPath() const
 {
+    DocumentWindow *doc = AsDocumentWindow(m_form);
     return ftvFOLDERS->SelectedFolder() + QLatin1Char('/') + txtSELECTED->text() + QLatin1Char('.')
-        + ActiveDocument::Tag(m_form);
+        + (doc ? doc->Tag() : QString());
 }
 
 void frmFILETMPSV::SaveTest()
@@ -102,8 +108,8 @@ void frmFILETMPSV::btnOK_Click()
     if (!btnOK->isEnabled())
         return;
     QString text;
-    if (ActiveDocument::NewestText(m_form, &text))
-        ActiveDocument::DocumentSaveText(text, TargetPath());
+    if (svc::clsDOCUMENTS && ActiveDocument::NewestText(m_form, &text))
+        svc::clsDOCUMENTS->DocumentSaveText(text, TargetPath());
     accept();
 }
 

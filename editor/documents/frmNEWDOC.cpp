@@ -1,12 +1,12 @@
 #include "frmNEWDOC.h"
 
-#include "ActiveDocument.h"
-#include "DialogLists.h"
 #include "DocumentDialogText.h"
 #include "TemplateFolderTree.h"
-#include "TextImport.h"
 #include "clsDOCUMENTS.h"
 #include "controls/buttons/cbtn.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "startup/Forms.h"
+#include "startup/clsLIBRARY.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsREGISTRY.h"
@@ -190,9 +190,9 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
 
     connect(lstOPTIONS, &QListWidget::currentRowChanged, this, &frmNEWDOC::lstOPTIONS_Click);
     connect(cbtn1, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentCreatehtml(); }); });
-    connect(cbtn2, &cbtn::Click, this, [this] { generalAction([] { ActiveDocument::DocumentCreateTXT(); }); });
-    connect(cbtn4, &cbtn::Click, this, [this] { generalAction(&TextImport::IMPORTTEXTFILE); });
-    connect(cbtn5, &cbtn::Click, this, [this] { generalAction(&ActiveDocument::DocumentOpenShow); });
+    connect(cbtn2, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentCreateTXT(); }); });
+    connect(cbtn4, &cbtn::Click, this, [this] { generalAction([] { Form<mdiPRGMAIN>()->IMPORTTEXTFILE(); }); });
+    connect(cbtn5, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentOpenShow(); }); });
     connect(ftvSUBJECTS, &TemplateFolderTree::FolderSelected, this, &frmNEWDOC::TemplatesListFill);
     connect(lsvTEMPLATES, &QListWidget::itemClicked, this, &frmNEWDOC::lsvTEMPLATES_ItemClick);
     connect(lsvTEMPLATES, &QListWidget::itemDoubleClicked, this, &frmNEWDOC::lsvTEMPLATES_DblClick);
@@ -203,6 +203,7 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     connect(btnCANCEL, &QPushButton::clicked, this, &frmNEWDOC::btnCANCEL_Click);
     connect(btnCLEAR, &QPushButton::clicked, this, &frmNEWDOC::btnCLEAR_Click);
     connect(btnCLEARALL, &QPushButton::clicked, this, &frmNEWDOC::btnCLEARALL_Click);
+    connect(btnHELP, &QPushButton::clicked, this, &frmNEWDOC::btnHELP_Click);
 }
 
 QString frmNEWDOC::templatesPrefix() { return modTEXTLIB::strTEMPLATESFOLDER + QLatin1Char('/'); }
@@ -258,8 +259,14 @@ void frmNEWDOC::lstOPTIONS_Click()
 void frmNEWDOC::generalAction(void (*action)())
 {
     done(QDialog::Rejected);
-    if (action)
+    if (action && svc::clsDOCUMENTS)
         action();
+}
+
+void frmNEWDOC::btnHELP_Click()
+{
+    if (svc::clsLIBRARY)
+        svc::clsLIBRARY->HelpCenterOpen(QStringLiteral("menufilenewtemplates.html"));
 }
 
 void frmNEWDOC::TemplatesListFill(const QString &path)
@@ -269,7 +276,7 @@ void frmNEWDOC::TemplatesListFill(const QString &path)
     lsvTEMPLATES->clear();
     const QIcon picture = subjectPicture(TemplateSubjectIcon(ftvSUBJECTS->SelectedFolder()));
     for (const QString &name : files) {
-        const QString text = svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FileNameFromPathNOExtension(QDir(path).filePath(name)) : name;
+        const QString text = svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FileNameFromPathNOExtension(name) : name;
         auto *item = new QListWidgetItem(picture, text);
         item->setData(Qt::UserRole, name);
         item->setToolTip(name);
@@ -331,10 +338,12 @@ void frmNEWDOC::btnOK_Click()
         return;
     }
     const QString entry = DocumentDialogText::TemplateEntry(path, templatesPrefix());
-    DialogLists::ListAddUnique(lstPREVIOUS, entry);
+    if (svc::clsLIBRARY)
+        svc::clsLIBRARY->ListAddUnique(lstPREVIOUS, entry);
     previousSave();
     done(QDialog::Accepted);
-    ActiveDocument::DocumentOpenTypeAsTemplate(path);
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentOpenTypeAsTemplate(path);
 }
 
 void frmNEWDOC::btnCANCEL_Click()

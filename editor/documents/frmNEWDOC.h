@@ -55,10 +55,12 @@ public slots:
     void btnCANCEL_Click();
     void btnCLEAR_Click();
     void btnCLEARALL_Click();
+    void btnHELP_Click();
 
 protected:
     void Load() override;
     void EscapePressed() override { btnCANCEL_Click(); }
+    void HelpPressed() override { btnHELP_Click(); }
 
 private:
     // The Templates folder and its separator, which the recent entries leave out.

@@ -1,8 +1,11 @@
 #include "frmOPENWD.h"
 
-#include "DialogLists.h"
 #include "DocumentText.h"
 #include "clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "startup/Forms.h"
+#include "startup/clsLIBRARY.h"
+#include "startup/clsOBJECTS.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "status/clsSTATUS.h"
@@ -94,8 +97,15 @@ frmOPENWD::frmOPENWD(QWidget *parent)
 
 void frmOPENWD::Load()
 {
-    DialogLists::ListLoad(lstRECENT, kOwner);
+    if (svc::clsOBJECTS)
+        svc::clsOBJECTS->ListLoad(lstRECENT, kOwner);
     lstRECENT->sortItems();
+}
+
+void frmOPENWD::HelpPressed()
+{
+    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+        main->HELPINDEX();
 }
 
 void frmOPENWD::txtURL_Change() { btnOK->setEnabled(!Loading() && !txtURL->text().isEmpty()); }
@@ -112,7 +122,11 @@ void frmOPENWD::lstRECENT_DblClick()
         btnOK_Click();
 }
 
-void frmOPENWD::btnADD_Click() { DialogLists::ListAddUnique(lstRECENT, txtURL->text()); }
+void frmOPENWD::btnADD_Click()
+{
+    if (svc::clsLIBRARY)
+        svc::clsLIBRARY->ListAddUnique(lstRECENT, txtURL->text());
+}
 
 void frmOPENWD::btnCLEAR_Click()
 {
@@ -165,7 +179,8 @@ void frmOPENWD::fetchFinished(const platform::Inet::Result &result)
     m_lastFile = path;
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentOpenType(path);
-    DialogLists::ListAddUnique(lstRECENT, m_address);
+    if (svc::clsLIBRARY)
+        svc::clsLIBRARY->ListAddUnique(lstRECENT, m_address);
     accept();
 }
 
@@ -188,6 +203,7 @@ void frmOPENWD::done(int r)
 {
     if (Loading())
         Inet1.Cancel();
-    DialogLists::ListSave(lstRECENT, kOwner);
+    if (svc::clsOBJECTS)
+        svc::clsOBJECTS->ListSave(lstRECENT, kOwner);
     DocumentDialog::done(r);
 }

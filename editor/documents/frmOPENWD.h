@@ -53,6 +53,7 @@ public slots:
 protected:
     void Load() override;
     void EscapePressed() override { btnCANCEL_Click(); }
+    void HelpPressed() override;
     void done(int r) override;
     void closeEvent(QCloseEvent *e) override;
 

@@ -2,6 +2,10 @@
 
 #include "ActiveDocument.h"
 #include "DocumentDialogText.h"
+#include "DocumentWindow.h"
+#include "clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 
@@ -71,10 +75,19 @@ void frmTITLE::btnOK_Click()
                                                   txtBORDERMETATITLE->toPlainText());
         ActiveDocument::SetSourceText(form, source);
         m_workingCopy = ActiveDocument::WorkingCopyPath(form);
-        ActiveDocument::DocumentSaveText(source, m_workingCopy);
-        ActiveDocument::PageEditorLoad(form, m_workingCopy);
-        ActiveDocument::SetUnsaved(form, true);
+        if (svc::clsDOCUMENTS) {
+            svc::clsDOCUMENTS->DocumentSaveText(source, m_workingCopy);
+            ActiveDocument::PageEditorLoad(form, m_workingCopy);
+            if (DocumentWindow *doc = AsDocumentWindow(form))
+                doc->SetUnsaved(true);
+            svc::clsDOCUMENTS->DocumentModifiedStatus();
+        }
     }
     accept();
 }
 
+void frmTITLE::HelpPressed()
+{
+    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+        main->HELPINDEX();
+}

@@ -29,6 +29,7 @@ public slots:
 
 protected:
     void Load() override;
+    void HelpPressed() override;
 
 private:
     QPointer<QWidget> m_form;

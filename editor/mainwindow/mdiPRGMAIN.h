@@ -121,6 +121,9 @@ public:
     void ICONMENU();
     // Opens the Help Center at its home page.
     void HELPINDEX();
+    // A new page made of a text file the user picks (written with the text import,
+    // documents/TextImport.cpp).
+    void IMPORTTEXTFILE();
 
     // Colour conversions of the swatches: a colour number (red in the low byte) to and from
     // QColor, and to "#RRGGBB".

@@ -1,59 +1,56 @@
 #include "DialogFakes.h"
 
-#include "documents/CharsetMeta.h"
-#include "startup/ProgramFolder.h"
+#include "docwindows/SourceBox.h"
+#include "docwindows/frmDOCTXT.h"
+#include "documents/DocumentText.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
+#include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QStringDecoder>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QVBoxLayout>
 
-FakePageEditor::FakePageEditor(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("dhtmlEDITOR")); }
-
-void FakePageEditor::LoadDocument(const QString &path)
+TestPageWindow::TestPageWindow()
 {
-    loaded << path;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    loadedBytes = f.readAll();
-    // A browser reads the bytes in the charset the page declares; the declaration is ASCII.
-    const QString charset = CharsetMeta::DeclaredCharset(QString::fromLatin1(loadedBytes));
-    const QByteArray conv = CharsetMeta::ConverterName(charset.isEmpty() ? QStringLiteral("UTF-8") : charset);
-    QStringDecoder dec(conv.isEmpty() ? "UTF-8" : conv.constData());
-    html = dec.decode(loadedBytes);
+    editor = new platform::FakeDHTMLEdit(this);
+    editor->setObjectName("dhtmlEDITOR");
+    source = new SourceBox(this);
+    source->setObjectName("srcTEXT");
+    auto *lay = new QVBoxLayout(this);
+    lay->addWidget(editor);
+    lay->addWidget(source);
 }
 
-FakeDocument::FakeDocument(const QString &tag, const QString &caption)
+QStringList TestPageWindow::loaded() const
 {
-    setProperty("Tag", tag);
-    setProperty("Caption", caption);
-    setProperty("blnDOCUNSAVED", false);
-    setProperty("strTABSEL", QStringLiteral("Page Editor"));
-    if (tag == QLatin1String("HTML")) {
-        editor = new FakePageEditor(this);
-        source = new FakeTextBox(this, QStringLiteral("srcTEXT"));
-    } else {
-        textMain = new FakeTextBox(this, QStringLiteral("txtTEXTMAIN"));
-        textWrapped = new FakeTextBox(this, QStringLiteral("txtTEXTMAINWRAPPED"));
+    QStringList paths;
+    for (const QString &call : editor->calls)
+        if (call.startsWith("LoadDocument("))
+            paths << call.mid(13).chopped(1);
+    return paths;
+}
+
+bool TestPageWindow::FileLoad(const QString &path)
+{
+    try {
+        editor->LoadDocument(path);
+        return true;
+    } catch (const platform::ComponentError &) {
+        return false;
     }
 }
 
-FakeDocument *RecordingDocuments::Add(const QString &tag, const QString &caption)
+bool TestPageWindow::FileSave(const QString &path, QString *error)
 {
-    windows.push_back(std::make_unique<FakeDocument>(tag, caption));
-    active = windows.back().get();
-    return windows.back().get();
-}
-
-void RecordingDocuments::DocumentCreatehtml() { Add(QStringLiteral("HTML"), QStringLiteral("HTML Document %1").arg(++htmlCount)); }
-
-bool RecordingDocuments::CreateText()
-{
-    Add(QStringLiteral("TXT"), QStringLiteral("Text Document %1").arg(++textCount));
-    return true;
+    const QString text = strTABSEL == "Source Editor" ? source->Text() : editor->html;
+    return DocumentText::WriteFileAtomic(path, text.toUtf8(), error);
 }
 
 DialogServices::DialogServices()
@@ -66,8 +63,10 @@ DialogServices::DialogServices()
     documents = new RecordingDocuments;
     svc::clsSTATUS = status;
     svc::clsDOCUMENTS = documents;
-    m_oldProvider = ActiveDocument::SetProvider([d = documents] { return d->active.data(); });
-    m_oldCreator = ActiveDocument::SetTextDocumentCreator([d = documents] { return d->CreateText(); });
+    SetHtmlWindowFactory([]() -> DocumentWindow * { return new TestPageWindow; });
+    bytWORDWRAP = 2;
+    Form<mdiPRGMAIN>()->show();
+    documents->RecentFilesListClear();
     templates = modTEXTLIB::strTEMPLATESFOLDER;
     QDir(templates).removeRecursively();
     QDir().mkpath(templates);
@@ -75,21 +74,48 @@ DialogServices::DialogServices()
 
 DialogServices::~DialogServices()
 {
-    ActiveDocument::SetProvider(m_oldProvider);
-    ActiveDocument::SetTextDocumentCreator(m_oldCreator);
+    mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+    for (QWidget *w : main->DocumentWindows())
+        delete w->parentWidget();
+    while (main->tabDOCUMENTS->count())
+        main->tabDOCUMENTS->removeTab(0);
+    SetHtmlWindowFactory(nullptr);
     svc::clsSTATUS = m_oldStatus;
     svc::clsDOCUMENTS = m_oldDocuments;
     delete status;
     delete documents;
 }
 
+TestPageWindow *DialogServices::NewPage()
+{
+    documents->DocumentCreatehtml();
+    return dynamic_cast<TestPageWindow *>(Form<mdiPRGMAIN>()->ActiveForm());
+}
+
+frmDOCTXT *DialogServices::NewText()
+{
+    documents->DocumentCreateTXT();
+    return dynamic_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
+}
+
+QList<QWidget *> DialogServices::Windows() const { return Form<mdiPRGMAIN>()->DocumentWindows(); }
+
+TestPageWindow *DialogServices::Page(int i) const { return dynamic_cast<TestPageWindow *>(Windows().value(i)); }
+
 std::function<void(QWidget *)> ChooseFile(const QString &path)
 {
     return [path](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w)) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (!d)
+            return;
+        // selectFile leaves the name box alone while it has the focus; type into it instead.
+        const QFileInfo target(path);
+        d->setDirectory(target.absolutePath());
+        if (auto *name = d->findChild<QLineEdit *>("fileNameEdit"))
+            name->setText(target.fileName());
+        else
             d->selectFile(path);
-            QMetaObject::invokeMethod(d, "accept");
-        }
+        QMetaObject::invokeMethod(d, "accept");
     };
 }
 

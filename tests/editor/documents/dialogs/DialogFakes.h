@@ -1,57 +1,65 @@
 #pragma once
-// Stand-ins for what the document dialogs act on: a document window whose members are reached
-// by name, its page editor and source box, a document service that records what it was asked
-// and makes fake windows, and a message catalogue that records instead of showing.
-#include "documents/ActiveDocument.h"
+// What the document dialogs act on in their tests: the real document service and main window,
+// with page windows that hold the page editing component's recording stand-in, and a message
+// catalogue that records instead of showing.
+#include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "status/clsSTATUS.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
-#include <memory>
-#include <vector>
 
-// The page editor: keeps a page, loads files as a browser would (in the charset they declare).
-class FakePageEditor : public QWidget
+class SourceBox;
+class frmDOCTXT;
+namespace platform {
+class FakeDHTMLEdit;
+}
+
+// A page window: the document service's window interface, the recording page editor as
+// "dhtmlEDITOR" and a source box "srcTEXT"; the view and the newer editor by name.
+class TestPageWindow : public QWidget, public DocumentWindow
 {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(bool blnDOCUNSAVED MEMBER blnDOCUNSAVED)
+    Q_PROPERTY(QString strTABSEL MEMBER strTABSEL)
+    Q_PROPERTY(QString strLASTEDITED MEMBER strLASTEDITED)
 public:
-    explicit FakePageEditor(QWidget *parent);
-    QString html;
-    QStringList loaded;      // paths, in order
-    QByteArray loadedBytes;  // of the last load
-    QStringList pasted;
-    Q_INVOKABLE QString DocumentHTML() { return html; }
-    Q_INVOKABLE void LoadDocument(const QString &path);
-    Q_INVOKABLE void pasteHTML(const QString &fragment) { pasted << fragment; html += fragment; }
-};
+    TestPageWindow();
+    platform::FakeDHTMLEdit *editor = nullptr;
+    SourceBox *source = nullptr;
+    bool blnDOCUNSAVED = false;
+    QString strTABSEL = "Page Editor";
+    QString strLASTEDITED = "PAGEEDIT";
 
-class FakeTextBox : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString text MEMBER text)
-public:
-    FakeTextBox(QObject *parent, const QString &name) : QObject(parent) { setObjectName(name); }
-    QString text;
-};
+    // The main window's timer asks every second; the file never changes behind a test's back.
+    Q_INVOKABLE void NewDocVersCheck() {}
 
-// A document window: "Tag", "Caption", "blnDOCUNSAVED", "strTABSEL" as properties.
-class FakeDocument : public QWidget
-{
-    Q_OBJECT
-public:
-    FakeDocument(const QString &tag, const QString &caption);
-    FakePageEditor *editor = nullptr;
-    FakeTextBox *source = nullptr;
-    FakeTextBox *textMain = nullptr;
-    FakeTextBox *textWrapped = nullptr;
-    bool unsaved() const { return property("blnDOCUNSAVED").toBool(); }
-    QString caption() const { return property("Caption").toString(); }
+    // The paths the page editor loaded, in order.
+    QStringList loaded() const;
+
+    QWidget *Widget() override { return this; }
+    QString Caption() const override { return windowTitle(); }
+    void SetCaption(const QString &caption) override { setWindowTitle(caption); }
+    QString Tag() const override { return m_tag; }
+    void SetTag(const QString &tag) override { m_tag = tag; }
+    bool Unsaved() const override { return blnDOCUNSAVED; }
+    void SetUnsaved(bool unsaved) override { blnDOCUNSAVED = unsaved; }
+    void SetLoading(bool) override {}
+    QString LastModified() const override { return m_stamp; }
+    void SetLastModified(const QString &stamp) override { m_stamp = stamp; }
+    bool FileLoad(const QString &path) override;
+    // Writes the shown view's text as UTF-8.
+    bool FileSave(const QString &path, QString *error) override;
+    bool CloseAllowed() override { return true; }
+
+private:
+    QString m_tag = "HTML";
+    QString m_stamp;
 };
 
 class RecordingStatus : public clsSTATUS
@@ -62,31 +70,29 @@ public:
     {
         messages << Number;
     }
-    int MessageBoxQuestionOpen(long, const QString & = QString()) override { return vbCancel; }
+    int MessageBoxQuestionOpen(long, const QString & = QString()) override { return vbNo; }
+    void ItemStatusEnabled(const QString &) override {}
+    void StatusBarText(const QString &) override {}
 };
 
+// The real document service; it also notes every file it was asked to open.
 class RecordingDocuments : public clsDOCUMENTS
 {
 public:
-    std::vector<std::unique_ptr<FakeDocument>> windows;
-    QPointer<QWidget> active;
     QStringList opened;
-    QStringList recent;
-    int htmlCount = 0;
-    int textCount = 0;
-    void DocumentCreatehtml() override;
-    void DocumentOpenType(const QString &NewFileName) override { opened << NewFileName; }
-    void RecentFilesListAdd(const QString &NewFileName) override { recent << NewFileName; }
-    bool CreateText();
-    FakeDocument *Add(const QString &tag, const QString &caption);
+    void DocumentOpenType(const QString &NewFileName) override
+    {
+        opened << NewFileName;
+        clsDOCUMENTS::DocumentOpenType(NewFileName);
+    }
 };
 
 // Answers for the program's common file dialog: choose a path, or cancel.
 std::function<void(QWidget *)> ChooseFile(const QString &path);
 std::function<void(QWidget *)> CancelDialog();
 
-// Installs the recording services and makes the active document the one they hold; restores
-// everything afterwards.
+// Installs the recording services over a shown main window whose page windows are
+// TestPageWindows; closes every document window and restores everything afterwards.
 class DialogServices
 {
 public:
@@ -96,9 +102,14 @@ public:
     RecordingDocuments *documents = nullptr;
     QString templates;  // the program folder's Templates folder, emptied
 
+    // A new untitled page or text window, made by the document service and left active.
+    TestPageWindow *NewPage();
+    frmDOCTXT *NewText();
+    // The document windows of the main window, in the order they were made.
+    QList<QWidget *> Windows() const;
+    TestPageWindow *Page(int i) const;
+
 private:
     clsSTATUS *m_oldStatus;
     clsDOCUMENTS *m_oldDocuments;
-    ActiveDocument::Provider m_oldProvider;
-    ActiveDocument::Creator m_oldCreator;
 };

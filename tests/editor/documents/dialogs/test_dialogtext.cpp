@@ -1,4 +1,5 @@
 #include "documents/DocumentDialogText.h"
+#include "documents/clsDOCUMENTS.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +69,19 @@ TEST(DialogText, TemplateEntryDropsThePrefixExactly)
     EXPECT_EQ(TemplateEntry("/P/templates/Pages/a.html", "/p/Templates/"), "/P/templates/Pages/a.html");
 }
 
+// The count File > Open takes from a multiple-selection result.
 TEST(DialogText, MultiSelectCount)
 {
     const QChar nul(0);
-    EXPECT_EQ(DocumentMultiSelectCount(""), 1);
-    EXPECT_EQ(DocumentMultiSelectCount("/home/a/b.html"), 1);
-    EXPECT_EQ(DocumentMultiSelectCount(QString("/home/a") + nul + "b.html" + nul + "c.html"), 2);
-    EXPECT_EQ(DocumentMultiSelectCount(QString("/home/a") + nul + "b.html"), 1);
-    EXPECT_EQ(DocumentMultiSelectCount(QString("/home/a") + nul + "b.html" + nul), 2);
+    struct Case { QString text; int count; } cases[] = {
+        {"", 1},
+        {"/home/a/b.html", 1},
+        {QString("/home/a") + nul + "b.html" + nul + "c.html", 2},
+        {QString("/home/a") + nul + "b.html", 1},
+        {QString("/home/a") + nul + "b.html" + nul, 2},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(clsDOCUMENTS::DocumentMultiSelectCount(c.text), c.count) << c.text.size();
 }
 
 TEST(DialogText, TextImportFragmentLineByLineAsText)

@@ -2,7 +2,9 @@
 #include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
 #include "documents/CharsetMeta.h"
+#include "docwindows/SourceBox.h"
 #include "documents/frmFILELANG.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,8 +56,8 @@ TEST(frmFILELANG, OpeningSelectsThePagesCharset)
     };
     for (const Case &c : cases) {
         DialogServices s;
-        FakeDocument *doc = s.documents->Add("HTML", "HTML Document 1");
-        doc->source->text = c.source;
+        TestPageWindow *doc = s.NewPage();
+        doc->source->setText(c.source);
         doc->editor->html = c.editor;
         frmFILELANG dlg;
         dlg.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -77,46 +79,47 @@ TEST(frmFILELANG, SavingWritesThePageInTheChosenEncodingWithOneDeclaration)
     };
     int n = 0;
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.charset.toStdString());
         DialogServices s;
-        FakeDocument *doc = s.documents->Add("HTML", "HTML Document 1");
+        TestPageWindow *doc = s.NewPage();
         doc->editor->html = page("<META http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">", c.body);
-        doc->source->text = doc->editor->html;
+        doc->source->setText(doc->editor->html);
+        doc->SetUnsaved(true);
         const QString path = testenv::freshDir("filelang") + QString("/page%1.html").arg(++n);
 
-        auto *dlg = new frmFILELANG;
-        QPointer<frmFILELANG> guard(dlg);
-        dlg->Form_Load();
-        dlg->cboLANGUAGE->setCurrentRow(dlg->cboLANGUAGE->row(dlg->cboLANGUAGE->findItems(entry(c.charset), Qt::MatchExactly).value(0)));
-        ASSERT_EQ(dlg->txtLANGUAGE->text(), c.charset);
+        frmFILELANG dlg;
+        dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+        dlg.Form_Load();
+        dlg.cboLANGUAGE->setCurrentRow(dlg.cboLANGUAGE->row(dlg.cboLANGUAGE->findItems(entry(c.charset), Qt::MatchExactly).value(0)));
+        ASSERT_EQ(dlg.txtLANGUAGE->text(), c.charset);
         ModalAnswerer answer({ChooseFile(path)});
-        dlg->btnOK_Click();
+        dlg.btnOK_Click();
         EXPECT_EQ(answer.answered(), 1);
-        EXPECT_EQ(dlg->result(), QDialog::Accepted);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
 
         const QByteArray bytes = testenv::readFile(path);
-        ASSERT_FALSE(bytes.isEmpty()) << c.charset.toStdString();
-        QString back = QStringDecoder(CharsetMeta::ConverterName(c.charset).constData()).decode(bytes);
-        EXPECT_TRUE(back.contains(c.body)) << "the page's characters survive in " << c.charset.toStdString();
+        ASSERT_FALSE(bytes.isEmpty());
+        const QString back = QStringDecoder(CharsetMeta::ConverterName(c.charset).constData()).decode(bytes);
+        EXPECT_TRUE(back.contains(c.body)) << "the page's characters survive";
         EXPECT_EQ(declarations(back), 1);
         EXPECT_TRUE(back.contains(CharsetMeta::MetaTag(c.charset)));
         EXPECT_FALSE(bytes.contains(c.body.toUtf8())) << "not written as UTF-8";
-        EXPECT_EQ(doc->editor->loaded.value(0), path) << "the page editor reloads the new file";
-        EXPECT_EQ(doc->editor->html, back) << "and reads back the same page";
-        EXPECT_EQ(doc->source->text, back.chopped(2));
-        EXPECT_EQ(doc->caption(), path);
-        EXPECT_FALSE(doc->unsaved());
-        EXPECT_EQ(s.documents->recent, QStringList{path});
-        delete guard.data();
+        EXPECT_EQ(doc->source->Text(), back.chopped(2)) << "the source box holds the page as saved";
+        ASSERT_EQ(doc->loaded().size(), 1);
+        EXPECT_EQ(doc->editor->html, back) << "the page editor shows the same page, whatever file it read";
+        EXPECT_EQ(doc->Caption(), path);
+        EXPECT_FALSE(doc->Unsaved());
+        EXPECT_EQ(s.documents->RecentList().path(0), path);
     }
 }
 
 TEST(frmFILELANG, TheSourceViewsNewestTextIsSaved)
 {
     DialogServices s;
-    FakeDocument *doc = s.documents->Add("HTML", "HTML Document 1");
-    doc->setProperty("strTABSEL", "Source Editor");
+    TestPageWindow *doc = s.NewPage();
+    doc->strTABSEL = "Source Editor";
     doc->editor->html = page(kUtf8Meta, "<p>old</p>");
-    doc->source->text = page(kUtf8Meta, "<p>typed in the source</p>");
+    doc->source->setText(page(kUtf8Meta, "<p>typed in the source</p>"));
     const QString path = testenv::freshDir("filelang-src") + "/p.html";
     frmFILELANG dlg;
     dlg.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -133,9 +136,9 @@ TEST(frmFILELANG, TheSourceViewsNewestTextIsSaved)
 TEST(frmFILELANG, ACancelledSaveAsWritesNothingAndChangesNothing)
 {
     DialogServices s;
-    FakeDocument *doc = s.documents->Add("HTML", "HTML Document 1");
+    TestPageWindow *doc = s.NewPage();
     doc->editor->html = page(kUtf8Meta, "<p>x</p>");
-    doc->source->text = doc->editor->html;
+    doc->source->setText(doc->editor->html);
     frmFILELANG dlg;
     dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.Form_Load();
@@ -144,7 +147,7 @@ TEST(frmFILELANG, ACancelledSaveAsWritesNothingAndChangesNothing)
     dlg.btnOK_Click();
     EXPECT_EQ(answer.answered(), 1);
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(doc->source->text, doc->editor->html) << "the source is not rewritten";
-    EXPECT_TRUE(doc->editor->loaded.isEmpty());
-    EXPECT_EQ(doc->caption(), "HTML Document 1");
+    EXPECT_EQ(doc->source->Text(), doc->editor->html) << "the source is not rewritten";
+    EXPECT_TRUE(doc->loaded().isEmpty());
+    EXPECT_EQ(doc->Caption(), "HTML Document 1");
 }

@@ -1,11 +1,17 @@
 #include "DialogFakes.h"
 #include "common/TestEnv.h"
 #include "documents/TemplateFolderTree.h"
+#include "docwindows/SourceBox.h"
+#include "docwindows/frmDOCTXT.h"
 #include "documents/frmFILETMPSV.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
+#include "startup/Forms.h"
 #include "startup/modGLOBALS.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -27,56 +33,61 @@ protected:
 
 TEST_F(SaveAsTemplate, APageIsSavedFromItsNewestView)
 {
-    struct Case { const char *view; const char *expected; } cases[] = {
-        {"Page Preview", "<html>from the page editor</html>"},
-        {"Page Editor", "<html>from the page editor</html>"},
-        {"Source Editor", "<html>from the source</html>"},
+    struct Case { const char *view; const char *lastEdited; const char *name; const char *expected; } cases[] = {
+        {"Page Preview", "PAGEEDIT", "preview", "<html>from the page editor</html>"},
+        {"Page Editor", "PAGEEDIT", "editor", "<html>from the page editor</html>"},
+        {"Source Editor", "SOURCEEDIT", "source", "<html>from the source</html>"},
+        // Source edits not yet carried into the page editor are the newest text.
+        {"Page Preview", "SOURCEEDIT", "preview after source", "<html>from the source</html>"},
     };
     for (const Case &c : cases) {
-        FakeDocument *doc = services.documents->Add("HTML", "HTML Document 2");
-        doc->setProperty("strTABSEL", c.view);
+        TestPageWindow *doc = services.NewPage();
+        const QString caption = doc->Caption();
+        doc->strTABSEL = c.view;
+        doc->strLASTEDITED = c.lastEdited;
         doc->editor->html = "<html>from the page editor</html>";
-        doc->source->text = "<html>from the source</html>";
+        doc->source->setText("<html>from the source</html>");
         auto d = dialog();
-        EXPECT_EQ(d->txtSELECTED->text(), "HTML Document 2") << "an untitled document offers its caption";
-        EXPECT_EQ(d->txtSELECTED->selectedText(), "HTML Document 2");
+        EXPECT_EQ(d->txtSELECTED->text(), caption) << "an untitled document offers its caption";
+        EXPECT_EQ(d->txtSELECTED->selectedText(), caption);
         ASSERT_TRUE(d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages"));
-        d->txtSELECTED->setText(QString("from %1").arg(c.view));
-        const QString target = services.templates + "/Pages/from " + c.view + ".HTML";
+        d->txtSELECTED->setText(QString("from %1").arg(c.name));
+        const QString target = services.templates + "/Pages/from " + c.name + ".HTML";
         EXPECT_EQ(d->TargetPath(), target);
         ASSERT_TRUE(d->btnOK->isEnabled());
         d->btnOK_Click();
         EXPECT_EQ(d->result(), QDialog::Accepted);
         EXPECT_EQ(testenv::readFile(target), QByteArray(c.expected) + "\r\n") << c.view;
-        EXPECT_EQ(doc->caption(), "HTML Document 2") << "the document is not touched";
+        EXPECT_EQ(doc->Caption(), caption) << "the document is not touched";
     }
 }
 
 TEST_F(SaveAsTemplate, ATextDocumentTakesItsShownBoxAndTheTxtExtension)
 {
     const QString saved = testenv::freshDir("tmpsv") + "/notes.txt";
-    testenv::writeFile(saved, "old");
-    FakeDocument *doc = services.documents->Add("TXT", saved);
-    doc->textMain->text = "unwrapped box";
-    doc->textWrapped->text = "wrapped box\nsecond line";
-    doc->setProperty("blnDOCUNSAVED", true);
-    const auto wrap = bytWORDWRAP;
-    bytWORDWRAP = 2;
+    testenv::writeFile(saved, "old\r\n");
+    services.documents->DocumentOpenType(saved);
+    auto *doc = dynamic_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(bytWORDWRAP, 2);
+    doc->txtTEXTMAINWRAPPED->setPlainText("wrapped box\r\nsecond line");
+    ASSERT_TRUE(doc->Unsaved());
     auto d = dialog();
     EXPECT_EQ(d->txtSELECTED->text(), "notes") << "a saved document offers its name without extension";
     d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
     d->btnOK_Click();
-    bytWORDWRAP = wrap;
-    EXPECT_EQ(testenv::readFile(services.templates + "/Pages/notes.TXT"), QByteArray("wrapped box\r\nsecond line\r\n"));
-    EXPECT_EQ(testenv::readFile(saved), QByteArray("old"));
-    EXPECT_TRUE(doc->unsaved());
+    EXPECT_EQ(testenv::readFile(services.templates + "/Pages/notes.TXT"), QByteArray("wrapped box\nsecond line\n"))
+        << "the shown box's text and one line end";
+    EXPECT_EQ(testenv::readFile(saved), QByteArray("old\r\n"));
+    EXPECT_TRUE(doc->Unsaved());
+    EXPECT_EQ(doc->Caption(), saved);
 }
 
 TEST_F(SaveAsTemplate, AnExistingTemplateIsNotOverwritten)
 {
     testenv::writeFile(services.templates + "/Pages/Home.HTML", "keep me");
     QDir().mkpath(services.templates + "/Letters");
-    FakeDocument *doc = services.documents->Add("HTML", "HTML Document 1");
+    TestPageWindow *doc = services.NewPage();
     doc->editor->html = "<html>new</html>";
     auto d = dialog();
     EXPECT_FALSE(d->btnOK->isEnabled()) << "no folder selected yet";
@@ -100,7 +111,7 @@ TEST_F(SaveAsTemplate, AnExistingTemplateIsNotOverwritten)
 
 TEST_F(SaveAsTemplate, ANewFolderBecomesTheSelection)
 {
-    services.documents->Add("HTML", "HTML Document 1");
+    services.NewPage();
     auto d = dialog();
     d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
     const QString made = d->NewFolder("Recipes");

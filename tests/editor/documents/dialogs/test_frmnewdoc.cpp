@@ -1,7 +1,11 @@
 #include "DialogFakes.h"
 #include "common/TestEnv.h"
 #include "controls/buttons/cbtn.h"
+#include "docwindows/frmDOCTXT.h"
 #include "documents/TemplateFolderTree.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
+#include "startup/Forms.h"
 #include "documents/frmNEWDOC.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
@@ -11,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,13 +98,16 @@ TEST_F(NewDialog, ATemplateBecomesAnUntitledDocumentWithItsContent)
     d->btnOK_Click();
 
     EXPECT_EQ(d->result(), QDialog::Accepted);
-    ASSERT_EQ(services.documents->windows.size(), 1u);
-    FakeDocument *doc = services.documents->windows[0].get();
-    EXPECT_EQ(doc->caption(), "HTML Document 1") << "untitled";
-    EXPECT_EQ(doc->editor->loaded, QStringList{services.templates + "/Pages/Home.html"});
+    ASSERT_EQ(services.Windows().size(), 1);
+    TestPageWindow *doc = services.Page(0);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(Form<mdiPRGMAIN>()->ActiveForm(), doc);
+    EXPECT_EQ(doc->Caption(), "HTML Document 1") << "untitled";
+    EXPECT_EQ(Form<mdiPRGMAIN>()->tabDOCUMENTS->tabText(0).trimmed(), "HTML Document 1");
+    EXPECT_EQ(doc->loaded(), QStringList{services.templates + "/Pages/Home.html"});
     EXPECT_EQ(doc->editor->html.toUtf8(), kHome);
-    EXPECT_FALSE(doc->unsaved());
-    EXPECT_TRUE(services.documents->recent.isEmpty()) << "a template is not a recent file";
+    EXPECT_FALSE(doc->Unsaved());
+    EXPECT_EQ(services.documents->RecentList().count(), 0) << "a template is not a recent file";
     EXPECT_EQ(load("PREVIOUSTOTAL"), "1");
     EXPECT_EQ(load("PREVIOUSITEM1"), "Pages/Home.html");
 }
@@ -111,11 +119,13 @@ TEST_F(NewDialog, ATextTemplateBecomesAnUntitledTextDocument)
     EXPECT_EQ(texts(d->lsvTEMPLATES), QStringList({"Note", ""})) << "a name without extension has an empty text";
     d->lsvTEMPLATES_ItemClick(templateItem(d.get(), "Note.txt"));
     d->lsvTEMPLATES_DblClick();
-    ASSERT_EQ(services.documents->windows.size(), 1u);
-    FakeDocument *doc = services.documents->windows[0].get();
-    EXPECT_EQ(doc->caption(), "Text Document 1");
-    EXPECT_EQ(doc->textWrapped->text, "Dear friend,\nthanks.\n");
-    EXPECT_FALSE(doc->unsaved());
+    ASSERT_EQ(services.Windows().size(), 1);
+    auto *doc = dynamic_cast<frmDOCTXT *>(services.Windows()[0]);
+    ASSERT_TRUE(doc) << "a text window";
+    EXPECT_EQ(doc->Caption(), "Text Document 1");
+    EXPECT_EQ(doc->DocumentText(), "Dear friend,\nthanks.\n");
+    EXPECT_EQ(doc->TextBox(), doc->txtTEXTMAINWRAPPED);
+    EXPECT_FALSE(doc->Unsaved());
 }
 
 TEST_F(NewDialog, TheRecentlyOpenedList)
@@ -159,7 +169,7 @@ TEST_F(NewDialog, AMissingTemplateShowsTheMessageAndClearsItsEntry)
     EXPECT_EQ(services.status->messages, QList<long>{14});
     EXPECT_EQ(texts(d->lstPREVIOUS), QStringList{"Pages/Home.html"}) << "the bottom entry goes";
     EXPECT_NE(d->result(), QDialog::Accepted);
-    EXPECT_TRUE(services.documents->windows.empty());
+    EXPECT_TRUE(services.Windows().isEmpty());
 
     d->lstPREVIOUS->setCurrentRow(0);
     d->lstPREVIOUS_Click();
@@ -174,7 +184,9 @@ TEST_F(NewDialog, TheBlankHtmlButtonClosesAndCreatesAPage)
 {
     auto d = dialog();
     emit d->cbtn1->Click();
-    EXPECT_EQ(services.documents->htmlCount, 1);
+    ASSERT_EQ(services.Windows().size(), 1);
+    EXPECT_TRUE(services.Page(0));
+    EXPECT_EQ(services.Page(0)->Caption(), "HTML Document 1");
     EXPECT_EQ(d->result(), QDialog::Rejected);
     EXPECT_FALSE(d->cbtn3->isEnabled()) << "no style-sheet creator yet";
 }

@@ -2,6 +2,7 @@
 #include "LoopbackHttpServer.h"
 #include "common/TestEnv.h"
 #include "documents/frmOPENWD.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
@@ -70,6 +71,11 @@ TEST_F(OpenFromWeb, APageOpensFromItsTemporaryFile)
     EXPECT_TRUE(file.startsWith(modTEXTLIB::strTEMPLATESFOLDER + "/Temporary Files/"));
     EXPECT_TRUE(file.endsWith(".html"));
     EXPECT_EQ(testenv::readFile(file), kPage) << "the reply's bytes unchanged";
+    TestPageWindow *doc = services.Page(0);
+    ASSERT_TRUE(doc) << "opened as a page";
+    EXPECT_EQ(doc->Caption(), file) << "whose file is the temporary file";
+    EXPECT_EQ(doc->editor->html.toUtf8(), kPage);
+    EXPECT_FALSE(doc->Unsaved());
     EXPECT_EQ(dlg->lstRECENT->item(0)->text(), server.url("/page"));
     EXPECT_EQ(stored("1"), server.url("/page")) << "the list is stored when the dialog closes";
 }
@@ -89,6 +95,7 @@ TEST_F(OpenFromWeb, FailuresShowTheMessageAndOpenNothing)
         open(path);
         EXPECT_EQ(services.status->messages, QList<long>{18}) << path;
         EXPECT_TRUE(services.documents->opened.isEmpty()) << path;
+        EXPECT_TRUE(services.Windows().isEmpty()) << path;
         EXPECT_NE(dlg->result(), QDialog::Accepted) << "the dialog stays open: " << path;
         EXPECT_EQ(dlg->txtURL->text(), server.url(path)) << "the address stays";
         EXPECT_EQ(dlg->lstRECENT->count(), 0) << "and is not added";

@@ -1,20 +1,24 @@
 #include "DialogFakes.h"
 #include "common/TestEnv.h"
+#include "docwindows/SourceBox.h"
 #include "documents/frmTITLE.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
 struct Opened {
-    FakeDocument *doc;
+    TestPageWindow *doc;
     std::unique_ptr<frmTITLE> dlg;
 };
 
-Opened openTitle(DialogServices &s, const QString &source, const QString &caption = "HTML Document 1")
+Opened openTitle(DialogServices &s, const QString &source, const QString &caption = QString())
 {
-    FakeDocument *doc = s.documents->Add("HTML", caption);
-    doc->source->text = source;
+    TestPageWindow *doc = s.NewPage();
+    if (!caption.isEmpty())
+        doc->SetCaption(caption);
+    doc->source->setText(source);
     auto d = std::make_unique<frmTITLE>();
     d->setAttribute(Qt::WA_DeleteOnClose, false);
     d->Form_Load();
@@ -45,12 +49,12 @@ TEST(frmTITLE, OkWritesTheTitleReloadsThePageAndMarksItModified)
     o.dlg->txtBORDERMETATITLE->setPlainText("New Page");
     o.dlg->btnOK_Click();
     const QString expected = "<html><head><title>New Page\r\n</title></head><body>My Page</body></html>";
-    EXPECT_EQ(o.doc->source->text, expected) << "the body keeps its words";
+    EXPECT_EQ(o.doc->source->Text(), QString(expected).replace("\r\n", "\n")) << "the body keeps its words";
     const QString copy = o.dlg->WorkingCopy();
     EXPECT_TRUE(copy.endsWith(".html")) << "an untitled page's copy is a temporary page";
-    EXPECT_EQ(o.doc->editor->loaded, QStringList{copy});
+    EXPECT_EQ(o.doc->loaded(), QStringList{copy});
     EXPECT_EQ(o.doc->editor->html, expected + "\r\n");
-    EXPECT_TRUE(o.doc->unsaved());
+    EXPECT_TRUE(o.doc->Unsaved());
     EXPECT_EQ(o.dlg->result(), QDialog::Accepted);
 }
 
@@ -73,9 +77,9 @@ TEST(frmTITLE, AnEmptyBoxChangesNoTextButStillReloads)
     Opened o = openTitle(s, "<head><title>Keep</title></head>");
     o.dlg->txtBORDERMETATITLE->clear();
     o.dlg->btnOK_Click();
-    EXPECT_EQ(o.doc->source->text, "<head><title>Keep</title></head>");
-    EXPECT_EQ(o.doc->editor->loaded.size(), 1);
-    EXPECT_TRUE(o.doc->unsaved());
+    EXPECT_EQ(o.doc->source->Text(), "<head><title>Keep</title></head>");
+    EXPECT_EQ(o.doc->loaded().size(), 1);
+    EXPECT_TRUE(o.doc->Unsaved());
 }
 
 TEST(frmTITLE, CancelWritesNothing)
@@ -84,7 +88,7 @@ TEST(frmTITLE, CancelWritesNothing)
     Opened o = openTitle(s, "<head><title>Keep</title></head>");
     o.dlg->txtBORDERMETATITLE->setPlainText("Other");
     o.dlg->reject();
-    EXPECT_EQ(o.doc->source->text, "<head><title>Keep</title></head>");
-    EXPECT_TRUE(o.doc->editor->loaded.isEmpty());
-    EXPECT_FALSE(o.doc->unsaved());
+    EXPECT_EQ(o.doc->source->Text(), "<head><title>Keep</title></head>");
+    EXPECT_TRUE(o.doc->loaded().isEmpty());
+    EXPECT_FALSE(o.doc->Unsaved());
 }

@@ -1,13 +1,30 @@
 #include "DialogFakes.h"
+#include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "startup/Forms.h"
 #include "documents/CharsetMeta.h"
 #include "documents/TextImport.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
 #include "startup/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+namespace {
+// What was pasted at the page editor's selection, through the object model's text range.
+QStringList pasted(TestPageWindow *doc)
+{
+    QStringList p;
+    const QString call = "DOM range.pasteHTML(";
+    for (const QString &c : doc->editor->calls)
+        if (c.startsWith(call))
+            p << c.mid(call.size()).chopped(1);
+    return p;
+}
+} // namespace
 
 TEST(TextImport, EachLineBecomesTextFollowedByALineBreak)
 {
@@ -22,10 +39,11 @@ TEST(TextImport, EachLineBecomesTextFollowedByALineBreak)
         const QString file = testenv::freshDir("import") + "/in.txt";
         testenv::writeFile(file, c.bytes);
         ASSERT_TRUE(TextImport::TextFileImport(file));
-        ASSERT_EQ(s.documents->windows.size(), 1u);
-        FakeDocument *doc = s.documents->windows[0].get();
-        EXPECT_EQ(doc->caption(), "HTML Document 1");
-        EXPECT_EQ(doc->editor->pasted, QStringList{QString::fromUtf8(c.pasted)}) << c.bytes.toStdString();
+        ASSERT_EQ(s.Windows().size(), 1);
+        TestPageWindow *doc = s.Page(0);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->Caption(), "HTML Document 1");
+        EXPECT_EQ(pasted(doc), QStringList{QString::fromUtf8(c.pasted)}) << c.bytes.toStdString();
     }
 }
 
@@ -37,9 +55,29 @@ TEST(TextImport, AnEmptyOrUnreadableFileGivesAnEmptyPage)
         if (name == "empty.txt")
             testenv::writeFile(dir + "/" + name, "");
         EXPECT_TRUE(TextImport::TextFileImport(dir + "/" + name));
-        ASSERT_EQ(s.documents->windows.size(), 1u) << "the new page stays";
-        EXPECT_TRUE(s.documents->windows[0]->editor->pasted.isEmpty());
+        ASSERT_EQ(s.Windows().size(), 1) << "the new page stays";
+        ASSERT_TRUE(s.Page(0));
+        EXPECT_TRUE(pasted(s.Page(0)).isEmpty());
     }
+}
+
+TEST(TextImport, TheMainWindowAsksForTheFile)
+{
+    DialogServices s;
+    const QString file = testenv::freshDir("import-ask") + "/lines.txt";
+    testenv::writeFile(file, "first\nsecond\n");
+    {
+        ModalAnswerer cancel({CancelDialog()});
+        Form<mdiPRGMAIN>()->IMPORTTEXTFILE();
+        EXPECT_EQ(cancel.answered(), 1);
+    }
+    EXPECT_TRUE(s.Windows().isEmpty()) << "a cancelled dialog creates nothing";
+    ModalAnswerer choose({ChooseFile(file)});
+    Form<mdiPRGMAIN>()->IMPORTTEXTFILE();
+    EXPECT_EQ(choose.answered(), 1);
+    ASSERT_EQ(s.Windows().size(), 1);
+    ASSERT_TRUE(s.Page(0));
+    EXPECT_EQ(pasted(s.Page(0)), QStringList{"first<br>\r\nsecond<br>\r\n"});
 }
 
 // The templates the program ships: the subjects the New dialog names, each page complete.
@@ -48,8 +86,11 @@ TEST(ShippedTemplates, EverySubjectHoldsCompletePages)
     const QString root = ProgramFolder::shippedDataDir() + "/Templates";
     ASSERT_TRUE(QDir(root + "/Pages").exists()) << root.toStdString();
     const QStringList subjects = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const char *s : {"Pages", "Letters", "Resumes", "Reports", "Events", "Faxes", "Cards", "Planners"})
+    for (const char *s : {"Cards", "Envelopes", "Events", "Faxes", "Labels", "Letters", "Pages", "Planners", "Reports",
+                          "Resumes", "Wizards"})
         EXPECT_TRUE(subjects.contains(s)) << s;
+    for (const QString &s : subjects)
+        EXPECT_FALSE(QDir(root + "/" + s).entryList(QDir::Files).isEmpty()) << "no empty subject: " << s.toStdString();
     int pages = 0;
     for (QDirIterator it(root, {"*.html"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
@@ -65,5 +106,5 @@ TEST(ShippedTemplates, EverySubjectHoldsCompletePages)
             EXPECT_EQ(html.count(open), html.count(QString("</%1>").arg(tag))) << tag;
         }
     }
-    EXPECT_GE(pages, 12);
+    EXPECT_GE(pages, 18);
 }
