@@ -1,7 +1,7 @@
 #include "frmDOCTXT.h"
 
 #include "CaretStatus.h"
-#include "SourceBox.h"
+#include "platform/activex/ControlEvents.h"
 #include "controls/buttons/cframe.h"
 #include "documents/DocumentTabs.h"
 #include "documents/clsDOCUMENTS.h"
@@ -434,18 +434,18 @@ bool frmDOCTXT::eventFilter(QObject *watched, QEvent *e)
     if (watched == box && e->type() == QEvent::ShortcutOverride) {
         // Ctrl+Z and Ctrl+Y are the window's undo and redo: they reach the box's key handler.
         auto *ke = static_cast<QKeyEvent *>(e);
-        const int code = WindowsKeyCode(ke->key());
-        if (WindowsShiftMask(ke->modifiers()) == 2 && (code == 90 || code == 89))
+        const int code = platform::KeyCode(ke->key());
+        if (platform::ShiftCode(ke->modifiers()) == 2 && (code == 90 || code == 89))
             e->accept();
     } else if (watched == box && e->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(e);
-        int code = WindowsKeyCode(ke->key());
-        int shift = WindowsShiftMask(ke->modifiers());
+        int code = platform::KeyCode(ke->key());
+        int shift = platform::ShiftCode(ke->modifiers());
         Box_KeyDown(box, code, shift);
         if (code == 0 && shift == 0)
             return true;
     } else if (watched == box && e->type() == QEvent::KeyRelease) {
-        Box_KeyUp(box, WindowsKeyCode(static_cast<QKeyEvent *>(e)->key()));
+        Box_KeyUp(box, platform::KeyCode(static_cast<QKeyEvent *>(e)->key()));
     } else if (watched == box->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto *me = static_cast<QMouseEvent *>(e);
         Box_MouseDown(box, me->button());

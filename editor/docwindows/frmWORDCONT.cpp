@@ -45,7 +45,9 @@ bool controlTexts(QObject *control, frmWORDCONT::Texts *texts)
         texts->selection = l->selectedText();
         return true;
     }
-    const QVariant text = control->property("Text");
+    QVariant text = control->property("Text");
+    if (!text.isValid())
+        text = control->property("text"); // the source box's spelling
     if (!text.isValid())
         return false;
     texts->document = text.toString();

@@ -1,6 +1,6 @@
 #include "DialogFakes.h"
 
-#include "docwindows/SourceBox.h"
+#include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/frmDOCTXT.h"
 #include "documents/DocumentText.h"
 #include "mainwindow/mdiPRGMAIN.h"
@@ -21,7 +21,7 @@ TestPageWindow::TestPageWindow()
 {
     editor = new platform::FakeDHTMLEdit(this);
     editor->setObjectName("dhtmlEDITOR");
-    source = new SourceBox(this);
+    source = new HTMLCol(this);
     source->setObjectName("srcTEXT");
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(editor);
@@ -49,7 +49,7 @@ bool TestPageWindow::FileLoad(const QString &path)
 
 bool TestPageWindow::FileSave(const QString &path, QString *error)
 {
-    const QString text = strTABSEL == "Source Editor" ? source->Text() : editor->html;
+    const QString text = strTABSEL == "Source Editor" ? source->text() : editor->html;
     return DocumentText::WriteFileAtomic(path, text.toUtf8(), error);
 }
 

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <functional>
 
-class SourceBox;
+class HTMLCol;
 class frmDOCTXT;
 namespace platform {
 class FakeDHTMLEdit;
@@ -31,7 +31,7 @@ class TestPageWindow : public QWidget, public DocumentWindow
 public:
     TestPageWindow();
     platform::FakeDHTMLEdit *editor = nullptr;
-    SourceBox *source = nullptr;
+    HTMLCol *source = nullptr;
     bool blnDOCUNSAVED = false;
     QString strTABSEL = "Page Editor";
     QString strLASTEDITED = "PAGEEDIT";

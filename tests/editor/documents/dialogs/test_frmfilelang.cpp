@@ -2,7 +2,7 @@
 #include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
 #include "documents/CharsetMeta.h"
-#include "docwindows/SourceBox.h"
+#include "controls/buttons/htmlcol/HTMLCol.h"
 #include "documents/frmFILELANG.h"
 #include "platform/dhtmledit/FakeDHTMLEdit.h"
 
@@ -104,7 +104,7 @@ TEST(frmFILELANG, SavingWritesThePageInTheChosenEncodingWithOneDeclaration)
         EXPECT_EQ(declarations(back), 1);
         EXPECT_TRUE(back.contains(CharsetMeta::MetaTag(c.charset)));
         EXPECT_FALSE(bytes.contains(c.body.toUtf8())) << "not written as UTF-8";
-        EXPECT_EQ(doc->source->Text(), back.chopped(2)) << "the source box holds the page as saved";
+        EXPECT_EQ(doc->source->text(), back.chopped(2)) << "the source box holds the page as saved";
         ASSERT_EQ(doc->loaded().size(), 1);
         EXPECT_EQ(doc->editor->html, back) << "the page editor shows the same page, whatever file it read";
         EXPECT_EQ(doc->Caption(), path);
@@ -147,7 +147,7 @@ TEST(frmFILELANG, ACancelledSaveAsWritesNothingAndChangesNothing)
     dlg.btnOK_Click();
     EXPECT_EQ(answer.answered(), 1);
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(doc->source->Text(), doc->editor->html) << "the source is not rewritten";
+    EXPECT_EQ(doc->source->text(), doc->editor->html) << "the source is not rewritten";
     EXPECT_TRUE(doc->loaded().isEmpty());
     EXPECT_EQ(doc->Caption(), "HTML Document 1");
 }

@@ -1,7 +1,7 @@
 #include "DialogFakes.h"
 #include "common/TestEnv.h"
 #include "documents/TemplateFolderTree.h"
-#include "docwindows/SourceBox.h"
+#include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/frmDOCTXT.h"
 #include "documents/frmFILETMPSV.h"
 #include "mainwindow/mdiPRGMAIN.h"

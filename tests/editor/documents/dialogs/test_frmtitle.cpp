@@ -1,6 +1,6 @@
 #include "DialogFakes.h"
 #include "common/TestEnv.h"
-#include "docwindows/SourceBox.h"
+#include "controls/buttons/htmlcol/HTMLCol.h"
 #include "documents/frmTITLE.h"
 #include "platform/dhtmledit/FakeDHTMLEdit.h"
 
@@ -49,7 +49,7 @@ TEST(frmTITLE, OkWritesTheTitleReloadsThePageAndMarksItModified)
     o.dlg->txtBORDERMETATITLE->setPlainText("New Page");
     o.dlg->btnOK_Click();
     const QString expected = "<html><head><title>New Page\r\n</title></head><body>My Page</body></html>";
-    EXPECT_EQ(o.doc->source->Text(), QString(expected).replace("\r\n", "\n")) << "the body keeps its words";
+    EXPECT_EQ(o.doc->source->text(), QString(expected).replace("\r\n", "\n")) << "the body keeps its words";
     const QString copy = o.dlg->WorkingCopy();
     EXPECT_TRUE(copy.endsWith(".html")) << "an untitled page's copy is a temporary page";
     EXPECT_EQ(o.doc->loaded(), QStringList{copy});
@@ -77,7 +77,7 @@ TEST(frmTITLE, AnEmptyBoxChangesNoTextButStillReloads)
     Opened o = openTitle(s, "<head><title>Keep</title></head>");
     o.dlg->txtBORDERMETATITLE->clear();
     o.dlg->btnOK_Click();
-    EXPECT_EQ(o.doc->source->Text(), "<head><title>Keep</title></head>");
+    EXPECT_EQ(o.doc->source->text(), "<head><title>Keep</title></head>");
     EXPECT_EQ(o.doc->loaded().size(), 1);
     EXPECT_TRUE(o.doc->Unsaved());
 }
@@ -88,7 +88,7 @@ TEST(frmTITLE, CancelWritesNothing)
     Opened o = openTitle(s, "<head><title>Keep</title></head>");
     o.dlg->txtBORDERMETATITLE->setPlainText("Other");
     o.dlg->reject();
-    EXPECT_EQ(o.doc->source->Text(), "<head><title>Keep</title></head>");
+    EXPECT_EQ(o.doc->source->text(), "<head><title>Keep</title></head>");
     EXPECT_TRUE(o.doc->loaded().isEmpty());
     EXPECT_FALSE(o.doc->Unsaved());
 }

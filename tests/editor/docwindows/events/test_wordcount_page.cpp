@@ -1,7 +1,7 @@
 // Word Count of a fixture page over the real page editor: the page views count the visible
 // text, the Source Editor view the markup, each with its selection.
 #include "common/TestEnv.h"
-#include "docwindows/SourceBox.h"
+#include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/frmWORDCONT.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/dhtmledit/DomObject.h"
@@ -48,7 +48,7 @@ protected:
         page->setProperty("Tag", "HTML");
         editor = new DHTMLEdit(page);
         editor->setObjectName("dhtmlEDITOR");
-        auto *source = new SourceBox(page);
+        auto *source = new HTMLCol(page);
         source->setObjectName("srcTEXT");
         const QString path = testenv::freshDir("wordcount-page") + "/shop.html";
         ASSERT_TRUE(testenv::writeFile(path, kPage));
@@ -99,9 +99,9 @@ TEST_F(WordCountOfAPage, PageViewsCountOneCharacterPerLineEndBetweenBlocks)
 
 TEST_F(WordCountOfAPage, SourceViewCountsTheMarkup)
 {
-    auto *source = page->findChild<SourceBox *>("srcTEXT");
+    auto *source = page->findChild<HTMLCol *>("srcTEXT");
     source->setText(QString::fromUtf8(kPage));
-    QPlainTextEdit *box = source->Box();
+    QPlainTextEdit *box = source->box();
     QTextCursor c = box->textCursor();
     c.setPosition(kPage.indexOf("<h1>"));
     c.setPosition(kPage.indexOf("</h1>") + 5, QTextCursor::KeepAnchor);
