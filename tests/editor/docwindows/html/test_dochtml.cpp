@@ -19,7 +19,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -100,6 +103,7 @@ protected:
         r.collapse(false);
         r.select();
     }
+    static bool PageSourceShows(frmDOCHTML *w, const QString &text) { return w->NewestText().contains(text); }
     AnsweringStatus &status() { return s->status; }
     Services *s = nullptr;
 };
@@ -255,4 +259,50 @@ TEST_F(PageWindow, ElevenSourceEditsKeepTheLastTenUndoSteps)
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_TRUE(w->blnDOCUNSAVED);
     EXPECT_EQ(w->strLASTEDITED, "SOURCEEDIT");
+}
+
+// A page keeps its own line ends and the charset it declares, whichever editor wrote the text;
+// an unedited page is written byte for byte, and a character the charset lacks is kept as a
+// character reference.
+TEST_F(PageWindow, SavesKeepLineEndsAndTheDeclaredCharset)
+{
+    const QString dir = testenv::freshDir("charset");
+    const QString path = dir + "/cyr.html";
+    const QString text = QString::fromUtf8("<html>\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                           "charset=windows-1251\"><title>T</title></head>\n<body><p>Привет</p></body>\n</html>\n");
+    QStringEncoder enc("windows-1251");
+    const QByteArray original = enc.encode(text);
+    ASSERT_FALSE(enc.hasError());
+    ASSERT_TRUE(testenv::writeFile(path, original));
+    svc::clsDOCUMENTS->DocumentOpenType(path);
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    waitPage(w);
+    EXPECT_TRUE(PageSourceShows(w, QString::fromUtf8("Привет")));
+
+    QString error;
+    ASSERT_TRUE(w->FileSave(dir + "/unedited.html", &error)) << error.toStdString();
+    EXPECT_EQ(testenv::readFile(dir + "/unedited.html"), original);
+
+    view(w, "mnuVIEWSOURCEEDITOR");
+    QPlainTextEdit *box = w->srcTEXT->box();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    for (const QChar ch : QString::fromUtf8("Жñ")) {
+        // Letters outside ASCII arrive as text with no key of their own.
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+    ASSERT_TRUE(w->blnDOCUNSAVED);
+    ASSERT_TRUE(w->FileSave(dir + "/edited.html", &error)) << error.toStdString();
+    const QByteArray bytes = testenv::readFile(dir + "/edited.html");
+    EXPECT_FALSE(bytes.contains('\r')) << "the page's LF line ends";
+    QStringDecoder dec("windows-1251");
+    const QString back = dec.decode(bytes);
+    EXPECT_TRUE(back.contains(QString::fromUtf8("Привет"))) << back.toStdString();
+    EXPECT_TRUE(back.contains(QString::fromUtf8("Ж")));
+    EXPECT_FALSE(back.contains(QString::fromUtf8("ñ"))) << "windows-1251 has no ñ";
+    EXPECT_TRUE(back.contains("&#241;")) << back.toStdString();
 }
