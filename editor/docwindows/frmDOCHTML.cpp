@@ -1,6 +1,7 @@
 #include "frmDOCHTML.h"
 
 #include "CaretStatus.h"
+#include "ComponentStep.h"
 #include "ViewTabs.h"
 #include "WorkingCopy.h"
 
@@ -93,16 +94,6 @@ QString titleFind(const QString &source)
     return end < 0 ? QString() : source.mid(from, end - from);
 }
 
-// The component reports a failed call by throwing; here a failing step is skipped.
-template <class F> bool step(F f)
-{
-    try {
-        f();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 int queryStatus(DHTMLEditInterface *e, int command)
 {
@@ -212,6 +203,16 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
                      &DHTMLEditInterface::onmouseup, &DHTMLEditInterface::onkeypress})
         connect(dhtmlEDITOR, sig, this, &frmDOCHTML::PageDirtyCheck);
     connect(dhtmlEDITOR, &DHTMLEditInterface::DisplayChanged, this, &frmDOCHTML::dhtmlEDITOR_DisplayChanged);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::DocumentComplete, this, &frmDOCHTML::dhtmlEDITOR_DocumentComplete);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::onkeydown, this, &frmDOCHTML::dhtmlEDITOR_onkeydown);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::onkeypress, this, &frmDOCHTML::dhtmlEDITOR_onkeypress);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::onkeyup, this, &frmDOCHTML::dhtmlEDITOR_onkeyup);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::onclick, this, &frmDOCHTML::dhtmlEDITOR_onclick);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::ondblclick, this, &frmDOCHTML::dhtmlEDITOR_ondblclick);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::onmousemove, this, &frmDOCHTML::dhtmlEDITOR_onmousemove);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::onmouseover, this, &frmDOCHTML::dhtmlEDITOR_onmouseover);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::onmouseup, this, &frmDOCHTML::dhtmlEDITOR_onmouseup);
+    connect(dhtmlEDITOR, &DHTMLEditInterface::ShowContextMenu, this, &frmDOCHTML::dhtmlEDITOR_ShowContextMenu);
     connect(srcTEXT, &HTMLCol::Change, this, &frmDOCHTML::srcTEXT_Change);
     connect(srcTEXT, &HTMLCol::KeyDown, this, &frmDOCHTML::srcTEXT_KeyDown);
     connect(srcTEXT, &HTMLCol::KeyUp, this, &frmDOCHTML::srcTEXT_KeyUp);

@@ -105,6 +105,14 @@ public:
     // The page editor's selection into menus, toolbar and font boxes.
     Q_INVOKABLE void dhtmlEDITOR_DisplayChanged();
 
+    // --- Positioning of the element selected in the page editor
+    // Sends positioning command Index (0 make absolute or normal, 1 to front, 2 to back,
+    // 3 forward one, 4 backward one, 5 above text, 6 below text, 8 lock); other indices send nothing.
+    Q_INVOKABLE void AbsolutePosSet(int Index);
+    // Both switch the element between absolute and normal positioning, whatever Index is.
+    Q_INVOKABLE void AbsoluteLock(int Index);
+    Q_INVOKABLE void AbsoluteUnlock(int Index);
+
     // The working copies this window made; all are removed when it closes.
     QStringList WorkingCopies() const { return m_copies; }
 
@@ -146,6 +154,20 @@ private:
     void Toolbar1_ButtonClick(const QString &key);
     void webPREVIEW_CommandStateChange(int Command, bool Enable);
     void webPREVIEW_DocumentComplete();
+    // Page-editor events.
+    void dhtmlEDITOR_DocumentComplete();
+    void dhtmlEDITOR_onkeydown();
+    void dhtmlEDITOR_onkeypress();
+    void dhtmlEDITOR_onkeyup();
+    void dhtmlEDITOR_onclick();
+    void dhtmlEDITOR_ondblclick();
+    void dhtmlEDITOR_onmousemove();
+    void dhtmlEDITOR_onmouseover();
+    void dhtmlEDITOR_onmouseup();
+    void dhtmlEDITOR_ShowContextMenu();
+    void ElementTableCheck();
+    void LinkOpen(const QString &filteredLink);
+    void FORMATSTYLESSETUP();
     QString PageSource();
     bool PageDirty();
     void PageLoad(const QString &path, const QString &text);
@@ -172,6 +194,9 @@ private:
     DocumentText::Loaded m_saved;
     bool m_unloaded = false;
     bool m_activateWatched = false;
+    bool blnALTDOWN = false;
+    bool blnKEYSTATUSSET = false;
+    QStringList m_blockFormats;
 };
 
 // Makes the document service create its HTML windows as frmDOCHTML; called once at start.

@@ -6,4 +6,6 @@ public:
     virtual ~clsPAGEEDIT() = default;
     // Enables the Insert > My Profile items from the profile's details.
     virtual void ProfileUpdateMenu();
+    // A line break ("<BR>") in place of the page editor's selection.
+    virtual void HTMLLineBreak();
 };

@@ -33,3 +33,9 @@ inline long lngFINDPOSITION = 0;
 inline bool blnDICTIONARYLOADED = false;
 // Raised while the spelling checker steps through or replaces words in a text control.
 inline bool blnSPELLCHANGE = false;
+
+// What the last mouse release in a page editor found: the link (address|label|target), the
+// HTML of the table around the element; and the target of the link last Alt+clicked.
+inline QString strLINKTEXT;
+inline QString strTABLESELECTED;
+inline QString strLINKHREF;

@@ -103,6 +103,18 @@ protected:
         r.collapse(false);
         r.select();
     }
+    // Writes a page into a fresh folder, opens it and waits for the page editor.
+    frmDOCHTML *openPage(const char *folder, const QByteArray &html)
+    {
+        const QString path = testenv::freshDir(folder) + "/page.html";
+        if (!testenv::writeFile(path, html))
+            return nullptr;
+        svc::clsDOCUMENTS->DocumentOpenType(path);
+        frmDOCHTML *w = active();
+        if (w && !editor(w)->waitReady(30000))
+            return nullptr;
+        return w;
+    }
     static bool PageSourceShows(frmDOCHTML *w, const QString &text) { return w->NewestText().contains(text); }
     AnsweringStatus &status() { return s->status; }
     Services *s = nullptr;
@@ -126,7 +138,7 @@ TEST_F(PageWindow, EveryEditInEveryViewReachesTheSavedFileAndTheWorkingCopyGoesA
     editor(w)->DOM().parentWindow().focus();
     caretAfter(w, "alpha");
     QTest::keyClicks(editor(w)->view()->focusProxy(), "PAGETYPED");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("PAGETYPED"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("PAGETYPED"); }, 10000)) << editor(w)->DocumentHTML().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
 
     // Source editor (F7): the page's text is there; type at its end.
@@ -305,4 +317,46 @@ TEST_F(PageWindow, SavesKeepLineEndsAndTheDeclaredCharset)
     EXPECT_TRUE(back.contains(QString::fromUtf8("Ж")));
     EXPECT_FALSE(back.contains(QString::fromUtf8("ñ"))) << "windows-1251 has no ñ";
     EXPECT_TRUE(back.contains("&#241;")) << back.toStdString();
+}
+
+// The page editor's own shortcut keys: a cancelled key never reaches the page, a rewritten one
+// arrives as what it was rewritten to.
+TEST_F(PageWindow, PageEditorShortcutsCancelAndRewriteKeys)
+{
+    frmDOCHTML *w = openPage("keys", "<html><body><p>text</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    editor(w)->DOM().parentWindow().focus();
+    caretAfter(w, "text");
+    QWidget *target = editor(w)->view()->focusProxy();
+    QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClicks(target, "z");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("z"); }, 10000))
+        << editor(w)->DocumentHTML().toStdString();
+    const QString html = editor(w)->DocumentHTML();
+    EXPECT_TRUE(html.contains(QString::fromUtf8("text©z")) || html.contains("text&copy;z")) << html.toStdString();
+    EXPECT_FALSE(html.contains("texte")) << "Ctrl+E never types";
+    EXPECT_TRUE(html.contains("center", Qt::CaseInsensitive)) << "Ctrl+E centres the paragraph: " << html.toStdString();
+    EXPECT_TRUE(w->blnDOCUNSAVED);
+    EXPECT_EQ(w->strLASTEDITED, "PAGEEDIT");
+}
+
+// The positioning members send their command from the table; indices without one send nothing.
+TEST_F(PageWindow, PositioningCommandsActOnTheSelectedElement)
+{
+    frmDOCHTML *w =
+        openPage("abs", "<html><body><p>one</p><div style=\"position: absolute; left: 10px; top: 40px\">box</div></body></html>");
+    ASSERT_NE(w, nullptr);
+    caretAfter(w, "box");
+    ASSERT_EQ(editor(w)->QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_LATCHED);
+    const QString before = editor(w)->DocumentHTML();
+    for (int index : {7, 9, -1})
+        w->AbsolutePosSet(index);
+    EXPECT_EQ(editor(w)->DocumentHTML(), before) << "indices 7, 9 and -1 send nothing";
+    w->AbsolutePosSet(1);
+    EXPECT_TRUE(editor(w)->DocumentHTML().contains("z-index: 1")) << editor(w)->DocumentHTML().toStdString();
+    w->AbsoluteLock(3); // the switch, not the entry of index 3
+    EXPECT_FALSE(editor(w)->DocumentHTML().contains("position")) << editor(w)->DocumentHTML().toStdString();
+    EXPECT_LT(editor(w)->QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_ENABLED);
 }

@@ -1,0 +1,542 @@
+// The page window's answers to its page editor: document loads, the editor's own shortcut
+// keys, clicks and double clicks, the mouse analyses of links, tables and pictures, the context
+// menus, and the positioning commands.
+#include "frmDOCHTML.h"
+
+#include "ComponentStep.h"
+#include "PageEditorKeys.h"
+#include "PageSelectionRecords.h"
+
+#include "controls/buttons/htmlcol/HTMLCol.h"
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/KeyedToolBar.h"
+#include "mainwindow/frmSTORE.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsPAGEEDIT.h"
+#include "picinsert/clsPICTURES.h"
+#include "platform/dhtmledit/DHTMLEditInterface.h"
+#include "platform/dhtmledit/DomObject.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
+#include "startup/clsFONTS.h"
+#include "startup/clsLIBRARY.h"
+#include "startup/modGLOBALS.h"
+#include "status/clsSTATUS.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+using namespace platform;
+
+namespace {
+
+mdiPRGMAIN *mainWindow() { return FormIfLoaded<mdiPRGMAIN>(); }
+
+
+bool itemOn(const char *name)
+{
+    mdiPRGMAIN *m = mainWindow();
+    QAction *a = m ? m->Item(name) : nullptr;
+    return a && a->isEnabled();
+}
+
+void modifiedStatus()
+{
+    if (svc::clsDOCUMENTS && mainWindow())
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
+}
+
+void statusPanel1(const QString &text)
+{
+    if (mdiPRGMAIN *m = mainWindow())
+        if (QLabel *p = m->StatusPanel(1))
+            p->setText(text);
+}
+
+// The status bar's single-text style shows one text over the panels; an empty text brings the
+// panels back.
+void statusSimpleText(const QString &text)
+{
+    mdiPRGMAIN *m = mainWindow();
+    if (!m || !m->stbSTATUSMDI)
+        return;
+    if (text.isEmpty())
+        m->stbSTATUSMDI->clearMessage();
+    else
+        m->stbSTATUSMDI->showMessage(text);
+}
+
+QString statusPanel1Text()
+{
+    mdiPRGMAIN *m = mainWindow();
+    QLabel *p = m ? m->StatusPanel(1) : nullptr;
+    return p ? p->text() : QString();
+}
+
+// The six link commands of the context menus follow whether a link address is shown.
+void linkCommandsEnable(bool on)
+{
+    frmSTORE *store = Form<frmSTORE>();
+    for (const char *name : {"mnuHLINKLINKREMOVE", "mnuHLINKLINKOPEN", "mnuPICTUREHLINKDEL", "mnuPICTUREHLINKOPEN",
+                             "mnuTABLEHLINKDEL", "mnuTABLEHLINKOPEN"})
+        if (QAction *a = store->findChild<QAction *>(QString::fromLatin1(name)))
+            a->setEnabled(on);
+}
+
+void menuCheck()
+{
+    frmSTORE *store = Form<frmSTORE>();
+    QMetaObject::invokeMethod(store, "MENUCHECK");
+}
+
+} // namespace
+
+// --- Positioning ---------------------------------------------------------------------------
+
+namespace {
+// The positioning commands by index; 0 sends nothing.
+constexpr int lngABSOLUTECMDS[9] = {DECMD_MAKE_ABSOLUTE,     DECMD_BRING_TO_FRONT,  DECMD_SEND_TO_BACK,
+                                    DECMD_BRING_FORWARD,     DECMD_SEND_BACKWARD,   DECMD_BRING_ABOVE_TEXT,
+                                    DECMD_SEND_BELOW_TEXT,   0,                     DECMD_LOCK_ELEMENT};
+} // namespace
+
+void frmDOCHTML::AbsolutePosSet(int Index)
+{
+    if (Index < 0 || Index > 8 || lngABSOLUTECMDS[Index] == 0)
+        return;
+    step([&] { dhtmlEDITOR->ExecCommand(lngABSOLUTECMDS[Index], OLECMDEXECOPT_DODEFAULT); });
+}
+
+void frmDOCHTML::AbsoluteLock(int) { AbsolutePosSet(0); }
+
+void frmDOCHTML::AbsoluteUnlock(int) { AbsolutePosSet(0); }
+
+// --- Document complete ---------------------------------------------------------------------
+
+void frmDOCHTML::FORMATSTYLESSETUP()
+{
+    mdiPRGMAIN *m = mainWindow();
+    if (!m)
+        return;
+    for (int n = 0; n < m_blockFormats.size() && n < 16; ++n)
+        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n))
+            a->setText(m_blockFormats[n]);
+}
+
+void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
+{
+    mdiPRGMAIN *m = mainWindow();
+    if (m && m->cboSTYLES)
+        m->cboSTYLES->clear();
+    // The marker as a number: empty becomes "0".
+    SourceMark(srcTEXT->property("Tag").toString() == "1" ? "1" : "0");
+    modifiedStatus();
+    if (strTABSEL == "Page Editor")
+        dhtmlEDITOR->show();
+    step([&] {
+        DEGetBlockFmtNamesParam names;
+        dhtmlEDITOR->ExecCommand(DECMD_GETBLOCKFMTNAMES, OLECMDEXECOPT_DONTPROMPTUSER,
+                                 QVariant::fromValue<QObject *>(&names));
+        m_blockFormats = names.Names();
+    });
+    if (m && m->cboSTYLES)
+        m->cboSTYLES->addItems(m_blockFormats);
+    // Typing starts in black; this sets the caret's colour, not the page's.
+    const bool loading = blnDOCLOADING;
+    blnDOCLOADING = true;
+    step([&] { dhtmlEDITOR->ExecCommand(DECMD_SETFORECOLOR, OLECMDEXECOPT_DONTPROMPTUSER, 0); });
+    blnDOCLOADING = loading;
+    if (m && m->tlbSTANDARD)
+        if (QAction *b = m->tlbSTANDARD->Button("NEW"))
+            b->setEnabled(true);
+    FORMATSTYLESSETUP();
+    if (m)
+        if (QWidget *active = m->ActiveForm())
+            QMetaObject::invokeMethod(active, "TITLESHOW");
+    blnTABSELECT = false;
+    if (isVisible() && strTABSEL == "Page Editor") {
+        step([&] { dhtmlEDITOR->DOM().parentWindow().focus(); });
+        step([&] { dhtmlEDITOR->DOM().parentWindow().focus(); });
+    }
+}
+
+// --- Keys ----------------------------------------------------------------------------------
+
+namespace {
+
+PageEditorKeys::State keyState(bool keyStatusSet)
+{
+    PageEditorKeys::State s;
+    s.cellsItemEnabled = itemOn("mnuTABLEDELETECELLS");
+    s.findNextEnabled = itemOn("mnuEDITFINDNEXT");
+    s.keyStatusSet = keyStatusSet;
+    return s;
+}
+
+using KeyRule = PageEditorKeys::Outcome (*)(int, bool, bool, const PageEditorKeys::State &);
+
+// Reads the key of the page's current event, runs the rule on it and hands the key on as the
+// rule says (cancelled or rewritten). read tells whether there was an event to read.
+PageEditorKeys::Outcome runKeyRule(DHTMLEditInterface *editor, KeyRule rule, bool keyStatusSet, bool *read)
+{
+    DomObject ev;
+    int code = 0;
+    bool ctrl = false, alt = false;
+    *read = step([&] {
+        ev = editor->DOM().parentWindow().event();
+        code = ev.keyCode();
+        ctrl = ev.ctrlKey();
+        alt = ev.altKey();
+    }) && !ev.isNull();
+    const PageEditorKeys::Outcome o = rule(code, ctrl, alt, keyState(keyStatusSet));
+    if (*read && o.keyCode != code)
+        step([&] { ev.setKeyCode(o.keyCode); });
+    return o;
+}
+
+} // namespace
+
+void frmDOCHTML::dhtmlEDITOR_onkeydown()
+{
+    strLASTEDITED = "PAGEEDIT";
+    bool read = false;
+    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyDown, blnKEYSTATUSSET, &read);
+    if (!read)
+        return;
+    blnALTDOWN = o.altDown;
+    blnKEYSTATUSSET = o.keyStatusSet;
+    auto command = [&](int id) { step([&] { dhtmlEDITOR->ExecCommand(id, OLECMDEXECOPT_DODEFAULT); }); };
+    for (const PageEditorKeys::Action a : o.actions) {
+        switch (a) {
+        case PageEditorKeys::Action::SaveAs:
+            if (svc::clsDOCUMENTS)
+                svc::clsDOCUMENTS->DocumentSaveShow();
+            break;
+        case PageEditorKeys::Action::MarkChanged:
+            blnDOCUNSAVED = true;
+            modifiedStatus();
+            strLASTEDITED = "PAGEEDIT";
+            break;
+        case PageEditorKeys::Action::ComponentFind: command(DECMD_FINDTEXT); break;
+        case PageEditorKeys::Action::JustifyLeft: command(DECMD_JUSTIFYLEFT); break;
+        case PageEditorKeys::Action::JustifyCenter: command(DECMD_JUSTIFYCENTER); break;
+        case PageEditorKeys::Action::InsertRow: command(DECMD_INSERTROW); break;
+        case PageEditorKeys::Action::DeleteRows: command(DECMD_DELETEROWS); break;
+        case PageEditorKeys::Action::InsertColumn: command(DECMD_INSERTCOL); break;
+        case PageEditorKeys::Action::DeleteColumns: command(DECMD_DELETECOLS); break;
+        case PageEditorKeys::Action::KeyStatusReset:
+            if (svc::clsFONTS)
+                svc::clsFONTS->blnFONTGETINFO = false;
+            break;
+        case PageEditorKeys::Action::Save:
+            if (svc::clsDOCUMENTS)
+                svc::clsDOCUMENTS->DocumentSaveExists();
+            break;
+        case PageEditorKeys::Action::OpenDialog:
+            if (svc::clsDOCUMENTS)
+                svc::clsDOCUMENTS->DocumentOpenShow();
+            break;
+        case PageEditorKeys::Action::BulletsToggle:
+            if (svc::clsDOCEDIT)
+                svc::clsDOCEDIT->BulletsSelect();
+            break;
+        case PageEditorKeys::Action::InsertRegistered:
+        case PageEditorKeys::Action::InsertTrademark:
+        case PageEditorKeys::Action::InsertCopyright: {
+            const QString sign = a == PageEditorKeys::Action::InsertRegistered  ? QStringLiteral("\u00AE")
+                                 : a == PageEditorKeys::Action::InsertTrademark ? QStringLiteral("\u2122")
+                                                                                : QStringLiteral("\u00A9");
+            if (svc::clsLIBRARY)
+                svc::clsLIBRARY->ClipboardStore();
+            step([&] { dhtmlEDITOR->DOM().selection().createRange().pasteHTML(sign); });
+            strLASTEDITED = "PAGEEDIT";
+            if (svc::clsLIBRARY)
+                svc::clsLIBRARY->ClipboardRestore();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void frmDOCHTML::dhtmlEDITOR_onkeypress()
+{
+    strLASTEDITED = "PAGEEDIT";
+    bool read = false;
+    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyPress, blnKEYSTATUSSET, &read);
+    if (!read)
+        return;
+    for (const PageEditorKeys::Action a : o.actions) {
+        switch (a) {
+        case PageEditorKeys::Action::LineBreak:
+            if (svc::clsPAGEEDIT)
+                svc::clsPAGEEDIT->HTMLLineBreak();
+            break;
+        case PageEditorKeys::Action::FileSizeShow:
+            step([&] {
+                DomObject e = dhtmlEDITOR->DOM().selection().createRange().parentElement();
+                for (int up = 0; up < 2; ++up) {
+                    DomObject p = e.parentElement();
+                    if (!p.isNull())
+                        e = p;
+                }
+                const QString html = dhtmlEDITOR->FilterSourceCode(e.outerHTML());
+                if (!html.isEmpty())
+                    if (mdiPRGMAIN *m = mainWindow())
+                        if (QLabel *p = m->StatusPanel(5))
+                            p->setText("File Size: " + QString::number(html.size() / 1000.0, 'f', 1) + " Kb");
+            });
+            break;
+        case PageEditorKeys::Action::MarkTyped:
+            SourceMark("1");
+            blnDOCUNSAVED = true;
+            modifiedStatus();
+            strLASTEDITED = "PAGEEDIT";
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void frmDOCHTML::dhtmlEDITOR_onkeyup()
+{
+    strLASTEDITED = "PAGEEDIT";
+    if (svc::clsFONTS)
+        svc::clsFONTS->blnFONTGETINFO = true;
+    blnALTDOWN = false;
+    bool read = false;
+    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyUp, blnKEYSTATUSSET, &read);
+    blnKEYSTATUSSET = o.keyStatusSet;
+    for (const PageEditorKeys::Action a : o.actions) {
+        switch (a) {
+        case PageEditorKeys::Action::HyperlinkDialog:
+            // The Hyperlink dialog comes with the link tools.
+            break;
+        case PageEditorKeys::Action::ReplaceDialog:
+            // The Replace dialog comes with find and replace.
+            break;
+        case PageEditorKeys::Action::StatusHelpClear: statusPanel1(QString()); break;
+        case PageEditorKeys::Action::SaveSettled:
+            if (svc::clsDOCUMENTS)
+                svc::clsDOCUMENTS->DocumentSaveExists();
+            SourceMark("0");
+            modifiedStatus();
+            break;
+        case PageEditorKeys::Action::MarkPasted:
+            blnDOCUNSAVED = true;
+            SourceMark("1");
+            modifiedStatus();
+            break;
+        case PageEditorKeys::Action::MarkReleased:
+            SourceMark("1");
+            modifiedStatus();
+            break;
+        default:
+            break;
+        }
+    }
+    if (svc::clsFONTS)
+        svc::clsFONTS->blnFONTGETINFO = false;
+}
+
+// --- Clicks --------------------------------------------------------------------------------
+
+void frmDOCHTML::dhtmlEDITOR_onclick()
+{
+    if (!blnALTDOWN)
+        return;
+    blnALTDOWN = false;
+    DomObject element;
+    QString tag;
+    step([&] {
+        element = dhtmlEDITOR->DOM().parentWindow().event().srcElement();
+        tag = element.tagName();
+    });
+    if (tag == "A") {
+        QString filtered;
+        if (step([&] { filtered = dhtmlEDITOR->FilterSourceCode(element.outerHTML()); }))
+            LinkOpen(filtered);
+    } else {
+        statusPanel1(QString());
+    }
+    // Painting a table with the table painter comes with the table tools.
+}
+
+void frmDOCHTML::LinkOpen(const QString &filteredLink)
+{
+    // The target: the text between the first two double quotes of the link's markup.
+    QString target = filteredLink;
+    const int first = int(target.indexOf('"'));
+    if (first >= 0) {
+        target = target.mid(first + 1);
+        const int second = int(target.indexOf('"'));
+        if (second >= 0)
+            target = target.left(second);
+    }
+    strLINKHREF = target;
+    statusSimpleText(target);
+    QString folder = HasFile() ? QFileInfo(Caption()).absolutePath() + "/" : QString();
+    // Each "../" climbs one folder, at most ten.
+    int climbs = 0;
+    for (int at = int(target.indexOf("../")); at >= 0 && climbs < 10; at = int(target.indexOf("../", at + 1))) {
+        ++climbs;
+        folder.chop(1);
+        const int slash = int(folder.lastIndexOf('/'));
+        folder = slash >= 0 ? folder.left(slash + 1) : QString();
+    }
+    target.remove("../");
+    strLINKHREF = target;
+    const QString path = folder + target;
+    if (!target.isEmpty() && QFileInfo(path).isFile()) {
+        if (mdiPRGMAIN *m = mainWindow())
+            m->cdlDIALOG.FileName = path;
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentOpenType(path);
+        return;
+    }
+    const int hash = int(target.indexOf('#'));
+    if (hash < 0) {
+        // Anything else goes to the user's browser, through the program's link rules.
+        if (!target.isEmpty() && svc::clsLIBRARY)
+            svc::clsLIBRARY->InternetLinkRun(QString::number(winId()), "http://", target);
+        return;
+    }
+    const QString page = folder + target.left(hash);
+    if (page != folder) {
+        if (mdiPRGMAIN *m = mainWindow())
+            m->cdlDIALOG.FileName = page;
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentOpenType(page);
+    } else if (svc::clsSTATUS) {
+        svc::clsSTATUS->MessageBoxOpen(17);
+    }
+}
+
+void frmDOCHTML::dhtmlEDITOR_ondblclick()
+{
+    menuCheck();
+    QString tag;
+    step([&] { tag = dhtmlEDITOR->DOM().parentWindow().event().srcElement().tagName(); });
+    if (!svc::clsDOCEDIT)
+        return;
+    if (tag == "TABLE")
+        svc::clsDOCEDIT->TABLEPROPS();
+    else if (tag == "IMG")
+        svc::clsDOCEDIT->PROPS();
+}
+
+// --- Mouse ---------------------------------------------------------------------------------
+
+void frmDOCHTML::dhtmlEDITOR_onmousemove()
+{
+    if (srcTEXT->property("Tag").toString().toInt() == 1)
+        return;
+    bool dirty = true; // an unreadable state counts as changed
+    step([&] { dirty = dhtmlEDITOR->IsDirty(); });
+    if (!dirty)
+        return;
+    SourceMark("1");
+    blnDOCUNSAVED = true;
+    strLASTEDITED = "PAGEEDIT";
+    modifiedStatus();
+}
+
+void frmDOCHTML::dhtmlEDITOR_onmouseover()
+{
+    // Hovering only reads the page: it is changed by the user's edits alone.
+    DomObject element, parent, range;
+    QString filtered, parentFiltered, selectionHtml, selectionText;
+    step([&] { element = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); });
+    step([&] { filtered = dhtmlEDITOR->FilterSourceCode(element.outerHTML()); });
+    step([&] {
+        parent = element.parentElement();
+        parentFiltered = dhtmlEDITOR->FilterSourceCode(parent.outerHTML());
+    });
+    step([&] {
+        range = dhtmlEDITOR->DOM().selection().createRange();
+        selectionHtml = range.htmlText();
+        selectionText = range.text();
+    });
+    const std::optional<QString> address =
+        PageSelectionRecords::HoverLinkAddress(filtered, parentFiltered, selectionHtml, selectionText);
+    if (address) {
+        statusSimpleText(*address);
+        statusPanel1(*address);
+    }
+    const bool link = !statusPanel1Text().isEmpty();
+    if (!link)
+        statusSimpleText(QString());
+    linkCommandsEnable(link);
+}
+
+void frmDOCHTML::ElementTableCheck()
+{
+    QStringList outers;
+    DomObject e;
+    if (step([&] { e = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); }) && !e.isNull()) {
+        for (int level = 0; level <= 9 && !e.isNull(); ++level) {
+            QString outer;
+            if (!step([&] { outer = e.outerHTML(); }))
+                break;
+            outers << outer;
+            if (!step([&] { e = e.parentElement(); }))
+                break;
+        }
+    }
+    strTABLESELECTED = PageSelectionRecords::TableSelected(outers);
+}
+
+void frmDOCHTML::dhtmlEDITOR_onmouseup()
+{
+    if (svc::clsFONTS)
+        svc::clsFONTS->blnFONTGETINFO = true;
+    ElementTableCheck();
+    DomObject element, parent;
+    QString filtered, parentFiltered, parentTag;
+    QString selectionHtml, selectionText; // null while an object is selected
+    step([&] { element = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); });
+    step([&] { filtered = dhtmlEDITOR->FilterSourceCode(element.outerHTML()); });
+    step([&] {
+        parent = element.parentElement();
+        parentTag = parent.tagName();
+        parentFiltered = dhtmlEDITOR->FilterSourceCode(parent.outerHTML());
+    });
+    if (svc::clsPICTURES)
+        svc::clsPICTURES->strIMGSELECTED = PageSelectionRecords::PictureSelected(filtered, parentTag, parentFiltered);
+    step([&] {
+        DomObject range = dhtmlEDITOR->DOM().selection().createRange();
+        const QString html = range.htmlText();
+        const QString text = range.text();
+        selectionHtml = html.isNull() ? QString("") : html;
+        selectionText = text.isNull() ? QString("") : text;
+    });
+    strLINKTEXT = PageSelectionRecords::LinkText(filtered, parentFiltered, selectionHtml, selectionText);
+    if (svc::clsFONTS)
+        svc::clsFONTS->blnFONTGETINFO = false;
+}
+
+void frmDOCHTML::dhtmlEDITOR_ShowContextMenu()
+{
+    menuCheck();
+    QString tag;
+    std::optional<bool> ctrl;
+    step([&] {
+        DomObject ev = dhtmlEDITOR->DOM().parentWindow().event();
+        tag = ev.srcElement().tagName();
+        ctrl = ev.ctrlKey();
+    });
+    const QString name = PageSelectionRecords::ContextMenuName(tag, ctrl);
+    if (name.isEmpty())
+        return;
+    if (QMenu *menu = Form<frmSTORE>()->findChild<QMenu *>(name))
+        menu->exec(QCursor::pos());
+}
