@@ -594,10 +594,8 @@ bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileN
 {
     DocumentText::Format format;
     format.lineEnd = DocumentText::DetectLineEnd(strtext);
-    QString text = strtext;
-    text.replace("\r\n", "\n").replace('\r', '\n');
     bool ok = false;
-    const QByteArray bytes = DocumentText::Encode(text, format, true, &ok);
+    const QByteArray bytes = DocumentText::Encode(strtext, format, true, &ok);
     return ok && DocumentText::WriteFileAtomic(FileName, bytes);
 }
 
