@@ -601,21 +601,22 @@ bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileN
 
 // --- Recent files ------------------------------------------------------------------------
 
-void clsDOCUMENTS::RecentMenuShow()
+void clsDOCUMENTS::RecentMenuShow(mdiPRGMAIN *main)
 {
-    if (!FormLoaded<mdiPRGMAIN>())
+    mdiPRGMAIN *m = main ? main : FormIfLoaded<mdiPRGMAIN>();
+    if (!m)
         return;
     for (int n = 0; n <= RecentFiles::kSlots; ++n)
-        if (QAction *item = mainForm()->Item("mnuFILERECENT", n)) {
+        if (QAction *item = m->Item("mnuFILERECENT", n)) {
             item->setText(m_recent.captions().value(n));
             item->setVisible(n < RecentFiles::kSlots && m_recent.visible(n));
         }
 }
 
-void clsDOCUMENTS::RecentFilesListLoad()
+void clsDOCUMENTS::RecentFilesListLoad(mdiPRGMAIN *main)
 {
     m_recent.Load();
-    RecentMenuShow();
+    RecentMenuShow(main);
 }
 
 void clsDOCUMENTS::RecentFilesListSave()

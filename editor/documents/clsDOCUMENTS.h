@@ -14,6 +14,7 @@
 
 class DocumentWindow;
 class QWidget;
+class mdiPRGMAIN;
 
 class clsDOCUMENTS
 {
@@ -100,7 +101,9 @@ public:
     // --- Recent files (the File > Open submenu's items are its view)
     virtual void RecentFilesListAdd(const QString &NewFileName);
     void RecentFilesListClear();
-    void RecentFilesListLoad();
+    // Fills the menu from the store; a main window that is still being built is named, as
+    // the program's accessor does not know it yet.
+    void RecentFilesListLoad(mdiPRGMAIN *main = nullptr);
     void RecentFilesListSave();
     void RecentFilesListSelectFile(const QString &FileType);
     const RecentFiles &RecentList() const { return m_recent; }
@@ -127,7 +130,7 @@ private:
     DocumentWindow *OpenText(const QString &path);
     bool Write(DocumentWindow *doc, const QString &path);
     void AfterWrite(DocumentWindow *doc);
-    void RecentMenuShow();
+    void RecentMenuShow(mdiPRGMAIN *main = nullptr);
     void TabSelectSwitch(int index);
 
     RecentFiles m_recent;

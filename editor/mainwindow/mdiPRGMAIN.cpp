@@ -224,6 +224,8 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
 
     // Initialize.
     bytTABCLICK = 1;
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->RecentFilesListLoad(this);
     cframTABS->setProperty("Top", 960);
     MDIToolbarRefresh();
     FontCombosFill();
@@ -1571,7 +1573,7 @@ void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
 
 void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()
 {
-    // Comes with the File menu commands.
+    // Comes with the page properties dialog.
 }
 
 void mdiPRGMAIN::mnuFILEBROWSERPREV_Click()

@@ -366,3 +366,34 @@ TEST(DocumentTabsTable, KeysAreUniqueAndTagsNameTheirSlots)
         EXPECT_EQ(html, t.html) << t.tag;
     }
 }
+
+TEST_F(Docs, ANewDocumentTakesTheActiveWindowsStateAndTheTabBandSetting)
+{
+    auto maximised = [](QWidget *w) { return w->parentWidget()->isMaximized(); };
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    EXPECT_TRUE(maximised(active()));
+    active()->parentWidget()->showNormal();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    EXPECT_FALSE(maximised(active())) << "a restored window gives a restored new one";
+
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    QAction *tabsItem = m->Item("mnuVIEWTBARTABS");
+    const QString key = modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGDETAILS;
+    SetHtmlWindowFactory([] { return new FakePage; });
+    const struct {
+        const char *stored;
+        bool html, shown, checked;
+    } cases[] = {{"False", true, false, false}, {"False", false, true, false}, {"True", true, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.html ? " page" : " text"));
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "", c.stored);
+        tabsItem->setChecked(!c.checked);
+        c.html ? svc::clsDOCUMENTS->DocumentCreatehtml() : svc::clsDOCUMENTS->DocumentCreateTXT();
+        EXPECT_EQ(m->cframTABS->isVisibleTo(m), c.shown);
+        if (c.html)
+            EXPECT_EQ(tabsItem->isChecked(), c.checked);
+        else
+            EXPECT_EQ(tabsItem->isChecked(), !c.checked) << "a text document leaves the item alone";
+    }
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "", "True");
+}

@@ -401,3 +401,17 @@ TEST_F(TabStrip, TheRightButtonOverABandPopsUpTheToolbarsMenu)
         bars->hide();
     }
 }
+
+TEST_F(FileMenu, ANewMainWindowShowsTheStoredRecentFilesAtOnce)
+{
+    const QString a = dir + "/a.txt", b = dir + "/b.txt";
+    svc::clsDOCUMENTS->RecentFilesListAdd(a);
+    svc::clsDOCUMENTS->RecentFilesListAdd(b);
+    FormUnload<mdiPRGMAIN>();
+    main()->show();
+    EXPECT_EQ(recent(0)->text(), "&1 " + b);
+    EXPECT_EQ(recent(1)->text(), "&2 " + a);
+    EXPECT_TRUE(recent(0)->isVisible());
+    EXPECT_TRUE(recent(1)->isVisible());
+    EXPECT_FALSE(recent(2)->isVisible());
+}
