@@ -415,3 +415,17 @@ TEST_F(FileMenu, ANewMainWindowShowsTheStoredRecentFilesAtOnce)
     EXPECT_TRUE(recent(1)->isVisible());
     EXPECT_FALSE(recent(2)->isVisible());
 }
+
+TEST_F(TabStrip, ARightClickOnATabKeepsTheSelectionAndIsNoBandClick)
+{
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *second = front();
+    clickTab(0, Qt::RightButton);
+    EXPECT_EQ(front(), second);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_FALSE(main()->SubMenu("mnuVIEWTOOLBARSTOP")->isVisible());
+    // The next left click switches as ever.
+    clickTab(0);
+    EXPECT_NE(front(), second);
+}
