@@ -689,7 +689,8 @@ bool mdiPRGMAIN::eventFilter(QObject *watched, QEvent *event)
     if (watched == stbSTATUSMDI && event->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(event);
         const QPoint p = me->position().toPoint();
-        stbSTATUSMDI_RightClick(mouseButtonNumber(me->button()), shiftNumber(me->modifiers()), platform::pixelsToTwips(p.x()), platform::pixelsToTwips(p.y()));
+        stbSTATUSMDI_RightClick(mouseButtonNumber(me->button()), shiftNumber(me->modifiers()), platform::pixelsToTwips(p.x()),
+                                platform::pixelsToTwips(p.y()));
     }
     if (watched == cboSTYLES && event->type() == QEvent::FocusIn)
         cboSTYLES_GotFocus();
