@@ -165,7 +165,9 @@ bool ReadFile(const QString &path, Loaded *out)
 
 QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, bool *ok)
 {
-    QString t = text;
+    // A text that still holds raw line ends (a page editor's "\r\n") gets the document's
+    // style like any other line end, never a doubled one.
+    QString t = normalise(text);
     if (finalLineEnd && !t.endsWith('\n'))
         t += '\n';
     const QByteArray le = lineEndBytes(format.lineEnd);

@@ -30,7 +30,8 @@ Loaded Decode(const QByteArray &bytes);
 // The text of a file; the result's format tells how to write it back.
 bool ReadFile(const QString &path, Loaded *out);
 
-// The bytes of a text in a format: "\n" becomes the format's line end. With finalLineEnd the
+// The bytes of a text in a format: every line end ("\n", and a raw "\r\n" or "\r") becomes the
+// format's line end. With finalLineEnd the
 // result ends with exactly one line end when the text had none. Characters the encoding cannot
 // hold make ok false (and the result is empty).
 QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, bool *ok = nullptr);

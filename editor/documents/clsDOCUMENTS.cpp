@@ -1,6 +1,8 @@
 #include "clsDOCUMENTS.h"
 
 #include "docwindows/frmDOCTXT.h"
+#include "documents/ActiveDocument.h"
+#include "documents/CharsetMeta.h"
 #include "documents/DocumentTabs.h"
 #include "documents/DocumentText.h"
 #include "documents/DocumentWindow.h"
@@ -20,13 +22,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
-#include <QToolButton>
 
 namespace {
 DocumentWindowFactory &htmlFactory()
@@ -49,6 +51,15 @@ void settingSave(const QString &name, const QString &value)
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, name, value);
 }
 bool fileExists(const QString &path) { return QFileInfo(path).isFile(); }
+// The stored start folder of the open or save dialog. A folder that is gone would be taken
+// as a file name, so the program folder (or the home folder) stands in for it.
+QString startFolder(const QString &valueName)
+{
+    for (const QString &f : {settingLoad(valueName, ProgramFolder::path()), ProgramFolder::path()})
+        if (QFileInfo(f).isDir())
+            return f;
+    return QDir::homePath();
+}
 QString extension(const QString &path)
 {
     return svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FileExtension(path) : QFileInfo(path).suffix().toUpper();
@@ -96,7 +107,6 @@ DocumentWindow *clsDOCUMENTS::Create(bool html)
     if (html)
         blnDOCOPERATION = true;
     m->tabDOCUMENTS->setVisible(true);
-    TabStripAttach();
 
     DocumentWindow *doc = html ? htmlFactory()() : new frmDOCTXT;
     QWidget *w = doc->Widget();
@@ -107,12 +117,16 @@ DocumentWindow *clsDOCUMENTS::Create(bool html)
     QMdiSubWindow *sub = m->DocumentWindowAdd(w);
     QObject::connect(sub, &QMdiSubWindow::aboutToActivate, w, [this, w] {
         // A window brought forward another way than by its tab selects its tab.
+        // The selection changes no window: this one is coming to the front already.
         DocumentWindow *d = AsDocumentWindow(w);
         const int index = d ? DocumentTabs::Find(tabs(), d->Caption()) : -1;
         if (index >= 0 && index != tabs()->currentIndex()) {
             const bool op = blnDOCOPERATION;
+            const quint8 state = bytTABCLICK;
             blnDOCOPERATION = true;
-            tabs()->setCurrentIndex(index);
+            bytTABCLICK = 0;
+            mainForm()->TabSelect(index);
+            bytTABCLICK = state;
             blnDOCOPERATION = op;
         }
     });
@@ -120,7 +134,7 @@ DocumentWindow *clsDOCUMENTS::Create(bool html)
     const int index = DocumentTabs::Add(m->tabDOCUMENTS, caption, caption + "     ");
     DocumentTabs::SetTag(m->tabDOCUMENTS, index, kind + QString::number(count));
     m->tabDOCUMENTS->setTabToolTip(index, caption);
-    m->tabDOCUMENTS->setCurrentIndex(index);
+    m->TabSelect(index);
     if (m->tabDOCUMENTS->count() == 1)
         m->strTABPREVIOUSTXT.clear();
 
@@ -156,54 +170,36 @@ QWidget *clsDOCUMENTS::TagWindow(const QString &tag) const
 
 void clsDOCUMENTS::TabSelectSwitch(int index)
 {
-    mdiPRGMAIN *m = mainForm();
-    if (index < 0 || index >= m->tabDOCUMENTS->count())
-        return;
-    m->tabDOCUMENTS->setCurrentIndex(index);
-    if (QWidget *w = TagWindow(DocumentTabs::Tag(m->tabDOCUMENTS, index)))
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-            sub->mdiArea()->setActiveSubWindow(sub);
-    m->strTABPREVIOUSTXT = DocumentTabs::Key(m->tabDOCUMENTS, index);
-    bytTABCLICK = 0;
-    DocumentModifiedStatus();
-    m->TABSCLOSESHOW();
-}
-
-void clsDOCUMENTS::TabStripAttach()
-{
-    mdiPRGMAIN *m = mainForm();
-    if (m->tabDOCUMENTS->property("documentsAttached").toBool())
-        return;
-    m->tabDOCUMENTS->setProperty("documentsAttached", true);
-    QObject::connect(m->tabDOCUMENTS, &QTabBar::tabBarClicked, m->tabDOCUMENTS, [](int index) {
-        if (svc::clsDOCUMENTS && QApplication::mouseButtons() != Qt::RightButton)
-            svc::clsDOCUMENTS->DocumentTabClick(index);
-    });
-    QObject::connect(m->btnCLOSE, &QToolButton::clicked, m->btnCLOSE, [] {
-        if (svc::clsDOCUMENTS)
-            svc::clsDOCUMENTS->DocumentTabCloseClick();
-    });
-}
-
-void clsDOCUMENTS::DocumentTabClick(int index)
-{
+    // The strip's click handling brings the tab's window to the front.
     bytTABCLICK = 98;
-    TabSelectSwitch(index);
-}
-
-void clsDOCUMENTS::DocumentTabCloseClick()
-{
-    if (QWidget *w = mainForm()->ActiveForm())
-        DocumentWindowClose(w);
-    mainForm()->TABSCLOSESHOW();
+    mainForm()->TabSelect(index);
 }
 
 bool clsDOCUMENTS::DocumentBrowserPreview()
 {
     DocumentWindow *doc = ActiveDocument();
-    if (!doc || doc->Tag() != "HTML" || !fileExists(doc->Caption()) || !svc::clsLIBRARY)
+    // Only pages go to the browser; a text would be handed to whatever opens its kind.
+    if (!doc || doc->Tag() != "HTML" || !svc::clsLIBRARY)
         return false;
-    svc::clsLIBRARY->InternetLinkRun(QString(), "file://", doc->Caption());
+    QString path = doc->Caption();
+    if (!fileExists(path)) {
+        // An untitled page is shown from a new temporary file holding its current text.
+        if (!svc::clsFILEFOLDR)
+            return false;
+        QWidget *form = doc->Widget();
+        const QAction *pageView = mainForm()->Item("mnuVIEWPAGEEDITOR");
+        QString text;
+        if (pageView && pageView->isChecked())
+            ActiveDocument::PageEditorHTML(form, &text);
+        else
+            ActiveDocument::SourceText(form, &text);
+        const QString folder = svc::clsFILEFOLDR->TempInternetFolderLocation();
+        path = folder + "/" + svc::clsFILEFOLDR->FileNameCreateTemp("html", folder);
+        // In the charset the page declares, so the browser reads it as the page editor does.
+        const QString charset = CharsetMeta::DeclaredCharset(text);
+        DocumentText::WriteFileAtomic(path, CharsetMeta::EncodePage(text, charset.isEmpty() ? QStringLiteral("UTF-8") : charset));
+    }
+    svc::clsLIBRARY->InternetLinkRun(QString::number(mainForm()->winId()), modTEXTLIB::strHTTP, path);
     return true;
 }
 
@@ -213,6 +209,12 @@ void clsDOCUMENTS::DocumentWindowFront(QWidget *form)
     if (!doc || !FormLoaded<mdiPRGMAIN>())
         return;
     TabSelectSwitch(DocumentTabs::Find(tabs(), doc->Caption()));
+    // Its tab was selected already: the window comes forward all the same.
+    if (mainForm()->ActiveForm() != form)
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
+            sub->mdiArea()->setActiveSubWindow(sub);
+            DocumentModifiedStatus();
+        }
 }
 
 void clsDOCUMENTS::DocumentTabRemove(const QString &caption)
@@ -291,10 +293,11 @@ void clsDOCUMENTS::DocumentSaveAll()
         if (!w)
             continue;
         DocumentWindowFront(w);
+        // A cancelled Save As leaves that document unsaved; the others are still saved.
         DocumentSaveExists();
-        if (intCLOSECANCEL == 1)
-            break;
     }
+    if (tabs()->count())
+        DocumentWindowFront(TagWindow(DocumentTabs::Tag(tabs(), 0)));
 }
 
 // --- Modified indicator ------------------------------------------------------------------
@@ -412,7 +415,7 @@ void clsDOCUMENTS::DocumentOpenShow()
     blnDOCOPERATION = true;
     platform::CommonDialog &dlg = mainForm()->cdlDIALOG;
     dlg.DialogTitle = "Open";
-    dlg.InitDir = settingLoad(modTEXTLIB::strCMDOPENFOLDER, ProgramFolder::path());
+    dlg.InitDir = startFolder(modTEXTLIB::strCMDOPENFOLDER);
     dlg.FileName.clear();
     dlg.FileNames.clear();
     dlg.Flags = 0x80204;
@@ -559,7 +562,7 @@ bool clsDOCUMENTS::DocumentSaveShow()
     bool result = false;
     platform::CommonDialog &dlg = mainForm()->cdlDIALOG;
     dlg.DialogTitle = "SAVEAS";
-    dlg.InitDir = settingLoad(modTEXTLIB::strCMDSAVEFOLDER, ProgramFolder::path());
+    dlg.InitDir = startFolder(modTEXTLIB::strCMDSAVEFOLDER);
     dlg.FileName.clear();
     dlg.FileNames.clear();
     dlg.Flags = platform::CommonDialog::cdlOFNExplorer | platform::CommonDialog::cdlOFNHideReadOnly
@@ -591,30 +594,29 @@ bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileN
 {
     DocumentText::Format format;
     format.lineEnd = DocumentText::DetectLineEnd(strtext);
-    QString text = strtext;
-    text.replace("\r\n", "\n").replace('\r', '\n');
     bool ok = false;
-    const QByteArray bytes = DocumentText::Encode(text, format, true, &ok);
+    const QByteArray bytes = DocumentText::Encode(strtext, format, true, &ok);
     return ok && DocumentText::WriteFileAtomic(FileName, bytes);
 }
 
 // --- Recent files ------------------------------------------------------------------------
 
-void clsDOCUMENTS::RecentMenuShow()
+void clsDOCUMENTS::RecentMenuShow(mdiPRGMAIN *main)
 {
-    if (!FormLoaded<mdiPRGMAIN>())
+    mdiPRGMAIN *m = main ? main : FormIfLoaded<mdiPRGMAIN>();
+    if (!m)
         return;
     for (int n = 0; n <= RecentFiles::kSlots; ++n)
-        if (QAction *item = mainForm()->Item("mnuFILERECENT", n)) {
+        if (QAction *item = m->Item("mnuFILERECENT", n)) {
             item->setText(m_recent.captions().value(n));
             item->setVisible(n < RecentFiles::kSlots && m_recent.visible(n));
         }
 }
 
-void clsDOCUMENTS::RecentFilesListLoad()
+void clsDOCUMENTS::RecentFilesListLoad(mdiPRGMAIN *main)
 {
     m_recent.Load();
-    RecentMenuShow();
+    RecentMenuShow(main);
 }
 
 void clsDOCUMENTS::RecentFilesListSave()

@@ -14,6 +14,7 @@
 
 class DocumentWindow;
 class QWidget;
+class mdiPRGMAIN;
 
 class clsDOCUMENTS
 {
@@ -45,18 +46,16 @@ public:
     void DocumentTabRemove(const QString &caption);
     // Asks the window's close question and closes it; false when the closing was cancelled.
     bool DocumentWindowClose(QWidget *form);
-    // A left click on a document tab: brings its window to the front.
-    void DocumentTabClick(int index);
-    // The close button on the selected tab: closes the active document.
-    void DocumentTabCloseClick();
-    // Preview In Browser: a page that has its file opens in the desktop's browser through
-    // the link allow-list; other documents open nothing. False when nothing was opened.
+    // Preview In Browser: a page opens in the desktop's browser through the link allow-list,
+    // from its file as last saved, or an untitled one from a new temporary file holding its
+    // current text. Text documents open nothing. False when nothing was handed on.
     bool DocumentBrowserPreview();
     // Closes every document window from the last tab to the first; stops at a cancel.
     bool DocumentCloseAll();
     // Closes every window but the selected tab's; a cancelled close keeps that window.
     void DocumentCloseAllOthers();
-    // Saves every document from the last tab to the first; stops at a cancel.
+    // Saves every document from the last tab to the first, a cancelled Save As passed over;
+    // then the first tab's window is in front.
     void DocumentSaveAll();
 
     // --- Modified indicator
@@ -102,7 +101,9 @@ public:
     // --- Recent files (the File > Open submenu's items are its view)
     virtual void RecentFilesListAdd(const QString &NewFileName);
     void RecentFilesListClear();
-    void RecentFilesListLoad();
+    // Fills the menu from the store; a main window that is still being built is named, as
+    // the program's accessor does not know it yet.
+    void RecentFilesListLoad(mdiPRGMAIN *main = nullptr);
     void RecentFilesListSave();
     void RecentFilesListSelectFile(const QString &FileType);
     const RecentFiles &RecentList() const { return m_recent; }
@@ -129,9 +130,8 @@ private:
     DocumentWindow *OpenText(const QString &path);
     bool Write(DocumentWindow *doc, const QString &path);
     void AfterWrite(DocumentWindow *doc);
-    void RecentMenuShow();
+    void RecentMenuShow(mdiPRGMAIN *main = nullptr);
     void TabSelectSwitch(int index);
-    void TabStripAttach();
 
     RecentFiles m_recent;
 };

@@ -5,8 +5,16 @@
 #include "ToolbarLayout.h"
 
 #include "controls/colourbutton/cbtnddp.h"
+#include "documents/ActiveDocument.h"
+#include "documents/DocumentTabs.h"
+#include "documents/clsDOCUMENTS.h"
+#include "documents/frmFILELANG.h"
+#include "documents/frmFILETMPSV.h"
+#include "documents/frmNEWDOC.h"
+#include "documents/frmOPENWD.h"
 #include "docwindows/frmGOTOLINE.h"
 #include "docwindows/frmWORDCONT.h"
+#include "frmSTORE.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
@@ -23,6 +31,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -82,6 +91,16 @@ bool toBoolean(const QString &text, bool *value)
         return false;
     *value = d != 0;
     return true;
+}
+
+// Mouse buttons and shift keys as the controls' events number them.
+int mouseButtonNumber(Qt::MouseButton b)
+{
+    return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
+int shiftNumber(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
 QObject *childByName(QWidget *form, const char *name)
@@ -205,6 +224,8 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
 
     // Initialize.
     bytTABCLICK = 1;
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->RecentFilesListLoad(this);
     cframTABS->setProperty("Top", 960);
     MDIToolbarRefresh();
     FontCombosFill();
@@ -606,13 +627,28 @@ void mdiPRGMAIN::BuildBands()
     btnCLOSE->setText("x");
     btnCLOSE->setToolTip("Close Tab");
     btnCLOSE->setAutoRaise(true);
+    btnCLOSE->resize(platform::twipsToPixels(180), platform::twipsToPixels(180));
     btnCLOSE->hide();
     connect(btnCLOSE, &QToolButton::clicked, this, &mdiPRGMAIN::btnCLOSE_Click);
+    tabDOCUMENTS->installEventFilter(this);
+    // A selection the strip makes itself (arrow keys, the wheel, a removed tab) switches
+    // windows as a click does, unless the tab's window is in front already.
+    connect(tabDOCUMENTS, &QTabBar::currentChanged, this, [this](int index) {
+        if (m_tabSelecting || index < 0 || !svc::clsDOCUMENTS)
+            return;
+        QWidget *form = svc::clsDOCUMENTS->TagWindow(DocumentTabs::Tag(tabDOCUMENTS, index));
+        if (!form || form == ActiveForm())
+            return;
+        bytTABCLICK = 98;
+        tabDOCUMENTS_Click();
+    });
     cframTABS->layout()->addWidget(cbtn1);
     cframTABS->layout()->addWidget(tabDOCUMENTS);
     static_cast<QHBoxLayout *>(cframTABS->layout())->addStretch(1);
     cframTABS->hide();
     lay->addWidget(cframTABS);
+    for (QFrame *band : {cframSTANDARD, cframFORMAT, cframTABS})
+        band->installEventFilter(this);
 
     mdiCLIENT = new QMdiArea(central);
     mdiCLIENT->setObjectName("mdiCLIENT");
@@ -652,15 +688,52 @@ bool mdiPRGMAIN::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == stbSTATUSMDI && event->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(event);
-        const int button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2
-                                                          : me->button() == Qt::MiddleButton ? 4 : 0;
-        const int shift = (me->modifiers() & Qt::ShiftModifier ? 1 : 0) | (me->modifiers() & Qt::ControlModifier ? 2 : 0)
-                        | (me->modifiers() & Qt::AltModifier ? 4 : 0);
         const QPoint p = me->position().toPoint();
-        stbSTATUSMDI_RightClick(button, shift, platform::pixelsToTwips(p.x()), platform::pixelsToTwips(p.y()));
+        stbSTATUSMDI_RightClick(mouseButtonNumber(me->button()), shiftNumber(me->modifiers()), platform::pixelsToTwips(p.x()),
+                                platform::pixelsToTwips(p.y()));
     }
     if (watched == cboSTYLES && event->type() == QEvent::FocusIn)
         cboSTYLES_GotFocus();
+    if (watched == tabDOCUMENTS) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            const QPoint p = me->position().toPoint();
+            const int index = tabDOCUMENTS->tabAt(p);
+            const int button = mouseButtonNumber(me->button());
+            tabDOCUMENTS_MouseDown(button, shiftNumber(me->modifiers()), platform::pixelsToTwips(p.x()),
+                                   platform::pixelsToTwips(p.y()));
+            if (index < 0)
+                return true;
+            // The strip's own press handling is replaced: a left click selects, the other
+            // buttons leave the selection; BeforeClick and Click follow either way.
+            int cancel = 0;
+            tabDOCUMENTS_BeforeClick(cancel);
+            if (button == 1) {
+                m_tabSelecting = true;
+                tabDOCUMENTS->setCurrentIndex(index);
+                m_tabSelecting = false;
+            }
+            tabDOCUMENTS_Click();
+            return true;
+        }
+        if (t == QEvent::MouseButtonRelease)
+            return true; // not on to the band, whose right button pops up the bar menu
+        if (t == QEvent::KeyPress) {
+            auto *ke = static_cast<QKeyEvent *>(event);
+            int code = ke->key() == Qt::Key_F1 ? 112 : ke->key();
+            tabDOCUMENTS_KeyDown(code, shiftNumber(ke->modifiers()));
+            if (code == 0)
+                return true;
+        }
+    }
+    if ((watched == cframSTANDARD || watched == cframFORMAT || watched == cframTABS)
+        && event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        const QPoint p = me->position().toPoint();
+        cframBAND_MouseUp(mouseButtonNumber(me->button()), shiftNumber(me->modifiers()), platform::pixelsToTwips(p.x()),
+                          platform::pixelsToTwips(p.y()));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -824,16 +897,22 @@ void mdiPRGMAIN::resizeEvent(QResizeEvent *e)
     blnNORESIZE = false;
 }
 
+QPoint mdiPRGMAIN::CloseButtonPlace() const
+{
+    const QRect r = tabDOCUMENTS->tabRect(tabDOCUMENTS->currentIndex());
+    // The button is the strip's child, so the strip's own top is 0 here.
+    return QPoint(r.x() + r.width() - platform::twipsToPixels(250),
+                  (r.height() - btnCLOSE->height()) / 2 + platform::twipsToPixels(30));
+}
+
 void mdiPRGMAIN::TABSCLOSESHOW()
 {
     if (tabDOCUMENTS->count() < 1 || tabDOCUMENTS->currentIndex() < 0)
         return;
-    const QRect r = tabDOCUMENTS->tabRect(tabDOCUMENTS->currentIndex());
-    const int h = btnCLOSE->sizeHint().height();
-    btnCLOSE->setGeometry(r.right() - platform::twipsToPixels(250), (r.height() - h) / 2 + platform::twipsToPixels(30),
-                          btnCLOSE->sizeHint().width(), h);
+    btnCLOSE->move(CloseButtonPlace());
     btnCLOSE->show();
     btnCLOSE->raise();
+    btnCLOSE->setFont(QFont("system", 10));
 }
 
 // --- Closing ----------------------------------------------------------------------------
@@ -983,16 +1062,176 @@ void mdiPRGMAIN::tmrNEWDOCCHK_Timer()
     btnCLOSE->setPalette(QPalette());
 }
 
-void mdiPRGMAIN::tmrTABS_Timer() { TABSCLOSESHOW(); }
+void mdiPRGMAIN::tmrTABS_Timer()
+{
+    // Keeps the button on the selected tab's end as tabs are renamed or the window resized;
+    // it neither shows nor hides it.
+    if (!ActiveForm() || tabDOCUMENTS->currentIndex() < 0)
+        return;
+    const QPoint place = CloseButtonPlace();
+    if (btnCLOSE->x() != place.x())
+        btnCLOSE->move(place.x(), btnCLOSE->y());
+    if (btnCLOSE->y() != place.y())
+        btnCLOSE->move(btnCLOSE->x(), place.y());
+}
+
+// --- Document tab strip -----------------------------------------------------------------
 
 void mdiPRGMAIN::cbtn1_Click()
 {
-    // Comes with the document tab strip.
+    // The window list: every open document window, the active one checked.
+    QMenu *menu = SubMenu("mnuWINDOWTOP");
+    if (!menu)
+        return;
+    menu->clear();
+    const QList<QMdiSubWindow *> subs = mdiCLIENT->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < subs.size(); ++i) {
+        QMdiSubWindow *sub = subs[i];
+        if (!sub->widget())
+            continue;
+        QAction *a = menu->addAction(QString("&%1 %2").arg(i + 1).arg(sub->widget()->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sub == mdiCLIENT->activeSubWindow());
+        QPointer<QMdiSubWindow> target(sub);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target)
+                mdiCLIENT->setActiveSubWindow(target);
+        });
+    }
+    const QPoint at(cbtn1->x(), cbtn1->height() + platform::twipsToPixels(30));
+    menu->popup(cframTABS->mapToGlobal(at));
 }
 
 void mdiPRGMAIN::btnCLOSE_Click()
 {
-    // Comes with the document tab strip.
+    if (QWidget *form = ActiveForm())
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentWindowClose(form);
+    TABSCLOSESHOW();
+}
+
+void mdiPRGMAIN::tabDOCUMENTS_MouseDown(int Button, int, int, int) { bytTABCLICK = quint8(Button); }
+
+void mdiPRGMAIN::tabDOCUMENTS_BeforeClick(int &)
+{
+    strTABPREVIOUSTXT = DocumentTabs::Key(tabDOCUMENTS, tabDOCUMENTS->currentIndex());
+    if (bytTABCLICK == 1) {
+        bytTABCLICK = 98;
+        btnCLOSE->hide();
+    }
+}
+
+void mdiPRGMAIN::tabDOCUMENTS_Click()
+{
+    blnNORESIZE = false;
+    const int index = tabDOCUMENTS->currentIndex();
+    if (bytTABCLICK == 98) {
+        bytTABCLICK = 99;
+        TABSCLOSESHOW();
+        const QString key = DocumentTabs::Key(tabDOCUMENTS, index);
+        // A click on the tab that was selected already.
+        if (key == strTABPREVIOUSTXT && tabDOCUMENTS->count() > 1)
+            return;
+        blnNORESIZE = true;
+        strTABPREVIOUSTXT = key;
+        TabWindowShow(index);
+        bytTABCLICK = 0;
+    } else if (bytTABCLICK == 2 && !blnDOCOPERATION) {
+        // The tab menu, once the context menus provide it.
+        frmSTORE *store = Form<frmSTORE>();
+        QMenu *menu = store->findChild<QMenu *>("mnuRCTABTOP");
+        const QAction *save = Item("mnuFILESAVE");
+        for (const char *name : {"mnuRCTABSAVE", "mnuRCTABREVERT"})
+            if (QAction *a = store->findChild<QAction *>(name))
+                if (save)
+                    a->setEnabled(save->isEnabled());
+        if (menu && index >= 0)
+            menu->popup(QPoint(tabDOCUMENTS->mapToGlobal(tabDOCUMENTS->tabRect(index).topLeft()).x(), QCursor::pos().y()));
+        bytTABCLICK = 0;
+    }
+}
+
+void mdiPRGMAIN::TabWindowShow(int index)
+{
+    const QString tag = DocumentTabs::Tag(tabDOCUMENTS, index);
+    QWidget *form = svc::clsDOCUMENTS ? svc::clsDOCUMENTS->TagWindow(tag) : nullptr;
+    auto *sub = form ? qobject_cast<QMdiSubWindow *>(form->parentWidget()) : nullptr;
+    if (!sub) {
+        // A tab that names no window leaves the front window as it is.
+        blnNORESIZE = false;
+        return;
+    }
+    const bool page = tag.startsWith("HTML");
+    blnPRGBUSY = page;
+    mdiCLIENT->setActiveSubWindow(sub);
+    blnPRGBUSY = false;
+    blnNORESIZE = false;
+    if (page) {
+        QString source;
+        ActiveDocument::SourceText(form, &source);
+        DocumentStatusShow(source);
+    } else {
+        QMetaObject::invokeMethod(form, "Resize");
+    }
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
+}
+
+void mdiPRGMAIN::tabDOCUMENTS_KeyDown(int &KeyCode, int)
+{
+    if (KeyCode == 112) {
+        HELPINDEX();
+        KeyCode = 0;
+    }
+}
+
+void mdiPRGMAIN::DocumentStatusShow(const QString &text)
+{
+    if (QWidget *form = ActiveForm())
+        QMetaObject::invokeMethod(form, "StatBarCheck");
+    if (text.isEmpty())
+        return;
+    if (QLabel *panel = StatusPanel(5))
+        panel->setText("File Size: " + QString::number(text.size() / 1000.0, 'f', 1) + " Kb");
+    // Back from the one-text style the page editor uses for a clicked link's address.
+    stbSTATUSMDI->clearMessage();
+}
+
+void mdiPRGMAIN::cframBAND_MouseUp(int Button, int, int, int)
+{
+    if (Button == 2)
+        if (QMenu *m = SubMenu("mnuVIEWTOOLBARSTOP"))
+            m->popup(QCursor::pos());
+}
+
+void mdiPRGMAIN::TabSelect(int index)
+{
+    if (index < 0 || index >= tabDOCUMENTS->count())
+        return;
+    int cancel = 0;
+    tabDOCUMENTS_BeforeClick(cancel);
+    m_tabSelecting = true;
+    tabDOCUMENTS->setCurrentIndex(index);
+    m_tabSelecting = false;
+    tabDOCUMENTS_Click();
+}
+
+void mdiPRGMAIN::FCNCLOSEALL()
+{
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentCloseAll();
+}
+
+void mdiPRGMAIN::FCNSAVEALL()
+{
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentSaveAll();
+}
+
+void mdiPRGMAIN::FCNCLOSEALLOTHERS()
+{
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentCloseAllOthers();
 }
 
 void mdiPRGMAIN::HELPINDEX()
@@ -1205,69 +1444,118 @@ void mdiPRGMAIN::cbtndBACKCOLOR_KeyDown(int KeyCode, int)
 
 void mdiPRGMAIN::mnuFILETOP_Click()
 {
-    // Comes with the File menu commands.
+    QAction *first = Item("mnuFILERECENT", 0);
+    if (first)
+        first->setEnabled(true);
+    if (QAction *open = Item("mnuFILERECENTTOP"))
+        open->setEnabled(!first || first->text().trimmed().size() != 2);
+    QAction *revert = Item("mnuFILEREVERT");
+    QWidget *form = ActiveForm();
+    if (!form) {
+        if (revert)
+            revert->setEnabled(false);
+        return;
+    }
+    const QAction *save = Item("mnuFILESAVE");
+    if (revert)
+        revert->setEnabled(QFileInfo(form->windowTitle()).isFile() && save && save->isEnabled());
+    for (int n = 1; n <= 8; ++n)
+        if (QAction *item = Item("mnuFILERECENT", n))
+            item->setText(QString());
+    if (!svc::clsDOCUMENTS || !first)
+        return;
+    svc::clsDOCUMENTS->RecentFilesListLoad();
+    if (first->text().isEmpty()) {
+        // The placeholder of an empty list.
+        first->setText("Empty");
+        first->setEnabled(false);
+        first->setVisible(true);
+        for (int n = 1; n <= 8; ++n)
+            if (QAction *item = Item("mnuFILERECENT", n))
+                item->setVisible(false);
+    }
 }
 
-void mdiPRGMAIN::mnuFILENEW_Click()
+namespace {
+// Shows a document dialog modally, owned by the main window.
+template <class W> void showOwned(QWidget *owner)
 {
-    // Comes with the File menu commands.
+    W *d = Form<W>();
+    if (d->parentWidget() != owner)
+        d->setParent(owner, d->windowFlags());
+    d->exec();
 }
+} // namespace
+
+void mdiPRGMAIN::mnuFILENEW_Click() { showOwned<frmNEWDOC>(this); }
 
 void mdiPRGMAIN::mnuFILEOPEN_Click()
 {
-    // Comes with the File menu commands.
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentOpenShow();
 }
 
-void mdiPRGMAIN::mnuFILEOPENWEB_Click()
-{
-    // Comes with the File menu commands.
-}
+void mdiPRGMAIN::mnuFILEOPENWEB_Click() { showOwned<frmOPENWD>(this); }
 
 void mdiPRGMAIN::mnuFILEREVERT_Click()
 {
-    // Comes with the File menu commands.
+    QWidget *form = ActiveForm();
+    if (!form || !svc::clsSTATUS || !svc::clsDOCUMENTS)
+        return;
+    if (svc::clsSTATUS->MessageBoxQuestionOpen(5) != clsSTATUS::vbYes)
+        return;
+    // A page goes back to its page editor first; a text window has no such member.
+    if (form->metaObject()->indexOfMethod("ClickPageEdit()") >= 0)
+        QMetaObject::invokeMethod(form, "ClickPageEdit");
+    svc::clsDOCUMENTS->DocumentReOpenType(form->windowTitle());
 }
 
 void mdiPRGMAIN::mnuFILERECENT_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the File menu commands.
+    const QAction *first = Item("mnuFILERECENT", 0);
+    if (!first || first->text() == "Empty" || first->text().trimmed().size() == 2 || !svc::clsDOCUMENTS)
+        return;
+    svc::clsDOCUMENTS->RecentFilesListSelectFile(QString::number(Index));
 }
 
 void mdiPRGMAIN::mnuFILECLOSE_Click()
 {
-    // Comes with the File menu commands.
+    QWidget *form = ActiveForm();
+    if (!form || !svc::clsDOCUMENTS)
+        return;
+    svc::clsDOCUMENTS->DocumentWindowClose(form);
+    if (QWidget *now = ActiveForm())
+        if (now->parentWidget())
+            now->parentWidget()->showMaximized();
 }
 
 void mdiPRGMAIN::mnuFILECLOSEALL_Click()
 {
-    // Comes with the File menu commands.
+    if (ActiveForm())
+        FCNCLOSEALL();
 }
 
 void mdiPRGMAIN::mnuFILESAVE_Click()
 {
-    // Comes with the File menu commands.
+    if (ActiveForm() && svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentSaveExists();
 }
 
 void mdiPRGMAIN::mnuFILESAVEAS_Click()
 {
-    // Comes with the File menu commands.
+    if (ActiveForm() && svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentSaveShow();
 }
 
 void mdiPRGMAIN::mnuFILESAVEALL_Click()
 {
-    // Comes with the File menu commands.
+    if (ActiveForm())
+        FCNSAVEALL();
 }
 
-void mdiPRGMAIN::mnuFILESAVEASTEMPLATE_Click()
-{
-    // Comes with the File menu commands.
-}
+void mdiPRGMAIN::mnuFILESAVEASTEMPLATE_Click() { showOwned<frmFILETMPSV>(this); }
 
-void mdiPRGMAIN::mnuFILESAVENEWENC_Click()
-{
-    // Comes with the File menu commands.
-}
+void mdiPRGMAIN::mnuFILESAVENEWENC_Click() { showOwned<frmFILELANG>(this); }
 
 void mdiPRGMAIN::mnuFILEPRINT_Click()
 {
@@ -1286,12 +1574,16 @@ void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
 
 void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()
 {
-    // Comes with the File menu commands.
+    // Comes with the page properties dialog.
 }
 
 void mdiPRGMAIN::mnuFILEBROWSERPREV_Click()
 {
-    // Comes with the File menu commands.
+    if (!ActiveForm() || !svc::clsDOCUMENTS)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    svc::clsDOCUMENTS->DocumentBrowserPreview();
+    QApplication::restoreOverrideCursor();
 }
 
 void mdiPRGMAIN::mnuEDITUNDO_Click()

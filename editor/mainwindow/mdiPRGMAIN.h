@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -117,6 +118,15 @@ public:
     void MDIToolbarRefresh();
     // Puts the close button onto the selected document tab.
     void TABSCLOSESHOW();
+    // Selects a document tab as code does: the strip's BeforeClick and Click run as for a
+    // click, so the tab-click state decides whether its window comes to the front.
+    void TabSelect(int index);
+
+    // Whole-document commands over the tabs, rightmost first. Close All stops at a cancelled
+    // close; Save All and Close All Others go on past one.
+    void FCNCLOSEALL();
+    void FCNSAVEALL();
+    void FCNCLOSEALLOTHERS();
     // Gives the menu items their pictures.
     void ICONMENU();
     // Opens the Help Center at its home page.
@@ -325,6 +335,13 @@ private slots:
     void tmrTABS_Timer();
     void cbtn1_Click();
     void btnCLOSE_Click();
+    // The document tab strip: Button 1 left, 2 right, 4 middle; X and Y in twips.
+    void tabDOCUMENTS_MouseDown(int Button, int Shift, int X, int Y);
+    void tabDOCUMENTS_BeforeClick(int &Cancel);
+    void tabDOCUMENTS_Click();
+    void tabDOCUMENTS_KeyDown(int &KeyCode, int Shift);
+    // A right button released over a band pops up View > Toolbars.
+    void cframBAND_MouseUp(int Button, int Shift, int X, int Y);
 
 private:
     void BuildMenus();
@@ -344,6 +361,12 @@ private:
     void FormatEffect(int command, const char *open, const char *close);
     void MoreColours(QWidget *dropDown, QWidget *swatch, bool applyText);
     void SwatchSet(QWidget *swatch, long value);
+    // The close button's place on the selected tab, in the strip's pixels.
+    QPoint CloseButtonPlace() const;
+    // Status panel 5 after a switch: the size of the page's source.
+    void DocumentStatusShow(const QString &text);
+    // Brings the window of a tab to the front.
+    void TabWindowShow(int index);
 
     QMdiArea *mdiCLIENT = nullptr;
     QHash<QString, QAction *> m_items;
@@ -354,4 +377,6 @@ private:
     QPointer<QMenu> m_hoverMenu;
     bool m_iconsAttached = false;
     bool m_newDocCheckBusy = false;
+    // Raised while the strip's selection is changed through its click handling.
+    bool m_tabSelecting = false;
 };

@@ -30,6 +30,8 @@ void ModalAnswerer::poll()
     if (!w || !w->isVisible() || m_done.contains(w))
         return;
     m_done.insert(w);
+    // A window made later at the same address (a dialog on the stack, shown twice) is new.
+    connect(w, &QObject::destroyed, this, [this, w] { m_done.remove(w); });
     m_seen << windowText(w);
     auto action = m_actions[size_t(m_answered)];
     ++m_answered;

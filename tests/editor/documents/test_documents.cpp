@@ -1,103 +1,17 @@
 // The document service driven as the menus drive it: new, open, save, save as, revert, close
 // and the recent files, against real files in a temporary folder.
-#include "common/ModalAnswerer.h"
-#include "common/TestEnv.h"
-#include "docwindows/frmDOCTXT.h"
-#include "documents/DocumentTabs.h"
-#include "documents/DocumentWindow.h"
-#include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
-#include "startup/Forms.h"
-#include "startup/Services.h"
-#include "startup/clsFILEFOLDR.h"
-#include "startup/clsREGISTRY.h"
-#include "startup/modGLOBALS.h"
-#include "startup/modTEXTLIB.h"
-#include "status/clsSTATUS.h"
+#include "DocsFixture.h"
 
-#include <QAction>
+#include "common/ModalAnswerer.h"
+#include "documents/DocumentTabs.h"
+
 #include <QFile>
 #include <QFileDialog>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QTabBar>
-
-#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-namespace {
-
-// Records the catalogue's messages and answers its questions from a list.
-struct RecordingStatus : clsSTATUS {
-    QList<QPair<long, QString>> messages;
-    QList<long> questions;
-    QList<int> answers;
-    void MessageBoxOpen(long n, const QString &p1, const QString &) override { messages.append({n, p1}); }
-    int MessageBoxQuestionOpen(long n, const QString &) override
-    {
-        questions << n;
-        return answers.isEmpty() ? vbNo : answers.takeFirst();
-    }
-    void ItemStatusEnabled(const QString &) override {}
-    void StatusBarText(const QString &) override {}
-};
-
-struct Docs : ::testing::Test {
-    RecordingStatus *status = nullptr;
-    QString dir;
-
-    void SetUp() override
-    {
-        modTEXTLIB::TextLibraryLoad();
-        if (!svc::clsREGISTRY)
-            svc::clsREGISTRY = new clsREGISTRY;
-        if (!svc::clsFILEFOLDR)
-            svc::clsFILEFOLDR = new clsFILEFOLDR;
-        status = new RecordingStatus;
-        svc::clsSTATUS = status;
-        svc::clsDOCUMENTS = new clsDOCUMENTS;
-        bytWORDWRAP = 2;
-        Form<mdiPRGMAIN>()->show();
-        svc::clsDOCUMENTS->RecentFilesListClear();
-        dir = testenv::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override
-    {
-        // Every window goes, also those of a service object a test replaced.
-        for (QWidget *w : Form<mdiPRGMAIN>()->DocumentWindows())
-            delete w->parentWidget();
-        while (tabs()->count())
-            tabs()->removeTab(0);
-        SetHtmlWindowFactory(nullptr);
-        delete svc::clsDOCUMENTS;
-        svc::clsDOCUMENTS = nullptr;
-        svc::clsSTATUS = nullptr;
-        delete status;
-    }
-
-    static frmDOCTXT *active() { return qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm()); }
-    static QTabBar *tabs() { return Form<mdiPRGMAIN>()->tabDOCUMENTS; }
-    static QString panel4() { return Form<mdiPRGMAIN>()->StatusPanel(4)->text(); }
-    static bool saveEnabled() { return Form<mdiPRGMAIN>()->Item("mnuFILESAVE")->isEnabled(); }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString p = dir + "/" + name;
-        EXPECT_TRUE(testenv::writeFile(p, bytes));
-        return p;
-    }
-    static void type(const QString &text)
-    {
-        QPlainTextEdit *box = active()->TextBox();
-        box->moveCursor(QTextCursor::End);
-        box->insertPlainText(text);
-    }
-};
-
-} // namespace
 
 TEST_F(Docs, UneditedDocumentsAreWrittenBackByteForByte)
 {
@@ -145,7 +59,7 @@ TEST_F(Docs, AnEditedDocumentKeepsItsEncodingAndLineEnds)
 {
     const QString p = file("edit.txt", "caf\xe9\r\nsecond\r\n");
     svc::clsDOCUMENTS->DocumentOpenType(p);
-    type("more \xe9");
+    type(QStringLiteral(u"more \u00e9"));
     EXPECT_EQ(panel4(), "Modified");
     EXPECT_TRUE(saveEnabled());
     EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
@@ -210,16 +124,11 @@ TEST_F(Docs, SaveAsIntoAFolderThatCannotBeWrittenLosesNothing)
     const QString untitled = active()->Caption();
     type("precious words");
     const QString target = dir + "/no such folder/out.txt";
-    ModalAnswerer answer({[&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        ASSERT_TRUE(d);
-        d->selectFile(target);
-        static_cast<QDialog *>(d)->accept();
-    }});
+    ModalAnswerer answer({chooseFile(target)});
     EXPECT_FALSE(svc::clsDOCUMENTS->DocumentSaveExists());
     EXPECT_EQ(answer.answered(), 1);
     ASSERT_EQ(status->messages.size(), 1);
-    EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageSaveFailed);
+    EXPECT_EQ(status->messages[0], qMakePair(clsDOCUMENTS::kMessageSaveFailed, target));
     EXPECT_EQ(active()->Caption(), untitled);
     EXPECT_EQ(DocumentTabs::Key(tabs(), tabs()->currentIndex()), untitled);
     EXPECT_TRUE(active()->blnDOCUNSAVED);
@@ -232,11 +141,7 @@ TEST_F(Docs, SaveAsRenamesTheWindowAndTabAndRecordsTheFile)
     svc::clsDOCUMENTS->DocumentCreateTXT();
     type("hello");
     const QString target = dir + "/named";
-    ModalAnswerer answer({[&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        d->selectFile(target);
-        static_cast<QDialog *>(d)->accept();
-    }});
+    ModalAnswerer answer({chooseFile(target)});
     EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveShow());
     EXPECT_EQ(testenv::readFile(target), QByteArray("hello\r\n"));
     EXPECT_EQ(active()->Caption(), target);
@@ -304,8 +209,11 @@ TEST_F(Docs, RecentListKeepsEightMostRecentFirstAcrossARestart)
         files << file(QString("f%1.txt").arg(i), "x\n");
     svc::clsDOCUMENTS->DocumentOpenFiles(files);
     svc::clsDOCUMENTS->RecentFilesListAdd(files[4]);
+    // A new run: new service objects over the settings as stored.
     delete svc::clsDOCUMENTS;
-    svc::clsDOCUMENTS = new clsDOCUMENTS; // a new run
+    delete svc::clsREGISTRY;
+    svc::clsREGISTRY = new clsREGISTRY;
+    svc::clsDOCUMENTS = new clsDOCUMENTS;
     svc::clsDOCUMENTS->RecentFilesListLoad();
     const QStringList expect = {files[4], files[9], files[8], files[7], files[6], files[5], files[3], files[2]};
     for (int n = 0; n < 8; ++n) {
@@ -412,32 +320,6 @@ TEST(MultiSelect, SplitsTheDialogsFileNameText)
     EXPECT_EQ(clsDOCUMENTS::DocumentMultiSelectFile("/docs/one.txt", 1), "/docs/one.txt");
 }
 
-namespace {
-// A page window as the page-window maker would give one: it loads only files that hold
-// "<html", as a page editor fails on what it cannot read.
-struct FakePage : QWidget, DocumentWindow {
-    QString tag, stamp;
-    bool unsaved = false;
-    QWidget *Widget() override { return this; }
-    QString Caption() const override { return windowTitle(); }
-    void SetCaption(const QString &c) override { setWindowTitle(c); }
-    QString Tag() const override { return tag; }
-    void SetTag(const QString &t) override { tag = t; }
-    bool Unsaved() const override { return unsaved; }
-    void SetUnsaved(bool u) override { unsaved = u; }
-    void SetLoading(bool) override {}
-    QString LastModified() const override { return stamp; }
-    void SetLastModified(const QString &s) override { stamp = s; }
-    bool FileLoad(const QString &path) override { return testenv::readFile(path).contains("<html"); }
-    bool FileSave(const QString &, QString *) override { return true; }
-    bool CloseAllowed() override
-    {
-        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
-        return true;
-    }
-};
-} // namespace
-
 TEST_F(Docs, PagesOpenThroughThePageWindowMakerAndFallBackToText)
 {
     SetHtmlWindowFactory([] { return new FakePage; });
@@ -483,4 +365,35 @@ TEST(DocumentTabsTable, KeysAreUniqueAndTagsNameTheirSlots)
         EXPECT_EQ(DocumentTabs::TagSlot(t.tag, &html), t.slot) << t.tag;
         EXPECT_EQ(html, t.html) << t.tag;
     }
+}
+
+TEST_F(Docs, ANewDocumentTakesTheActiveWindowsStateAndTheTabBandSetting)
+{
+    auto maximised = [](QWidget *w) { return w->parentWidget()->isMaximized(); };
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    EXPECT_TRUE(maximised(active()));
+    active()->parentWidget()->showNormal();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    EXPECT_FALSE(maximised(active())) << "a restored window gives a restored new one";
+
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    QAction *tabsItem = m->Item("mnuVIEWTBARTABS");
+    const QString key = modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGDETAILS;
+    SetHtmlWindowFactory([] { return new FakePage; });
+    const struct {
+        const char *stored;
+        bool html, shown, checked;
+    } cases[] = {{"False", true, false, false}, {"False", false, true, false}, {"True", true, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.html ? " page" : " text"));
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "", c.stored);
+        tabsItem->setChecked(!c.checked);
+        c.html ? svc::clsDOCUMENTS->DocumentCreatehtml() : svc::clsDOCUMENTS->DocumentCreateTXT();
+        EXPECT_EQ(m->cframTABS->isVisibleTo(m), c.shown);
+        if (c.html)
+            EXPECT_EQ(tabsItem->isChecked(), c.checked);
+        else
+            EXPECT_EQ(tabsItem->isChecked(), !c.checked) << "a text document leaves the item alone";
+    }
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "", "True");
 }

@@ -84,6 +84,21 @@ TEST(DocumentText, EditedTextKeepsEncodingBomAndLineEnds)
     EXPECT_TRUE(ok);
 }
 
+TEST(DocumentText, RawLineEndsInATextTakeTheDocumentsStyleOnce)
+{
+    // A page editor hands its text out with "\r\n" line ends.
+    const struct {
+        LineEnd style;
+        QByteArray out;
+    } cases[] = {{LineEnd::CRLF, "<P>a</P>\r\n<P>b</P>\r\nc\r\n"}, {LineEnd::LF, "<P>a</P>\n<P>b</P>\nc\n"},
+                 {LineEnd::CR, "<P>a</P>\r<P>b</P>\rc\r"}};
+    for (const auto &c : cases) {
+        const Format f{"UTF-8", false, c.style};
+        EXPECT_EQ(Encode("<P>a</P>\r\n<P>b</P>\rc\r\n", f, true), c.out);
+        EXPECT_EQ(Encode("<P>a</P>\r\n<P>b</P>\rc", f, true), c.out) << "a missing final line end is added once";
+    }
+}
+
 TEST(DocumentText, AFailedWriteLeavesTheOldFileWhole)
 {
     const QString dir = testenv::freshDir("atomic");

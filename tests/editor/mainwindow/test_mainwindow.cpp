@@ -4,6 +4,7 @@
 
 #include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
+#include "documents/RecentFiles.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/MenuTable.h"
 #include "startup/clsREGISTRY.h"
@@ -88,7 +89,10 @@ TEST_F(MainWindowTest, CaptionsShortcutsAndKeyHints)
     }
     EXPECT_EQ(main->Item("mnuFORMATFONTSIZESUB", 2)->text(), "&3 (12 pt)");
     EXPECT_EQ(main->Item("mnuFORMATFONTSSUB", 9)->text(), "Sym&bol");
-    EXPECT_EQ(main->Item("mnuFILERECENT", 0)->text(), "Empty");
+    // The recent items show the stored list from the start, not their design captions.
+    const QString stored = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, RecentFiles::StoreKey(), "File 0", "");
+    EXPECT_EQ(main->Item("mnuFILERECENT", 0)->text(), stored);
+    EXPECT_EQ(main->Item("mnuFILERECENT", 0)->isVisible(), stored.trimmed().size() >= 3);
     EXPECT_FALSE(main->Item("mnuWINDOWNEW")->isVisible());
     EXPECT_FALSE(main->Item("mnuWINDOWTOP")->isVisible());
     EXPECT_EQ(main->SubMenu("mnuVIEWTOOLBARSTOP")->title(), "&Toolbars");
