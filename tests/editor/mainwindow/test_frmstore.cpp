@@ -1,0 +1,264 @@
+// The context menus: their items in order, the commands they reach and what MENUCHECK switches.
+#include "MainWindowFixture.h"
+#include "common/TestEnv.h"
+
+#include "docwindows/frmDOCTXT.h"
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/frmSTORE.h"
+
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+namespace {
+
+// Each menu's rows: "name|caption"; "-" captions are separators, "+" marks a submenu's row.
+const std::vector<std::pair<QMenu *frmSTORE::*, std::vector<QString>>> &menus()
+{
+    static const std::vector<std::pair<QMenu *frmSTORE::*, std::vector<QString>>> t = {
+        {&frmSTORE::mnuRCTABTOP,
+         {"mnuRCTABCLOSE|&Close", "mnuRCTABCLOSEALL|Clos&e All", "mnuRCTABCLOSEALLOTHERS|Close All O&thers",
+          "mnuRCTABSEP01|-", "mnuRCTABSAVEANDCLOSE|Sa&ve and Close", "mnuRCTABSAVE|&Save", "mnuRCTABSAVEAS|Save &As...",
+          "mnuRCTABSSAVEALL|Save A&ll", "mnuRCTABREVERT|&Revert", "mnuRCTABSEP02|-", "mnuRCTABNEW|New &HTML Document",
+          "mnuRCTABNEWTEXT|New Te&xt Document", "mnuRCTABNEWCSS|Ne&w CSS Document...", "mnuRCTABOPEN|&Open..."}},
+        {&frmSTORE::mnuTABLESELTOP,
+         {"mnuTABLEFILLSPACES|A&uto Fill Empty Spaces", "mnuEDITPPAINTER|Table Pai&nt...", "mnuTABLESELSEP01|-",
+          "mnuTABLESELCUT|Cu&t", "mnuTABLESELCOPY|&Copy", "mnuTABLESELPASTE|&Paste", "mnuTABLESELSEP02|-",
+          "mnuTABLESELSELECTALL|Select &All", "mnuTABLESELSEP03|-", "mnuTABLE3DDESIGN|Object &3D Design",
+          "mnuTABLE2DDESIGN|Object &2D Design", "mnuTABLEBRINGFRONT|&Bring To Front", "mnuTABLESENDBACK|&Send To Back",
+          "mnuTABLESELSEP04|-", "mnuTABLEPROPS|Table Prop&erties...", "mnuTABLESELPAGPROPS|Page Pr&operties..."}},
+        {&frmSTORE::mnuTABLETOP,
+         {"mnuTABLEROWINS|&Insert A Row", "mnuTABLECOLINS|Inse&rt A Column            ", "mnuTABLEROWDEL|&Delete A Row",
+          "mnuTABLECOLDEL|D&elete A Column", "mnuTABLESEP01|-", "mnuTABLEMERGECELLS|Merge Cell&s",
+          "mnuTABLEPAINTER|Table Pai&nt...", "mnuTABLESEP02|-", "mnuTABLECUT|Cu&t", "mnuTABLECOPY|&Copy",
+          "mnuTABLEPASTE|&Paste", "mnuTABLESEP03|-", "mnuTABLESELECTALL|Select &All", "mnuTABLESEP04|-",
+          "mnuTABLECSSTOP|Cascade Sty&le Sheets ", "+mnuTABLECSSINSERT|&Insert Style Sheet...",
+          "+mnuTABLECSSEDIT|&New Style Sheet...", "+mnuTABLECSSMANAGE|&Manage Style Sheets...", "mnuTABLEFORMAT|&Format",
+          "+mnuTABLEINDENT|I&ndent", "+mnuTABLEFORMATPICCOL|Pic&k Color", "+mnuTABLEFORMATREM|&Remove Formatting",
+          "+mnuTABLEFMTSEP01|-", "+mnuTABLEFONTS|&Font Properties...", "mnuTABLESEP05|-", "mnuTABLEHLINKADD|&Hyperlink...",
+          "mnuTABLEHLINKDEL|Re&move Hyperlink        ", "mnuTABLEHLINKOPEN|Open Lin&k", "mnuTABLESEP06|-",
+          "mnuTABLEPAGPROPS|Page Pr&operties..."}},
+        {&frmSTORE::mnuRCHTMLTOP,
+         {"mnuRCHTMLCUT|Cu&t", "mnuRCHTMLCOPY|&Copy", "mnuRCHTMLPASTE|&Paste", "mnuRCHTMLSEP01|-",
+          "mnuRCHTMLSELECTALL|Select &All", "mnuRCHTMLSEP02|-", "mnuRCHTML3DDESIGN|Object &3D Design",
+          "mnuRCHTML2DDESIGN|Object &2D Design", "mnuRCHTMLBRING|&Bring To Front", "mnuRCHTMLSEND|&Send To Back",
+          "mnuRCHTMLSEP03|-", "mnuRCHTML|Page Pr&operties..."}},
+        {&frmSTORE::mnuPICTURETOP,
+         {"mnuPICTURECUT|Cu&t", "mnuPICTURECOPY|&Copy", "mnuPICTUREPASTE|&Paste", "mnuPICTURESEP01|-",
+          "mnuPICTURESELECTALL|Select &All", "mnuPICTURESEP03|-", "mnuPICTURE3DDESIGN|Object &3D Design",
+          "mnuPICTURE2DDESIGN|Object &2D Design", "mnuPICTUREBRINGFRONT|&Bring To Front",
+          "mnuPICTURESENDBACK|&Send To Back", "mnuPICTURESEP02|-", "mnuPICTUREHLINKDEL|Re&move Hyperlink        ",
+          "mnuPICTUREHLINKOPEN|Open Lin&k", "mnuPICTUREPROPS|Picture Prop&erties...", "mnuPICTURESEP04|-",
+          "mnuPICTUREPAGEPROPS|Page Pr&operties..."}},
+        {&frmSTORE::mnuEDITTOP,
+         {"mnuEDITFIND|F&ind...", "mnuEDITSPELLING|Spelli&ng", "mnuEDITSEP01|-", "mnuEDITPAGETITLE|Page Tit&le...",
+          "mnuEDITSEP02|-", "mnuEDITCUT|Cu&t", "mnuEDITCOPY|&Copy", "mnuEDITPASTE|&Paste", "mnuEDITSEP03|-",
+          "mnuEDITSELECTALL|Select &All", "mnuEDITSEP04|-", "mnuEDITCSSTOP|Casca&de Style Sheets ",
+          "+mnuEDITCSSINSERT|&Insert Style Sheet...", "+mnuEDITCSSEDIT|&New Style Sheet...",
+          "+mnuEDITCSSMANAGE|&Manage Style Sheets...", "mnuEDITFORMAT|&Format", "+mnuEDITINDENT|&Indent",
+          "+mnuEDITFORMATPICCOL|Pic&k Color", "+mnuEDITFMTREM|&Remove Formatting", "+mnuEDITFORMATSEP01|-",
+          "+mnuEDITFONT|&Font Properties...", "mnuEDITSEP05|-", "mnuEDITHLINK|&Hyperlink...",
+          "mnuHLINKLINKREMOVE|Re&move Link", "mnuHLINKLINKOPEN|Open Lin&k", "mnuEDITSEP06|-",
+          "mnuEDITPROPS|Page Pr&operties..."}},
+    };
+    return t;
+}
+
+std::vector<QString> rows(QMenu *menu, const QString &prefix = QString())
+{
+    std::vector<QString> out;
+    for (QAction *a : menu->actions()) {
+        out.push_back(prefix + a->objectName() + '|' + (a->isSeparator() ? QString("-") : a->text()));
+        if (a->menu())
+            for (const QString &r : rows(a->menu(), "+"))
+                out.push_back(r);
+    }
+    return out;
+}
+
+QAction *item(const QString &name) { return Form<frmSTORE>()->findChild<QAction *>(name); }
+
+} // namespace
+
+TEST(ContextMenus, EachMenuHoldsItsItemsInOrderEachWithItsHandlerAndNoShortcut)
+{
+    frmSTORE *store = Form<frmSTORE>();
+    for (const auto &[member, expected] : menus()) {
+        QMenu *menu = store->*member;
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(rows(menu), expected) << menu->objectName().toStdString();
+        for (const QString &row : expected) {
+            const QString name = row.section('|', 0, 0).remove('+');
+            QAction *a = item(name);
+            ASSERT_NE(a, nullptr) << name.toStdString();
+            EXPECT_TRUE(a->shortcut().isEmpty()) << name.toStdString();
+            if (!a->isSeparator() && !a->menu())
+                EXPECT_GE(store->metaObject()->indexOfMethod((name + "_Click()").toLatin1()), 0) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(store->mnuEDITPAGETITLE, item("mnuEDITPAGETITLE"));
+    EXPECT_EQ(store->mnuEDITFORMAT->menuAction(), item("mnuEDITFORMAT"));
+    EXPECT_FALSE(store->isVisible());
+}
+
+using ContextCommands = MainWindowTest;
+
+TEST_F(ContextCommands, ItemsThatShareAMainMenuCommandTriggerThatItem)
+{
+    const std::vector<std::pair<std::vector<const char *>, const char *>> table = {
+        {{"mnuTABLESELCUT", "mnuTABLECUT", "mnuRCHTMLCUT", "mnuPICTURECUT", "mnuEDITCUT"}, "mnuEDITCUT"},
+        {{"mnuTABLESELCOPY", "mnuTABLECOPY", "mnuRCHTMLCOPY", "mnuPICTURECOPY", "mnuEDITCOPY"}, "mnuEDITCOPY"},
+        {{"mnuTABLESELPASTE", "mnuTABLEPASTE", "mnuRCHTMLPASTE", "mnuPICTUREPASTE", "mnuEDITPASTE"}, "mnuEDITPASTE"},
+        {{"mnuTABLESELSELECTALL", "mnuTABLESELECTALL", "mnuRCHTMLSELECTALL", "mnuPICTURESELECTALL", "mnuEDITSELECTALL"},
+         "mnuEDITSELECTALL"},
+        {{"mnuEDITFIND"}, "mnuEDITFIND"},
+        {{"mnuTABLEBRINGFRONT", "mnuRCHTMLBRING", "mnuPICTUREBRINGFRONT"}, "mnuEDITFRONT"},
+        {{"mnuTABLESENDBACK", "mnuRCHTMLSEND", "mnuPICTURESENDBACK"}, "mnuEDITBACK"},
+        {{"mnuTABLE3DDESIGN", "mnuRCHTML3DDESIGN", "mnuPICTURE3DDESIGN"}, "mnuVIEWOBJECT3D"},
+        {{"mnuTABLE2DDESIGN", "mnuRCHTML2DDESIGN", "mnuPICTURE2DDESIGN"}, "mnuVIEWOBJECTLOCKED"},
+        {{"mnuTABLESELPAGPROPS", "mnuTABLEPAGPROPS", "mnuRCHTML", "mnuPICTUREPAGEPROPS", "mnuEDITPROPS"},
+         "mnuFILEPAGEPROPS"},
+        {{"mnuEDITPAGETITLE"}, "mnuTOOLSPTITLE"},
+        {{"mnuEDITSPELLING"}, "mnuTOOLSSPELLING"},
+        {{"mnuTABLEHLINKADD", "mnuEDITHLINK"}, "mnuINSERTHYPERLINK"},
+        {{"mnuTABLECSSINSERT", "mnuEDITCSSINSERT"}, "mnuFORMATCSSNEW"},
+        {{"mnuTABLECSSMANAGE", "mnuEDITCSSMANAGE"}, "mnuFORMATCSSMANAGE"},
+        {{"mnuTABLEINDENT", "mnuEDITINDENT"}, "mnuFORMATINDENTINCREASE"},
+        {{"mnuTABLEFORMATPICCOL", "mnuEDITFORMATPICCOL"}, "mnuFORMATPICKCOLOR"},
+        {{"mnuTABLEFORMATREM", "mnuEDITFMTREM"}, "mnuFORMATREMOVEFORMAT"},
+        {{"mnuTABLEFONTS", "mnuEDITFONT"}, "mnuFORMATFONTS"},
+        {{"mnuEDITPPAINTER", "mnuTABLEPAINTER"}, "mnuFORMATPALPAINT"},
+        {{"mnuTABLEFILLSPACES"}, "mnuTABLEFILLSPACES"},
+        {{"mnuTABLEROWINS"}, "mnuTABLEINSERTROW"},
+        {{"mnuTABLECOLINS"}, "mnuTABLEINSERTCOLUMN"},
+        {{"mnuTABLEROWDEL"}, "mnuTABLEDELETEROWS"},
+        {{"mnuTABLECOLDEL"}, "mnuTABLEDELETECOLUMNS"},
+        {{"mnuTABLEMERGECELLS"}, "mnuTABLEMERGECELLS"},
+        {{"mnuRCTABCLOSEALL"}, "mnuFILECLOSEALL"},
+        {{"mnuRCTABSAVE"}, "mnuFILESAVE"},
+        {{"mnuRCTABSAVEAS"}, "mnuFILESAVEAS"},
+        {{"mnuRCTABSSAVEALL"}, "mnuFILESAVEALL"},
+    };
+    for (const auto &[items, mainName] : table) {
+        QAction *target = main->Item(mainName);
+        ASSERT_NE(target, nullptr) << mainName;
+        // Only the trigger is counted: the main window's own handler stays out of it.
+        QObject::disconnect(target, &QAction::triggered, main, nullptr);
+        target->setEnabled(true);
+        QSignalSpy spy(target, &QAction::triggered);
+        for (const char *name : items) {
+            QAction *a = item(name);
+            ASSERT_NE(a, nullptr) << name;
+            a->setEnabled(true);
+            a->trigger();
+            EXPECT_EQ(spy.count(), 1) << name << " -> " << mainName;
+            spy.clear();
+        }
+    }
+}
+
+TEST_F(ContextCommands, MenuCheckCopiesTheEditStatesFromTheMainMenu)
+{
+    const std::vector<std::pair<const char *, const char *>> copies = {
+        {"mnuEDITCUT", "mnuEDITCUT"},           {"mnuEDITCOPY", "mnuEDITCOPY"},
+        {"mnuEDITPASTE", "mnuEDITPASTE"},       {"mnuTABLESELPASTE", "mnuEDITPASTE"},
+        {"mnuTABLEPASTE", "mnuEDITPASTE"},      {"mnuPICTUREPASTE", "mnuEDITPASTE"},
+        {"mnuEDITSELECTALL", "mnuEDITSELECTALL"}, {"mnuEDITFIND", "mnuEDITFIND"},
+        {"mnuEDITSPELLING", "mnuTOOLSSPELLING"},
+    };
+    const char *const sources[] = {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITPASTE", "mnuEDITSELECTALL", "mnuEDITFIND",
+                                   "mnuTOOLSSPELLING"};
+    open("TXT", "Text Document 1");
+    // One source differs from all the others at a time, so each copy must come from its own.
+    for (const char *odd : sources)
+        for (const bool on : {true, false}) {
+            for (const char *source : sources)
+                main->Item(source)->setEnabled(QByteArray(source) == odd ? on : !on);
+            for (const auto &[to, from] : copies)
+                item(to)->setEnabled(!main->Item(from)->isEnabled());
+            Form<frmSTORE>()->MENUCHECK();
+            for (const auto &[to, from] : copies)
+                EXPECT_EQ(item(to)->isEnabled(), main->Item(from)->isEnabled()) << to << " with " << odd << " odd";
+        }
+}
+
+TEST_F(ContextCommands, MenuCheckSwitchesThePageFormattingItemsByKindAndView)
+{
+    const QStringList nine = {"mnuEDITHLINK", "mnuEDITPPAINTER", "mnuEDITPROPS", "mnuEDITFONT", "mnuEDITFMTREM",
+                              "mnuEDITINDENT", "mnuEDITFORMAT", "mnuEDITCSSTOP"};
+    struct Case {
+        const char *what;
+        const char *tag; // nullptr: no document
+        bool sourceView;
+        bool on;
+    };
+    const Case cases[] = {
+        {"page editor", "HTML", false, true},
+        {"source view", "HTML", true, false},
+        {"text document", "TXT", false, false},
+        {"text document, source item checked", "TXT", true, false},
+        {"no document", nullptr, false, false},
+    };
+    frmSTORE *store = Form<frmSTORE>();
+    for (const Case &c : cases) {
+        for (QWidget *w : main->DocumentWindows())
+            delete w->parentWidget();
+        if (c.tag)
+            open(c.tag, "Doc");
+        main->Item("mnuVIEWSOURCEEDITOR")->setChecked(c.sourceView);
+        for (const bool before : {false, true}) {
+            for (const QString &n : nine)
+                item(n)->setEnabled(!c.on);
+            store->mnuHLINKLINKREMOVE->setEnabled(before);
+            store->MENUCHECK();
+            for (const QString &n : nine)
+                EXPECT_EQ(item(n)->isEnabled(), c.on) << c.what << ": " << n.toStdString();
+            // Remove Link keeps its state in the page editor and is off everywhere else.
+            EXPECT_EQ(store->mnuHLINKLINKREMOVE->isEnabled(), c.on && before) << c.what;
+        }
+    }
+}
+
+TEST_F(ContextCommands, TabMenuCreatesAndClosesDocuments)
+{
+    frmSTORE *store = Form<frmSTORE>();
+    const int before = main->DocumentWindows().size();
+    store->mnuRCTABNEWTEXT->trigger();
+    store->mnuRCTABNEW->trigger();
+    store->mnuRCTABNEWTEXT->trigger();
+    ASSERT_EQ(main->DocumentWindows().size(), before + 3);
+    QWidget *last = main->ActiveForm();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->property("Tag").toString(), "TXT");
+
+    QPointer<QWidget> closed = last;
+    store->mnuRCTABCLOSE->trigger();
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(main->DocumentWindows().size(), before + 2);
+
+    QWidget *kept = main->ActiveForm();
+    store->mnuRCTABCLOSEALLOTHERS->trigger();
+    ASSERT_EQ(main->DocumentWindows().size(), 1);
+    EXPECT_EQ(main->DocumentWindows().first(), kept);
+    EXPECT_TRUE(services->status.questions.empty());
+}
+
+TEST_F(ContextCommands, RevertAsksFirstAndReloadsOnlyOnYes)
+{
+    const QString path = testenv::freshDir("revert") + "/note.txt";
+    ASSERT_TRUE(testenv::writeFile(path, "on disk"));
+    svc::clsDOCUMENTS->DocumentOpenType(path);
+    auto *doc = qobject_cast<frmDOCTXT *>(main->ActiveForm());
+    ASSERT_NE(doc, nullptr);
+    doc->TextBox()->setPlainText("edited");
+
+    services->status.answers = {clsSTATUS::vbNo};
+    Form<frmSTORE>()->mnuRCTABREVERT->trigger();
+    ASSERT_EQ(services->status.questions.size(), 1u);
+    EXPECT_EQ(services->status.questions[0], std::make_pair(5L, QString()));
+    EXPECT_EQ(doc->TextBox()->toPlainText(), "edited");
+
+    services->status.answers = {clsSTATUS::vbYes};
+    Form<frmSTORE>()->mnuRCTABREVERT->trigger();
+    EXPECT_EQ(services->status.questions.size(), 2u);
+    EXPECT_EQ(doc->TextBox()->toPlainText(), "on disk");
+}
