@@ -262,3 +262,19 @@ TEST_F(ContextCommands, RevertAsksFirstAndReloadsOnlyOnYes)
     EXPECT_EQ(services->status.questions.size(), 2u);
     EXPECT_EQ(doc->TextBox()->toPlainText(), "on disk");
 }
+
+TEST_F(ContextCommands, SaveAndCloseWritesTheFileThenClosesWithoutAsking)
+{
+    const QString path = testenv::freshDir("saveclose") + "/note.txt";
+    ASSERT_TRUE(testenv::writeFile(path, "on disk"));
+    svc::clsDOCUMENTS->DocumentOpenType(path);
+    QPointer<frmDOCTXT> doc = qobject_cast<frmDOCTXT *>(main->ActiveForm());
+    ASSERT_FALSE(doc.isNull());
+    doc->TextBox()->setPlainText("edited");
+    ASSERT_TRUE(doc->blnDOCUNSAVED);
+
+    Form<frmSTORE>()->mnuRCTABSAVEANDCLOSE->trigger();
+    EXPECT_TRUE(doc.isNull());
+    EXPECT_TRUE(services->status.questions.empty());
+    EXPECT_TRUE(testenv::readFile(path).startsWith("edited"));
+}
