@@ -18,8 +18,9 @@ public:
     explicit frmSTORE(QWidget *parent = nullptr);
 
     // Copies the Edit items' states from the main menu and switches the page-formatting items
-    // by the active document's kind and view. Run before each context menu is popped up.
-    void MENUCHECK();
+    // by the active document's kind and view. Run before each context menu is popped up;
+    // callers reach it by name as well.
+    Q_INVOKABLE void MENUCHECK();
 
     // The menus and their items, by their control names; separators are reached by name
     // through findChild. A submenu's own item is its menuAction().

@@ -209,7 +209,8 @@ TEST_F(ContextCommands, MenuCheckSwitchesThePageFormattingItemsByKindAndView)
             for (const QString &n : nine)
                 item(n)->setEnabled(!c.on);
             store->mnuHLINKLINKREMOVE->setEnabled(before);
-            store->MENUCHECK();
+            // The document windows run it by name.
+            ASSERT_TRUE(QMetaObject::invokeMethod(store, "MENUCHECK"));
             for (const QString &n : nine)
                 EXPECT_EQ(item(n)->isEnabled(), c.on) << c.what << ": " << n.toStdString();
             // Remove Link keeps its state in the page editor and is off everywhere else.
