@@ -805,6 +805,8 @@ void DHTMLEdit::flushEvents()
         const Pending p = m_queue.dequeue();
         m_event = p.snap;
         emitEvent(p.type);
+        if (p.type == EvKeyDown || p.type == EvKeyPress || p.type == EvKeyUp)
+            m_keyResult = m_event.keyCode;
     }
     m_delivering = false;
 }
@@ -862,40 +864,91 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
 
 bool DHTMLEdit::filterKey(QObject *target, QKeyEvent *e)
 {
-    if (m_delivering || m_inCall > 0)
-        return true;   // a key while a handler of this editor runs is dropped, never re-entered
+    // The handlers call the page, which needs a local event loop; run inside the key's own
+    // delivery, that loop makes the engine lose keys. So every key is held back here and
+    // handed to the page, as it was or rewritten, once its handlers have run.
+    m_keys.push_back({QPointer<QObject>(target), std::unique_ptr<QKeyEvent>(e->clone())});
+    scheduleKeys();
+    return true;
+}
+
+void DHTMLEdit::scheduleKeys()
+{
+    if (m_keysScheduled)
+        return;
+    m_keysScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_keysScheduled = false;
+        processKeys();
+    });
+}
+
+void DHTMLEdit::processKeys()
+{
+    if (m_keyBusy)
+        return;
+    if (m_delivering || m_inCall > 0) {
+        // a handler or a call of this editor is still running: the keys wait for it
+        QTimer::singleShot(5, this, [this] { processKeys(); });
+        return;
+    }
+    m_keyBusy = true;
+    while (!m_keys.empty()) {
+        HeldKey k = std::move(m_keys.front());
+        m_keys.pop_front();
+        QObject *target = k.target ? k.target.data() : m_view->focusProxy();
+        if (target)
+            handleKey(target, k.event.get());
+    }
+    m_keyBusy = false;
+}
+
+void DHTMLEdit::sendKey(QObject *target, QKeyEvent *e)
+{
+    m_synthesizing = true;
+    QCoreApplication::sendEvent(target, e);
+    m_synthesizing = false;
+}
+
+void DHTMLEdit::handleKey(QObject *target, QKeyEvent *e)
+{
     Snapshot s;
     s.ctrl = e->modifiers() & Qt::ControlModifier;
     s.alt = e->modifiers() & Qt::AltModifier;
     s.shift = e->modifiers() & Qt::ShiftModifier;
     s.keyCode = virtualKey(e);
     if (e->type() == QEvent::KeyRelease) {
-        raise(EvKeyUp, s);
-        return m_event.keyCode == 0;
+        const int code = raiseKey(EvKeyUp, s);
+        // the page saw no press of a cancelled or replaced key, so it gets no release either
+        if (code != 0 && !m_keysWithheld.remove(e->key()))
+            sendKey(target, e);
+        return;
     }
-    raise(EvKeyDown, s);
-    if (m_event.keyCode == 0)
-        return true;
+    if (raiseKey(EvKeyDown, s) == 0) {
+        m_keysWithheld.insert(e->key());
+        return;
+    }
     const int ch = charCode(e);
     if (ch) {
         Snapshot p = s;
         p.keyCode = ch;
-        raise(EvKeyPress, p);
-        const int code = m_event.keyCode;
-        if (code == 0)
-            return true;
+        const int code = raiseKey(EvKeyPress, p);
+        if (code == 0) {
+            m_keysWithheld.insert(e->key());
+            return;
+        }
         if (code != ch) {
             // the handler asked for another key: the page gets that one instead
             const bool enter = code == 13 || code == 10;
-            QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier,
-                            enter ? QString("\r") : QString(QChar(code)));
-            QKeyEvent release(QEvent::KeyRelease, enter ? Qt::Key_Return : 0, Qt::NoModifier,
-                              enter ? QString("\r") : QString(QChar(code)));
-            m_synthesizing = true;
-            QCoreApplication::sendEvent(target, &press);
-            QCoreApplication::sendEvent(target, &release);
-            m_synthesizing = false;
-            return true;
+            const QString text = enter ? QStringLiteral("\r") : QString(QChar(code));
+            const int key = enter ? int(Qt::Key_Return)
+                            : code < 256 ? int(QChar(code).toUpper().unicode()) : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            sendKey(target, &press);
+            sendKey(target, &release);
+            m_keysWithheld.insert(e->key());
+            return;
         }
     }
     // The built-in keys run as the editor's own commands.
@@ -922,9 +975,17 @@ bool DHTMLEdit::filterKey(QObject *target, QKeyEvent *e)
             ExecCommand(command, OLECMDEXECOPT_DONTPROMPTUSER);
         } catch (const ComponentError &) {
         }
-        return true;
+        m_keysWithheld.insert(e->key());
+        return;
     }
-    return false;
+    sendKey(target, e);
+}
+
+int DHTMLEdit::raiseKey(EventType type, const Snapshot &snap)
+{
+    m_keyResult = snap.keyCode;
+    raise(type, snap);
+    return m_keyResult;
 }
 
 }

@@ -2,8 +2,13 @@
 #include "DHTMLEditInterface.h"
 
 #include <QJsonValue>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QQueue>
+#include <QSet>
 #include <QUrl>
+#include <deque>
+#include <memory>
 
 class QWebEngineView;
 class QWebEngineProfile;
@@ -91,6 +96,11 @@ private:
     void scheduleDisplayChanged();
     bool isPageWidget(QObject *o) const;
     bool filterKey(QObject *target, QKeyEvent *e);
+    void scheduleKeys();
+    void processKeys();
+    void handleKey(QObject *target, QKeyEvent *e);
+    void sendKey(QObject *target, QKeyEvent *e);
+    int raiseKey(EventType type, const Snapshot &snap);
     void copySelection();
     void pasteClipboard();
     void findPrompt(bool prompt);
@@ -120,6 +130,16 @@ private:
     bool m_displayScheduled = false;
     Snapshot m_event;
     bool m_synthesizing = false;
+    // keys held back until their handlers have run, in the order they came
+    struct HeldKey {
+        QPointer<QObject> target;
+        std::unique_ptr<QKeyEvent> event;
+    };
+    std::deque<HeldKey> m_keys;
+    bool m_keysScheduled = false;
+    bool m_keyBusy = false;
+    int m_keyResult = 0;
+    QSet<int> m_keysWithheld;   // pressed keys the page never saw; their release is dropped too
     QString m_findText;
     int m_findFlags = 0;
 };

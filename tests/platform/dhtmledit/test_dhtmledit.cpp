@@ -193,20 +193,39 @@ TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
     ed().DOM().parentWindow().focus();
     selectText("b", true);
-    QList<int> downs;
-    auto c = QObject::connect(&ed(), &DHTMLEditInterface::onkeydown, [&] {
+    // The handlers read the event through the object model, as the window's handlers do: a
+    // cancelled key down (x), a cancelled key press (q), a replaced character (z becomes w)
+    // and Ctrl+Enter's line feed turned into a plain Enter.
+    QStringList seen;
+    auto log = [&](const char *what, int cancel, int from, int to) {
         DomObject ev = ed().DOM().parentWindow().event();
-        downs << ev.keyCode();
-        if (ev.keyCode() == 'X')
+        const int code = ev.keyCode();
+        if (code == 17)
+            return;   // Ctrl alone
+        seen << QString("%1%2").arg(what).arg(code);
+        if (code == cancel)
             ev.setKeyCode(0);
+        else if (code == from)
+            ev.setKeyCode(to);
+    };
+    auto c1 = QObject::connect(&ed(), &DHTMLEditInterface::onkeydown, [&] { log("d", 'X', 0, 0); });
+    auto c2 = QObject::connect(&ed(), &DHTMLEditInterface::onkeypress, [&] {
+        log("p", 'q', 'z', 'w');
+        if (seen.last() == "p10")
+            ed().DOM().parentWindow().event().setKeyCode(13);
     });
+    auto c3 = QObject::connect(&ed(), &DHTMLEditInterface::onkeyup, [&] { log("u", 0, 0, 0); });
     QWidget *target = ed().view()->focusProxy();
     ASSERT_NE(target, nullptr);
-    QTest::keyClicks(target, "xy");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>ayb</P>"); }, 5000))
+    QTest::keyClicks(target, "xyqz");
+    QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>ayw</P><P>b</P>"); }, 10000))
         << ed().DocumentHTML().toStdString();
-    QObject::disconnect(c);
-    EXPECT_EQ(downs, (QList<int>{'X', 'Y'}));
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    QObject::disconnect(c3);
+    EXPECT_EQ(seen, QStringList({"d88", "u88", "d89", "p121", "u89", "d81", "p113", "u81",
+                                 "d90", "p122", "u90", "d13", "p10", "u13"}));
     EXPECT_TRUE(ed().IsDirty());
     ed().hide();
 }
@@ -232,3 +251,4 @@ TEST_F(PageEditor, DocumentHtmlWriteReplacesThePageAtOnce)
     EXPECT_THROW(old.tagName(), ComponentError);   // a handle of the page before
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() > 0; }, 5000));
 }
+
