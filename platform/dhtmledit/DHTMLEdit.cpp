@@ -205,6 +205,7 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
 
     // An empty editable page at once, so that calls right after creation work.
     m_loading = true;
+    presetAids();
     m_page->setHtml(startPage(), localpages::urlForFile(QDir::homePath() + "/untitled.html"));
 }
 
@@ -231,52 +232,51 @@ void DHTMLEdit::onLoadFinished(bool ok)
     if (m_expectedUrl.isValid() && m_page->url() != m_expectedUrl)
         return;
     m_page->allowNavigation = false;
-    // The aids are applied and the change mark cleared without waiting; the engine runs the
-    // scripts in order, and DocumentComplete follows the last one.
-    auto finish = [this] {
-        if (m_expectedUrl.isValid() && m_page->url() != m_expectedUrl)
-            return;
-        const QString setup = QString("__zav.setAids(%1, %2, %3); __zav.setSnap(%4, %5, %6); __zav.clean();")
-                                  .arg(m_borders ? "true" : "false", m_details ? "true" : "false",
-                                       jsString(m_base), m_snap ? "true" : "false")
-                                  .arg(m_snapX)
-                                  .arg(m_snapY);
-        QPointer<DHTMLEdit> self(this);
-        const int gen = m_generation;
-        m_page->runJavaScript(setup, QWebEngineScript::ApplicationWorld, [self, gen](const QVariant &) {
-            QTimer::singleShot(1, self, [self, gen] {
-                if (!self || gen != self->m_generation)
-                    return;
-                self->m_loading = false;
-                self->m_ready = true;
-                self->raise(EvDocumentComplete);
-            });
-        });
-    };
-    if (!ok) {
-        QTimer::singleShot(1, this, finish);
-        return;
-    }
-    // The bridge may still be waiting for the document to be parsed; ask it until it answers.
+    // The bridge started on the parsed page with the aids of presetAids(); they are sent again
+    // only when a setting changed during the load or the load failed. A real timer, not a
+    // posted event: calls made inside the engine's own turn get no answer.
+    const bool stale = !ok || presetText() != m_preset;
     QPointer<DHTMLEdit> self(this);
     const int gen = m_generation;
-    auto probe = std::make_shared<std::function<void()>>();
-    *probe = [self, gen, probe, finish]() {
+    QTimer::singleShot(1, this, [self, gen, stale] {
         if (!self || gen != self->m_generation)
             return;
-        self->m_page->runJavaScript("window.__zav && __zav.ready() ? (__zav.start(), true) : false",
-                                    QWebEngineScript::ApplicationWorld,
-                                    [self, gen, probe, finish](const QVariant &v) {
-                                        if (!self || gen != self->m_generation)
-                                            return;
-                                        // no call to the page from inside its own answer
-                                        if (v.toBool())
-                                            QTimer::singleShot(1, self, finish);
-                                        else
-                                            QTimer::singleShot(10, self, *probe);
-                                    });
-    };
-    (*probe)();
+        self->m_loading = false;
+        self->m_ready = true;
+        if (stale) {
+            self->applyAids();
+            try {
+                self->bridgeFunction("clean", {});
+            } catch (const ComponentError &) {
+            }
+        }
+        self->raise(EvDocumentComplete);
+    });
+}
+
+QString DHTMLEdit::presetText() const
+{
+    return QString("window.__zavPreset = {borders: %1, details: %2, snap: %3, x: %4, y: %5};")
+        .arg(m_borders ? "true" : "false", m_details ? "true" : "false", m_snap ? "true" : "false")
+        .arg(m_snapX)
+        .arg(m_snapY);
+}
+
+// The display settings go with the page's own script collection, so that the bridge applies
+// them when it starts on the next page loaded.
+void DHTMLEdit::presetAids()
+{
+    m_preset = presetText();
+    QWebEngineScriptCollection &scripts = m_page->scripts();
+    for (const QWebEngineScript &old : scripts.find("zav-preset"))
+        scripts.remove(old);
+    QWebEngineScript script;
+    script.setName("zav-preset");
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(m_preset);
+    scripts.insert(script);
 }
 
 bool DHTMLEdit::waitReady(int timeoutMs)
@@ -311,6 +311,7 @@ void DHTMLEdit::LoadDocument(const QString &path)
     ++m_generation;
     m_page->allowNavigation = true;
     m_expectedUrl = localpages::urlForFile(p);
+    presetAids();
     m_page->load(m_expectedUrl);
 }
 
@@ -877,7 +878,8 @@ void DHTMLEdit::scheduleKeys()
     if (m_keysScheduled)
         return;
     m_keysScheduled = true;
-    QTimer::singleShot(0, this, [this] {
+    // a real timer: posted events run inside the engine's turn, where calls get no answer
+    QTimer::singleShot(1, this, [this] {
         m_keysScheduled = false;
         processKeys();
     });

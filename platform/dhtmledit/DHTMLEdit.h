@@ -89,6 +89,8 @@ private:
     void onBridgeMessage(const QString &json);
     void handleBridgeMessage(const QString &json);
     void applyAids();
+    void presetAids();
+    QString presetText() const;
     void raise(EventType type) { raise(type, Snapshot{}); }
     void raise(EventType type, const Snapshot &snap);
     void flushEvents();
@@ -120,6 +122,7 @@ private:
     QString m_encoding = "UTF-8";
     QString m_lineEnd = "\r\n";
     QUrl m_expectedUrl;
+    QString m_preset;          // the display settings the next page starts with
     QString m_base;            // BaseURL of the current page, "" for the file's own folder
     bool m_borders = false, m_details = false, m_snap = false;
     int m_snapX = 50, m_snapY = 50;

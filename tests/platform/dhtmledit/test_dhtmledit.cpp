@@ -172,6 +172,100 @@ TEST_F(PageEditor, CommandsChangeThePageAndStatusFollows)
     EXPECT_TRUE(testenv::readFile(out).contains("<B>words</B>"));
 }
 
+// Every edit, the engine's own commands and those the bridge makes, is one step of the
+// editor's history: undo gives back the page as it was, redo the page as it became.
+TEST_F(PageEditor, UndoAndRedoCoverEveryKindOfEdit)
+{
+    load("undo.html",
+         "<html><body><p>plain words here</p>"
+         "<table border=1><tr><td>a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr></table>"
+         "<div style=\"position:absolute; left:10px; top:20px\">box</div>"
+         "<div style=\"position:absolute; left:50px; top:60px; z-index:2\">other</div>"
+         "<p>after <a href=\"x.html\">the link</a></p></body></html>");
+    EXPECT_LT(ed().QueryStatus(DECMD_UNDO), DECMDF_ENABLED);
+    EXPECT_LT(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+    auto *table = new DEInsertTableParam;
+    table->setNumRows(1);
+    table->setNumCols(2);
+    auto command = [&](int id, QVariant value = QVariant()) {
+        return [this, id, value] { ed().ExecCommand(id, OLECMDEXECOPT_DONTPROMPTUSER, value); };
+    };
+    auto caretElement = [&] { return ed().DOM().selection().createRange().parentElement(); };
+    const struct {
+        const char *name;
+        const char *at;   // the caret goes before this text (a selection of it with select)
+        bool select;
+        std::function<void()> edit;
+    } cases[] = {
+        {"bold", "words", true, command(DECMD_BOLD)},
+        {"insert row", "a1", false, command(DECMD_INSERTROW)},
+        {"insert column", "b2", false, command(DECMD_INSERTCOL)},
+        {"insert cell", "a2", false, command(DECMD_INSERTCELL)},
+        {"delete rows", "a2", false, command(DECMD_DELETEROWS)},
+        {"delete columns", "b1", false, command(DECMD_DELETECOLS)},
+        {"delete cells", "b2", false, command(DECMD_DELETECELLS)},
+        {"split cell", "a1", false, command(DECMD_SPLITCELL)},
+        {"insert table", "after", false, command(DECMD_INSERTTABLE, QVariant::fromValue<QObject *>(table))},
+        {"back into the flow", "box", false, command(DECMD_MAKE_ABSOLUTE)},
+        {"bring to front", "box", false, command(DECMD_BRING_TO_FRONT)},
+        {"send below text", "other", false, command(DECMD_SEND_BELOW_TEXT)},
+        {"block format", "after", false, command(DECMD_SETBLOCKFMT, "Heading 2")},
+        {"directory list", "after", false, command(DECMD_SETBLOCKFMT, "Directory List")},
+        {"unlink", "link", false, command(DECMD_UNLINK)},
+        {"pasted markup", "here", true, [&] { ed().DOM().selection().createRange().pasteHTML("<I>new</I>"); }},
+        {"table colour", "a1", false, [&] { caretElement().parentElement().parentElement().parentElement().setBgColor("#FF0000"); }},
+        {"body markup", "after", false, [&] { ed().DOM().body().setInnerHTML("<P>all new</P>"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        selectText(c.at, !c.select);
+        const QString before = ed().DocumentHTML();
+        c.edit();
+        const QString after = ed().DocumentHTML();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(ed().QueryStatus(DECMD_UNDO), DECMDF_ENABLED);
+        EXPECT_LT(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+        ed().ExecCommand(DECMD_UNDO);
+        EXPECT_EQ(ed().DocumentHTML(), before);
+        EXPECT_EQ(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+        ed().ExecCommand(DECMD_REDO);
+        EXPECT_EQ(ed().DocumentHTML(), after);
+        EXPECT_LT(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+        ed().ExecCommand(DECMD_UNDO);   // the next case starts from the loaded page
+        ASSERT_EQ(ed().DocumentHTML(), before);
+    }
+    delete table;
+
+    // Steps of both kinds taken back in turn; a new edit drops what could be redone.
+    const QString loaded = ed().DocumentHTML();
+    selectText("words");
+    ed().ExecCommand(DECMD_ITALIC, OLECMDEXECOPT_DONTPROMPTUSER);
+    selectText("a1", true);
+    ed().ExecCommand(DECMD_INSERTROW);
+    const QString both = ed().DocumentHTML();
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_TRUE(ed().DocumentHTML().contains("<I>words</I>"));
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_EQ(ed().DocumentHTML(), loaded);
+    EXPECT_LT(ed().QueryStatus(DECMD_UNDO), DECMDF_ENABLED);
+    ed().ExecCommand(DECMD_REDO);
+    ed().ExecCommand(DECMD_REDO);
+    EXPECT_EQ(ed().DocumentHTML(), both);
+    ed().ExecCommand(DECMD_UNDO);
+    selectText("b1", true);
+    ed().ExecCommand(DECMD_INSERTCELL);
+    EXPECT_LT(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+
+    // The design lock is not saved, yet it is a step of its own too.
+    selectText("box", true);
+    ed().ExecCommand(DECMD_LOCK_ELEMENT);
+    EXPECT_EQ(caretElement().getAttribute("data-zav-locked").toString(), "1");
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_TRUE(caretElement().getAttribute("data-zav-locked").isNull());
+    ed().ExecCommand(DECMD_REDO);
+    EXPECT_EQ(caretElement().getAttribute("data-zav-locked").toString(), "1");
+}
+
 TEST_F(PageEditor, PastedMarkupKeepsScriptsAndHandlers)
 {
     load("paste.html", "<html><body><p>one two</p></body></html>");
@@ -227,6 +321,17 @@ TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
     EXPECT_EQ(seen, QStringList({"d88", "u88", "d89", "p121", "u89", "d81", "p113", "u81",
                                  "d90", "p122", "u90", "d13", "p10", "u13"}));
     EXPECT_TRUE(ed().IsDirty());
+
+    // Typing is undone too: the new paragraph, then the characters typed on in one go, the
+    // second time by the editor's own Ctrl+Z; Ctrl+Y brings them back.
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_TRUE(ed().DocumentHTML().contains("<P>aywb</P>")) << ed().DocumentHTML().toStdString();
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>ab</P>"); }, 10000))
+        << ed().DocumentHTML().toStdString();
+    QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>aywb</P>"); }, 10000))
+        << ed().DocumentHTML().toStdString();
     ed().hide();
 }
 
