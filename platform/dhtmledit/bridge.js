@@ -660,21 +660,48 @@
     const a = blockName(blockOf(r.startContainer)), b = blockName(blockOf(r.endContainer));
     return a === b ? a : null;
   }
+  // The engine leaves a list it makes of a paragraph inside that paragraph, which no page
+  // can hold (read again, the paragraph ends before the list): the list goes after it, and
+  // what followed the list in the paragraph into a paragraph of its own.
+  function listCommand(name) {
+    const ok = document.execCommand(name);
+    const lists = Array.from(document.body.querySelectorAll('p > ol, p > ul'));
+    if (!lists.length) return ok;
+    const sel = selInfo();
+    for (const l of lists) {
+      const p = l.parentElement;
+      if (!p || !p.parentNode) continue;
+      const rest = p.cloneNode(false);
+      while (l.nextSibling) rest.appendChild(l.nextSibling);
+      p.parentNode.insertBefore(l, p.nextSibling);
+      if (rest.firstChild) p.parentNode.insertBefore(rest, l.nextSibling);
+      if (!p.firstChild || (!p.textContent.trim() && !p.querySelector('img,input,hr,table,object,embed,iframe')))
+        p.remove();
+    }
+    restoreSel(sel);
+    return ok;
+  }
   function setBlockFmt(name) {
     const f = BLOCK_FORMATS.find(function (x) { return x[0] === name; });
     if (!f) throw new Error('unknown block format');
     const tag = f[1];
-    if (tag === 'OL') return document.execCommand('insertOrderedList');
-    if (tag === 'UL') return document.execCommand('insertUnorderedList');
+    if (tag === 'OL') return listCommand('insertOrderedList');
+    if (tag === 'UL') return listCommand('insertUnorderedList');
     if (tag === 'DIR' || tag === 'MENU' || tag === 'DT' || tag === 'DD') {
+      // the block's own nodes move into the new one, so the caret stays in the text
+      const sel = selInfo();
       const b = blockOf(selRange().startContainer);
-      const inner = b ? b.innerHTML : '';
-      let html;
-      if (tag === 'DT' || tag === 'DD') html = '<dl><' + tag.toLowerCase() + '>' + inner + '</' + tag.toLowerCase() + '></dl>';
-      else html = '<' + tag.toLowerCase() + '><li>' + inner + '</li></' + tag.toLowerCase() + '>';
-      const r = document.createRange();
-      if (b) r.selectNode(b); else r.selectNodeContents(document.body);
-      insertHtml(html, r);
+      const dl = tag === 'DT' || tag === 'DD';
+      const outer = document.createElement(dl ? 'dl' : tag.toLowerCase());
+      const itemTag = dl ? tag.toLowerCase() : 'li';
+      const froms = b && /^(OL|UL|DIR|MENU|DL)$/.test(b.tagName) ? Array.from(b.children) : [b || document.body];
+      for (const from of froms) {
+        const item = document.createElement(itemTag);
+        while (from.firstChild) item.appendChild(from.firstChild);
+        outer.appendChild(item);
+      }
+      if (b) b.parentNode.replaceChild(outer, b); else document.body.appendChild(outer);
+      restoreSel(sel);
       return true;
     }
     return document.execCommand('formatBlock', false, '<' + tag.toLowerCase() + '>');
@@ -777,7 +804,8 @@
       dirty = before;
       return null;
     }
-    const ok = value === undefined || value === null ? document.execCommand(name) : document.execCommand(name, false, value);
+    const ok = id === 5030 || id === 5051 ? listCommand(name)
+      : value === undefined || value === null ? document.execCommand(name) : document.execCommand(name, false, value);
     if (!ok) throw new Error('command did not run');
     return null;
   }
