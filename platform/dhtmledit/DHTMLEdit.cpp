@@ -205,6 +205,7 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
 
     // An empty editable page at once, so that calls right after creation work.
     m_loading = true;
+    presetAids();
     m_page->setHtml(startPage(), localpages::urlForFile(QDir::homePath() + "/untitled.html"));
 }
 
@@ -231,52 +232,51 @@ void DHTMLEdit::onLoadFinished(bool ok)
     if (m_expectedUrl.isValid() && m_page->url() != m_expectedUrl)
         return;
     m_page->allowNavigation = false;
-    // The aids are applied and the change mark cleared without waiting; the engine runs the
-    // scripts in order, and DocumentComplete follows the last one.
-    auto finish = [this] {
-        if (m_expectedUrl.isValid() && m_page->url() != m_expectedUrl)
-            return;
-        const QString setup = QString("__zav.setAids(%1, %2, %3); __zav.setSnap(%4, %5, %6); __zav.clean();")
-                                  .arg(m_borders ? "true" : "false", m_details ? "true" : "false",
-                                       jsString(m_base), m_snap ? "true" : "false")
-                                  .arg(m_snapX)
-                                  .arg(m_snapY);
-        QPointer<DHTMLEdit> self(this);
-        const int gen = m_generation;
-        m_page->runJavaScript(setup, QWebEngineScript::ApplicationWorld, [self, gen](const QVariant &) {
-            QTimer::singleShot(1, self, [self, gen] {
-                if (!self || gen != self->m_generation)
-                    return;
-                self->m_loading = false;
-                self->m_ready = true;
-                self->raise(EvDocumentComplete);
-            });
-        });
-    };
-    if (!ok) {
-        QTimer::singleShot(1, this, finish);
-        return;
-    }
-    // The bridge may still be waiting for the document to be parsed; ask it until it answers.
+    // The bridge started on the parsed page with the aids of presetAids(); they are sent again
+    // only when a setting changed during the load or the load failed. A real timer, not a
+    // posted event: calls made inside the engine's own turn get no answer.
+    const bool stale = !ok || presetText() != m_preset;
     QPointer<DHTMLEdit> self(this);
     const int gen = m_generation;
-    auto probe = std::make_shared<std::function<void()>>();
-    *probe = [self, gen, probe, finish]() {
+    QTimer::singleShot(1, this, [self, gen, stale] {
         if (!self || gen != self->m_generation)
             return;
-        self->m_page->runJavaScript("window.__zav && __zav.ready() ? (__zav.start(), true) : false",
-                                    QWebEngineScript::ApplicationWorld,
-                                    [self, gen, probe, finish](const QVariant &v) {
-                                        if (!self || gen != self->m_generation)
-                                            return;
-                                        // no call to the page from inside its own answer
-                                        if (v.toBool())
-                                            QTimer::singleShot(1, self, finish);
-                                        else
-                                            QTimer::singleShot(10, self, *probe);
-                                    });
-    };
-    (*probe)();
+        self->m_loading = false;
+        self->m_ready = true;
+        if (stale) {
+            self->applyAids();
+            try {
+                self->bridgeFunction("clean", {});
+            } catch (const ComponentError &) {
+            }
+        }
+        self->raise(EvDocumentComplete);
+    });
+}
+
+QString DHTMLEdit::presetText() const
+{
+    return QString("window.__zavPreset = {borders: %1, details: %2, snap: %3, x: %4, y: %5};")
+        .arg(m_borders ? "true" : "false", m_details ? "true" : "false", m_snap ? "true" : "false")
+        .arg(m_snapX)
+        .arg(m_snapY);
+}
+
+// The display settings go with the page's own script collection, so that the bridge applies
+// them when it starts on the next page loaded.
+void DHTMLEdit::presetAids()
+{
+    m_preset = presetText();
+    QWebEngineScriptCollection &scripts = m_page->scripts();
+    for (const QWebEngineScript &old : scripts.find("zav-preset"))
+        scripts.remove(old);
+    QWebEngineScript script;
+    script.setName("zav-preset");
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(m_preset);
+    scripts.insert(script);
 }
 
 bool DHTMLEdit::waitReady(int timeoutMs)
@@ -311,6 +311,7 @@ void DHTMLEdit::LoadDocument(const QString &path)
     ++m_generation;
     m_page->allowNavigation = true;
     m_expectedUrl = localpages::urlForFile(p);
+    presetAids();
     m_page->load(m_expectedUrl);
 }
 
@@ -805,6 +806,8 @@ void DHTMLEdit::flushEvents()
         const Pending p = m_queue.dequeue();
         m_event = p.snap;
         emitEvent(p.type);
+        if (p.type == EvKeyDown || p.type == EvKeyPress || p.type == EvKeyUp)
+            m_keyResult = m_event.keyCode;
     }
     m_delivering = false;
 }
@@ -862,40 +865,92 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
 
 bool DHTMLEdit::filterKey(QObject *target, QKeyEvent *e)
 {
-    if (m_delivering || m_inCall > 0)
-        return true;   // a key while a handler of this editor runs is dropped, never re-entered
+    // The handlers call the page, which needs a local event loop; run inside the key's own
+    // delivery, that loop makes the engine lose keys. So every key is held back here and
+    // handed to the page, as it was or rewritten, once its handlers have run.
+    m_keys.push_back({QPointer<QObject>(target), std::unique_ptr<QKeyEvent>(e->clone())});
+    scheduleKeys();
+    return true;
+}
+
+void DHTMLEdit::scheduleKeys()
+{
+    if (m_keysScheduled)
+        return;
+    m_keysScheduled = true;
+    // a real timer: posted events run inside the engine's turn, where calls get no answer
+    QTimer::singleShot(1, this, [this] {
+        m_keysScheduled = false;
+        processKeys();
+    });
+}
+
+void DHTMLEdit::processKeys()
+{
+    if (m_keyBusy)
+        return;
+    if (m_delivering || m_inCall > 0) {
+        // a handler or a call of this editor is still running: the keys wait for it
+        QTimer::singleShot(5, this, [this] { processKeys(); });
+        return;
+    }
+    m_keyBusy = true;
+    while (!m_keys.empty()) {
+        HeldKey k = std::move(m_keys.front());
+        m_keys.pop_front();
+        QObject *target = k.target ? k.target.data() : m_view->focusProxy();
+        if (target)
+            handleKey(target, k.event.get());
+    }
+    m_keyBusy = false;
+}
+
+void DHTMLEdit::sendKey(QObject *target, QKeyEvent *e)
+{
+    m_synthesizing = true;
+    QCoreApplication::sendEvent(target, e);
+    m_synthesizing = false;
+}
+
+void DHTMLEdit::handleKey(QObject *target, QKeyEvent *e)
+{
     Snapshot s;
     s.ctrl = e->modifiers() & Qt::ControlModifier;
     s.alt = e->modifiers() & Qt::AltModifier;
     s.shift = e->modifiers() & Qt::ShiftModifier;
     s.keyCode = virtualKey(e);
     if (e->type() == QEvent::KeyRelease) {
-        raise(EvKeyUp, s);
-        return m_event.keyCode == 0;
+        const int code = raiseKey(EvKeyUp, s);
+        // the page saw no press of a cancelled or replaced key, so it gets no release either
+        if (code != 0 && !m_keysWithheld.remove(e->key()))
+            sendKey(target, e);
+        return;
     }
-    raise(EvKeyDown, s);
-    if (m_event.keyCode == 0)
-        return true;
+    if (raiseKey(EvKeyDown, s) == 0) {
+        m_keysWithheld.insert(e->key());
+        return;
+    }
     const int ch = charCode(e);
     if (ch) {
         Snapshot p = s;
         p.keyCode = ch;
-        raise(EvKeyPress, p);
-        const int code = m_event.keyCode;
-        if (code == 0)
-            return true;
+        const int code = raiseKey(EvKeyPress, p);
+        if (code == 0) {
+            m_keysWithheld.insert(e->key());
+            return;
+        }
         if (code != ch) {
             // the handler asked for another key: the page gets that one instead
             const bool enter = code == 13 || code == 10;
-            QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier,
-                            enter ? QString("\r") : QString(QChar(code)));
-            QKeyEvent release(QEvent::KeyRelease, enter ? Qt::Key_Return : 0, Qt::NoModifier,
-                              enter ? QString("\r") : QString(QChar(code)));
-            m_synthesizing = true;
-            QCoreApplication::sendEvent(target, &press);
-            QCoreApplication::sendEvent(target, &release);
-            m_synthesizing = false;
-            return true;
+            const QString text = enter ? QStringLiteral("\r") : QString(QChar(code));
+            const int key = enter ? int(Qt::Key_Return)
+                            : code < 256 ? int(QChar(code).toUpper().unicode()) : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            sendKey(target, &press);
+            sendKey(target, &release);
+            m_keysWithheld.insert(e->key());
+            return;
         }
     }
     // The built-in keys run as the editor's own commands.
@@ -922,9 +977,17 @@ bool DHTMLEdit::filterKey(QObject *target, QKeyEvent *e)
             ExecCommand(command, OLECMDEXECOPT_DONTPROMPTUSER);
         } catch (const ComponentError &) {
         }
-        return true;
+        m_keysWithheld.insert(e->key());
+        return;
     }
-    return false;
+    sendKey(target, e);
+}
+
+int DHTMLEdit::raiseKey(EventType type, const Snapshot &snap)
+{
+    m_keyResult = snap.keyCode;
+    raise(type, snap);
+    return m_keyResult;
 }
 
 }

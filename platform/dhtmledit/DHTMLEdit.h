@@ -2,8 +2,13 @@
 #include "DHTMLEditInterface.h"
 
 #include <QJsonValue>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QQueue>
+#include <QSet>
 #include <QUrl>
+#include <deque>
+#include <memory>
 
 class QWebEngineView;
 class QWebEngineProfile;
@@ -84,6 +89,8 @@ private:
     void onBridgeMessage(const QString &json);
     void handleBridgeMessage(const QString &json);
     void applyAids();
+    void presetAids();
+    QString presetText() const;
     void raise(EventType type) { raise(type, Snapshot{}); }
     void raise(EventType type, const Snapshot &snap);
     void flushEvents();
@@ -91,6 +98,11 @@ private:
     void scheduleDisplayChanged();
     bool isPageWidget(QObject *o) const;
     bool filterKey(QObject *target, QKeyEvent *e);
+    void scheduleKeys();
+    void processKeys();
+    void handleKey(QObject *target, QKeyEvent *e);
+    void sendKey(QObject *target, QKeyEvent *e);
+    int raiseKey(EventType type, const Snapshot &snap);
     void copySelection();
     void pasteClipboard();
     void findPrompt(bool prompt);
@@ -110,6 +122,7 @@ private:
     QString m_encoding = "UTF-8";
     QString m_lineEnd = "\r\n";
     QUrl m_expectedUrl;
+    QString m_preset;          // the display settings the next page starts with
     QString m_base;            // BaseURL of the current page, "" for the file's own folder
     bool m_borders = false, m_details = false, m_snap = false;
     int m_snapX = 50, m_snapY = 50;
@@ -120,6 +133,16 @@ private:
     bool m_displayScheduled = false;
     Snapshot m_event;
     bool m_synthesizing = false;
+    // keys held back until their handlers have run, in the order they came
+    struct HeldKey {
+        QPointer<QObject> target;
+        std::unique_ptr<QKeyEvent> event;
+    };
+    std::deque<HeldKey> m_keys;
+    bool m_keysScheduled = false;
+    bool m_keyBusy = false;
+    int m_keyResult = 0;
+    QSet<int> m_keysWithheld;   // pressed keys the page never saw; their release is dropped too
     QString m_findText;
     int m_findFlags = 0;
 };

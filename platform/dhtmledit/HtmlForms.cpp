@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 
 namespace platform::dhtml {
 
@@ -65,71 +66,133 @@ QString domSpelling(const QString &lower)
 }
 
 // A character reference at pos ("&amp;", "&#160;", "&#xA0;"): its length, else 0.
-int referenceLength(const QString &s, int pos)
+int referenceLength(QStringView s, qsizetype pos)
 {
-    int i = pos + 1;
-    const int n = s.size();
-    if (i < n && s.at(i) == '#') {
+    qsizetype i = pos + 1;
+    const qsizetype n = s.size();
+    if (i < n && s[i] == u'#') {
         ++i;
-        const bool hex = i < n && (s.at(i) == 'x' || s.at(i) == 'X');
+        const bool hex = i < n && (s[i] == u'x' || s[i] == u'X');
         if (hex)
             ++i;
-        const int start = i;
+        const qsizetype start = i;
         auto digit = [&](QChar c) {
-            const ushort u = c.unicode();
+            const char16_t u = c.unicode();
             return (u >= '0' && u <= '9') || (hex && ((u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')));
         };
-        while (i < n && digit(s.at(i)))
+        while (i < n && digit(s[i]))
             ++i;
-        if (i == start || i >= n || s.at(i) != ';')
+        if (i == start || i >= n || s[i] != u';')
             return 0;
-        return i + 1 - pos;
+        return int(i + 1 - pos);
     }
-    const int start = i;
-    while (i < n && i - start < 32 && s.at(i).unicode() < 128 && s.at(i).isLetterOrNumber())
+    const qsizetype start = i;
+    while (i < n && i - start < 32 && s[i].unicode() < 128 && s[i].isLetterOrNumber())
         ++i;
-    if (i == start || !isAsciiLetter(s.at(start)) || i >= n || s.at(i) != ';')
+    if (i == start || !isAsciiLetter(s[start]) || i >= n || s[i] != u';')
         return 0;
-    return i + 1 - pos;
+    return int(i + 1 - pos);
 }
 
-// Text and attribute values: a bare "&" becomes "&amp;"; references stay; U+00A0 is written
-// "&nbsp;". In text "<" and ">" are escaped, in values the double quote.
-QString escape(const QString &s, bool inValue)
+// Appends text with every line end as CR LF.
+void appendCrLf(QString &out, QStringView s)
 {
-    QString out;
-    out.reserve(s.size() + 8);
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (c == '&') {
+    qsizetype run = 0;
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c != '\r' && c != '\n')
+            continue;
+        out.append(s.mid(run, i - run));
+        out.append(QLatin1String("\r\n"));
+        if (c == '\r' && i + 1 < n && s[i + 1] == u'\n')
+            ++i;
+        run = i + 1;
+    }
+    out.append(s.mid(run));
+}
+
+// Appends text or an attribute value escaped, line ends as CR LF: a bare "&" becomes "&amp;";
+// references stay; U+00A0 is written "&nbsp;". In text "<" and ">" are escaped, in values the
+// double quote.
+void appendEscaped(QString &out, QStringView s, bool inValue)
+{
+    qsizetype run = 0;
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        QLatin1String rep;
+        switch (c) {
+        case '&': {
             const int len = referenceLength(s, i);
             if (len > 0) {
-                out += s.mid(i, len);
                 i += len - 1;
-            } else {
-                out += QLatin1String("&amp;");
+                continue;
             }
-        } else if (c == QChar(0x00A0)) {
-            out += QLatin1String("&nbsp;");
-        } else if (!inValue && c == '<') {
-            out += QLatin1String("&lt;");
-        } else if (!inValue && c == '>') {
-            out += QLatin1String("&gt;");
-        } else if (inValue && c == '"') {
-            out += QLatin1String("&quot;");
-        } else {
-            out += c;
+            rep = QLatin1String("&amp;");
+            break;
         }
+        case 0x00A0: rep = QLatin1String("&nbsp;"); break;
+        case '<': if (inValue) continue; rep = QLatin1String("&lt;"); break;
+        case '>': if (inValue) continue; rep = QLatin1String("&gt;"); break;
+        case '"': if (!inValue) continue; rep = QLatin1String("&quot;"); break;
+        case '\r':
+            if (i + 1 < n && s[i + 1] == u'\n') {
+                out.append(s.mid(run, i - run));
+                out.append(QLatin1String("\r\n"));
+                run = ++i + 1;
+                continue;
+            }
+            rep = QLatin1String("\r\n");
+            break;
+        case '\n': rep = QLatin1String("\r\n"); break;
+        default: continue;
+        }
+        out.append(s.mid(run, i - run));
+        out.append(rep);
+        run = i + 1;
     }
-    return out;
+    out.append(s.mid(run));
 }
 
-bool isSimpleValue(const QString &v)
+char16_t upperChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return u >= 'a' && u <= 'z' ? char16_t(u - 32) : u;
+    return c.toUpper().unicode();
+}
+
+char16_t lowerChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+    return c.toLower().unicode();
+}
+
+void setUpper(QString &buf, QStringView s)
+{
+    buf.resize(s.size());
+    QChar *d = buf.data();
+    for (qsizetype i = 0; i < s.size(); ++i)
+        d[i] = QChar(upperChar(s[i]));
+}
+
+void setLower(QString &buf, QStringView s)
+{
+    buf.resize(s.size());
+    QChar *d = buf.data();
+    for (qsizetype i = 0; i < s.size(); ++i)
+        d[i] = QChar(lowerChar(s[i]));
+}
+
+bool isSimpleValue(QStringView v)
 {
     if (v.isEmpty())
         return false;
     for (QChar c : v) {
-        const ushort u = c.unicode();
+        const char16_t u = c.unicode();
         const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
                         || u == '#' || u == '-' || u == '.' || u == '_' || u == ':';
         if (!ok)
@@ -138,9 +201,10 @@ bool isSimpleValue(const QString &v)
     return true;
 }
 
+// Views into the text being rewritten: nothing is copied while a tag is read.
 struct Attr {
-    QString name;    // lower case
-    QString value;   // raw source text of the value, without quotes
+    QStringView name;    // as written
+    QStringView value;   // raw source text of the value, without quotes
     bool hasValue = false;
 };
 
@@ -148,64 +212,66 @@ struct Tag {
     QString name;    // upper case
     bool end = false;
     bool selfClosing = false;
-    QList<Attr> attrs;
-    int next = 0;    // position after the tag
+    QVarLengthArray<Attr, 12> attrs;
+    qsizetype next = 0;    // position after the tag
 };
 
 // Reads the tag starting at "<" (pos). Returns false when the text there is no tag.
-bool readTag(const QString &s, int pos, Tag &t)
+bool readTag(QStringView s, qsizetype pos, Tag &t)
 {
-    const int n = s.size();
-    int i = pos + 1;
-    if (i < n && s.at(i) == '/') {
+    const qsizetype n = s.size();
+    qsizetype i = pos + 1;
+    t.end = t.selfClosing = false;
+    t.attrs.clear();
+    if (i < n && s[i] == u'/') {
         t.end = true;
         ++i;
     }
-    if (i >= n || !isAsciiLetter(s.at(i)))
+    if (i >= n || !isAsciiLetter(s[i]))
         return false;
-    const int nameStart = i;
-    while (i < n && !isSpace(s.at(i)) && s.at(i) != '/' && s.at(i) != '>')
+    const qsizetype nameStart = i;
+    while (i < n && !isSpace(s[i]) && s[i] != u'/' && s[i] != u'>')
         ++i;
-    t.name = s.mid(nameStart, i - nameStart).toUpper();
+    setUpper(t.name, s.mid(nameStart, i - nameStart));
     for (;;) {
-        while (i < n && (isSpace(s.at(i)) || (s.at(i) == '/' && !(i + 1 < n && s.at(i + 1) == '>'))))
+        while (i < n && (isSpace(s[i]) || (s[i] == u'/' && !(i + 1 < n && s[i + 1] == u'>'))))
             ++i;
         if (i >= n) {
             t.next = n;
             return true;
         }
-        if (s.at(i) == '>') {
+        if (s[i] == u'>') {
             t.next = i + 1;
             return true;
         }
-        if (s.at(i) == '/') {   // "/>"
+        if (s[i] == u'/') {   // "/>"
             t.selfClosing = true;
             t.next = i + 2;
             return true;
         }
         Attr a;
-        const int an = i;
+        const qsizetype an = i;
         ++i;   // the first character may be anything but space, "/" and ">" (even "=")
-        while (i < n && !isSpace(s.at(i)) && s.at(i) != '/' && s.at(i) != '>' && s.at(i) != '=')
+        while (i < n && !isSpace(s[i]) && s[i] != u'/' && s[i] != u'>' && s[i] != u'=')
             ++i;
-        a.name = s.mid(an, i - an).toLower();
-        int j = i;
-        while (j < n && isSpace(s.at(j)))
+        a.name = s.mid(an, i - an);
+        qsizetype j = i;
+        while (j < n && isSpace(s[j]))
             ++j;
-        if (j < n && s.at(j) == '=') {
+        if (j < n && s[j] == u'=') {
             ++j;
-            while (j < n && isSpace(s.at(j)))
+            while (j < n && isSpace(s[j]))
                 ++j;
             a.hasValue = true;
-            if (j < n && (s.at(j) == '"' || s.at(j) == '\'')) {
-                const QChar q = s.at(j);
-                const int close = s.indexOf(q, j + 1);
-                const int end = close < 0 ? n : close;
+            if (j < n && (s[j] == u'"' || s[j] == u'\'')) {
+                const QChar q = s[j];
+                const qsizetype close = s.indexOf(q, j + 1);
+                const qsizetype end = close < 0 ? n : close;
                 a.value = s.mid(j + 1, end - j - 1);
                 i = close < 0 ? n : close + 1;
             } else {
-                const int vs = j;
-                while (j < n && !isSpace(s.at(j)) && s.at(j) != '>')
+                const qsizetype vs = j;
+                while (j < n && !isSpace(s[j]) && s[j] != u'>')
                     ++j;
                 a.value = s.mid(vs, j - vs);
                 i = j;
@@ -214,7 +280,7 @@ bool readTag(const QString &s, int pos, Tag &t)
         if (!t.end) {
             bool dup = false;
             for (const Attr &o : t.attrs)
-                dup = dup || o.name == a.name;
+                dup = dup || o.name.compare(a.name, Qt::CaseInsensitive) == 0;
             if (!dup)
                 t.attrs.append(a);
         }
@@ -224,48 +290,47 @@ bool readTag(const QString &s, int pos, Tag &t)
 bool isAid(const Tag &t)
 {
     for (const Attr &a : t.attrs)
-        if (a.name == QLatin1String(kAidAttribute))
+        if (a.name.compare(QLatin1String(kAidAttribute), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
 
-QString writeTag(const Tag &t, Form form)
+void writeTag(QString &out, const Tag &t, Form form, QString &lower)
 {
-    QString out = t.end ? QStringLiteral("</") : QStringLiteral("<");
+    out += t.end ? QLatin1String("</") : QLatin1String("<");
     out += t.name;
     if (!t.end) {
         for (const Attr &a : t.attrs) {
-            if (a.name.startsWith(QLatin1String(kAidPrefix)))
+            if (a.name.startsWith(QLatin1String(kAidPrefix), Qt::CaseInsensitive))
                 continue;
-            out += ' ';
-            out += form == Form::F ? a.name : domSpelling(a.name);
+            out += u' ';
+            setLower(lower, a.name);
+            out += form == Form::F ? lower : domSpelling(lower);
             if (!a.hasValue)
                 continue;
-            const QString v = toCrLf(a.value);
-            if (form == Form::D && isSimpleValue(v) && !urlAttributes().contains(a.name)) {
-                out += '=';
-                out += v;
+            if (form == Form::D && isSimpleValue(a.value) && !urlAttributes().contains(lower)) {
+                out += u'=';
+                out += a.value;
             } else {
                 out += QLatin1String("=\"");
-                out += escape(v, true);
-                out += '"';
+                appendEscaped(out, a.value, true);
+                out += u'"';
             }
         }
         if (t.selfClosing && !voidElements().contains(t.name))
             out += QLatin1String(" /");
     }
-    out += '>';
-    return out;
+    out += u'>';
 }
 
 // Position of the end tag "</name" (any case) at or after pos, or -1.
-int findEndTag(const QString &s, int pos, const QString &name)
+qsizetype findEndTag(QStringView s, qsizetype pos, const QString &name)
 {
     const QString needle = QStringLiteral("</") + name;
-    for (int i = s.indexOf(needle, pos, Qt::CaseInsensitive); i >= 0;
+    for (qsizetype i = s.indexOf(needle, pos, Qt::CaseInsensitive); i >= 0;
          i = s.indexOf(needle, i + 1, Qt::CaseInsensitive)) {
-        const int after = i + needle.size();
-        if (after >= s.size() || isSpace(s.at(after)) || s.at(after) == '>' || s.at(after) == '/')
+        const qsizetype after = i + needle.size();
+        if (after >= s.size() || isSpace(s[after]) || s[after] == u'>' || s[after] == u'/')
             return i;
     }
     return -1;
@@ -315,41 +380,42 @@ QString lineEndOf(const QString &text)
 
 QString rewrite(const QString &html, Form form)
 {
-    const QString &s = html;
-    const int n = s.size();
+    const QStringView s(html);
+    const qsizetype n = s.size();
     QString out;
     out.reserve(n + n / 16);
-    int textStart = 0;
-    auto flushText = [&](int upTo) {
+    QString lower;
+    Tag t;
+    qsizetype textStart = 0;
+    auto flushText = [&](qsizetype upTo) {
         if (upTo > textStart)
-            out += escape(toCrLf(s.mid(textStart, upTo - textStart)), false);
+            appendEscaped(out, s.mid(textStart, upTo - textStart), false);
     };
-    int i = 0;
+    qsizetype i = 0;
     while (i < n) {
-        const int lt = s.indexOf('<', i);
+        const qsizetype lt = s.indexOf(u'<', i);
         if (lt < 0)
             break;
         // comments, DOCTYPE, CDATA, processing instructions: as they stand
         if (s.mid(lt, 4) == QLatin1String("<!--")) {
             flushText(lt);
-            int end = s.indexOf(QLatin1String("-->"), lt + 4);
+            qsizetype end = s.indexOf(QLatin1String("-->"), lt + 4);
             end = end < 0 ? n : end + 3;
-            out += toCrLf(s.mid(lt, end - lt));
+            appendCrLf(out, s.mid(lt, end - lt));
             i = textStart = end;
             continue;
         }
-        if (lt + 1 < n && (s.at(lt + 1) == '!' || s.at(lt + 1) == '?')) {
+        if (lt + 1 < n && (s[lt + 1] == u'!' || s[lt + 1] == u'?')) {
             flushText(lt);
-            int end = s.indexOf('>', lt);
+            qsizetype end = s.indexOf(u'>', lt);
             end = end < 0 ? n : end + 1;
-            QString decl = toCrLf(s.mid(lt, end - lt));
-            if (decl.startsWith(QLatin1String("<!doctype"), Qt::CaseInsensitive))
-                decl.replace(2, 7, QStringLiteral("DOCTYPE"));
-            out += decl;
+            const qsizetype at = out.size();
+            appendCrLf(out, s.mid(lt, end - lt));
+            if (QStringView(out).mid(at).startsWith(QLatin1String("<!doctype"), Qt::CaseInsensitive))
+                out.replace(at + 2, 7, QStringLiteral("DOCTYPE"));
             i = textStart = end;
             continue;
         }
-        Tag t;
         if (!readTag(s, lt, t)) {
             i = lt + 1;   // a "<" that opens nothing stays text (escaped)
             continue;
@@ -357,25 +423,27 @@ QString rewrite(const QString &html, Form form)
         flushText(lt);
         i = textStart = t.next;
         const bool raw = !t.end && rawTextElements().contains(t.name);
-        int rawEnd = -1;
+        qsizetype rawEnd = -1;
         if (raw)
             rawEnd = t.name == QLatin1String("PLAINTEXT") ? -1 : findEndTag(s, t.next, t.name);
         if (!t.end && isAid(t)) {
             // drop the aid with everything inside it
             if (raw) {
-                int after = rawEnd < 0 ? n : s.indexOf('>', rawEnd);
+                const qsizetype after = rawEnd < 0 ? n : s.indexOf(u'>', rawEnd);
                 i = textStart = after < 0 ? n : after + 1;
             } else if (!voidElements().contains(t.name) && !t.selfClosing) {
-                int depth = 1, k = t.next;
+                const QString name = t.name;
+                int depth = 1;
+                qsizetype k = t.next;
+                Tag u;
                 while (depth > 0 && k < n) {
-                    const int nx = s.indexOf('<', k);
+                    const qsizetype nx = s.indexOf(u'<', k);
                     if (nx < 0) {
                         k = n;
                         break;
                     }
-                    Tag u;
                     const bool isTag = readTag(s, nx, u);
-                    if (isTag && u.name == t.name)
+                    if (isTag && u.name == name)
                         depth += u.end ? -1 : 1;
                     k = isTag ? u.next : nx + 1;
                 }
@@ -383,10 +451,10 @@ QString rewrite(const QString &html, Form form)
             }
             continue;
         }
-        out += writeTag(t, form);
+        writeTag(out, t, form, lower);
         if (raw) {
-            const int contentEnd = rawEnd < 0 ? n : rawEnd;
-            out += toCrLf(s.mid(t.next, contentEnd - t.next));
+            const qsizetype contentEnd = rawEnd < 0 ? n : rawEnd;
+            appendCrLf(out, s.mid(t.next, contentEnd - t.next));
             i = textStart = contentEnd;
         }
     }

@@ -5,6 +5,7 @@
   if (window.__zav) return;
   const Z = (window.__zav = {});
   const AID = 'data-zav-aid';
+  const LOCK = 'data-zav-locked';
 
   // ---- handles: ids for the objects C++ holds ----
   const handles = new Map();
@@ -43,47 +44,185 @@
     });
   }
 
-  // ---- dirty tracking: every change of the page's own markup ----
+  // ---- change tracking: every change of the page's own markup, for IsDirty and undo ----
   let dirty = false;
   function isAidNode(n) {
     return n && n.nodeType === 1 && n.hasAttribute(AID);
   }
-  const observer = new MutationObserver(function (recs) { note(recs); });
-  function note(recs) {
+  function isAidRecord(r) {
+    if (r.type === 'attributes' && r.attributeName && r.attributeName.indexOf('data-zav-') === 0) return true;
+    if (r.type === 'childList') {
+      const all = Array.from(r.addedNodes).concat(Array.from(r.removedNodes));
+      if (all.length && all.every(isAidNode)) return true;
+    }
+    const el = r.target.nodeType === 1 ? r.target : r.target.parentElement;
+    return !!(el && el.closest('[' + AID + ']'));
+  }
+  let loose = [];   // changes not yet part of an undo step
+  function collect(recs) {
     for (const r of recs) {
-      if (r.type === 'attributes' && r.attributeName && r.attributeName.indexOf('data-zav-') === 0) continue;
-      if (isAidNode(r.target)) continue;
-      if (r.type === 'childList') {
-        const all = Array.from(r.addedNodes).concat(Array.from(r.removedNodes));
-        if (all.length && all.every(isAidNode)) continue;
-      }
-      if (r.target && r.target.closest && r.target.parentElement && r.target.parentElement.closest('[' + AID + ']')) continue;
+      // the design lock is not saved, so it leaves IsDirty alone, but it can be undone
+      if (r.type === 'attributes' && r.attributeName === LOCK) { loose.push(r); continue; }
+      if (isAidRecord(r)) continue;
+      loose.push(r);
       dirty = true;
-      return;
     }
   }
-  function flushDirty() { note(observer.takeRecords()); return dirty; }
+  const observer = new MutationObserver(collect);
+  function takeLoose() { collect(observer.takeRecords()); const l = loose; loose = []; return l; }
+  function flushDirty() { collect(observer.takeRecords()); return dirty; }
+
+  // The engine's own history does not see what this script changes, and script changes would
+  // corrupt it, so the editor keeps one history of its own for all edits: a step is the list
+  // of changes the page went through, undone by reverting them in reverse order, which gives
+  // back the very same nodes. Reverting records the changes that redo the step.
+  const MAX_STEPS = 1000;
+  const undoStack = [], redoStack = [];
+  let typing = null;      // the last step, while typing goes on where it left off
+  let callDepth = 0, callSel = null;
+  function nodeLength(n) { return n.nodeType === 1 || n.nodeType === 9 || n.nodeType === 11 ? n.childNodes.length : n.length; }
+  function selInfo() {
+    if (objSel) return { obj: objSel };
+    const s = getSelection();
+    if (!s.rangeCount) return null;
+    const r = s.getRangeAt(0);
+    return { sc: r.startContainer, so: r.startOffset, ec: r.endContainer, eo: r.endOffset };
+  }
+  function sameCaret(a, b) {
+    return !!(a && b && !a.obj && !b.obj && a.sc === b.sc && a.so === b.so && a.ec === b.ec && a.eo === b.eo);
+  }
+  function restoreSel(info) {
+    if (!info) return;
+    try {
+      if (info.obj) { if (info.obj.isConnected) setObjSel(info.obj); return; }
+      if (!info.sc.isConnected || !info.ec.isConnected) return;
+      setObjSel(null);
+      const r = document.createRange();
+      r.setStart(info.sc, Math.min(info.so, nodeLength(info.sc)));
+      r.setEnd(info.ec, Math.min(info.eo, nodeLength(info.ec)));
+      selectRange(r);
+    } catch (e) { /* a selection that cannot be had again stays as it is */ }
+  }
+  function pushStep(step) {
+    undoStack.push(step);
+    if (undoStack.length > MAX_STEPS) undoStack.shift();
+    redoStack.length = 0;
+    typing = null;
+  }
+  // What changed since the last step (a drag, say) becomes a step of its own.
+  function closeLoose() {
+    const recs = takeLoose();
+    if (recs.length) pushStep({ recs: recs, before: null, after: selInfo() });
+  }
+  function revert(recs) {
+    for (let i = recs.length - 1; i >= 0; i--) {
+      const r = recs[i], t = r.target;
+      if (r.type === 'characterData') {
+        t.data = r.oldValue == null ? '' : r.oldValue;
+      } else if (r.type === 'attributes') {
+        if (r.oldValue === null) t.removeAttributeNS(r.attributeNamespace, r.attributeName);
+        else t.setAttributeNS(r.attributeNamespace, r.attributeName, r.oldValue);
+      } else {
+        for (let k = r.addedNodes.length - 1; k >= 0; k--)
+          if (r.addedNodes[k].parentNode === t) t.removeChild(r.addedNodes[k]);
+        let ref;
+        if (r.nextSibling === null) ref = null;
+        else if (r.nextSibling.parentNode === t) ref = r.nextSibling;
+        else if (r.previousSibling && r.previousSibling.parentNode === t) ref = r.previousSibling.nextSibling;
+        else ref = t.firstChild;
+        for (const n of Array.from(r.removedNodes)) t.insertBefore(n, ref);
+      }
+    }
+  }
+  // Takes the last step of one history back and gives the reverse step to the other.
+  function replay(from, to) {
+    closeLoose();
+    typing = null;
+    const step = from.pop();
+    if (!step) return false;
+    revert(step.recs);
+    const back = { recs: takeLoose(), before: step.after, after: step.before };
+    to.push(back);
+    restoreSel(back.after);
+    return true;
+  }
+  function undo() { return replay(undoStack, redoStack); }
+  function redo() { return replay(redoStack, undoStack); }
+  // Every call from the host that changes the page is one step.
+  function beginCall() {
+    setEditing();
+    if (callDepth++ === 0) { closeLoose(); callSel = selInfo(); }
+  }
+  function endCall() {
+    if (--callDepth > 0) return;
+    const recs = takeLoose();
+    if (recs.length) pushStep({ recs: recs, before: callSel, after: selInfo() });
+  }
+  // Typing: one step per input, characters typed on from where the last ones ended joined.
+  let inputSel = null;
+  document.addEventListener('beforeinput', function (ev) {
+    if (ev.inputType === 'historyUndo' || ev.inputType === 'historyRedo') {
+      ev.preventDefault();
+      if (ev.inputType === 'historyUndo') undo(); else redo();
+      send({ t: 'display' });
+      return;
+    }
+    if (callDepth) return;
+    closeLoose();
+    inputSel = selInfo();
+  }, true);
+  document.addEventListener('input', function (ev) {
+    send({ t: 'display' });
+    if (callDepth) return;
+    const recs = takeLoose();
+    if (!recs.length) return;
+    // characters join; a new paragraph or any other element made or removed is a step of its own
+    const textOnly = ev.inputType === 'insertText' && !recs.some(function (r) {
+      return r.type === 'childList' && Array.from(r.addedNodes).concat(Array.from(r.removedNodes)).some(function (n) {
+        return n.nodeType === 1 && n.tagName !== 'BR';
+      });
+    });
+    const last = undoStack[undoStack.length - 1];
+    if (textOnly && typing && typing === last && sameCaret(typing.after, inputSel)) {
+      typing.recs = typing.recs.concat(recs);
+      typing.after = selInfo();
+      return;
+    }
+    const step = { recs: recs, before: inputSel, after: selInfo() };
+    pushStep(step);
+    if (textOnly) typing = step;
+  }, true);
 
   // ---- editing aids: a style sheet, a base, marks ----
+  // The aids' style sheet is adopted by the document, not put into it: it is in force from
+  // the first element parsed (no restyling of a large page afterwards) and never serialized.
+  const AID_CSS =
+    'html[data-zav-borders] table:not([border]), html[data-zav-borders] table[border="0"],' +
+    'html[data-zav-borders] table:not([border]) td, html[data-zav-borders] table[border="0"] td,' +
+    'html[data-zav-borders] table:not([border]) th, html[data-zav-borders] table[border="0"] th' +
+    '{outline:1px dotted #808080; outline-offset:-1px}' +
+    'html[data-zav-details] a[name]:not([href])::before{content:"\\2693"; color:#808080}' +
+    'html[data-zav-details] script, html[data-zav-details] style{display:inline-block; width:10px; height:10px;' +
+    ' overflow:hidden; font-size:0; border:1px solid #808080; background:#ffffc0}' +
+    'html[data-zav-details] input[type=hidden]{display:inline-block!important; width:10px; height:10px; border:1px dashed #808080}' +
+    '[data-zav-selected]{outline:2px solid #3070ff!important}';
+  let aidSheet = null;
   function aidStyle() {
-    let s = document.getElementById('zav-aid-style');
-    if (!s) {
-      s = document.createElement('style');
-      s.id = 'zav-aid-style';
-      s.setAttribute(AID, '1');
-      s.textContent =
-        'html[data-zav-borders] table:not([border]), html[data-zav-borders] table[border="0"],' +
-        'html[data-zav-borders] table:not([border]) td, html[data-zav-borders] table[border="0"] td,' +
-        'html[data-zav-borders] table:not([border]) th, html[data-zav-borders] table[border="0"] th' +
-        '{outline:1px dotted #808080; outline-offset:-1px}' +
-        'html[data-zav-details] a[name]:not([href])::before{content:"\\2693"; color:#808080}' +
-        'html[data-zav-details] script, html[data-zav-details] style{display:inline-block; width:10px; height:10px;' +
-        ' overflow:hidden; font-size:0; border:1px solid #808080; background:#ffffc0}' +
-        'html[data-zav-details] input[type=hidden]{display:inline-block!important; width:10px; height:10px; border:1px dashed #808080}' +
-        '[data-zav-selected]{outline:2px solid #3070ff!important}';
-      (document.head || document.documentElement).appendChild(s);
-    }
-    return s;
+    try {
+      if (!aidSheet) {
+        aidSheet = new CSSStyleSheet();
+        aidSheet.replaceSync(AID_CSS);
+      }
+      if (document.adoptedStyleSheets.indexOf(aidSheet) < 0)
+        document.adoptedStyleSheets = document.adoptedStyleSheets.concat([aidSheet]);
+      return;
+    } catch (e) { /* an engine without adopted sheets gets a style element */ }
+    if (document.getElementById('zav-aid-style') || !document.documentElement) return;
+    const el = document.createElement('style');
+    el.id = 'zav-aid-style';
+    el.setAttribute(AID, '1');
+    el.textContent = AID_CSS;
+    (document.head || document.documentElement).appendChild(el);
   }
   Z.setAids = function (borders, details, base) {
     aidStyle();
@@ -102,7 +241,7 @@
     } else if (b) {
       b.remove();
     }
-    observer.takeRecords();
+    collect(observer.takeRecords());
     return true;
   };
 
@@ -124,7 +263,7 @@
       s.removeAllRanges();
       s.addRange(r);
     }
-    observer.takeRecords();
+    collect(observer.takeRecords());
   }
   function objectTarget(ev) {
     let t = ev.target;
@@ -147,10 +286,11 @@
   }
   function post(type, ev) { const m = mouseInfo(ev); m.t = type; send(m); }
   document.addEventListener('mousedown', function (ev) {
+    closeLoose();
     if (ev.button !== 0) return;
     const t = objectTarget(ev);
     setObjSel(t);
-    if (t && isPositioned(t) && !t.hasAttribute('data-zav-locked')) {
+    if (t && isPositioned(t) && !t.hasAttribute(LOCK)) {
       drag = { el: t, x0: ev.clientX, y0: ev.clientY, l0: t.offsetLeft, t0: t.offsetTop, moved: false };
     }
     if (t) ev.preventDefault();
@@ -168,7 +308,7 @@
     }
     post('mousemove', ev);
   }, true);
-  document.addEventListener('mouseup', function (ev) { drag = null; post('mouseup', ev); }, true);
+  document.addEventListener('mouseup', function (ev) { drag = null; closeLoose(); post('mouseup', ev); }, true);
   document.addEventListener('mouseover', function (ev) { post('mouseover', ev); }, true);
   document.addEventListener('click', function (ev) { ev.preventDefault(); post('click', ev); }, true);
   document.addEventListener('dblclick', function (ev) {
@@ -182,16 +322,37 @@
     if (objSel && !(s.rangeCount && s.getRangeAt(0).intersectsNode(objSel))) setObjSel(null);
     send({ t: 'display' });
   });
-  document.addEventListener('input', function () { send({ t: 'display' }); }, true);
 
-  function start() {
-    document.designMode = 'on';
+  // The editing settings are given before the first command or the first key or click, not
+  // at the start: a command there lays out a large page in full before it has loaded.
+  let editingSet = false;
+  function setEditing() {
+    if (editingSet) return;
+    editingSet = true;
     try { document.execCommand('defaultParagraphSeparator', false, 'p'); } catch (e) {}
     try { document.execCommand('styleWithCSS', false, false); } catch (e) {}
+  }
+  ['keydown', 'mousedown', 'paste', 'drop', 'beforeinput'].forEach(function (type) {
+    document.addEventListener(type, setEditing, true);
+  });
+  function start() {
+    const preset = window.__zavPreset;
+    if (preset) {
+      const root = document.documentElement;
+      if (preset.borders) root.setAttribute('data-zav-borders', '1'); else root.removeAttribute('data-zav-borders');
+      if (preset.details) root.setAttribute('data-zav-details', '1'); else root.removeAttribute('data-zav-details');
+      Z.setSnap(preset.snap, preset.x, preset.y);
+    }
+    document.designMode = 'on';
+    editingSet = false;
     observer.disconnect();
-    observer.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+    observer.observe(document, { subtree: true, childList: true, attributes: true, characterData: true,
+                                  attributeOldValue: true, characterDataOldValue: true });
     aidStyle();
     observer.takeRecords();
+    loose = [];
+    undoStack.length = redoStack.length = 0;
+    typing = null;
     dirty = false;
   }
   Z.start = start;
@@ -499,21 +660,48 @@
     const a = blockName(blockOf(r.startContainer)), b = blockName(blockOf(r.endContainer));
     return a === b ? a : null;
   }
+  // The engine leaves a list it makes of a paragraph inside that paragraph, which no page
+  // can hold (read again, the paragraph ends before the list): the list goes after it, and
+  // what followed the list in the paragraph into a paragraph of its own.
+  function listCommand(name) {
+    const ok = document.execCommand(name);
+    const lists = Array.from(document.body.querySelectorAll('p > ol, p > ul'));
+    if (!lists.length) return ok;
+    const sel = selInfo();
+    for (const l of lists) {
+      const p = l.parentElement;
+      if (!p || !p.parentNode) continue;
+      const rest = p.cloneNode(false);
+      while (l.nextSibling) rest.appendChild(l.nextSibling);
+      p.parentNode.insertBefore(l, p.nextSibling);
+      if (rest.firstChild) p.parentNode.insertBefore(rest, l.nextSibling);
+      if (!p.firstChild || (!p.textContent.trim() && !p.querySelector('img,input,hr,table,object,embed,iframe')))
+        p.remove();
+    }
+    restoreSel(sel);
+    return ok;
+  }
   function setBlockFmt(name) {
     const f = BLOCK_FORMATS.find(function (x) { return x[0] === name; });
     if (!f) throw new Error('unknown block format');
     const tag = f[1];
-    if (tag === 'OL') return document.execCommand('insertOrderedList');
-    if (tag === 'UL') return document.execCommand('insertUnorderedList');
+    if (tag === 'OL') return listCommand('insertOrderedList');
+    if (tag === 'UL') return listCommand('insertUnorderedList');
     if (tag === 'DIR' || tag === 'MENU' || tag === 'DT' || tag === 'DD') {
+      // the block's own nodes move into the new one, so the caret stays in the text
+      const sel = selInfo();
       const b = blockOf(selRange().startContainer);
-      const inner = b ? b.innerHTML : '';
-      let html;
-      if (tag === 'DT' || tag === 'DD') html = '<dl><' + tag.toLowerCase() + '>' + inner + '</' + tag.toLowerCase() + '></dl>';
-      else html = '<' + tag.toLowerCase() + '><li>' + inner + '</li></' + tag.toLowerCase() + '>';
-      const r = document.createRange();
-      if (b) r.selectNode(b); else r.selectNodeContents(document.body);
-      insertHtml(html, r);
+      const dl = tag === 'DT' || tag === 'DD';
+      const outer = document.createElement(dl ? 'dl' : tag.toLowerCase());
+      const itemTag = dl ? tag.toLowerCase() : 'li';
+      const froms = b && /^(OL|UL|DIR|MENU|DL)$/.test(b.tagName) ? Array.from(b.children) : [b || document.body];
+      for (const from of froms) {
+        const item = document.createElement(itemTag);
+        while (from.firstChild) item.appendChild(from.firstChild);
+        outer.appendChild(item);
+      }
+      if (b) b.parentNode.replaceChild(outer, b); else document.body.appendChild(outer);
+      restoreSel(sel);
       return true;
     }
     return document.execCommand('formatBlock', false, '<' + tag.toLowerCase() + '>');
@@ -579,7 +767,7 @@
   const BROWSER = {
     5000: 'bold', 5023: 'italic', 5048: 'underline', 5018: 'indent', 5031: 'outdent',
     5024: 'justifyCenter', 5025: 'justifyLeft', 5026: 'justifyRight', 5030: 'insertOrderedList',
-    5051: 'insertUnorderedList', 5033: 'redo', 5049: 'undo', 5034: 'removeFormat', 5035: 'selectAll',
+    5051: 'insertUnorderedList', 5034: 'removeFormat', 5035: 'selectAll',
     5042: 'backColor', 5044: 'fontName', 5045: 'fontSize', 5046: 'foreColor' };
   const ORDER = { 5036: 'backward', 5037: 'forward', 5038: 'belowtext', 5039: 'abovetext', 5040: 'back', 5041: 'front' };
 
@@ -595,33 +783,35 @@
       case 5027: {
         const t = posTarget();
         if (!t || !isPositioned(t)) throw new Error('no positioned element');
-        if (t.hasAttribute('data-zav-locked')) t.removeAttribute('data-zav-locked'); else t.setAttribute('data-zav-locked', '1');
+        if (t.hasAttribute(LOCK)) t.removeAttribute(LOCK); else t.setAttribute(LOCK, '1');
         return null;
       }
       case 5028: makeAbsolute(); return null;
+      case 5033: redo(); return null;
+      case 5049: undo(); return null;
       case 5035: setObjSel(null); document.execCommand('selectAll'); return null;
       case 5043: setBlockFmt(String(value)); return null;
       case 5050: unlink(); return null;
     }
     const name = BROWSER[id];
     if (!name) throw new Error('unknown command');
-    if (objSel && id !== 5033 && id !== 5049) throw new Error('object selection');
+    if (objSel) throw new Error('object selection');
     if (id === 5046 && selRange().collapsed) {
       // only the typing colour: no change to the page
       const before = dirty;
       document.execCommand(name, false, value);
-      observer.takeRecords();
+      collect(observer.takeRecords());
       dirty = before;
       return null;
     }
-    const ok = value === undefined || value === null ? document.execCommand(name) : document.execCommand(name, false, value);
-    if (!ok && id !== 5033 && id !== 5049) throw new Error('command did not run');
+    const ok = id === 5030 || id === 5051 ? listCommand(name)
+      : value === undefined || value === null ? document.execCommand(name) : document.execCommand(name, false, value);
+    if (!ok) throw new Error('command did not run');
     return null;
   }
   Z.exec = exec;
 
   function state(name) { try { return document.queryCommandState(name); } catch (e) { return false; } }
-  function enabled(name) { try { return document.queryCommandEnabled(name); } catch (e) { return false; } }
   function status(id) {
     if (!document.body) return 0;
     const text = editableText();
@@ -640,8 +830,8 @@
       case 5036: case 5037: case 5038: case 5039: case 5040: case 5041: case 5027:
         return isPositioned(posTarget()) ? 3 : 1;
       case 5035: return 3;
-      case 5033: return enabled('redo') ? 3 : 1;
-      case 5049: return enabled('undo') ? 3 : 1;
+      case 5033: return redoStack.length ? 3 : 1;
+      case 5049: return undoStack.length ? 3 : 1;
       case 5043: return text ? 3 : 1;
       case 5019: case 5020: case 5005: case 5006: case 5007: case 5047: return cellOf() ? 3 : 1;
       case 5029: return cellsTouched().length > 1 ? 3 : 1;
@@ -682,7 +872,7 @@
     return true;
   };
   Z.isDirty = flushDirty;
-  Z.clean = function () { observer.takeRecords(); dirty = false; return true; };
+  Z.clean = function () { collect(observer.takeRecords()); dirty = false; return true; };
   Z.forPrint = function (on) {
     const root = document.documentElement;
     if (on) {
@@ -694,7 +884,7 @@
       if (Z.saved[1]) root.setAttribute('data-zav-details', '1');
       if (objSel) objSel.setAttribute('data-zav-selected', '1');
     }
-    observer.takeRecords();
+    collect(observer.takeRecords());
     return true;
   };
   Z.insertTable = function (rows, cols, tableAttrs, cellAttrs) {
@@ -718,8 +908,6 @@
       r.collapse(true);
       selectRange(r);
     }
-    observer.takeRecords();
-    dirty = true;
     return true;
   };
 
@@ -819,6 +1007,7 @@
   // One call from the host: {f: function, a: args} or {h: handle, m: member, a: args, p: put}.
   Z.call = function (json) {
     const q = JSON.parse(json);
+    beginCall();
     try {
       let v;
       if (q.f) v = Z[q.f].apply(null, q.a || []);
@@ -831,9 +1020,15 @@
       return JSON.stringify({ ok: true, v: unwrap(v) });
     } catch (e) {
       return JSON.stringify({ ok: false, e: String(e && e.message || e) });
+    } finally {
+      endCall();
     }
   };
 
+  // Design mode and the aids from the start: switched on after parsing, they would restyle
+  // the whole page once more.
+  try { document.designMode = 'on'; } catch (e) {}
+  aidStyle();
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
   else start();
 })();

@@ -1,8 +1,14 @@
 // The page editor over the real engine, headless. One editor serves all cases: each engine
 // start is costly.
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
@@ -47,6 +53,12 @@ protected:
             r.collapse(true);
         r.select();
     }
+    // Replaces the page at once (no load): each case of a table gets a page of its own.
+    void setBody(const QString &body)
+    {
+        ed().setDocumentHTML("<html><head></head><body>" + body + "</body></html>");
+    }
+    QString body() { return ed().FilterSourceCode(ed().DOM().body().innerHTML()); }
     QString m_path;
 };
 
@@ -172,6 +184,299 @@ TEST_F(PageEditor, CommandsChangeThePageAndStatusFollows)
     EXPECT_TRUE(testenv::readFile(out).contains("<B>words</B>"));
 }
 
+// Every edit, the engine's own commands and those the bridge makes, is one step of the
+// editor's history: undo gives back the page as it was, redo the page as it became.
+TEST_F(PageEditor, UndoAndRedoCoverEveryKindOfEdit)
+{
+    load("undo.html",
+         "<html><body><p>plain words here</p>"
+         "<table border=1><tr><td>a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr></table>"
+         "<div style=\"position:absolute; left:10px; top:20px\">box</div>"
+         "<div style=\"position:absolute; left:50px; top:60px; z-index:2\">other</div>"
+         "<p>after <a href=\"x.html\">the link</a></p></body></html>");
+    EXPECT_LT(ed().QueryStatus(DECMD_UNDO), DECMDF_ENABLED);
+    EXPECT_LT(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+    auto *table = new DEInsertTableParam;
+    table->setNumRows(1);
+    table->setNumCols(2);
+    auto command = [&](int id, QVariant value = QVariant()) {
+        return [this, id, value] { ed().ExecCommand(id, OLECMDEXECOPT_DONTPROMPTUSER, value); };
+    };
+    auto caretElement = [&] { return ed().DOM().selection().createRange().parentElement(); };
+    const struct {
+        const char *name;
+        const char *at;   // the caret goes before this text (a selection of it with select)
+        bool select;
+        std::function<void()> edit;
+    } cases[] = {
+        {"bold", "words", true, command(DECMD_BOLD)},
+        {"insert row", "a1", false, command(DECMD_INSERTROW)},
+        {"insert column", "b2", false, command(DECMD_INSERTCOL)},
+        {"insert cell", "a2", false, command(DECMD_INSERTCELL)},
+        {"delete rows", "a2", false, command(DECMD_DELETEROWS)},
+        {"delete columns", "b1", false, command(DECMD_DELETECOLS)},
+        {"delete cells", "b2", false, command(DECMD_DELETECELLS)},
+        {"split cell", "a1", false, command(DECMD_SPLITCELL)},
+        {"insert table", "after", false, command(DECMD_INSERTTABLE, QVariant::fromValue<QObject *>(table))},
+        {"back into the flow", "box", false, command(DECMD_MAKE_ABSOLUTE)},
+        {"bring to front", "box", false, command(DECMD_BRING_TO_FRONT)},
+        {"send below text", "other", false, command(DECMD_SEND_BELOW_TEXT)},
+        {"block format", "after", false, command(DECMD_SETBLOCKFMT, "Heading 2")},
+        {"directory list", "after", false, command(DECMD_SETBLOCKFMT, "Directory List")},
+        {"unlink", "link", false, command(DECMD_UNLINK)},
+        {"pasted markup", "here", true, [&] { ed().DOM().selection().createRange().pasteHTML("<I>new</I>"); }},
+        {"table colour", "a1", false, [&] { caretElement().parentElement().parentElement().parentElement().setBgColor("#FF0000"); }},
+        {"body markup", "after", false, [&] { ed().DOM().body().setInnerHTML("<P>all new</P>"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        selectText(c.at, !c.select);
+        const QString before = ed().DocumentHTML();
+        c.edit();
+        const QString after = ed().DocumentHTML();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(ed().QueryStatus(DECMD_UNDO), DECMDF_ENABLED);
+        EXPECT_LT(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+        ed().ExecCommand(DECMD_UNDO);
+        EXPECT_EQ(ed().DocumentHTML(), before);
+        EXPECT_EQ(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+        ed().ExecCommand(DECMD_REDO);
+        EXPECT_EQ(ed().DocumentHTML(), after);
+        EXPECT_LT(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+        ed().ExecCommand(DECMD_UNDO);   // the next case starts from the loaded page
+        ASSERT_EQ(ed().DocumentHTML(), before);
+    }
+    delete table;
+
+    // Steps of both kinds taken back in turn; a new edit drops what could be redone.
+    const QString loaded = ed().DocumentHTML();
+    selectText("words");
+    ed().ExecCommand(DECMD_ITALIC, OLECMDEXECOPT_DONTPROMPTUSER);
+    selectText("a1", true);
+    ed().ExecCommand(DECMD_INSERTROW);
+    const QString both = ed().DocumentHTML();
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_TRUE(ed().DocumentHTML().contains("<I>words</I>"));
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_EQ(ed().DocumentHTML(), loaded);
+    EXPECT_LT(ed().QueryStatus(DECMD_UNDO), DECMDF_ENABLED);
+    ed().ExecCommand(DECMD_REDO);
+    ed().ExecCommand(DECMD_REDO);
+    EXPECT_EQ(ed().DocumentHTML(), both);
+    ed().ExecCommand(DECMD_UNDO);
+    selectText("b1", true);
+    ed().ExecCommand(DECMD_INSERTCELL);
+    EXPECT_LT(ed().QueryStatus(DECMD_REDO), DECMDF_ENABLED);
+
+    // The design lock is not saved, yet it is a step of its own too.
+    selectText("box", true);
+    ed().ExecCommand(DECMD_LOCK_ELEMENT);
+    EXPECT_EQ(caretElement().getAttribute("data-zav-locked").toString(), "1");
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_TRUE(caretElement().getAttribute("data-zav-locked").isNull());
+    ed().ExecCommand(DECMD_REDO);
+    EXPECT_EQ(caretElement().getAttribute("data-zav-locked").toString(), "1");
+}
+
+// The commands on the selection, each on a page of its own: what the page holds afterwards
+// and what QueryStatus answers then.
+TEST_F(PageEditor, EachCommandChangesThePageAndStatusReportsIt)
+{
+    const QString table = "<table border=1><tr><td>a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr></table>";
+    const QString layers = "<div style=\"position:absolute; z-index:1\">one</div>"
+                           "<div style=\"position:absolute; z-index:2\">two</div>"
+                           "<div style=\"position:absolute; z-index:3\">three</div>";
+    auto cells = [](const QString &rows) { return "<TABLE border=\"1\"><TBODY>" + rows + "</TBODY></TABLE>"; };
+    // the layers' markup with new z-index values; the one changed is rewritten by the engine
+    auto zIndexes = [](int a, int b, int c) {
+        QString out;
+        const char *names[] = {"one", "two", "three"};
+        const int z[] = {a, b, c}, was[] = {1, 2, 3};
+        for (int i = 0; i < 3; ++i)
+            out += z[i] == was[i] ? QString("<DIV style=\"position:absolute; z-index:%1\">%2</DIV>").arg(z[i]).arg(names[i])
+                                  : QString("<DIV style=\"position: absolute; z-index: %1;\">%2</DIV>").arg(z[i]).arg(names[i]);
+        return out;
+    };
+    const struct {
+        const char *name;
+        QString page;     // the body
+        const char *at;   // the text selected, or with caret the place before it
+        bool caret;
+        int id;
+        QVariant value;
+        QString expect;   // the body's markup afterwards, form F
+        QList<QPair<int, int>> status;
+        int query = 0;    // a GET command, and what it answers afterwards
+        QVariant answer = {};
+    } cases[] = {
+        {"italic", "<p>one two</p>", "two", false, DECMD_ITALIC, {}, "<P>one <I>two</I></P>", {{DECMD_ITALIC, 7}, {DECMD_BOLD, 3}}},
+        {"underline", "<p>one two</p>", "two", false, DECMD_UNDERLINE, {}, "<P>one <U>two</U></P>", {{DECMD_UNDERLINE, 7}}},
+        {"bold off", "<p>one <b>two</b></p>", "two", false, DECMD_BOLD, {}, "<P>one two</P>", {{DECMD_BOLD, 3}}},
+        {"centre", "<p>one</p>", "one", true, DECMD_JUSTIFYCENTER, {}, "<P style=\"text-align: center;\">one</P>", {{DECMD_JUSTIFYCENTER, 7}, {DECMD_JUSTIFYLEFT, 3}}},
+        {"right", "<p>one</p>", "one", true, DECMD_JUSTIFYRIGHT, {}, "<P style=\"text-align: right;\">one</P>", {{DECMD_JUSTIFYRIGHT, 7}, {DECMD_JUSTIFYLEFT, 3}}},
+        {"left", "<p align=center>one</p>", "one", true, DECMD_JUSTIFYLEFT, {}, "<P align=\"center\" style=\"text-align: left;\">one</P>", {{DECMD_JUSTIFYLEFT, 7}, {DECMD_JUSTIFYCENTER, 3}}},
+        {"numbered list", "<p>one</p>", "one", true, DECMD_ORDERLIST, {}, "<OL><LI>one</LI></OL>", {{DECMD_ORDERLIST, 7}, {DECMD_UNORDERLIST, 3}}},
+        {"bulleted list", "<p>one</p>", "one", true, DECMD_UNORDERLIST, {}, "<UL><LI>one</LI></UL>", {{DECMD_UNORDERLIST, 7}, {DECMD_ORDERLIST, 3}}},
+        {"numbered to bulleted", "<ol><li>one</li></ol>", "one", true, DECMD_UNORDERLIST, {}, "<UL><LI>one</LI></UL>", {{DECMD_UNORDERLIST, 7}}},
+        {"indent", "<p>one</p>", "one", true, DECMD_INDENT, {}, "<BLOCKQUOTE style=\"margin: 0 0 0 40px; border: none; padding: 0px;\"><P>one</P></BLOCKQUOTE>", {{DECMD_INDENT, 3}, {DECMD_OUTDENT, 3}}},
+        {"outdent", "<blockquote><p>one</p></blockquote>", "one", true, DECMD_OUTDENT, {}, "<P>one</P>", {{DECMD_INDENT, 3}}},
+        {"remove format", "<p><b><i>one</i></b> two</p>", "one", false, DECMD_REMOVEFORMAT, {}, "<P>one two</P>", {{DECMD_BOLD, 3}, {DECMD_ITALIC, 3}}},
+        {"font name", "<p>one two</p>", "two", false, DECMD_SETFONTNAME, "Arial", "<P>one <FONT face=\"Arial\">two</FONT></P>", {}, DECMD_GETFONTNAME, "Arial"},
+        {"font size", "<p>one two</p>", "two", false, DECMD_SETFONTSIZE, 5, "<P>one <FONT size=\"5\">two</FONT></P>", {}, DECMD_GETFONTSIZE, 5},
+        {"text colour", "<p>one two</p>", "two", false, DECMD_SETFORECOLOR, "#FF0000", "<P>one <FONT color=\"#ff0000\">two</FONT></P>", {}, DECMD_GETFORECOLOR, "#FF0000"},
+        {"background colour", "<p>one two</p>", "two", false, DECMD_SETBACKCOLOR, "#00FF00", "<P>one <SPAN style=\"background-color: rgb(0, 255, 0);\">two</SPAN></P>", {}, DECMD_GETBACKCOLOR, "#00FF00"},
+        {"delete", "<p>one two</p>", "two", false, DECMD_DELETE, {}, "<P>one&nbsp;</P>", {{DECMD_CUT, 1}}},
+        {"delete at a caret", "<p>one two</p>", "two", true, DECMD_DELETE, {}, "<P>one two</P>", {}},
+        {"insert cell", table, "a1", true, DECMD_INSERTCELL, {}, cells("<TR><TD></TD><TD>a1</TD><TD>b1</TD></TR><TR><TD>a2</TD><TD>b2</TD></TR>"), {}},
+        {"delete cells", table, "a1", true, DECMD_DELETECELLS, {}, cells("<TR><TD>b1</TD></TR><TR><TD>a2</TD><TD>b2</TD></TR>"), {}},
+        {"delete columns", table, "a1", true, DECMD_DELETECOLS, {}, cells("<TR><TD>b1</TD></TR><TR><TD>b2</TD></TR>"), {}},
+        {"delete rows", table, "a1", true, DECMD_DELETEROWS, {}, cells("<TR><TD>a2</TD><TD>b2</TD></TR>"), {}},
+        {"last row deleted", "<p>x</p><table><tr><td>a1</td></tr></table>", "a1", true, DECMD_DELETEROWS, {}, "<P>x</P>", {{DECMD_INSERTROW, 1}}},
+        {"merge cells", table, "a1b1", false, DECMD_MERGECELLS, {}, cells("<TR><TD colspan=\"2\">a1b1</TD></TR><TR><TD>a2</TD><TD>b2</TD></TR>"), {}},
+        {"split cell", table, "a1", true, DECMD_SPLITCELL, {}, cells("<TR><TD>a1</TD><TD></TD><TD>b1</TD></TR><TR><TD>a2</TD><TD>b2</TD></TR>"), {}},
+        {"split spanning cell", "<table><tr><td colspan=4>a</td></tr></table>", "a", true, DECMD_SPLITCELL, {}, "<TABLE><TBODY><TR><TD colspan=\"2\">a</TD><TD colspan=\"2\"></TD></TR></TBODY></TABLE>", {}},
+        {"send backward", layers, "two", true, DECMD_SEND_BACKWARD, {}, zIndexes(1, 0, 3), {{DECMD_MAKE_ABSOLUTE, 7}, {DECMD_SEND_BACKWARD, 3}, {DECMD_BRING_TO_FRONT, 3}, {DECMD_LOCK_ELEMENT, 3}}},
+        {"bring forward", layers, "two", true, DECMD_BRING_FORWARD, {}, zIndexes(1, 4, 3), {}},
+        {"send to back", layers, "three", true, DECMD_SEND_TO_BACK, {}, zIndexes(1, 2, 0), {}},
+        {"bring above text", "<div style=\"position:absolute; z-index:-1\">one</div>", "one", true, DECMD_BRING_ABOVE_TEXT, {}, "<DIV style=\"position: absolute; z-index: 0;\">one</DIV>", {}},
+        {"unlink at a caret", "<p>a <a href=\"x.html\">link</a> b</p>", "ink", true, DECMD_UNLINK, {}, "<P>a link b</P>", {}},
+        {"unlink a selection", "<p><a href=\"x.html\">one</a> <a href=\"y.html\">two</a></p>", "one two", false, DECMD_UNLINK, {}, "<P>one two</P>", {}},
+        {"unlink without a link", "<p>one</p>", "one", true, DECMD_UNLINK, {}, "<P>one</P>", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setBody(c.page);
+        selectText(c.at, c.caret);
+        try {
+            ed().ExecCommand(c.id, OLECMDEXECOPT_DONTPROMPTUSER, c.value);
+        } catch (const ComponentError &e) {
+            ADD_FAILURE() << "failed: " << e.what();
+        }
+        const QString after = body();
+        EXPECT_EQ(after, c.expect);
+        for (const auto &st : c.status)
+            EXPECT_EQ(ed().QueryStatus(st.first), st.second) << "status of " << st.first;
+        if (c.query)
+            EXPECT_EQ(ed().ExecCommand(c.query, OLECMDEXECOPT_DONTPROMPTUSER), c.answer);
+    }
+
+    // Each block format gives its markup and is read back by its name ("Paragraph" reads as
+    // "Normal"); a mixed selection has none.
+    const QStringList markup = {"<P>text</P>", "<PRE>text</PRE>", "<ADDRESS>text</ADDRESS>",
+                                "<H1>text</H1>", "<H2>text</H2>", "<H3>text</H3>", "<H4>text</H4>",
+                                "<H5>text</H5>", "<H6>text</H6>", "<OL><LI>text</LI></OL>",
+                                "<UL><LI>text</LI></UL>", "<DIR><LI>text</LI></DIR>",
+                                "<MENU><LI>text</LI></MENU>", "<DL><DT>text</DT></DL>",
+                                "<DL><DD>text</DD></DL>", "<P>text</P>"};
+    const QStringList names = blockFormatNames();
+    ASSERT_EQ(names.size(), markup.size());
+    for (int i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        setBody(i == 0 || i == 15 ? "<h1>text</h1>" : "<p>text</p>");
+        selectText("text", true);
+        ed().ExecCommand(DECMD_SETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER, names[i]);
+        EXPECT_EQ(body(), markup[i]);
+        EXPECT_EQ(ed().ExecCommand(DECMD_GETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER).toString(),
+                  i == 15 ? names[0] : names[i]);
+    }
+    setBody("<h1>one</h1><p>two</p>");
+    selectText("onetwo");
+    EXPECT_TRUE(ed().ExecCommand(DECMD_GETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER).isNull());
+}
+
+// The clipboard is filled and read before the command returns; the find prompt searches
+// forward from the selection; the object model's own commands; commands that cannot run fail.
+TEST_F(PageEditor, ClipboardFindAndObjectModelCommands)
+{
+    QClipboard *clip = QGuiApplication::clipboard();
+    setBody("<p>one <b>two</b> three</p>");
+    selectText("one two");
+    ed().ExecCommand(DECMD_COPY);
+    EXPECT_EQ(clip->text(), "one two");
+    EXPECT_TRUE(clip->mimeData()->html().contains("<B>two</B>")) << clip->mimeData()->html().toStdString();
+    clip->clear();
+    selectText("three", true);
+    ed().ExecCommand(DECMD_COPY);   // nothing selected: the clipboard stays as it was
+    EXPECT_TRUE(clip->text().isEmpty());
+    selectText("three");
+    EXPECT_EQ(ed().QueryStatus(DECMD_CUT), DECMDF_ENABLED);
+    ed().ExecCommand(DECMD_CUT);
+    EXPECT_EQ(clip->text(), "three");
+    EXPECT_EQ(body(), "<P>one <B>two</B>&nbsp;</P>");
+
+    // pasting: plain text escaped with its line ends as BR, HTML as it is, rich text converted
+    auto paste = [&](QMimeData *data) {
+        clip->setMimeData(data);
+        setBody("<p>[]</p>");
+        selectText("]", true);
+        ed().ExecCommand(DECMD_PASTE);
+        return body();
+    };
+    auto *plain = new QMimeData;
+    plain->setText("a\r\nb<c");
+    EXPECT_EQ(paste(plain), "<P>[a<BR>b&lt;c]</P>");
+    auto *html = new QMimeData;
+    html->setHtml("<i onclick=\"x()\">it</i>");
+    html->setText("it");
+    EXPECT_EQ(paste(html), "<P>[<I onclick=\"x()\">it</I>]</P>");
+    auto *rtf = new QMimeData;
+    rtf->setData("text/rtf", "{\\rtf1\\ansi {\\b bold} plain}");
+    EXPECT_TRUE(paste(rtf).contains("<B>bold</B>")) << body().toStdString();
+
+    // the component's own find prompt, then the same search again without it
+    setBody("<p>a cat, <b>cat</b> and <i>Cat</i></p>");
+    selectText("a", true);
+    ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[](QWidget *w) {
+        auto *what = w->findChild<QLineEdit *>("findWhat");
+        ASSERT_NE(what, nullptr);
+        what->setText("cat");
+        ModalAnswerer::pressButton(w, "Find Next");
+        ModalAnswerer::pressButton(w, "Cancel");
+    }});
+    ed().ExecCommand(DECMD_FINDTEXT);
+    EXPECT_EQ(answer.answered(), 1);
+    DomObject hit = ed().DOM().selection().createRange();
+    EXPECT_EQ(hit.text(), "cat");
+    EXPECT_EQ(hit.parentElement().tagName(), "P");
+    ed().ExecCommand(DECMD_FINDTEXT, OLECMDEXECOPT_DONTPROMPTUSER);
+    EXPECT_EQ(ed().DOM().selection().createRange().parentElement().tagName(), "B");
+    ed().ExecCommand(DECMD_FINDTEXT, OLECMDEXECOPT_DONTPROMPTUSER);
+    EXPECT_EQ(ed().DOM().selection().createRange().parentElement().tagName(), "I");
+
+    // select all, and the object model's commands and their state
+    ed().ExecCommand(DECMD_SELECTALL);
+    EXPECT_EQ(ed().DOM().selection().createRange().text(), "a cat, cat and Cat");
+    EXPECT_EQ(ed().QueryStatus(DECMD_SELECTALL), DECMDF_ENABLED);
+    setBody("<p>x2 y</p>");
+    const DomObject doc = ed().DOM();
+    selectText("2");
+    doc.execCommand("SuperScript");
+    EXPECT_TRUE(doc.queryCommandValue("SuperScript"));
+    EXPECT_EQ(body(), "<P>x<SUP>2</SUP> y</P>");
+    doc.execCommand("SubScript");
+    EXPECT_TRUE(doc.queryCommandValue("SubScript"));
+    EXPECT_FALSE(doc.queryCommandValue("SuperScript"));
+    EXPECT_EQ(body(), "<P>x<SUB>2</SUB> y</P>");
+    doc.execCommand("JustifyFull");
+    EXPECT_TRUE(doc.queryCommandValue("JustifyFull"));
+    EXPECT_TRUE(body().contains("text-align: justify")) << body().toStdString();
+
+    // the typing colour at a caret changes nothing; bad values and missing targets fail
+    setBody("<p>one</p>");
+    selectText("one", true);
+    ed().ExecCommand(DECMD_SETFORECOLOR, OLECMDEXECOPT_DONTPROMPTUSER, 0);
+    EXPECT_FALSE(ed().IsDirty());
+    EXPECT_EQ(body(), "<P>one</P>");
+    EXPECT_THROW(ed().ExecCommand(DECMD_SETFONTSIZE, OLECMDEXECOPT_DONTPROMPTUSER, 8), ComponentError);
+    EXPECT_THROW(ed().ExecCommand(DECMD_SETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER, ""), ComponentError);
+    EXPECT_THROW(ed().ExecCommand(DECMD_INSERTCELL), ComponentError);
+    EXPECT_EQ(ed().QueryStatus(DECMD_INSERTROW), DECMDF_DISABLED);
+    setBody("<table><tr><td>a1</td><td>b1</td></tr></table>");
+    selectText("a1", true);
+    EXPECT_THROW(ed().ExecCommand(DECMD_MERGECELLS), ComponentError);
+    EXPECT_FALSE(ed().IsDirty());
+}
+
 TEST_F(PageEditor, PastedMarkupKeepsScriptsAndHandlers)
 {
     load("paste.html", "<html><body><p>one two</p></body></html>");
@@ -193,21 +498,183 @@ TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
     ed().DOM().parentWindow().focus();
     selectText("b", true);
-    QList<int> downs;
-    auto c = QObject::connect(&ed(), &DHTMLEditInterface::onkeydown, [&] {
+    // The handlers read the event through the object model, as the window's handlers do: a
+    // cancelled key down (x), a cancelled key press (q), a replaced character (z becomes w)
+    // and Ctrl+Enter's line feed turned into a plain Enter.
+    QStringList seen;
+    auto log = [&](const char *what, int cancel, int from, int to) {
         DomObject ev = ed().DOM().parentWindow().event();
-        downs << ev.keyCode();
-        if (ev.keyCode() == 'X')
+        const int code = ev.keyCode();
+        if (code == 17)
+            return;   // Ctrl alone
+        seen << QString("%1%2").arg(what).arg(code);
+        if (code == cancel)
             ev.setKeyCode(0);
+        else if (code == from)
+            ev.setKeyCode(to);
+    };
+    auto c1 = QObject::connect(&ed(), &DHTMLEditInterface::onkeydown, [&] { log("d", 'X', 0, 0); });
+    auto c2 = QObject::connect(&ed(), &DHTMLEditInterface::onkeypress, [&] {
+        log("p", 'q', 'z', 'w');
+        if (seen.last() == "p10")
+            ed().DOM().parentWindow().event().setKeyCode(13);
     });
+    auto c3 = QObject::connect(&ed(), &DHTMLEditInterface::onkeyup, [&] { log("u", 0, 0, 0); });
     QWidget *target = ed().view()->focusProxy();
     ASSERT_NE(target, nullptr);
-    QTest::keyClicks(target, "xy");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>ayb</P>"); }, 5000))
+    QTest::keyClicks(target, "xyqz");
+    QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>ayw</P><P>b</P>"); }, 10000))
         << ed().DocumentHTML().toStdString();
-    QObject::disconnect(c);
-    EXPECT_EQ(downs, (QList<int>{'X', 'Y'}));
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    QObject::disconnect(c3);
+    EXPECT_EQ(seen, QStringList({"d88", "u88", "d89", "p121", "u89", "d81", "p113", "u81",
+                                 "d90", "p122", "u90", "d13", "p10", "u13"}));
     EXPECT_TRUE(ed().IsDirty());
+
+    // Typing is undone too: the new paragraph, then the characters typed on in one go, the
+    // second time by the editor's own Ctrl+Z; Ctrl+Y brings them back.
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_TRUE(ed().DocumentHTML().contains("<P>aywb</P>")) << ed().DocumentHTML().toStdString();
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>ab</P>"); }, 10000))
+        << ed().DocumentHTML().toStdString();
+    QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>aywb</P>"); }, 10000))
+        << ed().DocumentHTML().toStdString();
+    ed().hide();
+}
+
+// A point of an element in the view, from the page's own layout.
+static QPoint pointIn(DHTMLEdit &ed, const QString &selector, double fx = 0.5, double fy = 0.5)
+{
+    QVariant v;
+    bool done = false;
+    ed.view()->page()->runJavaScript(
+        QString("(function () { const r = document.querySelector('%1').getBoundingClientRect();"
+                " return [r.left + r.width * %2, r.top + r.height * %3]; })()")
+            .arg(selector)
+            .arg(fx)
+            .arg(fy),
+        QWebEngineScript::ApplicationWorld, [&](const QVariant &r) {
+            v = r;
+            done = true;
+        });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    const QVariantList l = v.toList();
+    return l.size() == 2 ? QPoint(int(l[0].toDouble()), int(l[1].toDouble())) : QPoint();
+}
+
+// A double click as a widget window gets it: press, release, double click, release. (QTest's
+// sends the double click event alone, which the engine does not count as a second click.)
+static void doubleClick(QWidget *w, QPoint pos)
+{
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        QTest::lastMouseTimestamp += 5;
+        QMouseEvent e(t, pos, w->mapToGlobal(pos), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {},
+                      QPointingDevice::primaryPointingDevice());
+        e.setTimestamp(QTest::lastMouseTimestamp);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+// Clicks, double clicks, right clicks and moves of the mouse reach their handlers, which read
+// the element and the keys held through the event object; clicks make object selections, and
+// positioned elements are dragged on the grid unless locked.
+TEST_F(PageEditor, MouseEventsReachTheirHandlersWithTheEventObject)
+{
+    load("mouse.html",
+         "<html><body style=\"margin:0\"><p id=t style=\"margin:0\">some <b>bold</b> text</p>"
+         "<table id=tb border=1 cellspacing=10><tr><td>cell</td></tr></table>"
+         "<img id=pic width=40 height=30 style=\"border:1px solid black\">"
+         "<div id=box style=\"position:absolute; left:300px; top:200px; width:60px; height:30px\">box</div>"
+         "</body></html>");
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    QWidget *target = ed().view()->focusProxy();
+    QStringList seen;
+    auto record = [&](const char *what) {
+        return [&, what] {
+            DomObject ev = ed().DOM().parentWindow().event();
+            seen << QString("%1 %2%3").arg(what, ev.srcElement().tagName(), ev.ctrlKey() ? " ctrl" : "");
+        };
+    };
+    QList<QMetaObject::Connection> cs = {
+        QObject::connect(&ed(), &DHTMLEditInterface::onclick, record("click")),
+        QObject::connect(&ed(), &DHTMLEditInterface::ondblclick, record("dblclick")),
+        QObject::connect(&ed(), &DHTMLEditInterface::onmouseup, record("up")),
+        QObject::connect(&ed(), &DHTMLEditInterface::ShowContextMenu, record("menu")),
+    };
+    auto waitSeen = [&](const QString &last) {
+        return QTest::qWaitFor([&] { return seen.contains(last); }, 10000);
+    };
+
+    // a Ctrl+click on bold text, then a click on the table itself (between its cells)
+    QTest::mouseClick(target, Qt::LeftButton, Qt::ControlModifier, pointIn(ed(), "b"));
+    ASSERT_TRUE(waitSeen("click B ctrl")) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen, QStringList({"up B ctrl", "click B ctrl"}));
+    seen.clear();
+    QTest::mouseClick(target, Qt::LeftButton, {}, pointIn(ed(), "#tb", 0.02, 0.5));
+    ASSERT_TRUE(waitSeen("click TABLE")) << seen.join(", ").toStdString();
+    EXPECT_THROW(ed().DOM().selection().createRange().text(), ComponentError);   // the table is selected
+    QTest::mouseClick(target, Qt::LeftButton, {}, pointIn(ed(), "td"));
+    ASSERT_TRUE(waitSeen("click TD"));
+    EXPECT_EQ(ed().DOM().selection().createRange().parentElement().tagName(), "TD");   // a caret in the cell
+
+    // a double click on the picture keeps it selected as an object
+    seen.clear();
+    doubleClick(target, pointIn(ed(), "#pic"));
+    ASSERT_TRUE(waitSeen("dblclick IMG")) << seen.join(", ").toStdString();
+    EXPECT_THROW(ed().DOM().selection().createRange().pasteHTML("x"), ComponentError);
+    EXPECT_LT(ed().QueryStatus(DECMD_SETBLOCKFMT), DECMDF_ENABLED);
+    EXPECT_LT(ed().QueryStatus(DECMD_BOLD), DECMDF_ENABLED);
+    EXPECT_EQ(ed().QueryStatus(DECMD_CUT), DECMDF_ENABLED);
+    EXPECT_EQ(ed().QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_ENABLED);
+    ed().ExecCommand(DECMD_MAKE_ABSOLUTE);
+    EXPECT_EQ(ed().QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_LATCHED);
+    EXPECT_TRUE(ed().DocumentHTML().contains(QRegularExpression("<IMG id=\"pic\" [^>]*position: absolute; left: \\d+px; top: \\d+px;")))
+        << ed().DocumentHTML().toStdString();
+
+    // a right click asks for the context menu with the element under the mouse
+    seen.clear();
+    QTest::mouseClick(target, Qt::RightButton, {}, pointIn(ed(), "#t", 0.9, 0.5));
+    ASSERT_TRUE(waitSeen("menu P")) << seen.join(", ").toStdString();
+
+    // moves reach onmousemove and onmouseover
+    int moves = 0, overs = 0;
+    cs << QObject::connect(&ed(), &DHTMLEditInterface::onmousemove, [&] { ++moves; });
+    cs << QObject::connect(&ed(), &DHTMLEditInterface::onmouseover, [&] {
+        if (ed().DOM().parentWindow().event().srcElement().tagName() == "TD")
+            ++overs;
+    });
+    QTest::mouseMove(target, pointIn(ed(), "td", 0.3));
+    QTest::mouseMove(target, pointIn(ed(), "td", 0.7));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moves >= 2 && overs >= 1; }, 10000)) << moves << " " << overs;
+
+    // a positioned element dragged lands on the grid; locked, it stays
+    ed().setSnapToGrid(true);
+    auto drag = [&](QPoint from, QPoint by) {
+        QTest::mousePress(target, Qt::LeftButton, {}, from);
+        QTest::mouseMove(target, from + by / 2);
+        QTest::mouseMove(target, from + by);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, from + by);
+    };
+    seen.clear();
+    drag(pointIn(ed(), "#box"), QPoint(-170, -60));
+    ASSERT_TRUE(waitSeen("up DIV")) << seen.join(", ").toStdString();
+    EXPECT_TRUE(ed().DocumentHTML().contains("left: 150px; top: 150px;")) << ed().DocumentHTML().toStdString();
+    ed().ExecCommand(DECMD_LOCK_ELEMENT);
+    seen.clear();
+    drag(pointIn(ed(), "#box"), QPoint(120, 60));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.filter("up ").isEmpty(); }, 10000));   // released beside the box
+    EXPECT_TRUE(ed().DocumentHTML().contains("left: 150px; top: 150px;"));
+    ed().setSnapToGrid(false);
+    for (const auto &c : cs)
+        QObject::disconnect(c);
     ed().hide();
 }
 
@@ -232,3 +699,4 @@ TEST_F(PageEditor, DocumentHtmlWriteReplacesThePageAtOnce)
     EXPECT_THROW(old.tagName(), ComponentError);   // a handle of the page before
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() > 0; }, 5000));
 }
+
