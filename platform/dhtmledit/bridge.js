@@ -850,23 +850,43 @@
     return { text: textOf(r.cloneContents()), html: rangeHtml(r) };
   };
   Z.paste = function (html) { if (objSel) exec(5004); insertHtml(html); return true; };
+  // The whole document: the doctype, the root element and the comments the page has before
+  // or after its root element, which are part of the user's text too.
   Z.documentHtml = function () {
-    const dt = document.doctype;
-    let head = '';
-    if (dt) {
-      head = '<!DOCTYPE ' + dt.name;
-      if (dt.publicId) head += ' PUBLIC "' + dt.publicId + '"';
-      if (dt.systemId) head += (dt.publicId ? '' : ' SYSTEM') + ' "' + dt.systemId + '"';
-      head += '>\r\n';
+    const parts = [];
+    for (const n of document.childNodes) {
+      if (n.nodeType === Node.DOCUMENT_TYPE_NODE) {
+        let t = '<!DOCTYPE ' + n.name;
+        if (n.publicId) t += ' PUBLIC "' + n.publicId + '"';
+        if (n.systemId) t += (n.publicId ? '' : ' SYSTEM') + ' "' + n.systemId + '"';
+        parts.push(t + '>');
+      } else if (n.nodeType === Node.COMMENT_NODE) {
+        parts.push('<!--' + n.data + '-->');
+      } else if (n.nodeType === Node.ELEMENT_NODE) {
+        parts.push(n.outerHTML);
+      }
     }
-    return head + document.documentElement.outerHTML;
+    return parts.join('\r\n');
   };
   Z.replaceDocument = function (html) {
     const d = new DOMParser().parseFromString(html, 'text/html');
     setObjSel(null);
     const keepBase = document.querySelector('base[' + AID + ']');
+    // The comments around the root element come along with it.
+    const around = [];
+    let before = true;
+    for (const n of Array.from(d.childNodes)) {
+      if (n.nodeType === Node.ELEMENT_NODE) before = false;
+      else if (n.nodeType === Node.COMMENT_NODE) around.push([before, n.data]);
+    }
     const root = document.adoptNode(d.documentElement);
     document.replaceChild(root, document.documentElement);
+    for (const n of Array.from(document.childNodes))
+      if (n.nodeType === Node.COMMENT_NODE) document.removeChild(n);
+    for (const [first, text] of around) {
+      const c = document.createComment(text);
+      if (first) document.insertBefore(c, root); else document.appendChild(c);
+    }
     if (keepBase) (document.head || root).insertBefore(keepBase, (document.head || root).firstChild);
     start();
     return true;

@@ -700,3 +700,19 @@ TEST_F(PageEditor, DocumentHtmlWriteReplacesThePageAtOnce)
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() > 0; }, 5000));
 }
 
+
+// Comments before and after the root element are the user's text too: they survive a load and
+// a write of the whole document, each on its side of the root.
+TEST_F(PageEditor, CommentsAroundTheRootElementAreKept)
+{
+    load("around.html", "<!-- made by hand --><html><body><p>x</p></body></html>\n<!-- end of page -->");
+    const QString loaded = ed().DocumentHTML();
+    const int before = int(loaded.indexOf("<!-- made by hand -->")), root = int(loaded.indexOf("<HTML>")),
+              after = int(loaded.indexOf("<!-- end of page -->"));
+    EXPECT_TRUE(before >= 0 && before < root && root < after) << loaded.toStdString();
+    ed().setDocumentHTML("<!-- a --><html><body><p>y</p></body></html><!-- b -->");
+    const QString written = ed().DocumentHTML();
+    EXPECT_TRUE(written.startsWith("<!-- a -->")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith("<!-- b -->")) << written.toStdString();
+    EXPECT_FALSE(written.contains("made by hand")) << "the old page's comments go with it";
+}
