@@ -390,8 +390,17 @@
       if (needBreak) { if (!/\r\n$/.test(out)) out += '\r\n'; needBreak = false; }
       out += s;
     }
+    // Blank source text beside a block, or at the edge of its parent, is not shown.
+    function blankBesideBlock(n) {
+      if (!/^[ \t\r\n\f]*$/.test(n.data)) return false;
+      const side = (s) => !s || (s.nodeType === 1 && BLOCKS.test(s.tagName)) || s.nodeType === 8;
+      return side(n.previousSibling) || side(n.nextSibling);
+    }
     function walk(n) {
-      if (n.nodeType === 3) { put(n.data.replace(/\u00a0/g, ' ').replace(/\r\n|\r|\n/g, ' ')); return; }
+      if (n.nodeType === 3) {
+        if (!blankBesideBlock(n)) put(n.data.replace(/\u00a0/g, ' ').replace(/\r\n|\r|\n/g, ' '));
+        return;
+      }
       if (n.nodeType !== 1 && n.nodeType !== 11) return;
       const tag = n.nodeType === 1 ? n.tagName : '';
       if (tag === 'SCRIPT' || tag === 'STYLE' || tag === 'HEAD' || tag === 'TITLE' || isAidNode(n)) return;
