@@ -651,7 +651,9 @@ TEST_F(PageEditor, MouseEventsReachTheirHandlersWithTheEventObject)
         if (ed().DOM().parentWindow().event().srcElement().tagName() == "TD")
             ++overs;
     });
+    // The engine joins moves that arrive within one frame: the second waits for the first.
     QTest::mouseMove(target, pointIn(ed(), "td", 0.3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moves >= 1; }, 10000));
     QTest::mouseMove(target, pointIn(ed(), "td", 0.7));
     EXPECT_TRUE(QTest::qWaitFor([&] { return moves >= 2 && overs >= 1; }, 10000)) << moves << " " << overs;
 
