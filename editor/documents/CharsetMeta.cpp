@@ -1,5 +1,7 @@
 #include "CharsetMeta.h"
 
+#include "platform/webbrowser/CharacterReferences.h"
+
 #include "DocumentDialogText.h"
 #include "DocumentText.h"
 
@@ -223,38 +225,23 @@ QByteArray EncodePage(const QString &text, const QString &charset, bool *exact)
     lf.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
     const QByteArray conv = ConverterName(charset);
-    QHash<char32_t, bool> canHold;
-    auto holds = [&](char32_t cp) {
-        if (cp < 0x80)
+    QHash<QString, bool> canHold;
+    auto holds = [&](const QString &one) {
+        if (one.size() == 1 && one[0].unicode() < 0x80)
             return true;
         if (conv.isEmpty())
             return false;
-        auto found = canHold.constFind(cp);
+        auto found = canHold.constFind(one);
         if (found != canHold.constEnd())
             return *found;
-        const QString one = QString::fromUcs4(&cp, 1);
         QStringEncoder enc(conv.constData());
         const QByteArray b = enc.encode(one);
         QStringDecoder dec(conv.constData());
         const bool ok = !enc.hasError() && QString(dec.decode(b)) == one;
-        canHold.insert(cp, ok);
+        canHold.insert(one, ok);
         return ok;
     };
-
-    bool allHeld = true;
-    QString escaped;
-    escaped.reserve(lf.size());
-    const QList<uint> ucs = lf.toUcs4();
-    for (const uint cp : ucs) {
-        if (holds(cp)) {
-            escaped += QString::fromUcs4(reinterpret_cast<const char32_t *>(&cp), 1);
-        } else {
-            allHeld = false;
-            escaped += QStringLiteral("&#") + QString::number(cp) + QLatin1Char(';');
-        }
-    }
-    if (exact)
-        *exact = allHeld;
+    const QString escaped = platform::WithCharacterReferences(lf, holds, exact);
 
     DocumentText::Format f;
     f.encoding = conv.isEmpty() ? QByteArray("UTF-8") : conv;
@@ -265,9 +252,8 @@ QByteArray EncodePage(const QString &text, const QString &charset, bool *exact)
     if (ok)
         return bytes;
     // A stateful converter that refused the whole text: ASCII with references still says it all.
-    QString ascii;
-    for (const uint cp : ucs)
-        ascii += cp < 0x80 ? QString(QChar(char16_t(cp))) : QStringLiteral("&#") + QString::number(cp) + QLatin1Char(';');
+    const QString ascii =
+        platform::WithCharacterReferences(lf, [](const QString &one) { return one.size() == 1 && one[0].unicode() < 0x80; });
     if (exact)
         *exact = false;
     f.encoding = "UTF-8";

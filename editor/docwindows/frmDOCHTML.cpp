@@ -12,6 +12,7 @@
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/webbrowser/CharacterReferences.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -986,29 +987,6 @@ bool frmDOCHTML::FileLoad(const QString &path)
     return true;
 }
 
-namespace {
-// Characters the page's encoding cannot hold become character references, so nothing the
-// user typed is dropped when the page is written in its own encoding.
-QString referencesForUnencodable(const QString &text, const DocumentText::Format &format)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const QString ch = text.mid(i, pair ? 2 : 1);
-        bool ok = true;
-        DocumentText::Encode(ch, format, false, &ok);
-        if (ok)
-            out += ch;
-        else
-            out += QStringLiteral("&#%1;").arg(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode());
-        if (pair)
-            ++i;
-    }
-    return out;
-}
-} // namespace
-
 DocumentText::Format frmDOCHTML::SaveFormat(const QString &text) const
 {
     // A page is read back in the charset it declares, so that is the charset it is written in.
@@ -1039,7 +1017,12 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
     else
         bytes = DocumentText::Encode(text, format, true, &ok);
     if (!ok) {
-        text = referencesForUnencodable(text, format);
+        // What the charset cannot hold is kept as character references, so nothing typed is lost.
+        text = platform::WithCharacterReferences(text, [&](const QString &ch) {
+            bool held = true;
+            DocumentText::Encode(ch, format, false, &held);
+            return held;
+        });
         bytes = DocumentText::Encode(text, format, true, &ok);
     }
     if (!ok) {

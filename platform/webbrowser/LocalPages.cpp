@@ -1,5 +1,7 @@
 #include "LocalPages.h"
 
+#include "CharacterReferences.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -223,27 +225,17 @@ QByteArray encodePage(const QString &text, const QString &encodingName)
     if (encodingName == "windows-1252")
         return toCp1252(text);
     if (encodingName != "UTF-8") {
-        QStringEncoder e(encodingName.toLatin1().constData(), QStringEncoder::Flag::Stateless);
-        if (e.isValid()) {
-            const QByteArray whole = e.encode(text);
-            if (!e.hasError() && QStringDecoder(encodingName.toLatin1().constData()).decode(whole) == text)
-                return whole;
+        const QByteArray name = encodingName.toLatin1();
+        auto holds = [&](const QString &t) {
+            QStringEncoder e(name.constData(), QStringEncoder::Flag::Stateless);
+            const QByteArray b = e.encode(t);
+            return !e.hasError() && QString(QStringDecoder(name.constData()).decode(b)) == t;
+        };
+        if (QStringEncoder(name.constData()).isValid()) {
             // What the charset cannot hold is written as a character reference.
-            e = QStringEncoder(encodingName.toLatin1().constData(), QStringEncoder::Flag::Stateless);
-            QByteArray out;
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-                const QString ch = text.mid(i, pair ? 2 : 1);
-                QByteArray b = e.encode(ch);
-                if (e.hasError() || QStringDecoder(encodingName.toLatin1().constData()).decode(b) != ch) {
-                    e = QStringEncoder(encodingName.toLatin1().constData(), QStringEncoder::Flag::Stateless);
-                    b = QByteArray("&#") + QByteArray::number(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode()) + ";";
-                }
-                out += b;
-                if (pair)
-                    ++i;
-            }
-            return out;
+            const QString held = holds(text) ? text : WithCharacterReferences(text, holds);
+            QStringEncoder e(name.constData(), QStringEncoder::Flag::Stateless);
+            return e.encode(held);
         }
     }
     return text.toUtf8();
