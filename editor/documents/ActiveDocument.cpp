@@ -3,6 +3,7 @@
 #include "DocumentWindow.h"
 #include "clsDOCUMENTS.h"
 #include "docwindows/WorkingCopy.h"
+#include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -34,15 +35,6 @@ bool readText(QObject *o, QString *text)
     return false;
 }
 
-template <class F> bool step(F f)
-{
-    try {
-        f();
-        return true;
-    } catch (const platform::ComponentError &) {
-        return false;
-    }
-}
 } // namespace
 
 DocumentWindow *Window() { return svc::clsDOCUMENTS ? svc::clsDOCUMENTS->ActiveDocument() : nullptr; }
@@ -74,19 +66,19 @@ bool SetSourceText(QWidget *form, const QString &text)
 bool PageEditorHTML(QWidget *form, QString *html)
 {
     platform::DHTMLEditInterface *ed = PageEditor(form);
-    return ed && step([&] { *html = ed->DocumentHTML(); });
+    return ed && platform::step([&] { *html = ed->DocumentHTML(); });
 }
 
 bool PageEditorLoad(QWidget *form, const QString &path)
 {
     platform::DHTMLEditInterface *ed = PageEditor(form);
-    return ed && !path.isEmpty() && step([&] { ed->LoadDocument(path); });
+    return ed && !path.isEmpty() && platform::step([&] { ed->LoadDocument(path); });
 }
 
 bool PageEditorPaste(QWidget *form, const QString &html)
 {
     platform::DHTMLEditInterface *ed = PageEditor(form);
-    return ed && step([&] { ed->DOM().selection().createRange().pasteHTML(html); });
+    return ed && platform::step([&] { ed->DOM().selection().createRange().pasteHTML(html); });
 }
 
 bool TextBoxText(QWidget *form, QString *text)

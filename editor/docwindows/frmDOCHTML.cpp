@@ -1,7 +1,7 @@
 #include "frmDOCHTML.h"
 
 #include "CaretStatus.h"
-#include "ComponentStep.h"
+#include "platform/dhtmledit/ComponentStep.h"
 #include "ViewTabs.h"
 #include "WorkingCopy.h"
 

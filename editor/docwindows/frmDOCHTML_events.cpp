@@ -3,7 +3,7 @@
 // menus, and the positioning commands.
 #include "frmDOCHTML.h"
 
-#include "ComponentStep.h"
+#include "platform/dhtmledit/ComponentStep.h"
 #include "PageEditorKeys.h"
 #include "PageSelectionRecords.h"
 

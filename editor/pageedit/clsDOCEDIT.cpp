@@ -1,23 +1,11 @@
 #include "clsDOCEDIT.h"
 
-#include "ActivePageEditor.h"
-
-#include "mainwindow/mdiPRGMAIN.h"
+#include "documents/ActiveDocument.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
-#include "startup/Forms.h"
-
-platform::DHTMLEditInterface *ActivePageEditor()
-{
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
-    QWidget *form = m ? m->ActiveForm() : nullptr;
-    if (!form || form->property("Tag").toString() != "HTML")
-        return nullptr;
-    return form->findChild<platform::DHTMLEditInterface *>("dhtmlEDITOR");
-}
 
 void clsDOCEDIT::BulletsSelect()
 {
-    if (platform::DHTMLEditInterface *e = ActivePageEditor()) {
+    if (platform::DHTMLEditInterface *e = ActiveDocument::PageEditor(ActiveDocument::Form())) {
         try {
             e->ExecCommand(platform::DECMD_UNORDERLIST, platform::OLECMDEXECOPT_DONTPROMPTUSER);
         } catch (...) {
