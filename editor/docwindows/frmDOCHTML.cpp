@@ -13,6 +13,7 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/webbrowser/CharacterReferences.h"
+#include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -992,8 +993,8 @@ DocumentText::Format frmDOCHTML::SaveFormat(const QString &text) const
     // A page is read back in the charset it declares, so that is the charset it is written in.
     DocumentText::Format format = m_saved.format;
     QString declared = CharsetMeta::DeclaredCharset(text).trimmed().toLower();
-    // The labels browsers read as Windows-1252.
-    if (QStringList{"iso-8859-1", "latin1", "us-ascii", "ascii", "cp1252", "x-cp1252"}.contains(declared))
+    // The labels the page engine reads as Windows-1252.
+    if (platform::localpages::isCp1252Name(declared))
         declared = "windows-1252";
     const QByteArray name = declared.isEmpty() ? QByteArray() : CharsetMeta::ConverterName(declared);
     if (!name.isEmpty() && name.compare(format.encoding, Qt::CaseInsensitive) != 0) {
@@ -1006,9 +1007,6 @@ DocumentText::Format frmDOCHTML::SaveFormat(const QString &text) const
 bool frmDOCHTML::FileSave(const QString &path, QString *error)
 {
     QString text = NewestText();
-    // The editors hand out CR LF; the file keeps its own line ends.
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace('\r', '\n');
     const DocumentText::Format format = SaveFormat(text);
     QByteArray bytes;
     bool ok = true;

@@ -170,13 +170,14 @@ QByteArray toCp1252(const QString &text)
     return out;
 }
 
+
+}
+
 bool isCp1252Name(const QString &n)
 {
     static const QStringList names = {"windows-1252", "cp1252", "iso-8859-1", "latin1",
                                       "iso8859-1", "us-ascii", "ascii", "x-cp1252"};
     return names.contains(n.toLower());
-}
-
 }
 
 QString decodePage(const QByteArray &bytes, QString *encodingName)

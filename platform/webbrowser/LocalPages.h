@@ -21,6 +21,9 @@ QString pathOf(const QUrl &url);
 // What the user sees: a local page as "file:///…", anything else unchanged.
 QString displayUrl(const QUrl &url);
 
+// True for the charset labels read as Windows-1252 (iso-8859-1, us-ascii and the like).
+bool isCp1252Name(const QString &name);
+
 // Decodes page bytes: a BOM first, then a META charset the decoder knows, then UTF-8 when the
 // bytes are valid UTF-8, else Windows-1252. encodingName (optional) receives the name used.
 QString decodePage(const QByteArray &bytes, QString *encodingName = nullptr);
