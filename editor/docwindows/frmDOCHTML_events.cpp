@@ -84,16 +84,9 @@ QString statusPanel1Text()
 void linkCommandsEnable(bool on)
 {
     frmSTORE *store = Form<frmSTORE>();
-    for (const char *name : {"mnuHLINKLINKREMOVE", "mnuHLINKLINKOPEN", "mnuPICTUREHLINKDEL", "mnuPICTUREHLINKOPEN",
-                             "mnuTABLEHLINKDEL", "mnuTABLEHLINKOPEN"})
-        if (QAction *a = store->findChild<QAction *>(QString::fromLatin1(name)))
-            a->setEnabled(on);
-}
-
-void menuCheck()
-{
-    frmSTORE *store = Form<frmSTORE>();
-    QMetaObject::invokeMethod(store, "MENUCHECK");
+    for (QAction *a : {store->mnuHLINKLINKREMOVE, store->mnuHLINKLINKOPEN, store->mnuPICTUREHLINKDEL,
+                       store->mnuPICTUREHLINKOPEN, store->mnuTABLEHLINKDEL, store->mnuTABLEHLINKOPEN})
+        a->setEnabled(on);
 }
 
 } // namespace
@@ -423,7 +416,7 @@ void frmDOCHTML::LinkOpen(const QString &filteredLink)
 
 void frmDOCHTML::dhtmlEDITOR_ondblclick()
 {
-    menuCheck();
+    Form<frmSTORE>()->MENUCHECK();
     QString tag;
     step([&] { tag = dhtmlEDITOR->DOM().parentWindow().event().srcElement().tagName(); });
     if (!svc::clsDOCEDIT)
@@ -526,7 +519,7 @@ void frmDOCHTML::dhtmlEDITOR_onmouseup()
 
 void frmDOCHTML::dhtmlEDITOR_ShowContextMenu()
 {
-    menuCheck();
+    Form<frmSTORE>()->MENUCHECK();
     QString tag;
     std::optional<bool> ctrl;
     step([&] {
