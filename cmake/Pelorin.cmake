@@ -1,11 +1,13 @@
 # Shared build helpers.
 
-# Qt headers every target includes; precompiled once per target so a clean build stays quick.
-set(PELORIN_PCH_HEADERS
-  <QtCore/QtCore>
-  <QtGui/QtGui>
-  <QtWidgets/QtWidgets>
-)
+# One slim precompiled header, built once and reused by every library and executable; the
+# tests' entry point precompiles the same header with GoogleTest added and the tests reuse that.
+set(PELORIN_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch/pelorin_pch.h)
+set(PELORIN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+add_library(pelorin_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pelorin_pch.cpp)
+target_link_libraries(pelorin_pch PRIVATE Qt6::Widgets)
+target_precompile_headers(pelorin_pch PRIVATE ${PELORIN_PCH_HEADER})
+target_compile_options(pelorin_pch PRIVATE ${PELORIN_WARNINGS})
 
 # pelorin_library(<target> SHARED|STATIC DIRS <dirs...> LIBS <libs...>)
 # Every .cpp/.h under the given folders belongs to the target, so a new file needs no edit here.
@@ -23,8 +25,8 @@ function(pelorin_library target kind)
   add_library(${target} ${kind} ${srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_LIBS})
-  target_precompile_headers(${target} PRIVATE ${PELORIN_PCH_HEADERS})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_precompile_headers(${target} REUSE_FROM pelorin_pch)
+  target_compile_options(${target} PRIVATE ${PELORIN_WARNINGS})
 endfunction()
 
 # The environment every test runs in: no display, no GPU, no sandbox (CI runs as root).

@@ -4,10 +4,9 @@
 set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-svg-dev
-  qt6-image-formats-plugins libqt6svg6 libgl-dev
-  libgumbo-dev libgtest-dev libgmock-dev
-  wamerican wbritish
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
+  libqt6svg6 libgl-dev
+  libgtest-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core adwaita-icon-theme
 )
 missing=()

@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace {
 DocumentWindowFactory &htmlFactory()

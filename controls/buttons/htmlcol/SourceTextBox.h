@@ -3,6 +3,7 @@
 // colours the source box keeps for them. It hands its keys, mouse and paint to its owner, which
 // raises the events and puts the colours of the lines on show into their layouts.
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 class HTMLCol;
 

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include <QLabel>
+#include <QStatusBar>
 
 TEST_F(MainWindowTest, HelpLineSentences)
 {
