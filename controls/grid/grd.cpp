@@ -14,6 +14,7 @@
 #include "platform/controlsupport/ControlSupport.h"
 #include "platform/shell/Twips.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <cmath>
 
@@ -105,7 +106,9 @@ grd::grd(QWidget *parent) : QWidget(parent)
     framGrdchkBOX = new grdchk(this);
     framGrdchkBOX->setObjectName(QStringLiteral("framGrdchkBOX"));
     framGrdchkBOX->setBackColor(0xFFFFFF);
-    place(framGrdchkBOX, 0, 0, 315, 255);
+    const QRect box = framGrdchkBOX->box()->geometry();
+    place(framGrdchkBOX, 0, 0, qMax(315, platform::pixelsToTwips(box.right() + 3)),
+          qMax(255, platform::pixelsToTwips(box.bottom() + 2)));
     framGrdchkBOX->hide();
 
     framcCframHEADER = new cframe(this);

@@ -34,8 +34,10 @@ grdchk::grdchk(QWidget *parent) : QWidget(parent)
     chkBOX = new CheckBox(this);
     chkBOX->setObjectName(QStringLiteral("chkBOX"));
     chkBOX->setAutoFillBackground(true);
-    chkBOX->setGeometry(platform::twipsToPixels(60), platform::twipsToPixels(15), platform::twipsToPixels(195),
-                        platform::twipsToPixels(195));
+    // The style's indicator may need more than the design's 195 twips.
+    const QSize design(platform::twipsToPixels(195), platform::twipsToPixels(195));
+    chkBOX->setGeometry(QRect(QPoint(platform::twipsToPixels(60), platform::twipsToPixels(15)),
+                              chkBOX->sizeHint().expandedTo(design)));
     chkBOX->installEventFilter(this);
     setFocusProxy(chkBOX);
     // The box reports a click whenever its state changes, by the user or by code.
