@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -127,14 +128,22 @@ void GridTextBox::keyPressEvent(QKeyEvent *e)
     QLineEdit::keyPressEvent(e);
 }
 
-void GridTextBox::contextMenuEvent(QContextMenuEvent *e)
+QMenu *GridTextBox::contextMenu()
 {
     QMenu *menu = createStandardContextMenu();
+    // The standard Paste is known by its text: "&Paste" and its shortcut.
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction *a : menu->actions())
-        if (a->objectName() == QLatin1String("edit-paste")) {
+        if (a->text().startsWith(paste)) {
             a->disconnect();
             connect(a, &QAction::triggered, this, [this] { insertFiltered(QGuiApplication::clipboard()->text()); });
         }
+    return menu;
+}
+
+void GridTextBox::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = contextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
 }

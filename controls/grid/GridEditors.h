@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ public:
     explicit GridTextBox(QWidget *parent = nullptr);
     // Inserts text at the caret as a paste does: the refused characters left out.
     void insertFiltered(const QString &text);
+    // The box's context menu, whose Paste inserts filtered text.
+    QMenu *contextMenu();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

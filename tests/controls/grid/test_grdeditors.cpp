@@ -218,6 +218,15 @@ TEST_F(GridFixture, RefusedCharactersAndFilteredPaste)
     txt->setText("1");
     QTest::keyClick(txt, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(txt->text(), "1xyzw") << "a paste into the editor takes no refused character";
+    std::unique_ptr<QMenu> menu(txt->contextMenu());
+    int pastes = 0;
+    for (QAction *a : menu->actions())
+        if (a->text().startsWith("&Paste")) {
+            ++pastes;
+            a->trigger();
+        }
+    EXPECT_EQ(pastes, 1);
+    EXPECT_EQ(txt->text(), "1xyzwxyzw") << "and so does the context menu's Paste";
     g->BoxHide();
 }
 
