@@ -12,7 +12,12 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-QString generator() { return QStringLiteral("<meta name=\"generator\" content=") + modTEXTLIB::strPRODUCTNAME + QLatin1Char('>'); }
+// The product name has a blank, so its value is quoted: unquoted, a browser reads "HTML" as
+// an attribute of its own.
+QString generator()
+{
+    return QStringLiteral("<meta name=\"generator\" content=\"") + modTEXTLIB::strPRODUCTNAME + QStringLiteral("\">");
+}
 
 QString head(const QString &title)
 {

@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 
 namespace {
@@ -141,6 +142,7 @@ frmFRAMESET::frmFRAMESET(QWidget *parent)
     : DocumentDialog(parent, QStringLiteral("frmFRAMESET"), QStringLiteral("New Frameset"), Placement::Position,
                      Placement::Position)
 {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::twipsToPixels(7650), platform::twipsToPixels(5400));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
@@ -160,7 +162,8 @@ frmFRAMESET::frmFRAMESET(QWidget *parent)
     lsvTEMPLATES->setMovement(QListView::Static);
     lsvTEMPLATES->setResizeMode(QListView::Adjust);
     lsvTEMPLATES->setWordWrap(true);
-    lsvTEMPLATES->setSpacing(2);
+    lsvTEMPLATES->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvTEMPLATES->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placeTwips(lsvTEMPLATES, 135, 1485, 2715, 3075);
     label(QStringLiteral("lblTemplates"), QStringLiteral("Te&mplates:"), this, 135, 1215)->setBuddy(lsvTEMPLATES);
 
@@ -211,7 +214,7 @@ frmFRAMESET::frmFRAMESET(QWidget *parent)
         placeTwips(panel, 3060, 2700, 4740, 1950);
         txtFILENAME[k] = new QLineEdit(QStringLiteral("Frame%1.html").arg(n), panel);
         txtFILENAME[k]->setObjectName(QStringLiteral("txtFILENAME") + n);
-        placeTwips(txtFILENAME[k], 1800, 30, 2340, 315);
+        placeTwips(txtFILENAME[k], 2070, 30, 2070, 315);
         label(QStringLiteral("lblFILE") + n, QStringLiteral("&File name:"), panel, 720, 75)->setBuddy(txtFILENAME[k]);
         optFRAME[k] = new QPushButton(QStringLiteral("..."), panel);
         optFRAME[k]->setObjectName(QStringLiteral("optFRAME") + n);
@@ -220,11 +223,11 @@ frmFRAMESET::frmFRAMESET(QWidget *parent)
         placeTwips(optFRAME[k], 4185, 30, 375, 315);
         txtNAME[k] = new QLineEdit(QStringLiteral("Frame%1.html").arg(n), panel);
         txtNAME[k]->setObjectName(QStringLiteral("txtNAME") + n);
-        placeTwips(txtNAME[k], 1800, 450, 2760, 315);
+        placeTwips(txtNAME[k], 2070, 450, 2490, 315);
         label(QStringLiteral("lblNAME") + n, QStringLiteral("Frame &name:"), panel, 720, 495)->setBuddy(txtNAME[k]);
         label(QStringLiteral("lblSIZE") + n, QStringLiteral("Frame size:"), panel, 720, 915);
-        label(QStringLiteral("lblH") + n, QStringLiteral("H:"), panel, 1800, 915);
-        label(QStringLiteral("lblW") + n, QStringLiteral("W:"), panel, 2760, 915);
+        label(QStringLiteral("lblH") + n, QStringLiteral("H:"), panel, 2070, 915);
+        label(QStringLiteral("lblW") + n, QStringLiteral("W:"), panel, 3030, 915);
         QLineEdit **boxes[] = {&txtHSIZE[k], &txtWSIZE[k]};
         const char *names[] = {"txtHSIZE", "txtWSIZE"};
         for (int i = 0; i < 2; ++i) {
@@ -237,15 +240,15 @@ frmFRAMESET::frmFRAMESET(QWidget *parent)
             pal.setColor(QPalette::Base, modSYSCOLORS::ToQColor(kButtonFaceColour));
             box->setPalette(pal);
             box->setText(i == 0 ? m_sample.H[k] : m_sample.W[k]);
-            placeTwips(box, i == 0 ? 2040 : 3000, 900, 555, 285);
+            placeTwips(box, i == 0 ? 2310 : 3270, 900, 555, 285);
         }
         chkSCROLL[k] = new QCheckBox(QStringLiteral("&Use scrollbar"), panel);
         chkSCROLL[k]->setObjectName(QStringLiteral("chkSCROLL") + n);
         chkSCROLL[k]->setChecked(true);
-        placeTwips(chkSCROLL[k], 1800, 1260, 2760, 285);
+        placeTwips(chkSCROLL[k], 2070, 1260, 2490, 285);
         chkRESIZE[k] = new QCheckBox(QStringLiteral("&Enable to resize frame"), panel);
         chkRESIZE[k]->setObjectName(QStringLiteral("chkRESIZE") + n);
-        placeTwips(chkRESIZE[k], 1800, 1575, 2760, 285);
+        placeTwips(chkRESIZE[k], 2070, 1575, 2490, 285);
         connect(optFRAME[k], &QPushButton::clicked, this, [this, k] { optFRAME_Click(k + 1); });
     }
 
@@ -289,11 +292,18 @@ void frmFRAMESET::Load()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
+    // The labels take the size of the font they were given.
+    for (QLabel *l : findChildren<QLabel *>())
+        l->adjustSize();
     for (int k = 0; k < 4; ++k)
         if (svc::clsOBJECTS)
             svc::clsOBJECTS->ButtonReposition(optFRAME[k], txtFILENAME[k]);
     templateApply(1);
 
+    // One template to a row, its caption under its picture.
+    const int row = lsvTEMPLATES->width() - 2 * lsvTEMPLATES->frameWidth() -
+                    lsvTEMPLATES->verticalScrollBar()->sizeHint().width() - 2;
+    lsvTEMPLATES->setGridSize(QSize(row, FramesetIcons::kHeight + 2 * lsvTEMPLATES->fontMetrics().height() + 6));
     const QSignalBlocker quiet(lsvTEMPLATES);
     lsvTEMPLATES->clear();
     for (int n = 1; n <= FramesetLayout::kTemplateCount; ++n) {
@@ -302,7 +312,6 @@ void frmFRAMESET::Load()
                                          QString::fromLatin1(t->Caption));
         item->setData(Qt::UserRole, n);
         item->setData(Qt::UserRole + 1, QString::fromLatin1(t->Key));
-        item->setSizeHint(QSize(lsvTEMPLATES->viewport()->width() - 8, FramesetIcons::kHeight + 2 * fontMetrics().height() + 4));
         lsvTEMPLATES->addItem(item);
     }
     // The numbers are the positions in caption order.

@@ -1,6 +1,7 @@
 // The sample's layout model: every worked layout of the fourteen templates, each bar's
 // relayout, the refused negative sizes and the bound on a drag.
 #include "common/TestEnv.h"
+#include "framesets/FramesetIcons.h"
 #include "framesets/FramesetLayout.h"
 
 #include <cmath>
@@ -319,4 +320,29 @@ TEST(FramesetLayout, TheBoundsOfTheHeaderBar)
     // Bar 3 of the header and footer cannot pass the middle frame's top.
     const Sample hf = run(3, {});
     EXPECT_EQ(BarBounded(3, 3, hf, 105), 280);
+}
+
+// The template list's pictures are drawn from the layouts: the bars are lines where the
+// templates start them.
+TEST(FramesetIcons, ThePicturesShowTheTemplatesBars)
+{
+    using namespace FramesetIcons;
+    const QColor outline(0, 0, 128);
+    auto lineAt = [&](const QImage &img, bool vertical, int from, int to, int across) {
+        for (int p = from; p <= to; ++p)
+            if (QColor(vertical ? img.pixel(p, across) : img.pixel(across, p)) == outline)
+                return true;
+        return false;
+    };
+    const QImage side = TemplateIcon(4);   // bar 2 at 765 of the sample's 3135 visible twips
+    ASSERT_EQ(side.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(qAlpha(side.pixel(0, 0)), 0) << "transparent around the page";
+    EXPECT_TRUE(lineAt(side, true, 29, 33, 30));
+    EXPECT_FALSE(lineAt(side, false, 10, 55, 50)) << "no horizontal bar";
+    const QImage footer = TemplateIcon(1);  // bar 3 at 1815 of 1980
+    EXPECT_TRUE(lineAt(footer, false, 55, 59, 50));
+    EXPECT_FALSE(lineAt(footer, true, 20, 80, 30)) << "no vertical bar";
+    const QImage split = TemplateIcon(9);   // bar 1 only as wide as the side panel
+    EXPECT_TRUE(lineAt(split, false, 23, 27, 20));
+    EXPECT_FALSE(lineAt(split, false, 23, 27, 60));
 }

@@ -82,7 +82,7 @@ TEST(FramesetPage, EveryTemplateNestsItsFramesetsAndUsesItsFramesOnly)
         const QStringList page = lines(FramesetHTMLBuild(f));
         ASSERT_GE(page.size(), 12);
         EXPECT_EQ(page.mid(0, 5), QStringList({"<HTML>", "<HEAD>", "<TITLE>New frameset</TITLE>",
-                                              "<meta name=\"generator\" content=Pelorin HTML>", "</HEAD>"}));
+                                              "<meta name=\"generator\" content=\"Pelorin HTML\">", "</HEAD>"}));
         EXPECT_EQ(page.mid(page.size() - 7), QStringList({"<NOFRAMES>", "<BODY>", "<P>Your browser cannot view this page.</P>",
                                                          "</BODY>", "</NOFRAMES>", "</FRAMESET>", "</HTML>"}));
         QString skeleton;
@@ -198,7 +198,7 @@ TEST(FramesetPage, FramePage)
 {
     modTEXTLIB::TextLibraryLoad();
     EXPECT_EQ(FramePageBuild("Frame1.html"), "<HTML>\r\n<HEAD>\r\n<TITLE>Frame1.html</TITLE>\r\n"
-                                             "<meta name=\"generator\" content=Pelorin HTML>\r\n</HEAD>\r\n<BODY>\r\n"
+                                             "<meta name=\"generator\" content=\"Pelorin HTML\">\r\n</HEAD>\r\n<BODY>\r\n"
                                              "Frame1.html\r\n</BODY>\r\n</HTML>");
     EXPECT_TRUE(FramePageBuild("Tom & <Jerry>").contains("<TITLE>Tom &amp; &lt;Jerry&gt;</TITLE>\r\n"));
     EXPECT_TRUE(FramePageBuild("Tom & <Jerry>").contains("<BODY>\r\nTom &amp; &lt;Jerry&gt;\r\n</BODY>"));

@@ -41,7 +41,7 @@ QByteArray golden(const QString &name)
 
 QByteArray framePage(const QByteArray &name)
 {
-    return "<HTML>\r\n<HEAD>\r\n<TITLE>" + name + "</TITLE>\r\n<meta name=\"generator\" content=Pelorin HTML>\r\n"
+    return "<HTML>\r\n<HEAD>\r\n<TITLE>" + name + "</TITLE>\r\n<meta name=\"generator\" content=\"Pelorin HTML\">\r\n"
            "</HEAD>\r\n<BODY>\r\n" + name + "\r\n</BODY>\r\n</HTML>\r\n";
 }
 
@@ -414,6 +414,19 @@ TEST_F(FramesetDialog, KeysRunCreateAndCancel)
         EXPECT_EQ(answer.answered(), 1) << "Enter runs Create, which asks for the index file";
     }
     EXPECT_TRUE(d->isVisible());
+    // A double click on a template runs Create with that template.
+    {
+        int chosen = 0;
+        ModalAnswerer answer({[&](QWidget *w) {
+            chosen = d->SelectedTemplate();
+            CancelDialog()(w);
+        }});
+        // The double click's first click chooses the template.
+        choose(3);
+        emit d->lsvTEMPLATES->itemDoubleClicked(d->lsvTEMPLATES->item(2));
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_EQ(chosen, 3);
+    }
     QTest::keyClick(d->txtNAME[0], Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->result(), QDialog::Rejected);
