@@ -1,6 +1,7 @@
 #include "FramesetLayout.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace FramesetLayout {
 

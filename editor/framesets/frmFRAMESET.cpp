@@ -34,6 +34,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include <cmath>
+
 namespace {
 
 constexpr long kMessageSaveFailed = clsDOCUMENTS::kMessageSaveFailed;
