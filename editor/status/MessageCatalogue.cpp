@@ -40,6 +40,7 @@ Entry Message(long Number, const QString &Part2)
     case 40: return e("The new dictionary is now complete.", s("The dictionary is now compacted."), 55);
     // Links outside the web, mail, news and page schemes are never handed to the desktop.
     case LinkRefusedMessage: return e("This link cannot be opened.", s("Only web, e-mail, news and page links are opened from Pelorin HTML."), 13);
+    case FramesetSettingsMessage: return e("The frameset cannot be created.", s("Every frame needs a file name, and a size of 1 to 100 per cent."), 70);
     default: return Entry{};
     }
 }

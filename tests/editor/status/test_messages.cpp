@@ -84,6 +84,7 @@ const Entry messages[] = {
     {37, "There is an error with that location.", "You cannot create a folder in this location.", CLOSE},
     {40, "The new dictionary is now complete.", "The dictionary is now compacted.", CLOSE},
     {41, "This link cannot be opened.", "Only web, e-mail, news and page links are opened from Pelorin HTML.", CLOSE},
+    {46, "The frameset cannot be created.", "Every frame needs a file name, and a size of 1 to 100 per cent.", CLOSE},
 };
 
 const Entry questions[] = {
@@ -119,7 +120,7 @@ struct Messages : ::testing::Test {
 
 TEST_F(Messages, EveryMessageNumberShowsItsEntry)
 {
-    for (long n = 0; n <= 45; ++n) {
+    for (long n = 0; n <= 47; ++n) {
         Seen seen;
         ModalAnswerer answer({[&](QWidget *w) {
             seen = look(box(w));
