@@ -24,4 +24,7 @@ QString MessageDetail(long Number, const QString &Part1);
 
 // The message that tells the user a link was not opened; its detail line is the link.
 constexpr long LinkRefusedMessage = 41;
+// Printing: margins that leave no room for text, and a print job that failed.
+constexpr long PrintNoRoomMessage = 52;
+constexpr long PrintFailedMessage = 53;
 }
