@@ -123,7 +123,9 @@ PageGeometry::Paper PrinterDevice::Paper() const
 {
     QPageLayout l = m_printer->pageLayout();
     l.setUnits(QPageLayout::Point);
-    const QRectF full = l.fullRect(QPageLayout::Point);
+    // The sheet from its size in millimetres: in whole points A4 would lose a tenth of a millimetre.
+    const QRectF mm = l.fullRect(QPageLayout::Millimeter);
+    const QRectF full(0, 0, mm.width() * 72 / 25.4, mm.height() * 72 / 25.4);
     const QMarginsF min = l.minimumMargins();
     PageGeometry::Paper p;
     p.width = twips(full.width());

@@ -56,7 +56,7 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
                      Placement::Position)
 {
     setModal(true);
-    setFixedSize(twipsToPixels(9330 - 90), twipsToPixels(4980 - 400));
+    setFixedSize(twipsToPixels(9300), twipsToPixels(4980));
     const QPalette pal = QApplication::palette();
 
     framHEADERDETAILS = new QGroupBox(QStringLiteral(" Header "), this);
@@ -129,13 +129,13 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    place(btnOK, 5580, 4500 - 360, 1140, 375);
+    place(btnOK, 5580, 4500, 1140, 375);
     btnCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
     btnCANCEL->setObjectName(QStringLiteral("btnCANCEL"));
-    place(btnCANCEL, 6795, 4500 - 360, 1140, 375);
+    place(btnCANCEL, 6795, 4500, 1140, 375);
     btnHELP = new QPushButton(QStringLiteral("&Help"), this);
     btnHELP->setObjectName(QStringLiteral("btnHELP"));
-    place(btnHELP, 8010, 4500 - 360, 1140, 375);
+    place(btnHELP, 8010, 4500, 1140, 375);
 
     connect(btnOK, &QPushButton::clicked, this, &frmPAGHFSET::btnOK_Click);
     connect(btnCANCEL, &QPushButton::clicked, this, &frmPAGHFSET::btnCANCEL_Click);

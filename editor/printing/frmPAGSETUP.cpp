@@ -60,7 +60,7 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
                      Placement::Position)
 {
     setModal(true);
-    setFixedSize(twipsToPixels(9495 - 90), twipsToPixels(5400 - 400));
+    setFixedSize(twipsToPixels(9405), twipsToPixels(5400));
 
     framPRINTER = new QGroupBox(QStringLiteral(" Paper "), this);
     framPRINTER->setObjectName(QStringLiteral("framPRINTER"));
@@ -166,13 +166,13 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
     btnOKfrmFILPGS = new QPushButton(QStringLiteral("OK"), this);
     btnOKfrmFILPGS->setObjectName(QStringLiteral("btnOKfrmFILPGS"));
     btnOKfrmFILPGS->setDefault(true);
-    place(btnOKfrmFILPGS, 5760, 4905 - 360, 1140, 375);
+    place(btnOKfrmFILPGS, 5760, 4905, 1140, 375);
     btnCAncelpagset = new QPushButton(QStringLiteral("Cancel"), this);
     btnCAncelpagset->setObjectName(QStringLiteral("btnCAncelpagset"));
-    place(btnCAncelpagset, 6975, 4905 - 360, 1140, 375);
+    place(btnCAncelpagset, 6975, 4905, 1140, 375);
     btnHELP = new QPushButton(QStringLiteral("&Help"), this);
     btnHELP->setObjectName(QStringLiteral("btnHELP"));
-    place(btnHELP, 8190, 4905 - 360, 1140, 375);
+    place(btnHELP, 8190, 4905, 1140, 375);
 
     connect(cboPRINTER, QOverload<int>::of(&QComboBox::activated), this, &frmPAGSETUP::cboPRINTER_Click);
     connect(cboPAPERSIZE, QOverload<int>::of(&QComboBox::activated), this, &frmPAGSETUP::cboPAPERSIZE_Click);

@@ -23,6 +23,8 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <algorithm>
+#include <iterator>
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -40,7 +42,8 @@ frmPRNTPRVW::frmPRNTPRVW(QWidget *parent) : QDialog(parent)
                    ~Qt::WindowMinimizeButtonHint);
     setModal(true);
     setMinimumSize(300, 200);
-    resize(twipsToPixels(6795), twipsToPixels(7050));
+    // Room for a page at the default zoom until the user's own placement is stored.
+    resize(twipsToPixels(10500), twipsToPixels(11000));
 
     framcTOOLBARprinprev = new QFrame(this);
     framcTOOLBARprinprev->setObjectName(QStringLiteral("framcTOOLBARprinprev"));
@@ -116,8 +119,10 @@ frmPRNTPRVW::frmPRNTPRVW(QWidget *parent) : QDialog(parent)
     for (const auto &p : panels) {
         auto *l = new QLabel(QString::fromLatin1(p.text), stbSTATUS);
         l->setObjectName(QStringLiteral("stbSTATUS_%1").arg(n++));
-        l->setMinimumWidth(twipsToPixels(p.width));
-        stbSTATUS->addWidget(l, n == 3 ? 1 : 0);
+        // The designed widths where the window has room; narrower, the panels only shrink.
+        l->setMinimumWidth(qMin(twipsToPixels(p.width), l->sizeHint().width() + twipsToPixels(120)));
+        l->resize(twipsToPixels(p.width), l->sizeHint().height());
+        stbSTATUS->addWidget(l);
     }
 
     connect(tlbPRINTPREVIEW, &KeyedToolBar::ButtonClick, this, &frmPRNTPRVW::tlbPRINTPREVIEW_ButtonClick);
@@ -360,15 +365,16 @@ void frmPRNTPRVW::picFRAMEPREVIEW_KeyUp(int key)
 
 bool frmPRNTPRVW::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == picFRAMEPREVIEW) {
-        if (e->type() == QEvent::KeyRelease) {
-            auto *k = static_cast<QKeyEvent *>(e);
-            if (!k->isAutoRepeat())
+    if (watched == picFRAMEPREVIEW && (e->type() == QEvent::KeyRelease || e->type() == QEvent::KeyPress)) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        static const int keys[] = {Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown,
+                                   Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down};
+        if (std::find(std::begin(keys), std::end(keys), k->key()) != std::end(keys)) {
+            // The page and scroll keys act when released.
+            if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
                 picFRAMEPREVIEW_KeyUp(k->key());
             return true;
         }
-        if (e->type() == QEvent::KeyPress)
-            return true; // the keys act when released
     }
     if (watched == imgPAGEMAIN && e->type() == QEvent::MouseButtonRelease && svc::clsPRINTING) {
         const auto *m = static_cast<QMouseEvent *>(e);
