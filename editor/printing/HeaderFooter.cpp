@@ -1,5 +1,6 @@
 #include "HeaderFooter.h"
 
+#include "Paginator.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modNUMBERS.h"
@@ -108,6 +109,7 @@ void Draw(QPainter *painter, const QVector<Item> &items)
     painter->save();
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(200); // 10 points in twips
+    PrintContent::NoLigatures(font);
     painter->setFont(font);
     const QFontMetricsF metrics(font, painter->device());
     QPen pen(painter->pen().color());

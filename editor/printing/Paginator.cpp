@@ -33,10 +33,17 @@ QFont twipsFont(QFont f)
         f.setPixelSize(qMax(1, int(std::lround(f.pointSizeF() * 20))));
     else if (f.pixelSize() > 0)
         f.setPixelSize(f.pixelSize() * 15);
+    PrintContent::NoLigatures(f);
     return f;
 }
 
 } // namespace
+
+void PrintContent::NoLigatures(QFont &font)
+{
+    // Any spacing between letters, however small, turns the shaper's ligatures off.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05); // the smallest step a layout keeps
+}
 
 QFont PrintContent::ControlFont(QObject *control)
 {

@@ -30,6 +30,9 @@ struct PrintContent {
     // The font a control prints and counts its text in: its Font member when it has one (the
     // source box keeps the font of its text there), else the widget's font.
     static QFont ControlFont(QObject *control);
+    // Printed text keeps its letters apart ("fi" stays two characters), so what a PDF
+    // reader copies out of a printout is the text itself.
+    static void NoLigatures(QFont &font);
     // True when the control has text selected.
     static bool HasSelection(QObject *control);
 };

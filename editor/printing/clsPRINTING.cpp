@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -149,7 +150,7 @@ void clsPRINTING::PagesPrint(QObject *RTFName, bool HideDialog, const QString &s
 
     QPrinter *printer = Printer().printer();
     bool selectionOnly = m_hasSelection;
-    int from = 0, to = -1; // 0-based pages; to -1: up to the last
+    QPageRanges ranges; // 1-based pages the dialog asked for; empty: every page
     if (HideDialog) {
         printer->setCopyCount(1);
     } else {
@@ -165,9 +166,10 @@ void clsPRINTING::PagesPrint(QObject *RTFName, bool HideDialog, const QString &s
         if (dialog.exec() != QDialog::Accepted)
             return;
         selectionOnly = printer->printRange() == QPrinter::Selection && m_hasSelection;
-        if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
-            from = printer->fromPage() - 1;
-            to = qMax(from, printer->toPage() - 1);
+        if (printer->printRange() == QPrinter::PageRange) {
+            ranges = printer->pageRanges();
+            if (ranges.isEmpty() && printer->fromPage() > 0)
+                ranges.addRange(printer->fromPage(), qMax(printer->fromPage(), printer->toPage()));
         }
     }
 
@@ -179,19 +181,21 @@ void clsPRINTING::PagesPrint(QObject *RTFName, bool HideDialog, const QString &s
         message(MessageCatalogue::PrintNoRoomMessage);
         return;
     }
-    if (to < 0 || to >= pages->PageCount())
-        to = pages->PageCount() - 1;
-    if (from > to)
+    QVector<int> chosen;
+    for (int page = 0; page < pages->PageCount(); ++page)
+        if (ranges.isEmpty() || ranges.contains(page + 1))
+            chosen << page;
+    if (chosen.isEmpty())
         return;
     if (Printer().IsPdf() && Printer().OutputFileName().isEmpty())
         Printer().SetOutputFileName(PdfFileDefault());
     // A printer that cannot print copies itself gets each copy as pages of its own.
     const int copies = printer->supportsMultipleCopies() ? 1 : qMax(1, printer->copyCount());
-    if (!PrintPages(*pages, from, to, copies))
+    if (!PrintPages(*pages, chosen, copies))
         message(MessageCatalogue::PrintFailedMessage);
 }
 
-bool clsPRINTING::PrintPages(const Paginator &pages, int from, int to, int copies)
+bool clsPRINTING::PrintPages(const Paginator &pages, const QVector<int> &chosen, int copies)
 {
     QPrinter *printer = Printer().printer();
     QPainter painter;
@@ -206,7 +210,7 @@ bool clsPRINTING::PrintPages(const Paginator &pages, int from, int to, int copie
     const QPointF body(rcRENDER.left + lngOFFSETX, rcRENDER.top + lngOFFSETY);
     bool first = true;
     for (int copy = 0; copy < copies; ++copy) {
-        for (int page = from; page <= to; ++page) {
+        for (int page : chosen) {
             if (!first && !printer->newPage()) {
                 printer->abort();
                 painter.end();

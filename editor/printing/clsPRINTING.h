@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QVector>
 #include <memory>
 
 class QObject;
@@ -102,8 +103,9 @@ private:
     // Rectangles for the current printer at these margins; sets the offsets and rectangles.
     void PageRectangleSet(double left, double top, double right, double bottom);
     std::unique_ptr<Paginator> Paginate(const PrintContent &content, const PageGeometry::Margins &m);
-    // The page loop on an open printer; false when a step of the job failed.
-    bool PrintPages(const Paginator &pages, int from, int to, int copies);
+    // The page loop: the chosen 0-based pages, copy after copy, each with its header and
+    // footer. False when the job failed; a failed job is aborted, never left open.
+    bool PrintPages(const Paginator &pages, const QVector<int> &chosen, int copies);
     void HeaderFooterPrint(QPainter *painter, const QString &page, int left, int top, int bottom, int right);
     void HeaderFooterPreviewDraw(QPainter *painter, const QSizeF &target, const QString &page, int left, int top,
                                  int bottom, int right);
