@@ -66,6 +66,8 @@ bool PrinterDevice::Select(const QString &deviceName)
         const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
         if (info.isNull())
             return false;
+        // A queue prints to its printer, never to the file the PDF printer wrote last.
+        m_printer->setOutputFileName(QString());
         m_printer->setOutputFormat(QPrinter::NativeFormat);
         m_printer->setPrinterName(deviceName);
     }

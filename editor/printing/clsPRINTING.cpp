@@ -12,6 +12,7 @@
 #include "status/MessageCatalogue.h"
 #include "status/clsSTATUS.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,27 @@ void message(long number)
     if (svc::clsSTATUS)
         svc::clsSTATUS->MessageBoxOpen(number);
 }
+
+// The print dialog starts on the system's default queue; where the PDF printer is the current
+// printer, it opens on the dialog's PDF file entry, its last, instead.
+class PrintDialog : public QPrintDialog
+{
+public:
+    PrintDialog(QPrinter *printer, bool pdf, QWidget *parent) : QPrintDialog(printer, parent), m_pdf(pdf) {}
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QPrintDialog::showEvent(e);
+        if (m_pdf)
+            if (auto *printers = findChild<QComboBox *>(QStringLiteral("printers")))
+                printers->setCurrentIndex(printers->count() - 1);
+        m_pdf = false;
+    }
+
+private:
+    bool m_pdf;
+};
 
 } // namespace
 
@@ -157,7 +179,7 @@ void clsPRINTING::PagesPrint(QObject *RTFName, bool HideDialog, const QString &s
         printer->setCopyCount(1);
         printer->setPrintRange(m_hasSelection ? QPrinter::Selection : QPrinter::AllPages);
         printer->setFromTo(0, 0);
-        QPrintDialog dialog(printer, FormIfLoaded<mdiPRGMAIN>());
+        PrintDialog dialog(printer, Printer().IsPdf(), FormIfLoaded<mdiPRGMAIN>());
         dialog.setOption(QAbstractPrintDialog::PrintSelection, m_hasSelection);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, count > 0);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -187,6 +209,8 @@ void clsPRINTING::PagesPrint(QObject *RTFName, bool HideDialog, const QString &s
             chosen << page;
     if (chosen.isEmpty())
         return;
+    // The job's name in the print queue.
+    printer->setDocName(strPRINTFILENAME.isEmpty() ? modTEXTLIB::strPRODUCTNAME : strPRINTFILENAME);
     if (Printer().IsPdf() && Printer().OutputFileName().isEmpty())
         Printer().SetOutputFileName(PdfFileDefault());
     // A printer that cannot print copies itself gets each copy as pages of its own.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -62,6 +63,16 @@ inline int pages(const QString &path)
 inline QString text(const QString &path, int page)
 {
     return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", path, "-"});
+}
+// A page drawn at a low resolution, to look at what the text tools cannot read.
+inline QImage image(const QString &path, int page)
+{
+    const QString base = path + QStringLiteral(".page%1").arg(page);
+    run("pdftoppm", {"-r", "30", "-f", QString::number(page), "-l", QString::number(page), "-singlefile", "-png",
+                     path, base});
+    QImage img(base + ".png");
+    QFile::remove(base + ".png");
+    return img;
 }
 } // namespace pdf
 

@@ -8,6 +8,10 @@
 #include "status/MessageCatalogue.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QPrinterInfo>
+#include <pwd.h>
+#include <unistd.h>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -31,6 +35,22 @@ int previewPages(clsPRINTING *printing, QObject *control, const QString &tag)
     }});
     printing->PrintPreview(control, tag);
     return pages;
+}
+
+// Where the print server's PDF queue writes the jobs of this user: the "Out" folder of its
+// settings, with the user's home and name put in.
+QString queueOutputFolder()
+{
+    const passwd *pw = getpwuid(getuid());
+    const QString home = pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
+    const QString user = pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+    QString out = home + "/PDF";
+    for (const QString &line : QString::fromUtf8(testenv::readFile("/etc/cups/cups-pdf.conf")).split('\n'))
+        if (line.startsWith("Out "))
+            out = line.mid(4).trimmed();
+    out.replace("${HOME}", home);
+    out.replace("${USER}", user);
+    return out;
 }
 
 } // namespace
@@ -205,4 +225,52 @@ TEST_F(PrintTest, PrintersAndPaper)
     EXPECT_EQ(p.Paper().width, 16838);
     EXPECT_EQ(p.Paper().height, 11906);
     EXPECT_DOUBLE_EQ(printing->PageConversion(p.PhysicalWidthPixels(), true), 16838.0 / 1440);
+}
+
+TEST_F(PrintTest, PrintsThroughTheQueueOfARealPrintServer)
+{
+    const QString queue = "PelorinPDF";
+    if (QPrinterInfo::printerInfo(queue).isNull())
+        GTEST_SKIP() << "no print server with the PDF queue here (tools/printserver.sh starts one)";
+    ASSERT_TRUE(printing->PrinterAvailableCheck().startsWith(queue + " On ") ||
+                printing->PrinterAvailableCheck().contains("\r\n" + queue + " On "));
+    ASSERT_TRUE(printing->Printer().Select(queue));
+    EXPECT_FALSE(printing->Printer().IsPdf());
+    EXPECT_EQ(printing->Printer().DeviceName(), queue);
+    headerFooter({{"chkTitle", "1"}, {"txtTitle", "Queued Report"}});
+    const QString token = QStringLiteral("pelorinqueue%1").arg(QDateTime::currentMSecsSinceEpoch());
+    strPRINTFILENAME = token;
+    const auto box = textBox(numberedLines(150));
+    printing->PagesInit(box.get(), "TXT");
+    const int pages = printing->PagesCount(1, 1, 1, 1);
+    printing->PagesPrint(box.get(), true, "TXT");
+    EXPECT_TRUE(s->status.messages.empty());
+
+    const QString folder = queueOutputFolder();
+    QString done;
+    const bool written = QTest::qWaitFor(
+        [&] {
+            for (const QString &name : QDir(folder).entryList({token + "*.pdf"}, QDir::Files))
+                if (pdf::pages(folder + "/" + name) > 0)
+                    done = folder + "/" + name;
+            return !done.isEmpty();
+        },
+        120000);
+    ASSERT_TRUE(written) << "no job output in " << folder.toStdString();
+    EXPECT_EQ(pdf::pages(done), pages);
+    // The queue's PDF keeps no readable text; its first sheet is looked at instead.
+    const QImage first = pdf::image(done, 1);
+    ASSERT_FALSE(first.isNull());
+    int dark = 0, top = first.height();
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (qGray(first.pixel(x, y)) < 160) {
+                ++dark;
+                top = qMin(top, y);
+            }
+    EXPECT_GT(dark, 200);
+    // The header's title stands above the body's one-inch margin.
+    EXPECT_LT(top, first.height() * 0.8 / 11);
+    if (!HasFailure())
+        QFile::remove(done);
 }
