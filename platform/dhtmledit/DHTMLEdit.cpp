@@ -689,8 +689,7 @@ void DHTMLEdit::pasteClipboard()
                                                                     : data->data("text/richtext");
         html = dhtml::rtfToHtml(rtf);
     } else if (data->hasText()) {
-        html = data->text().toHtmlEscaped();
-        html = dhtml::toCrLf(html).replace("\r\n", "<BR>");
+        html = dhtml::plainTextToHtml(data->text());
     }
     if (!html.isEmpty())
         bridgeFunction("paste", {html});
