@@ -11,6 +11,7 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/webbrowser/CharacterReferences.h"
 #include "platform/webbrowser/LocalPages.h"
@@ -247,6 +248,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     webPREVIEW->hide();
     step([&] { dhtmlEDITOR->setShowDetails(menuChecked("mnuVIEWPAGEDETAILS")); });
     step([&] { dhtmlEDITOR->setShowBorders(menuChecked("mnuTABLEVIEWBORDERS")); });
+    step([&] { dhtmlEDITOR->setSnapToGrid(menuChecked("mnuARRANGESNAP")); });
     EditUndoRedoClear();
     blnDOCLOADING = false;
     StatBarCheck();
@@ -756,6 +758,11 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
         if (f.item)
             if (QAction *a = menuItem(f.item))
                 a->setChecked(on);
+    }
+    if (svc::clsPAGEEDIT) {
+        blnFONTCOMBOSET = true;
+        svc::clsPAGEEDIT->FontSizeDocTypeSetup();
+        blnFONTCOMBOSET = false;
     }
 }
 
