@@ -4,6 +4,7 @@
 #include "clsSPELLING.h"
 #include "controls/buttons/Separators.h"
 #include "documents/ActiveDocument.h"
+#include "mainwindow/mdiPRGMAIN.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -56,7 +57,8 @@ QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int wid
 
 } // namespace
 
-frmSPELLING::frmSPELLING(QWidget *parent) : QDialog(parent)
+// Its owner is the main window, as for every modal dialog of a check.
+frmSPELLING::frmSPELLING(QWidget *parent) : QDialog(parent ? parent : FormIfLoaded<mdiPRGMAIN>())
 {
     setObjectName(QStringLiteral("frmSPELLING"));
     setWindowTitle(QStringLiteral("Spelling"));
@@ -146,6 +148,16 @@ void frmSPELLING::Form_Load()
     txtUNKNOWN->setFont(bold);
     for (QPushButton *b : {optPASTE, btnBESTFIT})
         b->setFont(QFont(QStringLiteral("Marlett"), 11));
+    // The system font can be wider than the one the layout was drawn for: each label keeps its
+    // whole caption and the box beside it starts after it.
+    const std::pair<QLabel *, QWidget *> rows[] = {
+        {lblUNKNOWN, txtUNKNOWN}, {lblREPLACE, txtREPLACE}, {lblSUGGESTIONS, lstSUGGESTIONS}, {lblDICT, txtDICT}};
+    for (const auto &[label, box] : rows) {
+        label->adjustSize();
+        const int clear = label->geometry().right() + platform::twipsToPixels(90);
+        if (box->x() < clear)
+            box->setGeometry(clear, box->y(), box->width() - (clear - box->x()), box->height());
+    }
     FormUnload<frmPLSEWAIT>();
     // Replace Once and Ignore Once serve text documents only.
     QWidget *form = ActiveDocument::Form();
@@ -156,6 +168,9 @@ void frmSPELLING::Form_Load()
     if (svc::clsSPELLING)
         txtDICT->setText(svc::clsSPELLING->DictionaryName());
     btnREPLACEONCE->setEnabled(true);
+    // Over the middle of its owner until a placement of its own is stored.
+    if (const QWidget *owner = parentWidget())
+        move(owner->geometry().center() - rect().center());
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, false);
     lstSUGGESTIONS_Click();

@@ -40,8 +40,9 @@ public:
 
     // The dialog is being closed by an answer button or Cancel.
     bool blnBUTTONCLOSE = false;
-    // The code of the last key pressed or character typed in the Replace with box.
-    short intLASTKEY = 0;
+    // The code of the last key pressed or character typed in the Replace with box; kept for
+    // the whole run, as the dialog is loaded again for each check.
+    static inline short intLASTKEY = 0;
 
     // Shows the dialog modally and waits; the answer given, Cancel when it was closed.
     Answer Ask();

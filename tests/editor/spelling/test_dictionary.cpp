@@ -248,4 +248,5 @@ TEST_F(Dictionary, BestFitAfterBackspaceClearsTheSelection)
     dlg->SelectionsLoad();
     EXPECT_TRUE(dlg->lstSUGGESTIONS->selectedItems().isEmpty());
     EXPECT_EQ(dlg->txtREPLACE->text(), "");
+    frmSPELLING::intLASTKEY = 0;
 }
