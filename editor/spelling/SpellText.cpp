@@ -1,7 +1,6 @@
 #include "SpellText.h"
 
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QVariant>
 
 SpellText::SpellText(QObject *control) : m_control(control)
