@@ -18,6 +18,7 @@
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
+#include "printing/clsPRINTING.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -1559,17 +1560,20 @@ void mdiPRGMAIN::mnuFILESAVENEWENC_Click() { showOwned<frmFILELANG>(this); }
 
 void mdiPRGMAIN::mnuFILEPRINT_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePrint(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPRINTPREVIEW_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePrintPreview(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePageSetup(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()

@@ -24,4 +24,9 @@ QString MessageDetail(long Number, const QString &Part1);
 
 // The message that tells the user a link was not opened; its detail line is the link.
 constexpr long LinkRefusedMessage = 41;
+// The frameset dialog's settings cannot make a page; the detail line names the frame setting.
+constexpr long FramesetSettingsMessage = 46;
+// Printing: margins that leave no room for text, and a print job that failed.
+constexpr long PrintNoRoomMessage = 52;
+constexpr long PrintFailedMessage = 53;
 }
