@@ -7,6 +7,7 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libqt6svg6 libgl-dev
   libgtest-dev poppler-utils cups printer-driver-cups-pdf
+  wamerican wbritish
   fonts-wine fonts-liberation2 fonts-dejavu-core adwaita-icon-theme
 )
 missing=()

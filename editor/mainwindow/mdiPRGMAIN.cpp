@@ -2316,7 +2316,8 @@ void mdiPRGMAIN::mnuFORMATFONTS_Click()
 
 void mdiPRGMAIN::mnuTOOLSSPELLING_Click()
 {
-    // Comes with the Tools menu commands.
+    if (svc::clsSPELLING)
+        svc::clsSPELLING->SPELLING();
 }
 
 void mdiPRGMAIN::mnuTOOLSPTITLE_Click()
