@@ -19,6 +19,8 @@
 #include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/ComponentStep.h"
+#include "picexplorer/frmPICXPLOR.h"
+#include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
 #include "printing/clsPRINTING.h"
@@ -1827,7 +1829,13 @@ void mdiPRGMAIN::mnuEDITGOTO_Click()
 
 void mdiPRGMAIN::mnuINSERTPICTURE_Click()
 {
-    // Comes with the Insert menu commands.
+    // The Picture Explorer, until the Insert Picture dialog that opens it is built.
+    if (svc::clsPICTURES)
+        svc::clsPICTURES->blnFORMUNLOAD = false;
+    frmPICXPLOR *explorer = Form<frmPICXPLOR>();
+    explorer->show();
+    explorer->raise();
+    explorer->activateWindow();
 }
 
 void mdiPRGMAIN::mnuINSERTMOPICTURE_Click()

@@ -29,4 +29,8 @@ constexpr long FramesetSettingsMessage = 46;
 // Printing: margins that leave no room for text, and a print job that failed.
 constexpr long PrintNoRoomMessage = 52;
 constexpr long PrintFailedMessage = 53;
+// A typed file name that names a folder path or no file (detail: the name).
+constexpr long FileNameRefusedMessage = 42;
+// A picture too large for the memory a filter needs; the picture is left as it was.
+constexpr long PictureTooLargeMessage = 43;
 }

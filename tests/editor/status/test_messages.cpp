@@ -87,6 +87,8 @@ const Entry messages[] = {
     {46, "The frameset cannot be created.", "Every frame needs a file name, and a size of 1 to 100 per cent.", CLOSE},
     {52, "The margins leave no room to print.", "Please make the margins smaller in Page Setup.", CLOSE},
     {53, "There is a problem printing the document.", "The printer or the file it prints to could not be used; please try again.", CLOSE},
+    {42, "This file name cannot be used.", "A file name cannot hold / or \\ and cannot be a single or double dot.", CLOSE},
+    {43, "The picture is too large for this change.", "There is not enough memory to change a picture of this size; it has been left as it was.", CLOSE},
 };
 
 const Entry questions[] = {
