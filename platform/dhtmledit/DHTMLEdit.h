@@ -100,8 +100,11 @@ private:
     bool filterKey(QObject *target, QKeyEvent *e);
     void scheduleKeys();
     void processKeys();
-    void handleKey(QObject *target, QKeyEvent *e);
-    void sendKey(QObject *target, QKeyEvent *e);
+    // Hands the keys held back so far to the page at once, unless a handler or a call of this
+    // editor runs; a read of the page then sees everything typed before it.
+    void settleKeys();
+    void handleKey(const QPointer<QObject> &target, QKeyEvent *e);
+    void sendKey(const QPointer<QObject> &target, QKeyEvent *e);
     int raiseKey(EventType type, const Snapshot &snap);
     void copySelection();
     void pasteClipboard();
@@ -137,6 +140,7 @@ private:
     struct HeldKey {
         QPointer<QObject> target;
         std::unique_ptr<QKeyEvent> event;
+        int generation;   // the page it was typed into
     };
     std::deque<HeldKey> m_keys;
     bool m_keysScheduled = false;

@@ -21,10 +21,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QToolButton>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
 #include <QWebEngineView>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -359,4 +362,129 @@ TEST_F(PageWindow, PositioningCommandsActOnTheSelectedElement)
     w->AbsoluteLock(3); // the switch, not the entry of index 3
     EXPECT_FALSE(editor(w)->DocumentHTML().contains("position")) << editor(w)->DocumentHTML().toStdString();
     EXPECT_LT(editor(w)->QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_ENABLED);
+}
+
+namespace {
+
+// A key as the keyboard gives it: pressed into the widget that has the focus, and released
+// into the one that has it by then, as a view switch moves the focus in between.
+void keyboard(Qt::Key key)
+{
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(Form<mdiPRGMAIN>()); };
+    QTest::keyPress(focused(), key);
+    QTest::keyRelease(focused(), key);
+}
+
+} // namespace
+
+// The views switched by F6, F7 and F8 in every order, with typing into each view right before
+// the next switch: the program keeps running and every typed word reaches the saved file.
+TEST_F(PageWindow, SwitchingViewsByKeyInEveryOrderLosesNoEdit)
+{
+    frmDOCHTML *w = openPage("switch", "<html><head><title>T</title></head><body><p>alpha</p><p>omega</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    QApplication::setActiveWindow(Form<mdiPRGMAIN>());
+    editor(w)->DOM().parentWindow().focus();
+    const std::vector<std::vector<Qt::Key>> orders = {
+        {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}, {Qt::Key_F6, Qt::Key_F8, Qt::Key_F7}, {Qt::Key_F7, Qt::Key_F6, Qt::Key_F8},
+        {Qt::Key_F7, Qt::Key_F8, Qt::Key_F6}, {Qt::Key_F8, Qt::Key_F6, Qt::Key_F7}, {Qt::Key_F8, Qt::Key_F7, Qt::Key_F6}};
+    QStringList typed;
+    int n = 0;
+    for (const auto &order : orders)
+        for (Qt::Key key : order) {
+            keyboard(key);
+            const QString word = QString("w%1x").arg(++n);
+            if (w->strTABSEL == "Page Editor") {
+                waitPage(w);
+                caretAfter(w, "alpha");
+                QTest::keyClicks(editor(w)->view()->focusProxy(), word);
+                typed << word;
+            } else if (w->strTABSEL == "Source Editor") {
+                QPlainTextEdit *box = w->srcTEXT->box();
+                QTextCursor c = box->textCursor();
+                const int at = int(w->srcTEXT->text().indexOf("omega"));
+                ASSERT_GE(at, 0) << w->srcTEXT->text().toStdString();
+                c.setPosition(at);
+                box->setTextCursor(c);
+                QTest::keyClicks(box, word);
+                typed << word;
+            } else {
+                ASSERT_EQ(w->strTABSEL, "Page Preview");
+                // The preview takes no typing; the keys go nowhere.
+                QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : w, word);
+            }
+            // The next switch comes at once, as from a quick typist.
+        }
+    ASSERT_EQ(active(), w);
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    const QString saved = QString::fromUtf8(testenv::readFile(w->Caption()));
+    for (const QString &word : typed)
+        EXPECT_TRUE(saved.contains(word)) << word.toStdString() << " missing from " << saved.toStdString();
+    EXPECT_FALSE(w->blnDOCUNSAVED);
+}
+
+// After a visit to the preview a page closes as any other, by the tab's close button, File >
+// Close or Exit, and asks to save when it holds an edit.
+TEST_F(PageWindow, APageClosesAfterAVisitToThePreview)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    auto visitPreview = [&](frmDOCHTML *w) {
+        QApplication::setActiveWindow(m);
+        editor(w)->DOM().parentWindow().focus();
+        keyboard(Qt::Key_F8);
+        ASSERT_EQ(w->strTABSEL, "Page Preview");
+        keyboard(Qt::Key_F6);
+        ASSERT_EQ(w->strTABSEL, "Page Editor");
+        waitPage(w);
+    };
+    const struct {
+        const char *how;
+        std::function<void()> close;
+    } ways[] = {
+        {"close button", [&] { m->btnCLOSE->click(); }},
+        {"File > Close", [&] { m->Item("mnuFILECLOSE")->trigger(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        frmDOCHTML *w = openPage("preview-close", "<html><body><p>kept</p></body></html>");
+        ASSERT_NE(w, nullptr);
+        QPointer<frmDOCHTML> alive(w);
+        visitPreview(w);
+        QTest::qWait(50);   // what the view switch left behind runs
+        way.close();
+        EXPECT_TRUE(status().questions.empty()) << "an unedited page closes without a question";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+        status().questions.clear();
+
+        w = openPage("preview-close-edited", "<html><body><p>kept</p></body></html>");
+        ASSERT_NE(w, nullptr);
+        alive = w;
+        visitPreview(w);
+        caretAfter(w, "kept");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "more");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
+        status().answers = {clsSTATUS::vbCancel};
+        way.close();
+        EXPECT_EQ(status().questions, std::vector<long>{6});
+        EXPECT_FALSE(alive.isNull());
+        status().questions.clear();
+        status().answers = {clsSTATUS::vbNo};
+        way.close();
+        EXPECT_EQ(status().questions, std::vector<long>{6});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+        status().questions.clear();
+    }
+    // Exit: the question comes, and Cancel keeps the program and the page.
+    frmDOCHTML *w = openPage("preview-exit", "<html><body><p>kept</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    visitPreview(w);
+    caretAfter(w, "kept");
+    QTest::keyClicks(editor(w)->view()->focusProxy(), "more");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
+    status().answers = {clsSTATUS::vbCancel};
+    m->Item("mnuFILEEXIT")->trigger();
+    EXPECT_EQ(status().questions, std::vector<long>{6});
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(active(), w);
 }
