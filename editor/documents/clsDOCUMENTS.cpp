@@ -239,14 +239,22 @@ bool clsDOCUMENTS::DocumentWindowClose(QWidget *form)
     DocumentWindow *doc = AsDocumentWindow(form);
     if (!doc || !doc->CloseAllowed())
         return false;
+    DocumentWindowUnload(form);
+    DocumentModifiedStatus();
+    mainForm()->TABSCLOSESHOW();
+    return true;
+}
+
+void clsDOCUMENTS::DocumentWindowUnload(QWidget *form)
+{
+    // The tab goes only now: a closing that a later window cancels keeps every tab.
+    if (DocumentWindow *doc = AsDocumentWindow(form))
+        DocumentTabRemove(doc->Caption());
     form->hide();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
         delete sub;
     else
         delete form;
-    DocumentModifiedStatus();
-    mainForm()->TABSCLOSESHOW();
-    return true;
 }
 
 bool clsDOCUMENTS::DocumentCloseAll()
@@ -576,7 +584,13 @@ bool clsDOCUMENTS::DocumentSaveShow()
     if (dlg.ShowSave(mainForm())) {
         const QString path = dlg.FileName;
         settingSave(modTEXTLIB::strCMDSAVEFOLDER, folderOf(path));
-        if (Write(doc, path)) {
+        // Another window holds that file: writing it would overwrite that document's file
+        // and leave two windows under one name.
+        const bool elsewhere = path != doc->Caption() && DocumentTabs::Find(tabs(), path) >= 0;
+        if (elsewhere) {
+            if (svc::clsSTATUS)
+                svc::clsSTATUS->MessageBoxOpen(kMessageFileOpen, path);
+        } else if (Write(doc, path)) {
             result = true;
             RecentFilesListAdd(path);
             DocumentTabs::Rename(tabs(), doc->Caption(), path);

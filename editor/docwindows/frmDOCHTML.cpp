@@ -581,8 +581,6 @@ int frmDOCHTML::QueryUnload(int)
             blnDOCUNSAVED = false;
         }
     }
-    if (svc::clsDOCUMENTS && mainWindow())
-        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
     return 0;
 }
 

@@ -361,8 +361,6 @@ int frmDOCTXT::QueryUnload(int)
             return 1;
         }
     }
-    if (svc::clsDOCUMENTS)
-        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
     return 0;
 }
 

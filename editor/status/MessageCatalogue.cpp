@@ -40,6 +40,8 @@ Entry Message(long Number, const QString &Part2)
     case 40: return e("The new dictionary is now complete.", s("The dictionary is now compacted."), 55);
     // Links outside the web, mail, news and page schemes are never handed to the desktop.
     case LinkRefusedMessage: return e("This link cannot be opened.", s("Only web, e-mail, news and page links are opened from Pelorin HTML."), 13);
+    // Two windows never hold one file.
+    case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);
     default: return Entry{};
     }
 }

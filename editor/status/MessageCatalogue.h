@@ -24,4 +24,7 @@ QString MessageDetail(long Number, const QString &Part1);
 
 // The message that tells the user a link was not opened; its detail line is the link.
 constexpr long LinkRefusedMessage = 41;
+// The message that refuses to save a document onto the file of another open document; its
+// detail line is that file.
+constexpr long FileOpenElsewhereMessage = 42;
 }
