@@ -1,5 +1,6 @@
 #include "clsDOCUMENTS.h"
 
+#include "docwindows/WorkingCopy.h"
 #include "docwindows/frmDOCTXT.h"
 #include "documents/ActiveDocument.h"
 #include "documents/CharsetMeta.h"
@@ -610,7 +611,8 @@ bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileN
     DocumentText::Format format;
     format.lineEnd = DocumentText::DetectLineEnd(strtext);
     bool ok = false;
-    const QByteArray bytes = DocumentText::Encode(strtext, format, true, &ok);
+    // A page is read back by the charset it declares: it is written in that one.
+    const QByteArray bytes = WorkingCopy::PageBytes(strtext, format, &ok);
     return ok && DocumentText::WriteFileAtomic(FileName, bytes);
 }
 

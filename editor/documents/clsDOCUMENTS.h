@@ -95,8 +95,9 @@ public:
     bool DocumentSaveExists();
     // File > Save As: asks for a name, writes there and renames the window and its tab.
     bool DocumentSaveShow();
-    // Writes a text to a file as UTF-8, adding a missing final line end; false when it could
-    // not be written (the old file stays whole).
+    // Writes a text to a file, adding a missing final line end: a page in the charset it
+    // declares, anything else as UTF-8; false when it could not be written (the old file stays
+    // whole).
     bool DocumentSaveText(const QString &strtext, const QString &FileName);
     // The catalogue message shown when a document cannot be written.
     static constexpr long kMessageSaveFailed = 10;

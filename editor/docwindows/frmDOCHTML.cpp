@@ -7,13 +7,10 @@
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 
-#include "documents/CharsetMeta.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
-#include "platform/webbrowser/CharacterReferences.h"
-#include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -988,39 +985,20 @@ bool frmDOCHTML::FileLoad(const QString &path)
 
 DocumentText::Format frmDOCHTML::SaveFormat(const QString &text) const
 {
-    // A page is read back in the charset it declares, so that is the charset it is written in.
-    DocumentText::Format format = m_saved.format;
-    QString declared = CharsetMeta::DeclaredCharset(text).trimmed().toLower();
-    // The labels the page engine reads as Windows-1252.
-    if (platform::localpages::isCp1252Name(declared))
-        declared = "windows-1252";
-    const QByteArray name = declared.isEmpty() ? QByteArray() : CharsetMeta::ConverterName(declared);
-    if (!name.isEmpty() && name.compare(format.encoding, Qt::CaseInsensitive) != 0) {
-        format.encoding = name;
-        format.bom = format.bom && name.compare("UTF-8", Qt::CaseInsensitive) == 0;
-    }
-    return format;
+    return WorkingCopy::PageFormat(text, m_saved.format);
 }
 
 bool frmDOCHTML::FileSave(const QString &path, QString *error)
 {
-    QString text = NewestText();
+    const QString text = NewestText();
     const DocumentText::Format format = SaveFormat(text);
     QByteArray bytes;
     bool ok = true;
     if (!blnDOCUNSAVED && format == m_saved.format && !m_saved.original.isEmpty())
         bytes = DocumentText::BytesToSave(m_saved.text, m_saved, true, &ok); // unedited: as it was
-    else
-        bytes = DocumentText::Encode(text, format, true, &ok);
-    if (!ok) {
-        // What the charset cannot hold is kept as character references, so nothing typed is lost.
-        text = platform::WithCharacterReferences(text, [&](const QString &ch) {
-            bool held = true;
-            DocumentText::Encode(ch, format, false, &held);
-            return held;
-        });
-        bytes = DocumentText::Encode(text, format, true, &ok);
-    }
+    // What the charset cannot hold is kept as character references, so nothing typed is lost.
+    if (bytes.isEmpty() || !ok)
+        bytes = WorkingCopy::PageBytes(text, format, &ok);
     if (!ok) {
         if (error)
             *error = QStringLiteral("The text cannot be written in the page's encoding.");

@@ -488,3 +488,88 @@ TEST_F(PageWindow, APageClosesAfterAVisitToThePreview)
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(active(), w);
 }
+
+namespace {
+QString previewText(frmDOCHTML *w)
+{
+    QString text;
+    bool done = false;
+    w->webPREVIEW->page()->toPlainText([&](const QString &t) {
+        text = t;
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    return text;
+}
+
+// Letters outside ASCII arrive as text with no key of their own.
+void typeText(QWidget *to, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(to, &press);
+        QApplication::sendEvent(to, &release);
+    }
+}
+} // namespace
+
+// A page in a charset other than UTF-8, edited in each view in turn: every view shows its
+// letters, and the saved file holds them in the page's charset.
+TEST_F(PageWindow, APageInItsDeclaredCharsetKeepsEveryLetterThroughEveryView)
+{
+    const struct {
+        const char *charset;
+        QString text, sourceTyped;
+    } cases[] = {
+        {"windows-1252", QString::fromUtf8("caf\u00e9 na\u00efve \u20ac"), QString::fromUtf8("\u00e0\u00df")},
+        {"windows-1251", QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442"), QString::fromUtf8("\u0416\u044f")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.charset);
+        const QString page = QString("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">"
+                                     "<title>T</title></head><body><p>%2</p><p>end</p></body></html>\n")
+                                 .arg(c.charset, c.text);
+        QStringEncoder enc(c.charset);
+        const QByteArray original = enc.encode(page);
+        frmDOCHTML *w = openPage(c.charset, original);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(PageSourceShows(w, c.text));
+
+        caretAfter(w, "end");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "PE");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PageSourceShows(w, "endPE"); }, 10000));
+
+        view(w, "mnuVIEWSOURCEEDITOR");
+        EXPECT_TRUE(w->srcTEXT->text().contains(c.text)) << w->srcTEXT->text().toStdString();
+        QPlainTextEdit *box = w->srcTEXT->box();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(int(w->srcTEXT->text().indexOf("endPE")));
+        box->setTextCursor(cursor);
+        typeText(box, c.sourceTyped);
+        ASSERT_TRUE(w->srcTEXT->text().contains(c.sourceTyped + "endPE"));
+
+        view(w, "mnuVIEWPAGEPREVIEW");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return previewText(w).contains(c.sourceTyped + "endPE"); }, 30000))
+            << previewText(w).toStdString();
+        EXPECT_TRUE(previewText(w).contains(c.text)) << previewText(w).toStdString();
+
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+        EXPECT_TRUE(PageSourceShows(w, c.text)) << w->NewestText().toStdString();
+        EXPECT_TRUE(PageSourceShows(w, c.sourceTyped + "endPE")) << w->NewestText().toStdString();
+        caretAfter(w, "endPE");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PageSourceShows(w, "endPEX"); }, 10000));
+
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        const QByteArray bytes = testenv::readFile(w->Caption());
+        QStringDecoder dec(c.charset);
+        const QString saved = dec.decode(bytes);
+        EXPECT_FALSE(dec.hasError());
+        EXPECT_TRUE(saved.contains(c.text)) << saved.toStdString();
+        EXPECT_TRUE(saved.contains(c.sourceTyped + "endPEX")) << saved.toStdString();
+        const QByteArray own = enc.encode(c.text);
+        EXPECT_TRUE(bytes.contains(own)) << "written in the page's own charset";
+    }
+}
