@@ -500,6 +500,11 @@ void clsDOCUMENTS::DocumentReOpenType(const QString &NewFileName, QWidget *form)
     // A file that is gone would empty the document: it keeps its text and its mark.
     if (!doc || !fileExists(NewFileName))
         return;
+    // A page goes back to its page editor first, view tab, View menu and title bar with it,
+    // so the window shows the file it reloads whichever view was on show.
+    QWidget *w = doc->Widget();
+    if (doc->Tag() == "HTML" && w->metaObject()->indexOfMethod("ClickPageEditFORCE()") >= 0)
+        QMetaObject::invokeMethod(w, "ClickPageEditFORCE");
     doc->SetLoading(true);
     const bool ok = doc->FileLoad(NewFileName);
     doc->SetLoading(false);

@@ -5,6 +5,7 @@
 #include "docwindows/ViewTabs.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/webbrowser/WebBrowser.h"
@@ -572,4 +573,57 @@ TEST_F(PageWindow, APageInItsDeclaredCharsetKeepsEveryLetterThroughEveryView)
         const QByteArray own = enc.encode(c.text);
         EXPECT_TRUE(bytes.contains(own)) << "written in the page's own charset";
     }
+}
+
+// Reverting or reloading a page while its source or its preview is on show ends in the page
+// editor, and the view, its tab, the View menu and the next F7 agree with it.
+TEST_F(PageWindow, RevertAndReloadFromTheSourceOrThePreviewEndInAConsistentPageEditor)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    const struct {
+        const char *how;
+        std::function<void(frmDOCHTML *)> reload;
+    } ways[] = {
+        {"File > Revert", [m](frmDOCHTML *) { m->Item("mnuFILEREVERT")->trigger(); }},
+        {"the tab menu's Revert", [](frmDOCHTML *) { Form<frmSTORE>()->mnuRCTABREVERT->trigger(); }},
+        {"a change on disk", [](frmDOCHTML *w) {
+             testenv::writeFile(w->Caption(), "<html><body><p>file text</p><p>on disk</p></body></html>");
+             w->NewDocVersCheck();
+         }},
+    };
+    for (const auto &way : ways)
+        for (const char *from : {"mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"}) {
+            SCOPED_TRACE(std::string(way.how) + " from " + from);
+            frmDOCHTML *w = openPage("revert", "<html><body><p>file text</p></body></html>");
+            ASSERT_NE(w, nullptr);
+            view(w, "mnuVIEWSOURCEEDITOR");
+            QPlainTextEdit *box = w->srcTEXT->box();
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box, "<!--discarded-->");
+            ASSERT_TRUE(w->blnDOCUNSAVED);
+            view(w, from);
+            status().answers = {clsSTATUS::vbYes};
+            way.reload(w);
+            waitPage(w);
+            EXPECT_EQ(w->strTABSEL, "Page Editor");
+            ASSERT_TRUE(w->cTABS->strip->TABS()->ActiveItem());
+            EXPECT_EQ(w->cTABS->strip->TABS()->ActiveItem()->Caption().trimmed(), "Page Editor");
+            EXPECT_TRUE(m->Item("mnuVIEWPAGEEDITOR")->isChecked());
+            EXPECT_FALSE(m->Item("mnuVIEWSOURCEEDITOR")->isChecked());
+            EXPECT_FALSE(m->Item("mnuVIEWPAGEPREVIEW")->isChecked());
+            EXPECT_TRUE(w->dhtmlEDITOR->isVisible());
+            EXPECT_FALSE(w->srcTEXT->isVisible());
+            EXPECT_FALSE(w->webPREVIEW->isVisible());
+            EXPECT_TRUE(w->cframTITLE->isVisible());
+            EXPECT_FALSE(w->blnDOCUNSAVED);
+            EXPECT_FALSE(PageSourceShows(w, "discarded")) << w->NewestText().toStdString();
+            EXPECT_TRUE(PageSourceShows(w, "file text"));
+            view(w, "mnuVIEWSOURCEEDITOR");
+            EXPECT_EQ(w->strTABSEL, "Source Editor");
+            EXPECT_TRUE(w->srcTEXT->isVisible());
+            EXPECT_FALSE(w->srcTEXT->text().contains("discarded")) << w->srcTEXT->text().toStdString();
+            EXPECT_TRUE(w->srcTEXT->text().contains("file text"));
+            status().answers = {clsSTATUS::vbNo};
+            ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+        }
 }
