@@ -7,6 +7,7 @@
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 
+#include "documents/DocumentDialogText.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
@@ -81,18 +82,6 @@ void modifiedStatus()
     if (svc::clsDOCUMENTS && mainWindow())
         svc::clsDOCUMENTS->DocumentModifiedStatus();
 }
-
-// The text after the first "<title>" (any case) up to the next "<"; "" when there is none.
-QString titleFind(const QString &source)
-{
-    const int at = int(source.indexOf("<title>", 0, Qt::CaseInsensitive));
-    if (at < 0)
-        return QString();
-    const int from = at + 7;
-    const int end = int(source.indexOf('<', from));
-    return end < 0 ? QString() : source.mid(from, end - from);
-}
-
 
 int queryStatus(DHTMLEditInterface *e, int command)
 {
@@ -482,7 +471,7 @@ void frmDOCHTML::ClickPagePreview()
     srcTEXT->hide();
     webPREVIEW->setFocus();
     cframPREVBAR->show();
-    lblTITLE->setText("  " + titleFind(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
+    lblTITLE->setText("  " + DocumentDialogText::TitleFound(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
     if (QAction *home = Toolbar1->findChild<QAction *>("HOME"))
         home->setToolTip("Go to Homepage (" + QFileInfo(strPREVIEWHOME).fileName() + ")");
 }
@@ -496,31 +485,17 @@ void frmDOCHTML::TITLESHOW()
     blnTABSELECT = true;
     if (menuChecked("mnuVIEWPAGEEDITOR"))
         srcTEXT->setText(PageSource());
-    const QString raw = titleFind(srcTEXT->text());
+    const QString raw = DocumentDialogText::TitleFound(srcTEXT->text());
     txtTITLE->setProperty("Tag", raw);
-    QString shown = raw;
-    shown.remove('"');
-    shown.remove("/>");
-    shown.replace("\r\n", " ");
-    txtTITLE->setText(shown.trimmed());
+    txtTITLE->setText(DocumentDialogText::TitleShown(raw));
 }
 
 void frmDOCHTML::btnUPDATE_Click()
 {
     QString s;
     step([&] { s = dhtmlEDITOR->DocumentHTML(); });
-    const QString title = txtTITLE->text();
-    const QString tag = txtTITLE->property("Tag").toString();
-    if (!title.isEmpty()) {
-        const QString fresh = title + "\r\n";
-        if (!tag.isEmpty() || s.contains("<title>", Qt::CaseInsensitive)) {
-            s.replace("<title>" + tag, "<title>" + fresh);
-            s.replace("<TITLE>" + tag, "<TITLE>" + fresh);
-        } else {
-            s.replace("<HEAD>", "<HEAD>\r\n<TITLE>" + fresh + "</TITLE>");
-            s.replace("<head>", "<head>\r\n<title>" + fresh + "</title>");
-        }
-    }
+    // The Page Title dialog's routine: what the title box holds is written as text.
+    s = DocumentDialogText::TitleReplace(s, txtTITLE->property("Tag").toString(), txtTITLE->text());
     srcTEXT->setText(s);
     if (menuChecked("mnuVIEWPAGEEDITOR") || strTABSEL == "Page Editor") {
         PageLoad(WriteWorkingCopy(s), s);

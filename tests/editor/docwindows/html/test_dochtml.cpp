@@ -627,3 +627,20 @@ TEST_F(PageWindow, RevertAndReloadFromTheSourceOrThePreviewEndInAConsistentPageE
             ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
         }
 }
+
+// The title bar's Update writes what the box holds as text: "&" and "<" come back as typed.
+TEST_F(PageWindow, TheTitleBarWritesTheTypedTitleAsText)
+{
+    frmDOCHTML *w = openPage("title", "<html><head><title>Old</title></head><body><p>text</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtTITLE->text(), "Old");
+    const QString typed = "Tom &amp; Jerry &copy; <b> & more";
+    w->txtTITLE->setText(typed);
+    w->btnUPDATE->click();
+    waitPage(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtTITLE->text() != typed || PageSourceShows(w, "Jerry"); }, 10000));
+    w->TITLESHOW();
+    EXPECT_EQ(w->txtTITLE->text(), typed) << w->NewestText().toStdString();
+    EXPECT_FALSE(PageSourceShows(w, "<b>")) << w->NewestText().toStdString();
+    EXPECT_TRUE(w->blnDOCUNSAVED);
+}
