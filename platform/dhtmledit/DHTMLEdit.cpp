@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -211,6 +212,10 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
 
 DHTMLEdit::~DHTMLEdit()
 {
+    // No key or page report reaches an editor that is going.
+    qApp->removeEventFilter(this);
+    m_page->disconnect(this);
+    m_host->disconnect(this);
     delete m_page;
 }
 
@@ -243,6 +248,8 @@ void DHTMLEdit::onLoadFinished(bool ok)
             return;
         self->m_loading = false;
         self->m_ready = true;
+        // The new page counts its keys afresh.
+        self->m_keysSent = self->m_keysArrived = 0;
         if (stale) {
             self->applyAids();
             try {
@@ -918,8 +925,35 @@ void DHTMLEdit::processKeys()
 
 void DHTMLEdit::settleKeys()
 {
-    if (!m_keys.empty() && !m_keyBusy && !m_delivering && m_inCall == 0)
+    if (m_keyBusy || m_delivering || m_inCall > 0)
+        return;
+    if (!m_keys.empty())
         processKeys();
+    if (m_keysArrived >= m_keysSent || !m_ready || m_loading)
+        return;
+    // The engine hands keys and calls to the page on separate ways, so a call can overtake a
+    // key sent before it; the page counts the keys it takes.
+    QPointer<DHTMLEdit> self(this);
+    const int generation = m_generation;
+    QElapsedTimer clock;
+    clock.start();
+    ++m_inCall;
+    for (bool first = true; clock.elapsed() < 2000; first = false) {
+        if (!first)
+            waitUntil([] { return false; }, 5);   // the page takes its keys meanwhile
+        if (!self || generation != m_generation)
+            break;
+        auto seen = std::make_shared<std::pair<bool, int>>(false, -1);
+        m_page->runJavaScript(QStringLiteral("window.__zav ? __zav.keysSeen : -1"), QWebEngineScript::ApplicationWorld,
+                              [seen](const QVariant &v) { *seen = {true, v.toInt()}; });
+        if (!waitUntil([seen] { return seen->first; }, 2000) || !self || seen->second < 0 || seen->second >= m_keysSent)
+            break;
+    }
+    if (!self)
+        return;
+    --m_inCall;
+    // A key the page never took (it had no focus) is not waited for again.
+    m_keysArrived = m_keysSent;
 }
 
 void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
@@ -929,6 +963,8 @@ void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
     QObject *to = target ? target.data() : m_view->focusProxy();
     if (!to)
         return;
+    if (e->type() == QEvent::KeyPress)
+        ++m_keysSent;
     m_synthesizing = true;
     QCoreApplication::sendEvent(to, e);
     m_synthesizing = false;

@@ -101,7 +101,8 @@ private:
     void scheduleKeys();
     void processKeys();
     // Hands the keys held back so far to the page at once, unless a handler or a call of this
-    // editor runs; a read of the page then sees everything typed before it.
+    // editor runs, and waits (bounded) until the page has taken every key handed on; a read of
+    // the page then sees everything typed before it.
     void settleKeys();
     void handleKey(const QPointer<QObject> &target, QKeyEvent *e);
     void sendKey(const QPointer<QObject> &target, QKeyEvent *e);
@@ -145,6 +146,8 @@ private:
     std::deque<HeldKey> m_keys;
     bool m_keysScheduled = false;
     bool m_keyBusy = false;
+    int m_keysSent = 0;        // key presses handed to the current page
+    int m_keysArrived = 0;     // of those, the ones the page is known to have taken
     int m_keyResult = 0;
     QSet<int> m_keysWithheld;   // pressed keys the page never saw; their release is dropped too
     QString m_findText;
