@@ -540,8 +540,10 @@ void frmDOCTXT::Box_MouseUp(QPlainTextEdit *box)
 
 void frmDOCTXT::ContextMenuShow(const QPoint &globalPos)
 {
-    // The text menu of the program; its items follow the Edit menu's states as they stand.
-    if (QMenu *menu = Form<frmSTORE>()->mnuEDITTOP)
+    // The text menu of the program; its items take the Edit menu's states as they stand.
+    frmSTORE *store = Form<frmSTORE>();
+    store->MENUCHECK();
+    if (QMenu *menu = store->mnuEDITTOP)
         menu->popup(globalPos);
 }
 
