@@ -84,6 +84,7 @@ const Entry messages[] = {
     {37, "There is an error with that location.", "You cannot create a folder in this location.", CLOSE},
     {40, "The new dictionary is now complete.", "The dictionary is now compacted.", CLOSE},
     {41, "This link cannot be opened.", "Only web, e-mail, news and page links are opened from Pelorin HTML.", CLOSE},
+    {42, "This file is open in another window.", "Close that window first, or save this document under another name.", CLOSE},
 };
 
 const Entry questions[] = {
