@@ -24,6 +24,7 @@
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
 #include "printing/clsPRINTING.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -948,7 +949,9 @@ void mdiPRGMAIN::closeEvent(QCloseEvent *e)
         }
     }
     for (QWidget *form : forms)
-        if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentWindowUnload(form);
+        else if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
             delete sub;
 
     PopMenuRelease();
@@ -1060,8 +1063,10 @@ void mdiPRGMAIN::stbSTATUSMDI_RightClick(int Button, int, int, int)
 
 void mdiPRGMAIN::tmrNEWDOCCHK_Timer()
 {
-    // A tick while the previous check still waits for its answer does nothing.
-    if (m_newDocCheckBusy)
+    // A tick while the previous check still waits for its answer does nothing; nor does one
+    // inside a wait for a page component or under another modal window, where its question
+    // would run a second modal loop inside the first.
+    if (m_newDocCheckBusy || platform::syncWaitInProgress() || QApplication::activeModalWidget())
         return;
     m_newDocCheckBusy = true;
     if (QWidget *form = ActiveForm())

@@ -45,6 +45,8 @@ Entry Message(long Number, const QString &Part2)
     case PrintFailedMessage: return e("There is a problem printing the document.", s("The printer or the file it prints to could not be used; please try again."), 16);
     case FileNameRefusedMessage: return e("This file name cannot be used.", s("A file name cannot hold / or \\ and cannot be a single or double dot."), 4);
     case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
+    // Two windows never hold one file.
+    case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);
     default: return Entry{};
     }
 }

@@ -33,4 +33,7 @@ constexpr long PrintFailedMessage = 53;
 constexpr long FileNameRefusedMessage = 42;
 // A picture too large for the memory a filter needs; the picture is left as it was.
 constexpr long PictureTooLargeMessage = 43;
+// The message that refuses to save a document onto the file of another open document; its
+// detail line is that file.
+constexpr long FileOpenElsewhereMessage = 44;
 }

@@ -337,6 +337,9 @@
   ['keydown', 'mousedown', 'paste', 'drop', 'beforeinput'].forEach(function (type) {
     document.addEventListener(type, setEditing, true);
   });
+  // The keys pressed so far: the host reads the page only once every key it handed on is in.
+  Z.keysSeen = 0;
+  document.addEventListener('keydown', function () { Z.keysSeen++; }, true);
   function start() {
     const preset = window.__zavPreset;
     if (preset) {
