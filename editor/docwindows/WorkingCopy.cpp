@@ -37,7 +37,9 @@ bool Write(const QString &path, const QString &text, QString *error)
     }
     DocumentText::Format format;
     bool ok = true;
-    const QByteArray bytes = DocumentText::Encode(text, format, true, &ok);
+    // The text as it is: a line end added after "</HTML>" would land inside the body when the
+    // page editor reads the copy, one more blank line at each trip to the page editor.
+    const QByteArray bytes = DocumentText::Encode(text, format, false, &ok);
     return DocumentText::WriteFileAtomic(path, bytes, error);
 }
 

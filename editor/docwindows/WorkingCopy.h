@@ -10,6 +10,6 @@ QString BesidePath(const QString &pagePath);
 // A new file name in the temporary folder that no file holds yet; the folders are made when
 // missing. "" when the folder cannot be made.
 QString NewTemporaryPath();
-// Writes the text followed by one CR LF; false with the reason when it could not.
+// Writes the text exactly, with no line end added; false with the reason when it could not.
 bool Write(const QString &path, const QString &text, QString *error);
 }

@@ -360,3 +360,34 @@ TEST_F(PageWindow, PositioningCommandsActOnTheSelectedElement)
     EXPECT_FALSE(editor(w)->DocumentHTML().contains("position")) << editor(w)->DocumentHTML().toStdString();
     EXPECT_LT(editor(w)->QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_ENABLED);
 }
+
+// Switching views on a page nobody edited hands the same text back and forth: the source the
+// page editor gives stays as it was and the page stays unmodified.
+TEST_F(PageWindow, ViewSwitchesOnAnUneditedPageChangeNothing)
+{
+    const QByteArray original = "<html>\n<head><title>Same</title></head>\n<body>\n<p>one</p>\n<p>two</p>\n</body>\n</html>\n";
+    frmDOCHTML *w = openPage("roundtrip", original);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->blnDOCUNSAVED);
+    const QString page = w->NewestText();
+    view(w, "mnuVIEWSOURCEEDITOR");
+    const QString first = w->srcTEXT->text();
+    ASSERT_TRUE(first.contains("<P>two</P>")) << first.toStdString();
+    for (int round = 1; round <= 3; ++round) {
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+        EXPECT_FALSE(w->Unsaved()) << "round " << round;
+        view(w, "mnuVIEWSOURCEEDITOR");
+        EXPECT_EQ(w->srcTEXT->text(), first) << "round " << round;
+        EXPECT_FALSE(w->Unsaved()) << "round " << round;
+    }
+    view(w, "mnuVIEWPAGEEDITOR");
+    waitPage(w);
+    EXPECT_EQ(w->NewestText(), page);
+    EXPECT_FALSE(w->Unsaved());
+    EXPECT_EQ(Form<mdiPRGMAIN>()->StatusPanel(4)->text(), "Original");
+    // Closing asks nothing, and the file is as it was.
+    status().questions.clear();
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    EXPECT_TRUE(status().questions.empty());
+}
