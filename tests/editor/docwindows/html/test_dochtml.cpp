@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -373,6 +374,9 @@ TEST_F(PageWindow, ViewSwitchesOnAnUneditedPageChangeNothing)
     view(w, "mnuVIEWSOURCEEDITOR");
     const QString first = w->srcTEXT->text();
     ASSERT_TRUE(first.contains("<P>two</P>")) << first.toStdString();
+    // The caret stands at the start of the source: its column counts from there.
+    QLabel *caret = Form<mdiPRGMAIN>()->StatusPanel(2);
+    EXPECT_EQ(caret->text(), "Line: 1, Column: 1");
     for (int round = 1; round <= 3; ++round) {
         view(w, "mnuVIEWPAGEEDITOR");
         waitPage(w);
