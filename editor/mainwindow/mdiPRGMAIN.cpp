@@ -252,6 +252,10 @@ QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
 {
     QMdiSubWindow *sub = mdiCLIENT->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own menu keeps its items but gives up their keys: Ctrl+W belongs to
+    // File > Close and Ctrl+F4 to Sentence Case, and a key owned twice does nothing.
+    for (QAction *a : sub->actions())
+        a->setShortcuts({});
     sub->showMaximized();
     mdiCLIENT->setActiveSubWindow(sub);
     return sub;

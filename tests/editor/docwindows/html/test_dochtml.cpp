@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QShortcut>
+#include <QShortcutEvent>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
@@ -393,5 +395,105 @@ TEST_F(PageWindow, ViewSwitchesOnAnUneditedPageChangeNothing)
     // Closing asks nothing, and the file is as it was.
     status().questions.clear();
     ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    EXPECT_TRUE(status().questions.empty());
+}
+
+namespace {
+
+// Shortcut events that reach actions and shortcut objects, taken before they act: which
+// sequence arrived and whether the shortcut map found it owned more than once.
+class ShortcutProbe : public QObject
+{
+public:
+    explicit ShortcutProbe(QWidget *top)
+    {
+        for (QAction *a : top->findChildren<QAction *>())
+            a->installEventFilter(this);
+        for (QShortcut *s : top->findChildren<QShortcut *>())
+            s->installEventFilter(this);
+    }
+    QStringList ambiguous;
+    int arrived = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto *se = static_cast<QShortcutEvent *>(event);
+        ++arrived;
+        if (se->isAmbiguous())
+            ambiguous << se->key().toString() + " (" + watched->objectName() + ")";
+        return true;
+    }
+};
+
+// The key sequences of the visible actions under a window, each with the actions owning it.
+QMap<QString, QStringList> shortcutOwners(QWidget *top)
+{
+    QMap<QString, QStringList> owners;
+    for (QAction *a : top->findChildren<QAction *>()) {
+        if (!a->isVisible())
+            continue;
+        const QString name = a->objectName().isEmpty() ? a->text() : a->objectName();
+        for (const QKeySequence &k : a->shortcuts())
+            if (!k.isEmpty())
+                owners[k.toString()] << name + " in " + (a->parent() ? a->parent()->objectName() : QString());
+    }
+    return owners;
+}
+
+} // namespace
+
+// No key is owned twice: not in the menus, not by a document window of either kind, not by a
+// document window's own window menu; each one that is owned reaches its one owner.
+TEST_F(PageWindow, NoShortcutIsOwnedTwiceAndCtrlWCloses)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    frmDOCHTML *page = openPage("keysowned", "<html><body><p>x</p></body></html>");
+    ASSERT_NE(page, nullptr);
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    ASSERT_NE(text, page);
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+
+    // Each state in which other items are enabled: a text, the page editor, the source editor.
+    auto probe = [&](const char *state) {
+        const QMap<QString, QStringList> owners = shortcutOwners(m);
+        ASSERT_GT(owners.size(), 20) << state;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            EXPECT_EQ(it->size(), 1) << state << ": " << it.key().toStdString() << " owned by "
+                                     << it->join(", ").toStdString();
+        // From inside the document and from the tab strip: a document window's own keys
+        // count only while the focus is within it.
+        for (QWidget *target : {m->ActiveForm(), static_cast<QWidget *>(m->tabDOCUMENTS)}) {
+            ShortcutProbe p(m);
+            target->setFocus();
+            for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+                const QKeyCombination k = QKeySequence(it.key())[0];
+                QTest::keyClick(target, k.key(), k.keyboardModifiers());
+            }
+            EXPECT_TRUE(p.ambiguous.isEmpty()) << state << ": " << p.ambiguous.join(", ").toStdString();
+            EXPECT_GT(p.arrived, 10) << state;
+        }
+    };
+    probe("text document");
+    svc::clsDOCUMENTS->DocumentWindowFront(page);
+    ASSERT_EQ(m->ActiveForm(), page);
+    probe("page editor");
+    view(page, "mnuVIEWSOURCEEDITOR");
+    probe("source editor");
+    view(page, "mnuVIEWPAGEEDITOR");
+    waitPage(page);
+
+    // Ctrl+W closes the active document, the page first and then the text.
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m->DocumentWindows().contains(page); }, 5000));
+    ASSERT_EQ(m->ActiveForm(), text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m->DocumentWindows().isEmpty(); }, 5000));
     EXPECT_TRUE(status().questions.empty());
 }
