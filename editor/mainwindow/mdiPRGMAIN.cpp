@@ -712,6 +712,17 @@ bool mdiPRGMAIN::eventFilter(QObject *watched, QEvent *event)
             // The strip's own press handling is replaced: a left click selects, the other
             // buttons leave the selection; BeforeClick and Click follow either way.
             int cancel = 0;
+            // The tab menu acts on the active document: a right click on another tab brings
+            // that one forward first, as a left click would, so the menu is the clicked tab's.
+            if (button == 2 && index != tabDOCUMENTS->currentIndex() && !blnDOCOPERATION) {
+                bytTABCLICK = 1;
+                tabDOCUMENTS_BeforeClick(cancel);
+                m_tabSelecting = true;
+                tabDOCUMENTS->setCurrentIndex(index);
+                m_tabSelecting = false;
+                tabDOCUMENTS_Click();
+                bytTABCLICK = 2;
+            }
             tabDOCUMENTS_BeforeClick(cancel);
             if (button == 1) {
                 m_tabSelecting = true;

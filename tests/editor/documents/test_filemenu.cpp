@@ -4,6 +4,7 @@
 
 #include "common/ModalAnswerer.h"
 #include "documents/DocumentTabs.h"
+#include "mainwindow/frmSTORE.h"
 #include "platform/shell/Twips.h"
 #include "startup/ProgramFolder.h"
 
@@ -416,16 +417,30 @@ TEST_F(FileMenu, ANewMainWindowShowsTheStoredRecentFilesAtOnce)
     EXPECT_FALSE(recent(2)->isVisible());
 }
 
-TEST_F(TabStrip, ARightClickOnATabKeepsTheSelectionAndIsNoBandClick)
+// The tab menu is the clicked tab's: its window comes forward, the menu opens at that tab's
+// left edge and its commands act on that document.
+TEST_F(TabStrip, ARightClickOnATabOpensTheMenuOfThatTabAndIsNoBandClick)
 {
     svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *first = front();
     svc::clsDOCUMENTS->DocumentCreateTXT();
     QWidget *second = front();
     clickTab(0, Qt::RightButton);
-    EXPECT_EQ(front(), second);
-    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_EQ(front(), first);
+    EXPECT_EQ(tabs()->currentIndex(), 0);
     EXPECT_FALSE(main()->SubMenu("mnuVIEWTOOLBARSTOP")->isVisible());
-    // The next left click switches as ever.
+    frmSTORE *store = Form<frmSTORE>();
+    ASSERT_TRUE(store->mnuRCTABTOP->isVisible());
+    EXPECT_EQ(store->mnuRCTABTOP->x(), tabs()->mapToGlobal(tabs()->tabRect(0).topLeft()).x());
+    store->mnuRCTABTOP->hide();
+    store->mnuRCTABCLOSE->trigger();
+    EXPECT_EQ(main()->DocumentWindows(), QList<QWidget *>{second});
+    // A right click on the selected tab keeps it; the next left click switches as ever.
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *third = front();
+    clickTab(1, Qt::RightButton);
+    EXPECT_EQ(front(), third);
+    store->mnuRCTABTOP->hide();
     clickTab(0);
-    EXPECT_NE(front(), second);
+    EXPECT_EQ(front(), second);
 }
