@@ -12,6 +12,7 @@
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/shell/Twips.h"
 #include "platform/webbrowser/CharacterReferences.h"
 #include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/WebBrowser.h"
@@ -119,6 +120,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     blnNORESIZE = true;
     setWindowTitle(" ");
     setFont(QFont("Tahoma", 8));
+    resize(platform::twipsToPixels(9150), platform::twipsToPixels(6450)); // the design size, for a restore
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);

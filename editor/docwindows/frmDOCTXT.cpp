@@ -135,6 +135,8 @@ frmDOCTXT::frmDOCTXT(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmDOCTXT");
     setFont(QFont("Tahoma", 8));
+    // The design size, which the window takes when the user restores it.
+    resize(platform::twipsToPixels(8895), platform::twipsToPixels(6030));
     picBORDERTEXT = new cframe(this);
     picBORDERTEXT->setObjectName("picBORDERTEXT");
     picBORDERTEXT->setCaption(QString());

@@ -3,6 +3,7 @@
 #include "KeyedToolBar.h"
 #include "MenuTable.h"
 #include "ToolbarLayout.h"
+#include "WindowPlacement.h"
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/ActiveDocument.h"
@@ -43,6 +44,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -178,8 +180,12 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(modTEXTLIB::strPRODUCTNAME);
     // The user cannot make the window narrower than this.
     setMinimumSize(300, 200);
-    // Design size 10890 by 6645 twips; the stored placement wins.
-    resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
+    // The design size of 10890 by 6645 twips would cut the standard toolbar off: with nothing
+    // stored the window takes most of the screen, placed whole. The stored placement wins.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(WindowPlacement::FirstMainWindow(screen->availableGeometry()));
+    else
+        resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
 
     BuildMenus();
     BuildBands();
@@ -256,6 +262,13 @@ QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
     // File > Close and Ctrl+F4 to Sentence Case, and a key owned twice does nothing.
     for (QAction *a : sub->actions())
         a->setShortcuts({});
+    // Restored, a document takes its window's own size rather than the few pixels of a window
+    // never shown normal, and lies whole inside the document area.
+    sub->resize(form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint());
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            sub->setGeometry(WindowPlacement::DocumentNormal(mdiCLIENT->viewport()->rect(), sub->geometry()));
+    });
     sub->showMaximized();
     mdiCLIENT->setActiveSubWindow(sub);
     return sub;

@@ -7,6 +7,7 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/shell/Twips.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -21,6 +22,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QShortcutEvent>
@@ -496,4 +499,35 @@ TEST_F(PageWindow, NoShortcutIsOwnedTwiceAndCtrlWCloses)
     QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m->DocumentWindows().isEmpty(); }, 5000));
     EXPECT_TRUE(status().questions.empty());
+}
+
+// The restore button gives a document its window's design size, whole inside the document
+// area, for both kinds of document; maximising again fills the area.
+TEST_F(PageWindow, ARestoredDocumentKeepsItsDesignSizeInsideTheArea)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    m->resize(1000, 750);
+    frmDOCHTML *page = openPage("restore", "<html><body><p>x</p></body></html>");
+    ASSERT_NE(page, nullptr);
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    struct Case {
+        QWidget *form;
+        QSize design;
+    } cases[] = {{text, QSize(platform::twipsToPixels(8895), platform::twipsToPixels(6030))},
+                 {page, QSize(platform::twipsToPixels(9150), platform::twipsToPixels(6450))}};
+    for (const Case &c : cases) {
+        svc::clsDOCUMENTS->DocumentWindowFront(c.form);
+        auto *sub = qobject_cast<QMdiSubWindow *>(c.form->parentWidget());
+        ASSERT_TRUE(sub);
+        ASSERT_TRUE(sub->isMaximized());
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        sub->showNormal();
+        EXPECT_EQ(sub->size(), c.design.boundedTo(area.size())) << c.form->objectName().toStdString();
+        EXPECT_TRUE(area.contains(sub->geometry()));
+        sub->showMaximized();
+        EXPECT_EQ(sub->size(), area.size());
+    }
+    status().answers = {clsSTATUS::vbNo};
+    svc::clsDOCUMENTS->DocumentWindowClose(text);
 }
