@@ -13,6 +13,7 @@
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/modGLOBALS.h"
+#include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
@@ -530,4 +531,24 @@ TEST_F(PageWindow, ARestoredDocumentKeepsItsDesignSizeInsideTheArea)
     }
     status().answers = {clsSTATUS::vbNo};
     svc::clsDOCUMENTS->DocumentWindowClose(text);
+}
+
+// A file named at start that is not there: the catalogue's message, then a new untitled page
+// in the page editor that closes as any page does.
+TEST_F(PageWindow, AMissingFileNamedAtStartGivesTheMessageAndAnUntitledPage)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    const QString missing = testenv::freshDir("missing") + "/not-there.html";
+    modPRGMAIN::CommandLineOpen("\"" + missing + "\"");
+    EXPECT_EQ(status().messages, std::vector<long>{8});
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr) << "a page window, with its page editor";
+    waitPage(w);
+    EXPECT_TRUE(w->Caption().startsWith("HTML Document ")) << w->Caption().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(m->Item("mnuFILECLOSE")->isEnabled());
+    EXPECT_TRUE(m->cframTABS->isVisible());
+    EXPECT_TRUE(status().questions.empty());
+    m->Item("mnuFILECLOSE")->trigger();
+    EXPECT_FALSE(m->DocumentWindows().contains(w));
 }
