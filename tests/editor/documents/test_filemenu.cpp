@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -443,4 +444,46 @@ TEST_F(TabStrip, ARightClickOnATabOpensTheMenuOfThatTabAndIsNoBandClick)
     store->mnuRCTABTOP->hide();
     clickTab(0);
     EXPECT_EQ(front(), second);
+}
+
+// Each file dialog starts where it was used last; the first time, in the user's documents
+// folder. The save dialog is titled as the user reads it.
+TEST_F(FileMenu, OpenAndSaveAsStartInTheFolderUsedLastAndFirstInTheDocumentsFolder)
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(docs));
+    for (const QString &name : {modTEXTLIB::strCMDOPENFOLDER, modTEXTLIB::strCMDSAVEFOLDER})
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, name, "");
+    const QString there = file("there.txt", "x\n");
+    const QString savedDir = testenv::freshDir("saved-here");
+    QStringList seen;
+    auto look = [&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_TRUE(d);
+        seen << d->windowTitle() + "|" + d->directory().absolutePath();
+    };
+    auto cancel = [&](QWidget *w) {
+        look(w);
+        qobject_cast<QDialog *>(w)->reject();
+    };
+    ModalAnswerer answer({[&](QWidget *w) {
+                              look(w);
+                              chooseFile(there)(w);
+                          },
+                          cancel,
+                          [&](QWidget *w) {
+                              look(w);
+                              chooseFile(savedDir + "/new.txt")(w);
+                          },
+                          cancel, cancel});
+    click("mnuFILEOPEN");
+    ASSERT_TRUE(active());
+    click("mnuFILEOPEN");
+    click("mnuFILESAVEAS");
+    EXPECT_EQ(active()->Caption(), savedDir + "/new.txt");
+    click("mnuFILESAVEAS");
+    click("mnuFILEOPEN");
+    const QString here = QDir(dir).absolutePath();
+    EXPECT_EQ(seen, QStringList({"Open|" + QDir(docs).absolutePath(), "Open|" + here, "Save As|" + QDir(docs).absolutePath(),
+                                 "Save As|" + QDir(savedDir).absolutePath(), "Open|" + here}));
 }
