@@ -8,4 +8,7 @@ public:
     virtual void ProfileUpdateMenu();
     // A line break ("<BR>") in place of the page editor's selection.
     virtual void HTMLLineBreak();
+    // Shows the font and the size of the active page editor's selection in the format bar's
+    // font name and size boxes; nothing for a text document. Callers raise blnFONTCOMBOSET.
+    virtual void FontSizeDocTypeSetup();
 };

@@ -647,7 +647,12 @@ QVariant DHTMLEdit::ExecCommand(int command, int option, const QVariant &value)
         break;
     }
     }
-    scheduleDisplayChanged();
+    // A question about the selection changes nothing on show: reporting it would call the
+    // display handlers, which ask again, without end.
+    static const QSet<int> questions = {DECMD_GETBACKCOLOR, DECMD_GETBLOCKFMT, DECMD_GETBLOCKFMTNAMES,
+                                        DECMD_GETFONTNAME, DECMD_GETFONTSIZE, DECMD_GETFORECOLOR};
+    if (!questions.contains(command))
+        scheduleDisplayChanged();
     return result;
 }
 

@@ -718,3 +718,31 @@ TEST_F(PageEditor, CommentsAroundTheRootElementAreKept)
     EXPECT_TRUE(written.endsWith("<!-- b -->")) << written.toStdString();
     EXPECT_FALSE(written.contains("made by hand")) << "the old page's comments go with it";
 }
+
+// Asking about the selection changes nothing on the page, so it raises no DisplayChanged: a
+// handler that asks, as the window's refresh does, is not called again and again.
+TEST_F(PageEditor, QuestionsAboutTheSelectionRaiseNoDisplayChanged)
+{
+    setBody("<p><b>bold</b> text</p>");
+    selectText("bold");
+    // The reports one command brings, with a handler that asks nothing, then with one that asks.
+    auto reportsOfACommand = [&](bool ask) {
+        int calls = 0;
+        auto c = QObject::connect(&ed(), &DHTMLEditInterface::DisplayChanged, [&] {
+            if (++calls > 50 || !ask)
+                return; // past 50 the reports plainly do not stop
+            for (int id : {DECMD_GETBLOCKFMT, DECMD_GETFONTNAME, DECMD_GETFONTSIZE, DECMD_GETFORECOLOR, DECMD_GETBACKCOLOR})
+                ed().ExecCommand(id, OLECMDEXECOPT_DONTPROMPTUSER);
+        });
+        ed().ExecCommand(DECMD_ITALIC, OLECMDEXECOPT_DONTPROMPTUSER);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 1; }, 5000));
+        // Long enough for reports the questions would schedule to arrive many times over.
+        QTest::qWait(300);
+        QObject::disconnect(c);
+        return calls;
+    };
+    // A command brings a handful of reports, however they coalesce; without end they pass 50.
+    const int plain = reportsOfACommand(false);
+    const int asked = reportsOfACommand(true);
+    EXPECT_LE(asked, plain + 4) << "asking nothing: " << plain;
+}

@@ -5,6 +5,7 @@
 #include "docwindows/ViewTabs.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/shell/Twips.h"
@@ -31,6 +32,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -551,4 +553,36 @@ TEST_F(PageWindow, AMissingFileNamedAtStartGivesTheMessageAndAnUntitledPage)
     EXPECT_TRUE(status().questions.empty());
     m->Item("mnuFILECLOSE")->trigger();
     EXPECT_FALSE(m->DocumentWindows().contains(w));
+}
+
+// A large page just opened shows its title in the title box, the font of the caret in the
+// format bar's boxes, and Undo and Redo off in the Edit menu and on the toolbar alike.
+TEST_F(PageWindow, AFreshlyOpenedLargePageShowsItsTitleFontsAndUndoStateAtOnce)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    QByteArray big = "<html><head><title>Big page</title></head><body>\n";
+    for (int i = 0; i < 40000; ++i)
+        big += "<p>Paragraph " + QByteArray::number(i) + " with a few words in it.</p>\n";
+    big += "</body></html>\n";
+    // What the title box shows while the page editor is still loading the page.
+    QStringList whileLoading;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (frmDOCHTML *p = active(); p && p->blnDOCLOADING)
+            whileLoading << p->txtTITLE->text();
+    });
+    probe.start();
+    frmDOCHTML *w = openPage("bigpage", big);
+    probe.stop();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(whileLoading.isEmpty());
+    EXPECT_EQ(whileLoading.filter("Big page").size(), whileLoading.size()) << whileLoading.join('|').toStdString();
+    EXPECT_EQ(w->txtTITLE->text(), "Big page");
+    for (const auto &[key, item] : {std::pair{"UNDO", "mnuEDITUNDO"}, std::pair{"REDO", "mnuEDITREDO"}}) {
+        EXPECT_FALSE(m->Item(item)->isEnabled()) << item;
+        EXPECT_FALSE(m->tlbSTANDARD->Button(key)->isEnabled()) << key;
+    }
+    EXPECT_FALSE(m->cboFONTNAME->currentText().isEmpty());
+    EXPECT_EQ(m->cboFONTSIZE->currentText(), "3 (12 pt)");
 }
