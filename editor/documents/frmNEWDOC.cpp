@@ -119,8 +119,10 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     gen->setRowStretch(row, 1);
     gen->setColumnStretch(1, 1);
     // The style-sheet creator and the frameset wizard are not part of this program yet.
-    cbtn3->setEnabled(false);
-    cbtn6->setEnabled(false);
+    for (cbtn *b : {cbtn3, cbtn6}) {
+        b->setEnabledProperty(false); // looks it, too
+        b->setEnabled(false);
+    }
 
     // Templates page
     picframTEMPL = new QWidget(this);

@@ -391,6 +391,8 @@ void frmDOCTXT::Form_Activate()
     blnDOCOPERATION = false;
     if (svc::clsSTATUS)
         svc::clsSTATUS->ItemStatusEnabled("TXT");
+    // The engine turns Undo and Redo on for any document: they show this text's history.
+    EditUndoRedoUpdate();
     NewDocVersCheck();
 }
 

@@ -202,6 +202,9 @@ TEST_F(NewDialog, TheGeneralButtonsAnswerClicksAndAccessKeysAndShowTheirTextsWho
         auto d = dialog();
         d->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        // The two whose tools are still to come look as disabled as they are.
+        for (cbtn *b : {d->cbtn3, d->cbtn6})
+            EXPECT_FALSE(b->Enabled() || b->isEnabled()) << b->objectName().toStdString();
         for (cbtn *b : {d->cbtn1, d->cbtn2, d->cbtn4, d->cbtn5}) {
             EXPECT_TRUE(b->Enabled()) << b->objectName().toStdString();
             const QString caption = b->Caption().remove('&');

@@ -585,4 +585,14 @@ TEST_F(PageWindow, AFreshlyOpenedLargePageShowsItsTitleFontsAndUndoStateAtOnce)
     }
     EXPECT_FALSE(m->cboFONTNAME->currentText().isEmpty());
     EXPECT_EQ(m->cboFONTSIZE->currentText(), "3 (12 pt)");
+    // A new text has nothing to undo either, also after its window's activation has switched
+    // the menu groups.
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    ASSERT_TRUE(QMetaObject::invokeMethod(text, "Form_Activate"));
+    for (const auto &[key, item] : {std::pair{"UNDO", "mnuEDITUNDO"}, std::pair{"REDO", "mnuEDITREDO"}}) {
+        EXPECT_FALSE(m->Item(item)->isEnabled()) << item;
+        EXPECT_FALSE(m->tlbSTANDARD->Button(key)->isEnabled()) << key;
+    }
+    svc::clsDOCUMENTS->DocumentWindowClose(text);
 }
