@@ -910,15 +910,20 @@ void DHTMLEdit::processKeys()
     m_keyBusy = false;
 }
 
-void DHTMLEdit::sendKey(QObject *target, QKeyEvent *e)
+void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
 {
+    if (!target)
+        return;
     m_synthesizing = true;
     QCoreApplication::sendEvent(target, e);
     m_synthesizing = false;
 }
 
-void DHTMLEdit::handleKey(QObject *target, QKeyEvent *e)
+void DHTMLEdit::handleKey(QObject *widget, QKeyEvent *e)
 {
+    // A handler may switch views or load another page, which can replace the widget the key
+    // was meant for: then the key has nowhere to go.
+    const QPointer<QObject> target(widget);
     Snapshot s;
     s.ctrl = e->modifiers() & Qt::ControlModifier;
     s.alt = e->modifiers() & Qt::AltModifier;

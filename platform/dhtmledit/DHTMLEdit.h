@@ -101,7 +101,7 @@ private:
     void scheduleKeys();
     void processKeys();
     void handleKey(QObject *target, QKeyEvent *e);
-    void sendKey(QObject *target, QKeyEvent *e);
+    void sendKey(const QPointer<QObject> &target, QKeyEvent *e);
     int raiseKey(EventType type, const Snapshot &snap);
     void copySelection();
     void pasteClipboard();

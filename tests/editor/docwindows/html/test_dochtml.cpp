@@ -596,3 +596,4 @@ TEST_F(PageWindow, AFreshlyOpenedLargePageShowsItsTitleFontsAndUndoStateAtOnce)
     }
     svc::clsDOCUMENTS->DocumentWindowClose(text);
 }
+
