@@ -3,6 +3,7 @@
 #include "KeyedToolBar.h"
 #include "MenuTable.h"
 #include "ToolbarLayout.h"
+#include "WindowPlacement.h"
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/ActiveDocument.h"
@@ -51,6 +52,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -186,8 +188,12 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(modTEXTLIB::strPRODUCTNAME);
     // The user cannot make the window narrower than this.
     setMinimumSize(300, 200);
-    // Design size 10890 by 6645 twips; the stored placement wins.
-    resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
+    // The design size of 10890 by 6645 twips would cut the standard toolbar off: with nothing
+    // stored the window takes most of the screen, placed whole. The stored placement wins.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(WindowPlacement::FirstMainWindow(screen->availableGeometry()));
+    else
+        resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
 
     BuildMenus();
     BuildBands();
@@ -260,6 +266,17 @@ QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
 {
     QMdiSubWindow *sub = mdiCLIENT->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own menu keeps its items but gives up their keys: Ctrl+W belongs to
+    // File > Close and Ctrl+F4 to Sentence Case, and a key owned twice does nothing.
+    for (QAction *a : sub->actions())
+        a->setShortcuts({});
+    // Restored, a document takes its window's own size rather than the few pixels of a window
+    // never shown normal, and lies whole inside the document area.
+    sub->resize(form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint());
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            sub->setGeometry(WindowPlacement::DocumentNormal(mdiCLIENT->viewport()->rect(), sub->geometry()));
+    });
     sub->showMaximized();
     mdiCLIENT->setActiveSubWindow(sub);
     return sub;
@@ -716,6 +733,17 @@ bool mdiPRGMAIN::eventFilter(QObject *watched, QEvent *event)
             // The strip's own press handling is replaced: a left click selects, the other
             // buttons leave the selection; BeforeClick and Click follow either way.
             int cancel = 0;
+            // The tab menu acts on the active document: a right click on another tab brings
+            // that one forward first, as a left click would, so the menu is the clicked tab's.
+            if (button == 2 && index != tabDOCUMENTS->currentIndex() && !blnDOCOPERATION) {
+                bytTABCLICK = 1;
+                tabDOCUMENTS_BeforeClick(cancel);
+                m_tabSelecting = true;
+                tabDOCUMENTS->setCurrentIndex(index);
+                m_tabSelecting = false;
+                tabDOCUMENTS_Click();
+                bytTABCLICK = 2;
+            }
             tabDOCUMENTS_BeforeClick(cancel);
             if (button == 1) {
                 m_tabSelecting = true;
