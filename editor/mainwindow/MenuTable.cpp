@@ -1,5 +1,9 @@
 #include "MenuTable.h"
 
+#include "KeyedToolBar.h"
+
+#include <QAction>
+
 #include <QHash>
 
 namespace MenuTable {
@@ -373,6 +377,17 @@ QString ThemeIconName(const QString &key)
         {"HTMLCOLORCODE", "preferences-color"}, {"COLORPICKER", "color-select"},
     };
     return names.value(key);
+}
+
+bool PictureAttach(QAction *item, const QString &key)
+{
+    const int index = IconIndex(key);
+    if (!item || index < 0)
+        return false;
+    item->setProperty("PictureIndex", index);
+    item->setIcon(KeyedToolBar::ThemeIcon(ThemeIconName(key)));
+    item->setIconVisibleInMenu(true);
+    return true;
 }
 
 } // namespace MenuTable

@@ -386,15 +386,8 @@ void mdiPRGMAIN::MenuShortcutCaptionsSet()
 
 void mdiPRGMAIN::ICONMENU()
 {
-    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
-        QAction *a = Item(QString::fromLatin1(r.name));
-        const int index = MenuTable::IconIndex(QString::fromLatin1(r.key));
-        if (!a || index < 0)
-            continue;
-        a->setProperty("PictureIndex", index);
-        a->setIcon(KeyedToolBar::ThemeIcon(MenuTable::ThemeIconName(QString::fromLatin1(r.key))));
-        a->setIconVisibleInMenu(true);
-    }
+    for (const MenuTable::IconRow &r : MenuTable::IconRows())
+        MenuTable::PictureAttach(Item(QString::fromLatin1(r.name)), QString::fromLatin1(r.key));
     m_iconsAttached = true;
 }
 
@@ -1232,11 +1225,6 @@ void mdiPRGMAIN::FCNCLOSEALLOTHERS()
 {
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentCloseAllOthers();
-}
-
-void mdiPRGMAIN::HELPINDEX()
-{
-    // Comes with the Help menu commands.
 }
 
 // --- Toolbars ---------------------------------------------------------------------------
@@ -2105,11 +2093,6 @@ void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click()
     // Comes with the Tools menu commands.
 }
 
-void mdiPRGMAIN::mnuTOOLSPREFERENCES_Click()
-{
-    // Comes with the Tools menu commands.
-}
-
 void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
 {
     // Comes with the Table menu commands.
@@ -2173,31 +2156,6 @@ void mdiPRGMAIN::mnuFORMATPALPAINT_Click()
 void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()
 {
     // Comes with the Table menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPCONTENTS_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPZAVSOFTWAREONLINE_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPEMAILSUPPORT_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPABOUT_Click()
-{
-    // Comes with the Help menu commands.
 }
 
 void mdiPRGMAIN::mnuWINDOWNEW_Click()

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // Page editing services: text insertion at the caret, relative paths, the profile menu.
 class clsPAGEEDIT
 {
@@ -8,4 +10,7 @@ public:
     virtual void ProfileUpdateMenu();
     // A line break ("<BR>") in place of the page editor's selection.
     virtual void HTMLLineBreak();
+    // The page views' proportional font, as the Preferences dialog offers it; "" when unset.
+    QString FontIELoad();
+    void FontIESave(const QString &NewFontName);
 };

@@ -40,6 +40,9 @@ Entry Message(long Number, const QString &Part2)
     case 40: return e("The new dictionary is now complete.", s("The dictionary is now compacted."), 55);
     // Links outside the web, mail, news and page schemes are never handed to the desktop.
     case LinkRefusedMessage: return e("This link cannot be opened.", s("Only web, e-mail, news and page links are opened from Pelorin HTML."), 13);
+    case LinkNoSiteRootMessage: return e("This link starts at the site's root folder.", s("No site root folder is set, so a link that begins with / cannot be followed."), 13);
+    case LinkProgramMessage: return e("This link names a program.", s("Pelorin HTML never starts programs or desktop entries from links."), 13);
+    case LinkNoFolderMessage: return e("This link is relative to the document's folder.", s("Save the document first, so that its links have a folder to start from."), 13);
     default: return Entry{};
     }
 }

@@ -24,4 +24,8 @@ QString MessageDetail(long Number, const QString &Part1);
 
 // The message that tells the user a link was not opened; its detail line is the link.
 constexpr long LinkRefusedMessage = 41;
+// Open Link refusals; the detail line is the link.
+constexpr long LinkNoSiteRootMessage = 60;
+constexpr long LinkProgramMessage = 61;
+constexpr long LinkNoFolderMessage = 62;
 }

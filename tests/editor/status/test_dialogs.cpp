@@ -121,9 +121,9 @@ TEST_F(Dialogs, UpdateResultFaces)
     const QString running = modTEXTLIB::strVERSION;
     using O = frmPRGUPDAT::Outcome;
     const std::pair<QString, O> cases[] = {
-        {running, O::Latest},      {"0.5", O::Latest},          {"abc", O::Latest},
+        {running, O::Latest},      {"0.5", O::Latest},          {"abc", O::NotAVersion},
         {"99.000001", O::Newer},   {"Error 404", O::NoReply},   {"", O::NoReply},
-        {"error", O::Latest},      {"2.000000 new", O::Newer},
+        {"error", O::NotAVersion}, {"2.000000 new", O::Newer},
     };
     for (const auto &[reply, outcome] : cases)
         EXPECT_EQ(frmPRGUPDAT::UpdateOutcome(reply, running), outcome) << reply.toStdString();
