@@ -1,5 +1,6 @@
 #include "mdiPRGMAIN.h"
 
+#include "ContactsPanel.h"
 #include "KeyedToolBar.h"
 #include "MenuTable.h"
 #include "ToolbarLayout.h"
@@ -31,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -231,6 +233,17 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     FontCombosFill();
     for (QComboBox *c : {cboFONTNAME, cboFONTSIZE, cboSTYLES})
         c->setMaxVisibleItems(20);
+    // The side panel, docked at the left and hidden; it lays itself out once more.
+    ContactsPanel1 = new ContactsPanel(this);
+    ContactsPanel1->setObjectName("ContactsPanel1");
+    auto *panelDock = new QDockWidget(this);
+    panelDock->setObjectName("ContactsPanel1Dock");
+    panelDock->setTitleBarWidget(new QWidget(panelDock));
+    panelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    panelDock->setWidget(ContactsPanel1);
+    addDockWidget(Qt::LeftDockWidgetArea, panelDock);
+    panelDock->hide();
+    ContactsPanel1->SplitterBar();
 
     tmrTABS->start();
     tmrNEWDOCCHK->start();
