@@ -104,6 +104,8 @@ public:
     Q_INVOKABLE int QueryUnload(int UnloadMode);
     // The page editor's selection into menus, toolbar and font boxes.
     Q_INVOKABLE void dhtmlEDITOR_DisplayChanged();
+    // The page editor's block format names become the Format > Font Styles captions.
+    Q_INVOKABLE void FORMATSTYLESSETUP();
 
     // --- Positioning of the element selected in the page editor
     // Sends positioning command Index (0 make absolute or normal, 1 to front, 2 to back,
@@ -167,7 +169,6 @@ private:
     void dhtmlEDITOR_ShowContextMenu();
     void ElementTableCheck();
     void LinkOpen(const QString &filteredLink);
-    void FORMATSTYLESSETUP();
     QString PageSource();
     bool PageDirty();
     void PageLoad(const QString &path, const QString &text);
@@ -194,6 +195,7 @@ private:
     DocumentText::Loaded m_saved;
     bool m_unloaded = false;
     bool m_activateWatched = false;
+    QMetaObject::Connection m_activation;
     bool blnALTDOWN = false;
     bool blnKEYSTATUSSET = false;
     QStringList m_blockFormats;

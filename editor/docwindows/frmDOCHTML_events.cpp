@@ -246,12 +246,9 @@ void frmDOCHTML::dhtmlEDITOR_onkeydown()
             const QString sign = a == PageEditorKeys::Action::InsertRegistered  ? QStringLiteral("\u00AE")
                                  : a == PageEditorKeys::Action::InsertTrademark ? QStringLiteral("\u2122")
                                                                                 : QStringLiteral("\u00A9");
-            if (svc::clsLIBRARY)
-                svc::clsLIBRARY->ClipboardStore();
+            // Straight into the page: the clipboard stays the user's.
             step([&] { dhtmlEDITOR->DOM().selection().createRange().pasteHTML(sign); });
             strLASTEDITED = "PAGEEDIT";
-            if (svc::clsLIBRARY)
-                svc::clsLIBRARY->ClipboardRestore();
             break;
         }
         default:

@@ -5,9 +5,8 @@
 #include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
-#include "startup/Forms.h"
 #include "pageedit/clsDOCEDIT.h"
-#include "platform/dhtmledit/DHTMLEditInterface.h"
+#include "startup/Forms.h"
 #include "platform/inet/Inet.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
@@ -23,10 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The page editor's remove-link command.
-const int kDECMD_UNLINK = 5050;
-const int kOLECMDEXECOPT_DODEFAULT = 0;
 
 // One row of a menu: an item, a separator or a submenu; "inSub" rows go into the submenu
 // above them.
@@ -515,19 +510,8 @@ void frmSTORE::mnuPICTUREPROPS_Click()
 
 void frmSTORE::HyperlinkRemove()
 {
-    QWidget *doc = ActiveForm();
-    QObject *editor = doc ? doc->findChild<QObject *>("dhtmlEDITOR") : nullptr;
-    if (!editor)
-        return;
-    if (auto *e = qobject_cast<platform::DHTMLEditInterface *>(editor)) {
-        try {
-            e->ExecCommand(kDECMD_UNLINK, kOLECMDEXECOPT_DODEFAULT, QVariant());
-        } catch (...) {
-        }
-        return;
-    }
-    QMetaObject::invokeMethod(editor, "ExecCommand", Q_ARG(int, kDECMD_UNLINK), Q_ARG(int, kOLECMDEXECOPT_DODEFAULT),
-                              Q_ARG(QVariant, QVariant()));
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->HUNLINK();
 }
 
 void frmSTORE::mnuTABLEHLINKDEL_Click() { HyperlinkRemove(); }

@@ -17,8 +17,15 @@
 #include "docwindows/frmWORDCONT.h"
 #include "frmSTORE.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsHTMLTOOLS.h"
+#include "pageedit/clsPAGEEDIT.h"
+#include "platform/dhtmledit/ComponentStep.h"
+#include "picexplorer/frmPICXPLOR.h"
+#include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
+#include "printing/clsPRINTING.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -45,6 +52,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -768,7 +776,6 @@ void mdiPRGMAIN::MainSettingsRestore()
     bool v = false;
     if (SettingLoad("SNAP", "False", &v))
         Item("mnuARRANGESNAP")->setChecked(v);
-    // The snap grid reaches the page editors through the HTML tools when they are active.
 
     if (SettingLoad("Standard Toolbar", "True", &v))
         Item("mnuVIEWTBARSTANDARD")->setChecked(v);
@@ -786,6 +793,12 @@ void mdiPRGMAIN::MainSettingsRestore()
     if (SettingLoad("PAGEDETAILS", "True", &v))
         Item("mnuVIEWPAGEDETAILS")->setChecked(v);
     KeyedToolBar::SetValue(tlbSTANDARD->Button("SHOWPAGEDETAILS"), ItemChecked("mnuVIEWPAGEDETAILS") ? 1 : 0);
+    if (svc::clsHTMLTOOLS)
+        svc::clsHTMLTOOLS->SNAPGRIDShow();
+    if (svc::clsDOCEDIT) {
+        svc::clsDOCEDIT->ShowBorders();
+        svc::clsDOCEDIT->ShowPageDetails();
+    }
 }
 
 void mdiPRGMAIN::FontCombosFill()
@@ -942,7 +955,9 @@ void mdiPRGMAIN::closeEvent(QCloseEvent *e)
         }
     }
     for (QWidget *form : forms)
-        if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentWindowUnload(form);
+        else if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
             delete sub;
 
     PopMenuRelease();
@@ -1029,14 +1044,11 @@ void mdiPRGMAIN::mnuVIEWREFRESH_Click()
 
 void mdiPRGMAIN::mnuVIEWPAGEDETAILS_Click()
 {
-    QWidget *form = ActiveForm();
-    if (QObject *editor = childByName(form, "dhtmlEDITOR")) {
+    if (QObject *editor = childByName(ActiveForm(), "dhtmlEDITOR"))
         editorShowDetailsSet(editor, !editorShowDetails(editor));
-        // The check mark and the toolbar button follow the page editor's state.
-        const bool shown = editorShowDetails(editor);
-        Item("mnuVIEWPAGEDETAILS")->setChecked(shown);
-        KeyedToolBar::SetValue(tlbSTANDARD->Button("SHOWPAGEDETAILS"), shown ? 1 : 0);
-    }
+    // The check mark and the toolbar button follow the page editor's state.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->ShowPageDetails();
     SettingSave("PAGEDETAILS", ItemChecked("mnuVIEWPAGEDETAILS"));
 }
 
@@ -1057,8 +1069,10 @@ void mdiPRGMAIN::stbSTATUSMDI_RightClick(int Button, int, int, int)
 
 void mdiPRGMAIN::tmrNEWDOCCHK_Timer()
 {
-    // A tick while the previous check still waits for its answer does nothing.
-    if (m_newDocCheckBusy)
+    // A tick while the previous check still waits for its answer does nothing; nor does one
+    // inside a wait for a page component or under another modal window, where its question
+    // would run a second modal loop inside the first.
+    if (m_newDocCheckBusy || platform::syncWaitInProgress() || QApplication::activeModalWidget())
         return;
     m_newDocCheckBusy = true;
     if (QWidget *form = ActiveForm())
@@ -1242,24 +1256,155 @@ void mdiPRGMAIN::FCNCLOSEALLOTHERS()
 
 // --- Toolbars ---------------------------------------------------------------------------
 
-void mdiPRGMAIN::tlbSTANDARD_ButtonClick(const QString &)
+namespace {
+
+bool isPage(QWidget *form) { return form && form->property("Tag").toString() == "HTML"; }
+
+// The format keys that edit the document; the others only open menus or read the selection.
+bool formatKeyEdits(const QString &key)
 {
-    // Comes with the toolbar command dispatch.
+    static const QStringList keys = {"BOLD", "ITALIC", "UNDERLINE", "NUMBERING", "BULLETS", "INDENTDECREASE",
+                                     "INDENTINCREASE", "ALIGNLEFT", "ALIGNCENTER", "ALIGNRIGHT", "ALIGNFULLJUSTIFY",
+                                     "FORECOLOR", "BACKCOLOR"};
+    return keys.contains(key);
 }
 
-void mdiPRGMAIN::tlbFORMAT_ButtonClick(const QString &)
+} // namespace
+
+void mdiPRGMAIN::PopUnder(const char *menu, QAction *button, QWidget *band)
 {
-    // Comes with the toolbar command dispatch.
+    QMenu *m = SubMenu(QString::fromLatin1(menu));
+    if (!m)
+        return;
+    QWidget *w = nullptr;
+    for (KeyedToolBar *bar : {tlbSTANDARD, tlbFORMAT})
+        if (!w && button)
+            w = bar->widgetForAction(button);
+    const int x = w ? w->mapToGlobal(QPoint(0, 0)).x() : mapToGlobal(QPoint(platform::twipsToPixels(30), 0)).x();
+    const int y = band ? band->mapToGlobal(QPoint(0, band->height())).y() : QCursor::pos().y();
+    m->exec(QPoint(x, y));
+}
+
+void mdiPRGMAIN::ToolbarPrint(QWidget *form)
+{
+    if (!isPage(form))
+        return; // text documents print through the print engine
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (ItemChecked("mnuVIEWPAGEEDITOR")) {
+        if (auto *e = qobject_cast<DHTMLEditInterface *>(childByName(form, "dhtmlEDITOR")))
+            platform::step([&] { e->PrintDocument(false); });
+    } else if (!ItemChecked("mnuVIEWSOURCEEDITOR")) {
+        if (QObject *preview = childByName(form, "webPREVIEW"))
+            QMetaObject::invokeMethod(preview, "ExecWB", Q_ARG(int, 6), Q_ARG(int, 0));
+    }
+    // The source view prints through the print engine.
+    QApplication::restoreOverrideCursor();
+}
+
+void mdiPRGMAIN::tlbSTANDARD_ButtonClick(const QString &Key)
+{
+    QWidget *remembered = ActiveForm();
+    using Handler = void (mdiPRGMAIN::*)();
+    static const QHash<QString, Handler> handlers = {
+        {"CLOSE", &mdiPRGMAIN::mnuFILECLOSE_Click}, {"SAVE", &mdiPRGMAIN::mnuFILESAVE_Click},
+        {"SAVEAS", &mdiPRGMAIN::mnuFILESAVEAS_Click}, {"SAVEALL", &mdiPRGMAIN::mnuFILESAVEALL_Click},
+        {"PRINTPREVIEW", &mdiPRGMAIN::mnuFILEPRINTPREVIEW_Click}, {"BROWSERPREVIEW", &mdiPRGMAIN::mnuFILEBROWSERPREV_Click},
+        {"SHOWPAGEDETAILS", &mdiPRGMAIN::mnuVIEWPAGEDETAILS_Click}, {"SPELLING", &mdiPRGMAIN::mnuTOOLSSPELLING_Click},
+        {"PAGECLEAN", &mdiPRGMAIN::mnuTOOLSPAGECLEAN_Click}, {"CUT", &mdiPRGMAIN::mnuEDITCUT_Click},
+        {"COPY", &mdiPRGMAIN::mnuEDITCOPY_Click}, {"PASTE", &mdiPRGMAIN::mnuEDITPASTE_Click},
+        {"UNDO", &mdiPRGMAIN::mnuEDITUNDO_Click}, {"REDO", &mdiPRGMAIN::mnuEDITREDO_Click},
+        {"FIND", &mdiPRGMAIN::mnuEDITFIND_Click}, {"REPLACE", &mdiPRGMAIN::mnuEDITREPLACE_Click},
+        {"HYPERLINK", &mdiPRGMAIN::mnuINSERTHYPERLINK_Click}, {"SHOWBORDERS", &mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click},
+        {"TABLEPAINT", &mdiPRGMAIN::mnuFORMATPALPAINT_Click}, {"HELP", &mdiPRGMAIN::mnuHELPCONTENTS_Click},
+    };
+    static const QHash<QString, const char *> dropDowns = {
+        {"CSSTOOLS", "mnuFORMATCSSTOP"}, {"PICTURE", "mnuINSERTPICTURESTOP"}, {"FORMCOMPONENTS", "mnuINSERTFORMCOMP"}};
+    if (Key == "NEW") {
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentCreatehtml();
+    } else if (Key == "OPEN") {
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentOpenShow();
+    } else if (Key == "PRINT") {
+        ToolbarPrint(remembered);
+    } else if (dropDowns.contains(Key)) {
+        PopUnder(dropDowns.value(Key), tlbSTANDARD->Button(Key), cframSTANDARD);
+    } else if (const Handler h = handlers.value(Key)) {
+        (this->*h)();
+    }
+    // The table-size grid of TABLE comes with the table tools.
+    if (isPage(ActiveForm()))
+        HTMLDirtycheck();
+}
+
+void mdiPRGMAIN::tlbFORMAT_ButtonClick(const QString &Key)
+{
+    QWidget *remembered = ActiveForm();
+    using Handler = void (mdiPRGMAIN::*)();
+    static const QHash<QString, Handler> handlers = {
+        {"BOLD", &mdiPRGMAIN::mnuFORMATFORMATTINGBOLD_Click}, {"ITALIC", &mdiPRGMAIN::mnuFORMATFORMATTINGITALIC_Click},
+        {"UNDERLINE", &mdiPRGMAIN::mnuFORMATFORMATTINGUNDERLINE_Click}, {"NUMBERING", &mdiPRGMAIN::mnuFORMATLISTSNUMBERING_Click},
+        {"BULLETS", &mdiPRGMAIN::mnuFORMATLISTSBULLETS_Click}, {"INDENTDECREASE", &mdiPRGMAIN::mnuFORMATINDENTDECREASE_Click},
+        {"INDENTINCREASE", &mdiPRGMAIN::mnuFORMATINDENTINCREASE_Click}, {"ALIGNLEFT", &mdiPRGMAIN::mnuFORMATALIGNLEFT_Click},
+        {"ALIGNCENTER", &mdiPRGMAIN::mnuFORMATALIGNCENTER_Click}, {"ALIGNRIGHT", &mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click},
+        {"ALIGNFULLJUSTIFY", &mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click}, {"COLORPICKER", &mdiPRGMAIN::mnuFORMATPICKCOLOR_Click},
+        {"FORECOLOR", &mdiPRGMAIN::cbtndTEXTCOLOR_Click}, {"BACKCOLOR", &mdiPRGMAIN::cbtndBACKCOLOR_Click},
+    };
+    bool edited = formatKeyEdits(Key);
+    if (Key == "STYLE") {
+        if (remembered)
+            QMetaObject::invokeMethod(remembered, "FORMATSTYLESSETUP");
+        PopUnder("mnuFORMATSTYLESTOP", nullptr, cframFORMAT);
+    } else if (Key == "TEXTCASE") {
+        PopUnder("mnuFORMATTEXTCASETOP", tlbFORMAT->Button(Key), cframFORMAT);
+    } else if (Key == "ARRANGE") {
+        PopUnder("mnuARRANGETOP", tlbFORMAT->Button(Key), cframFORMAT);
+    } else if (Key == "FONTUP" || Key == "FONTDOWN") {
+        // The size box's own handler applies the size, in the page editor only.
+        const int i = cboFONTSIZE->currentIndex();
+        const int next = Key == "FONTUP" ? (i < cboFONTSIZE->count() - 1 ? i + 1 : i) : (i > 0 ? i - 1 : i);
+        edited = next != i && ItemChecked("mnuVIEWPAGEEDITOR");
+        cboFONTSIZE->setCurrentIndex(next);
+    } else if (const Handler h = handlers.value(Key)) {
+        (this->*h)();
+    }
+    if (!remembered) {
+        HTMLDirtycheck();
+        return;
+    }
+    // Only an edit leaves the other views out of date; a text document has no formatting.
+    if (edited && isPage(remembered)) {
+        for (const char *view : {"srcTEXT", "webPREVIEW"})
+            if (QObject *o = childByName(remembered, view))
+                o->setProperty("Tag", "1");
+    }
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
+    if (!isPage(remembered) && svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->FormatCheck();
+    HTMLDirtycheck();
 }
 
 void mdiPRGMAIN::Toolbar1_ButtonClick()
 {
-    // Comes with the toolbar command dispatch.
+    mnuFILETOP_Click();
+    QMenu *m = SubMenu("mnuFILERECENTTOP");
+    QWidget *open = tlbSTANDARD->widgetForAction(tlbSTANDARD->Button("OPEN"));
+    if (m && open)
+        m->exec(QPoint(open->mapToGlobal(QPoint(0, 0)).x(), Toolbar1->mapToGlobal(QPoint(0, Toolbar1->height())).y()));
 }
 
 void mdiPRGMAIN::Toolbar2_ButtonClick()
 {
-    // Comes with the toolbar command dispatch.
+    QMenu *m = SubMenu("mnuTABLETOP");
+    QWidget *table = tlbSTANDARD->widgetForAction(tlbSTANDARD->Button("TABLE"));
+    if (!m || !table)
+        return;
+    // To the right of the button unless the window's right edge is close.
+    const int left = table->mapTo(this, QPoint(0, 0)).x();
+    const bool room = platform::pixelsToTwips(x() + width() - left) > 1000;
+    const QPoint at = table->mapToGlobal(QPoint(room ? platform::twipsToPixels(580) : 0, 0));
+    m->exec(QPoint(at.x(), Toolbar2->mapToGlobal(QPoint(0, Toolbar2->height())).y()));
 }
 
 void mdiPRGMAIN::tlbDDNTEXTCOLOR_ButtonClick() { QMetaObject::invokeMethod(cbtndTEXTCOLOR, "ShowPopUp"); }
@@ -1560,17 +1705,20 @@ void mdiPRGMAIN::mnuFILESAVENEWENC_Click() { showOwned<frmFILELANG>(this); }
 
 void mdiPRGMAIN::mnuFILEPRINT_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePrint(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPRINTPREVIEW_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePrintPreview(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePageSetup(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()
@@ -1587,44 +1735,76 @@ void mdiPRGMAIN::mnuFILEBROWSERPREV_Click()
     QApplication::restoreOverrideCursor();
 }
 
+namespace {
+// The Edit menu's page-editor branch: a page window outside its source view.
+bool pageBranch(QWidget *form, bool sourceShown) { return isPage(form) && !sourceShown; }
+} // namespace
+
 void mdiPRGMAIN::mnuEDITUNDO_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    QWidget *form = ActiveForm();
+    if (pageBranch(form, ItemChecked("mnuVIEWSOURCEEDITOR")))
+        editorCommand(form, platform::DECMD_UNDO, platform::OLECMDEXECOPT_DODEFAULT, QVariant());
+    else if (form)
+        QMetaObject::invokeMethod(form, "EditUndo");
 }
 
 void mdiPRGMAIN::mnuEDITREDO_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    QWidget *form = ActiveForm();
+    if (pageBranch(form, ItemChecked("mnuVIEWSOURCEEDITOR")))
+        editorCommand(form, platform::DECMD_REDO, platform::OLECMDEXECOPT_DODEFAULT, QVariant());
+    else if (form)
+        QMetaObject::invokeMethod(form, "EditRedo");
 }
 
 void mdiPRGMAIN::mnuEDITCUT_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->CUT();
 }
 
 void mdiPRGMAIN::mnuEDITCOPY_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->COPY();
 }
 
 void mdiPRGMAIN::mnuEDITPASTE_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PASTE();
 }
 
 void mdiPRGMAIN::mnuEDITDELETE_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    QWidget *form = ActiveForm();
+    if (pageBranch(form, ItemChecked("mnuVIEWSOURCEEDITOR")))
+        editorCommand(form, platform::DECMD_DELETE, platform::OLECMDEXECOPT_DODEFAULT, QVariant());
+    else if (form && svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->EditDelete();
 }
 
 void mdiPRGMAIN::mnuEDITSELECTALL_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->SLECTALL();
 }
 
 void mdiPRGMAIN::mnuEDITSELECTNONE_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    QWidget *form = ActiveForm();
+    if (pageBranch(form, ItemChecked("mnuVIEWSOURCEEDITOR"))) {
+        // The caret to the very start of the page.
+        if (auto *e = qobject_cast<DHTMLEditInterface *>(childByName(form, "dhtmlEDITOR")))
+            platform::step([&] {
+                const platform::DomObject range = e->DOM().body().createTextRange();
+                range.collapse(true);
+                range.select();
+            });
+    } else if (form && svc::clsPAGEEDIT) {
+        svc::clsPAGEEDIT->EditSelectNone();
+    }
 }
 
 void mdiPRGMAIN::mnuEDITFIND_Click()
@@ -1655,7 +1835,13 @@ void mdiPRGMAIN::mnuEDITGOTO_Click()
 
 void mdiPRGMAIN::mnuINSERTPICTURE_Click()
 {
-    // Comes with the Insert menu commands.
+    // The Picture Explorer, until the Insert Picture dialog that opens it is built.
+    if (svc::clsPICTURES)
+        svc::clsPICTURES->blnFORMUNLOAD = false;
+    frmPICXPLOR *explorer = Form<frmPICXPLOR>();
+    explorer->show();
+    explorer->raise();
+    explorer->activateWindow();
 }
 
 void mdiPRGMAIN::mnuINSERTMOPICTURE_Click()
@@ -1770,22 +1956,26 @@ void mdiPRGMAIN::mnuINSERTTIME_Click()
 
 void mdiPRGMAIN::mnuINSERTLINEBREAKCA_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->HTMLLineBreakCA();
 }
 
 void mdiPRGMAIN::mnuINSERTLINEBREAKCR_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->HTMLLineBreakCR();
 }
 
 void mdiPRGMAIN::mnuINSERTLINEBREAKCL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->HTMLLineBreakCL();
 }
 
 void mdiPRGMAIN::mnuINSERTLINEBREAK_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->HTMLLineBreak();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEADDRESS_Click()
@@ -1885,57 +2075,101 @@ void mdiPRGMAIN::mnuFORMATPARAGRAPH_Click()
 
 void mdiPRGMAIN::mnuFORMATPICKCOLOR_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->picCOLOR();
 }
 
-void mdiPRGMAIN::mnuVIEWOBJECT3D_Click()
+void mdiPRGMAIN::mnuVIEWOBJECT3D_Click() { FCNOBJECT3D(); }
+
+namespace {
+// The positioning state of the selected element: 7 absolutely positioned, 3 in the flow, else none.
+int positionState(QWidget *form)
 {
-    // Comes with the Edit and Arrange commands.
+    int state = 0;
+    if (auto *e = qobject_cast<DHTMLEditInterface *>(childByName(form, "dhtmlEDITOR")))
+        platform::step([&] { state = e->QueryStatus(platform::DECMD_MAKE_ABSOLUTE); });
+    return state;
+}
+} // namespace
+
+void mdiPRGMAIN::FCNOBJECT3D()
+{
+    // The command switches both ways: an element already positioned stays so.
+    QWidget *form = ActiveForm();
+    if (isPage(form) && positionState(form) == platform::DECMDF_ENABLED)
+        QMetaObject::invokeMethod(form, "AbsoluteUnlock", Q_ARG(int, 0));
 }
 
-void mdiPRGMAIN::mnuVIEWOBJECTLOCKED_Click()
+void mdiPRGMAIN::FCNOBJECT2D()
 {
-    // Comes with the Edit and Arrange commands.
+    QWidget *form = ActiveForm();
+    if (!isPage(form) || positionState(form) != platform::DECMDF_LATCHED)
+        return;
+    QMetaObject::invokeMethod(form, "AbsoluteLock", Q_ARG(int, 0));
+    Item("mnuVIEWOBJECT3D")->setChecked(false);
+    Item("mnuVIEWOBJECTLOCKED")->setChecked(true);
+    for (const char *n : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
+                          "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
+        Item(n)->setEnabled(false);
+    frmSTORE *store = Form<frmSTORE>();
+    for (QAction *a : {store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
+                       store->mnuPICTURESENDBACK})
+        if (a)
+            a->setEnabled(false);
 }
+
+void mdiPRGMAIN::mnuVIEWOBJECTLOCKED_Click() { FCNOBJECT2D(); }
 
 void mdiPRGMAIN::mnuARRANGELOCKELEMT_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->EDITSENDLOCK();
 }
 
 void mdiPRGMAIN::mnuEDITFRONT_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->EDITSENDFRONT();
 }
 
 void mdiPRGMAIN::mnuEDITBACK_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->EDITSENDBACK();
 }
 
 void mdiPRGMAIN::mnuARRANGEFORWARDONE_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->EDITSENDFRONTONE();
 }
 
 void mdiPRGMAIN::mnuARRANGEBACKWARDONE_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->EDITSENDBACKONE();
 }
 
 void mdiPRGMAIN::mnuARRANGEABOVETEXT_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->EDITSENDABOVETEXT();
 }
 
 void mdiPRGMAIN::mnuARRANGEBELOWTEXT_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->EDITSENDBELOWTEXT();
 }
 
 void mdiPRGMAIN::mnuARRANGESNAP_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    QAction *snap = Item("mnuARRANGESNAP");
+    snap->setChecked(!snap->isChecked());
+    if (svc::clsHTMLTOOLS)
+        svc::clsHTMLTOOLS->SNAPGRIDShow();
+    MDIToolbarsPosition();
+    SettingSave("SNAP", snap->isChecked());
 }
 
 void mdiPRGMAIN::mnuARRANGESETTINGS_Click()
@@ -1969,13 +2203,37 @@ void mdiPRGMAIN::FormatEffect(int command, const char *open, const char *close)
     if (!form || form->property("Tag").toString() != "HTML")
         return;
     if (ItemChecked("mnuVIEWSOURCEEDITOR")) {
-        if (QObject *src = childByName(form, "srcTEXT")) {
-            const QString selected = src->property("SelText").toString();
-            src->setProperty("SelText", QString::fromLatin1(open) + selected + QString::fromLatin1(close));
-        }
+        InsertHTMLTAGS(QString::fromLatin1(open), QString::fromLatin1(close));
         return;
     }
     editorCommand(form, command, platform::OLECMDEXECOPT_DONTPROMPTUSER, QVariant());
+}
+
+bool mdiPRGMAIN::InsertHTMLTAGS(const QString &TAGA, const QString &TAGB)
+{
+    QObject *src = childByName(ActiveForm(), "srcTEXT");
+    if (!src || !src->property("SelText").isValid())
+        return false;
+    const QString selected = src->property("SelText").toString();
+    return src->setProperty("SelText", TAGA + selected + TAGB);
+}
+
+void mdiPRGMAIN::HTMLDirtycheck()
+{
+    QWidget *form = ActiveForm();
+    auto *e = qobject_cast<DHTMLEditInterface *>(childByName(form, "dhtmlEDITOR"));
+    bool dirty = false;
+    if (e && ItemChecked("mnuVIEWPAGEEDITOR") && platform::step([&] { dirty = e->IsDirty(); }) && dirty) {
+        // While the page loads, the source box's change mark says whether it was edited.
+        if (form->property("blnDOCLOADING").toBool()) {
+            QObject *src = childByName(form, "srcTEXT");
+            form->setProperty("blnDOCUNSAVED", src && src->property("Tag").toString() == "1");
+        } else {
+            form->setProperty("blnDOCUNSAVED", true);
+        }
+    }
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
 }
 
 void mdiPRGMAIN::mnuFORMATFORMATTINGBOLD_Click() { FormatEffect(platform::DECMD_BOLD, "<STRONG>", "</STRONG>"); }
@@ -1996,27 +2254,42 @@ void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click() { FormatEffect(platform::DECMD_JUST
 
 void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click()
 {
-    // Comes with the Format menu commands.
+    QWidget *form = ActiveForm();
+    if (!isPage(form))
+        return;
+    if (ItemChecked("mnuVIEWSOURCEEDITOR"))
+        InsertHTMLTAGS("<P align=justify>", "</P>");
+    else if (svc::clsHTMLTOOLS)
+        svc::clsHTMLTOOLS->HTMLFunctionTool("JustifyFull");
 }
 
 void mdiPRGMAIN::mnuFORMATINDENTINCREASE_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->INDENT();
 }
 
 void mdiPRGMAIN::mnuFORMATINDENTDECREASE_Click()
 {
-    // Comes with the Format menu commands.
+    QWidget *form = ActiveForm();
+    if (!isPage(form)) {
+        if (form && svc::clsPAGEEDIT)
+            svc::clsPAGEEDIT->FormatIndentDecrease();
+    } else if (!ItemChecked("mnuVIEWSOURCEEDITOR")) {
+        editorCommand(form, platform::DECMD_OUTDENT, platform::OLECMDEXECOPT_DONTPROMPTUSER, QVariant());
+    }
 }
 
 void mdiPRGMAIN::mnuFORMATTEXTSCRIPTSUPER_Click()
 {
-    // Comes with the Format menu commands.
+    if (isPage(ActiveForm()) && !ItemChecked("mnuVIEWSOURCEEDITOR") && svc::clsHTMLTOOLS)
+        svc::clsHTMLTOOLS->HTMLFunctionTool("SuperScript");
 }
 
 void mdiPRGMAIN::mnuFORMATTEXTSCRIPTSUB_Click()
 {
-    // Comes with the Format menu commands.
+    if (isPage(ActiveForm()) && !ItemChecked("mnuVIEWSOURCEEDITOR") && svc::clsHTMLTOOLS)
+        svc::clsHTMLTOOLS->HTMLFunctionTool("SubScript");
 }
 
 void mdiPRGMAIN::mnuFORMATTEXTCASEUPPER_Click()
@@ -2041,7 +2314,8 @@ void mdiPRGMAIN::mnuFORMATTEXTCASESENTENCE_Click()
 
 void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsHTMLTOOLS)
+        svc::clsHTMLTOOLS->Removeformat();
 }
 
 void mdiPRGMAIN::mnuFORMATCOLORS_Click()
@@ -2056,12 +2330,14 @@ void mdiPRGMAIN::mnuFORMATFONTS_Click()
 
 void mdiPRGMAIN::mnuTOOLSSPELLING_Click()
 {
-    // Comes with the Tools menu commands.
+    if (svc::clsSPELLING)
+        svc::clsSPELLING->SPELLING();
 }
 
 void mdiPRGMAIN::mnuTOOLSPTITLE_Click()
 {
-    // Comes with the Tools menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FILEPAGETITLE();
 }
 
 void mdiPRGMAIN::mnuTOOLSCSSNEW_Click()
@@ -2168,10 +2444,40 @@ void mdiPRGMAIN::mnuFORMATPALPAINT_Click()
 
 void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()
 {
-    // Comes with the Table menu commands.
+    if (auto *e = qobject_cast<DHTMLEditInterface *>(childByName(ActiveForm(), "dhtmlEDITOR"))) {
+        bool on = false; // an unreadable state counts as off
+        platform::step([&] { on = e->ShowBorders(); });
+        platform::step([&] { e->setShowBorders(!on); });
+    }
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->ShowBorders();
+    SettingSave("SHOWBORDERS", ItemChecked("mnuTABLEVIEWBORDERS"));
 }
 
 void mdiPRGMAIN::mnuWINDOWNEW_Click()
 {
-    // Comes with the New Window command.
+    if (!svc::clsDOCUMENTS)
+        return;
+    QWidget *form = ActiveForm();
+    if (!form) {
+        svc::clsDOCUMENTS->DocumentCreatehtml();
+        return;
+    }
+    // The newest text goes straight into the copy; the clipboard stays the user's.
+    QString text;
+    const bool page = isPage(form);
+    const bool read = ActiveDocument::NewestText(form, &text);
+    if (page)
+        svc::clsDOCUMENTS->DocumentCreatehtml();
+    else
+        svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *copy = ActiveForm();
+    if (!read || !copy || copy == form)
+        return;
+    if (!page) {
+        if (QPlainTextEdit *box = clsPAGEEDIT::TextBox(copy))
+            box->setPlainText(text);
+    } else if (auto *e = qobject_cast<DHTMLEditInterface *>(childByName(copy, "dhtmlEDITOR"))) {
+        platform::step([&] { e->setDocumentHTML(text); });
+    }
 }

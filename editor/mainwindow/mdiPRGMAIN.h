@@ -138,6 +138,20 @@ public:
     // documents/TextImport.cpp).
     void IMPORTTEXTFILE();
 
+    // In the page editor view, marks the active document modified when its page editor reports
+    // a change (while it loads, as its source box's change mark says); then the indicator.
+    void HTMLDirtycheck();
+    // Replaces the selection of the active page window's source box by open, the selection and
+    // close; false when the window has no source box. Takes no undo step: the box's change
+    // handling marks the document.
+    bool InsertHTMLTAGS(const QString &TAGA, const QString &TAGB);
+    // Object 3D Design makes the selected element absolutely positioned, Object 2D Design puts
+    // it back into the flow and switches the moving items off.
+    void FCNOBJECT3D();
+    void FCNOBJECT2D();
+    // Gives a swatch strip a colour number (red in the low byte).
+    void SwatchSet(QWidget *swatch, long value);
+
     // Colour conversions of the swatches: a colour number (red in the low byte) to and from
     // QColor, and to "#RRGGBB".
     static QColor ColourFromNumber(long value);
@@ -363,7 +377,10 @@ private:
     bool ItemChecked(const QString &name) const;
     void FormatEffect(int command, const char *open, const char *close);
     void MoreColours(QWidget *dropDown, QWidget *swatch, bool applyText);
-    void SwatchSet(QWidget *swatch, long value);
+    // The standard toolbar's own print: at once, without a dialog.
+    void ToolbarPrint(QWidget *form);
+    // Pops up a submenu under a toolbar button, at the lower edge of its band.
+    void PopUnder(const char *menu, QAction *button, QWidget *band);
     // The close button's place on the selected tab, in the strip's pixels.
     QPoint CloseButtonPlace() const;
     // Status panel 5 after a switch: the size of the page's source.

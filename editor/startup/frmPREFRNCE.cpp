@@ -44,7 +44,7 @@ QGroupBox *frame(QWidget *page, const char *caption, int top, int height)
 {
     auto *f = new QGroupBox(QString::fromLatin1(caption), page);
     f->setObjectName(QStringLiteral("fram") + QString::fromLatin1(caption).trimmed().remove(' '));
-    f->setGeometry(tw(0, top, 5175, height));
+    f->setGeometry(tw(0, top, 5100, height));
     return f;
 }
 
@@ -101,51 +101,51 @@ frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : FormIfLoad
     setFixedSize(twipsToPixels(6975 - 90), twipsToPixels(5505 - 400));
 
     lstOPTIONS = control<QListWidget>(this, "lstOPTIONS", tw(135, 135, 1455, 4695));
-    picBORDERTITLE = control<PictureBox>(this, "picBORDERTITLE", tw(1755, 135, 5055, 375));
+    picBORDERTITLE = control<PictureBox>(this, "picBORDERTITLE", tw(1680, 135, 5100, 375));
     lblTITLE = label(picBORDERTITLE, "lblTITLE", QString(), tw(120, 60, 4800, 270));
     QPalette tp = lblTITLE->palette();
     tp.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
     lblTITLE->setPalette(tp);
 
     // General
-    picframPALETTES = control<QWidget>(this, "picframPALETTES", tw(1755, 600, 5175, 4300));
-    QGroupBox *wrap = frame(picframPALETTES, " Word wrap ", 0, 1500);
+    picframPALETTES = control<QWidget>(this, "picframPALETTES", tw(1680, 560, 5100, 3900));
+    QGroupBox *wrap = frame(picframPALETTES, " Word wrap ", 0, 1380);
     picWORDWRAP = control<PictureBox>(wrap, "picWORDWRAP", tw(120, 300, 690, 690));
-    label(wrap, "lblWORDWRAP", "The following options cater for Text and HTML source documents.", tw(900, 270, 4150, 480));
+    label(wrap, "lblWORDWRAP", "The following options cater for Text and HTML source documents.", tw(900, 270, 4100, 480));
     optNOWORDWRAP = button<QRadioButton>(wrap, "optNOWORDWRAP", "&No word wrap", tw(900, 780, 4000, 270));
     optWINDOWWRAP = button<QRadioButton>(wrap, "optWINDOWWRAP", "Word wrap to &window.", tw(900, 1080, 4000, 270));
-    QGroupBox *recent = frame(picframPALETTES, " Recent list ", 1600, 1400);
+    QGroupBox *recent = frame(picframPALETTES, " Recent list ", 1440, 1260);
     picRECENTLISTS = control<PictureBox>(recent, "picRECENTLISTS", tw(120, 300, 690, 690));
-    label(recent, "lblCLEAR", "You can clear the files lists for Recently Opened Documents.", tw(900, 270, 4150, 480));
-    btnOPENLST = button<QPushButton>(recent, "btnOPENLST", "&Clear Recent List", tw(900, 840, 1900, 375));
-    QGroupBox *icons = frame(picframPALETTES, " Icon menus ", 3100, 1100);
+    label(recent, "lblCLEAR", "You can clear the files lists for Recently Opened Documents.", tw(900, 270, 4100, 480));
+    btnOPENLST = button<QPushButton>(recent, "btnOPENLST", "&Clear Recent List", tw(900, 780, 1900, 375));
+    QGroupBox *icons = frame(picframPALETTES, " Icon menus ", 2760, 1000);
     chkICONMENUS = button<QCheckBox>(icons, "chkICONMENUS", "&Icons in Menus", tw(900, 300, 4000, 270));
     label(icons, "lblICONMENUS", "A restart may be in need after any change.", tw(900, 620, 4150, 270));
 
     // Spelling
     picframSPELL = control<QWidget>(this, "picframSPELL", picframPALETTES->geometry());
-    QGroupBox *filters = frame(picframSPELL, " Filters ", 0, 2000);
+    QGroupBox *filters = frame(picframSPELL, " Filters ", 0, 1880);
     picSPELLOPT = control<PictureBox>(filters, "picSPELLOPT", tw(120, 300, 690, 690));
     label(filters, "lblCUSTOMCHECK", "Choose below which filters you want to use when spell checking.",
-          tw(900, 270, 4150, 480));
+          tw(900, 270, 4100, 480));
     chkCUSTNOS = button<QCheckBox>(filters, "chkCUSTNOS", "Ignore words with &numbers", tw(900, 800, 4150, 300));
     chkCUSTCHARS = button<QCheckBox>(filters, "chkCUSTCHARS", "Ignore words with &special characters", tw(900, 1130, 4150, 300));
     chkCUSTUPCASE = button<QCheckBox>(filters, "chkCUSTUPCASE", "Ignore words with &uppercase characters",
                                       tw(900, 1460, 4150, 300));
-    QGroupBox *lang = frame(picframSPELL, " Language ", 2100, 2100);
+    QGroupBox *lang = frame(picframSPELL, " Language ", 1940, 1800);
     picLANG = control<PictureBox>(lang, "picLANG", tw(120, 300, 690, 690));
     label(lang, "lblHereYouCanCheckY",
           "You can spell check your document in different languages. You will have to restart the program to reload.",
-          tw(900, 270, 4150, 720));
-    optDICTUSA = button<QRadioButton>(lang, "optDICTUSA", "English (US&A)", tw(900, 1080, 4000, 300));
-    optDICTUK = button<QRadioButton>(lang, "optDICTUK", "English (U&K)", tw(900, 1410, 4000, 300));
+          tw(900, 270, 4100, 720));
+    optDICTUSA = button<QRadioButton>(lang, "optDICTUSA", "English (US&A)", tw(900, 1020, 4000, 300));
+    optDICTUK = button<QRadioButton>(lang, "optDICTUK", "English (U&K)", tw(900, 1340, 4000, 300));
 
     // Colors
     picframCOLORS = control<QWidget>(this, "picframCOLORS", picframPALETTES->geometry());
     QGroupBox *palette = frame(picframCOLORS, " Color palette size ", 0, 2600);
     picPALETTE = control<PictureBox>(palette, "picPALETTE", tw(120, 300, 690, 690));
     label(palette, "lblPALLETESIZE", "Choose how many colors you want to appear in all the drop down palettes.",
-          tw(900, 270, 4150, 480));
+          tw(900, 270, 4100, 480));
     optPALETTE1 = button<QRadioButton>(palette, "optPALETTE1", "9 by 3 &colors (27)", tw(900, 850, 4000, 300));
     optPALETTE2 = button<QRadioButton>(palette, "optPALETTE2", "8  by 8 c&olors (64)", tw(900, 1180, 4000, 300));
     optPALETTE3 = button<QRadioButton>(palette, "optPALETTE3", "16 by 8 co&lors (128)  (default)", tw(900, 1510, 4000, 300));
@@ -153,18 +153,18 @@ frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : FormIfLoad
 
     // Fonts
     picframFONTS = control<QWidget>(this, "picframFONTS", picframPALETTES->geometry());
-    QGroupBox *text = frame(picframFONTS, " Text based fonts ", 0, 2050);
+    QGroupBox *text = frame(picframFONTS, " Text based fonts ", 0, 1800);
     picTEXT = control<PictureBox>(text, "picTEXT", tw(120, 300, 690, 690));
-    label(text, "lblFONTSTXT", "Font &names:", tw(900, 270, 2600, 270));
+    QLabel *lblFONTSTXT = label(text, "lblFONTSTXT", "Font &names:", tw(900, 270, 2600, 270));
     cboFONTNAMETXT = control<QComboBox>(text, "cboFONTNAMETXT", tw(900, 540, 2700, 330));
-    label(text, "lblFONTSIZETXT", "Text si&ze:", tw(3700, 270, 1300, 270));
-    cboFONTSIZETXT = control<QComboBox>(text, "cboFONTSIZETXT", tw(3700, 540, 1300, 330));
-    txtSAMPLETEXT = control<QLineEdit>(text, "txtSAMPLETEXT", tw(900, 1000, 4100, 900));
-    QGroupBox *html = frame(picframFONTS, " HTML fonts ", 2150, 2050);
+    QLabel *lblFONTSIZETXT = label(text, "lblFONTSIZETXT", "Text si&ze:", tw(3700, 270, 1300, 270));
+    cboFONTSIZETXT = control<QComboBox>(text, "cboFONTSIZETXT", tw(3700, 540, 1250, 330));
+    txtSAMPLETEXT = control<QLineEdit>(text, "txtSAMPLETEXT", tw(900, 1000, 4050, 600));
+    QGroupBox *html = frame(picframFONTS, " HTML fonts ", 1860, 1980);
     picEXPLORER = control<PictureBox>(html, "picEXPLORER", tw(120, 300, 690, 690));
-    label(html, "lblFONTNAMESHTML", "F&ont names:", tw(900, 270, 2600, 270));
-    cboFONTNAMEHTML = control<QComboBox>(html, "cboFONTNAMEHTML", tw(900, 540, 4100, 330));
-    txtSAMPLEHTML = control<QLineEdit>(html, "txtSAMPLEHTML", tw(900, 1000, 4100, 900));
+    QLabel *lblFONTNAMESHTML = label(html, "lblFONTNAMESHTML", "F&ont names:", tw(900, 270, 2600, 270));
+    cboFONTNAMEHTML = control<QComboBox>(html, "cboFONTNAMEHTML", tw(900, 540, 4050, 330));
+    txtSAMPLEHTML = control<QLineEdit>(html, "txtSAMPLEHTML", tw(900, 1000, 4050, 600));
     for (QLineEdit *sample : {txtSAMPLETEXT, txtSAMPLEHTML}) {
         sample->setText("Abc 123 XYZ");
         sample->setReadOnly(true);
@@ -174,6 +174,10 @@ frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : FormIfLoad
     }
     for (QComboBox *c : {cboFONTNAMETXT, cboFONTSIZETXT, cboFONTNAMEHTML})
         c->setEditable(false);
+    // The labels' access keys lead to their boxes.
+    lblFONTSTXT->setBuddy(cboFONTNAMETXT);
+    lblFONTSIZETXT->setBuddy(cboFONTSIZETXT);
+    lblFONTNAMESHTML->setBuddy(cboFONTNAMEHTML);
 
     btnOK = button<QPushButton>(this, "btnOK", "OK", tw(3240, 4995 - 400, 1140, 375));
     btnCANCEL = button<QPushButton>(this, "btnCANCEL", "Cancel", tw(4455, 4995 - 400, 1140, 375));

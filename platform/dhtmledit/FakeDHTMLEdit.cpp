@@ -102,6 +102,13 @@ QVariant FakeDHTMLEdit::ExecCommand(int command, int option, const QVariant &val
             n->setNames(blockFormatNames());
         return value;
     }
+    // Every command but the ones that only read or copy changes the page, as the real one does.
+    static const QSet<int> reading = {DECMD_COPY,          DECMD_FINDTEXT,    DECMD_GETBACKCOLOR, DECMD_GETBLOCKFMT,
+                                      DECMD_GETFONTNAME,   DECMD_GETFONTSIZE, DECMD_GETFORECOLOR, DECMD_SELECTALL};
+    // A colour number is the typing colour at the caret, which changes no text.
+    const bool typingColour = command == DECMD_SETFORECOLOR && value.typeId() != QMetaType::QString;
+    if (!reading.contains(command) && !typingColour)
+        dirty = true;
     if (command == DECMD_INSERTTABLE)
         return value;
     return results.value(command);
@@ -198,7 +205,7 @@ QVariant FakeDHTMLEdit::domInvoke(const DomObject &target, const QString &member
             dirty = true;
         return QVariant();
     }
-    if (m == "pastehtml" || m == "clear")
+    if (m == "pastehtml" || m == "clear" || m == "execcommand")
         dirty = true;
     const DomObject::Kind k = kindOfAnswer(m);
     if (k != DomObject::None && !dom.contains(m))

@@ -19,7 +19,7 @@ public:
     // "QueryStatus(5021)", "DOM selection.createRange()", "DOM event.keyCode=0" …
     QStringList calls;
     QString html;                      // DocumentHTML; LoadDocument fills it from the file
-    bool dirty = false;
+    bool dirty = false;                // set by the commands and object-model calls that change the page
     QHash<int, int> status;            // QueryStatus answers; others answer DECMDF_ENABLED
     QHash<int, QVariant> results;      // ExecCommand answers
     QSet<int> failingCommands;         // ExecCommand of these fails

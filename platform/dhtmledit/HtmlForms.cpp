@@ -338,6 +338,11 @@ qsizetype findEndTag(QStringView s, qsizetype pos, const QString &name)
 
 }
 
+QString plainTextToHtml(const QString &text)
+{
+    return toCrLf(text.toHtmlEscaped()).replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
+}
+
 QString toCrLf(const QString &text)
 {
     if (!text.contains('\n') && !text.contains('\r'))

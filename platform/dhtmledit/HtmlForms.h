@@ -27,5 +27,7 @@ QString toCrLf(const QString &text);
 QString withLineEnds(const QString &crlfText, const QString &lineEnd);
 // The line-end style the text uses first; "\r\n" when it has none.
 QString lineEndOf(const QString &text);
+// Plain text as markup that shows it: "&", "<", ">" and quotes escaped, each line end a <BR>.
+QString plainTextToHtml(const QString &text);
 
 }

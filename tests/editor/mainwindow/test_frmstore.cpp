@@ -318,9 +318,9 @@ TEST_F(ContextCommands, PicturesFollowThePreferenceAtTheMenusLoad)
     FormUnload<frmSTORE>();
 }
 
-TEST_F(ContextCommands, DialogItemsWaitForTheirDialogsAndRemoveLinkUnlinks)
+TEST_F(ContextCommands, DialogItemsWaitForTheirDialogs)
 {
-    FakeDocument *page = open("HTML", "HTML Document 1");
+    open("HTML", "HTML Document 1");
     frmSTORE *store = Form<frmSTORE>();
     emit store->mnuTABLESELTOP->aboutToShow();
     EXPECT_FALSE(store->mnuTABLEPROPS->isEnabled());
@@ -345,10 +345,4 @@ TEST_F(ContextCommands, DialogItemsWaitForTheirDialogsAndRemoveLinkUnlinks)
     EXPECT_EQ(cssCalls, 3);
     frmSTORE::TablePropertiesShow = nullptr;
     frmSTORE::StyleSheetNewShow = nullptr;
-
-    for (QAction *a : {store->mnuHLINKLINKREMOVE, store->mnuTABLEHLINKDEL, store->mnuPICTUREHLINKDEL})
-        a->trigger();
-    ASSERT_EQ(page->editor->sent.size(), 3u);
-    for (const SentCommand &c : page->editor->sent)
-        EXPECT_EQ(std::make_pair(c.id, c.option), std::make_pair(5050, 0));
 }
