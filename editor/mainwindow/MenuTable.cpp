@@ -375,6 +375,10 @@ QString ThemeIconName(const QString &key)
         {"REFRESH", "view-refresh"}, {"PAGESETUP", "document-page-setup"}, {"PAGEPROPERTIES", "document-properties"},
         {"SHOWPAGEDETAILS", "view-reveal-symbolic"}, {"PAGECLEAN", "edit-clear"},
         {"HTMLCOLORCODE", "preferences-color"}, {"COLORPICKER", "color-select"},
+        {"SAVEANDCLOSE", "document-save"}, {"TABLEPAINT", "applications-graphics"},
+        {"3DDESIGN", "view-app-grid-symbolic"}, {"2DDESIGN", "view-grid-symbolic"}, {"INSROW", "list-add"},
+        {"INSCOL", "list-add"}, {"DELROW", "list-remove"}, {"DELCOL", "list-remove"}, {"INSERTCSS", "insert-object"},
+        {"MANAGECSS", "preferences-desktop-theme"}, {"HYPERLINKREMOVE", "edit-clear"},
     };
     return names.value(key);
 }

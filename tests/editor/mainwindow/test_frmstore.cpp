@@ -303,6 +303,10 @@ TEST_F(ContextCommands, PicturesFollowThePreferenceAtTheMenusLoad)
     FormUnload<frmSTORE>();
     const QMap<QString, int> items = pictured();
     EXPECT_EQ(items.size(), 73);
+    // Each of them shows its picture.
+    for (QAction *a : Form<frmSTORE>()->findChildren<QAction *>())
+        if (items.contains(a->objectName()))
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
     EXPECT_EQ(items.value("mnuHLINKLINKOPEN"), MenuTable::IconIndex("HYPERLINKOPEN"));
     EXPECT_EQ(items.value("mnuTABLEHLINKOPEN"), MenuTable::IconIndex("ONLINE"));
     EXPECT_EQ(items.value("mnuPICTUREHLINKOPEN"), MenuTable::IconIndex("ONLINE"));
