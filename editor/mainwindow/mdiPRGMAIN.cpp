@@ -1,5 +1,6 @@
 #include "mdiPRGMAIN.h"
 
+#include "ContactsPanel.h"
 #include "KeyedToolBar.h"
 #include "MenuTable.h"
 #include "ToolbarLayout.h"
@@ -39,6 +40,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -245,6 +247,17 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     FontCombosFill();
     for (QComboBox *c : {cboFONTNAME, cboFONTSIZE, cboSTYLES})
         c->setMaxVisibleItems(20);
+    // The side panel, docked at the left and hidden; it lays itself out once more.
+    ContactsPanel1 = new ContactsPanel(this);
+    ContactsPanel1->setObjectName("ContactsPanel1");
+    auto *panelDock = new QDockWidget(this);
+    panelDock->setObjectName("ContactsPanel1Dock");
+    panelDock->setTitleBarWidget(new QWidget(panelDock));
+    panelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    panelDock->setWidget(ContactsPanel1);
+    addDockWidget(Qt::LeftDockWidgetArea, panelDock);
+    panelDock->hide();
+    ContactsPanel1->SplitterBar();
 
     tmrTABS->start();
     tmrNEWDOCCHK->start();
@@ -411,15 +424,8 @@ void mdiPRGMAIN::MenuShortcutCaptionsSet()
 
 void mdiPRGMAIN::ICONMENU()
 {
-    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
-        QAction *a = Item(QString::fromLatin1(r.name));
-        const int index = MenuTable::IconIndex(QString::fromLatin1(r.key));
-        if (!a || index < 0)
-            continue;
-        a->setProperty("PictureIndex", index);
-        a->setIcon(KeyedToolBar::ThemeIcon(MenuTable::ThemeIconName(QString::fromLatin1(r.key))));
-        a->setIconVisibleInMenu(true);
-    }
+    for (const MenuTable::IconRow &r : MenuTable::IconRows())
+        MenuTable::PictureAttach(Item(QString::fromLatin1(r.name)), QString::fromLatin1(r.key));
     m_iconsAttached = true;
 }
 
@@ -1274,11 +1280,6 @@ void mdiPRGMAIN::FCNCLOSEALLOTHERS()
 {
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentCloseAllOthers();
-}
-
-void mdiPRGMAIN::HELPINDEX()
-{
-    // Comes with the Help menu commands.
 }
 
 // --- Toolbars ---------------------------------------------------------------------------
@@ -2409,11 +2410,6 @@ void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click()
     // Comes with the Tools menu commands.
 }
 
-void mdiPRGMAIN::mnuTOOLSPREFERENCES_Click()
-{
-    // Comes with the Tools menu commands.
-}
-
 void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
 {
     // Comes with the Table menu commands.
@@ -2484,31 +2480,6 @@ void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()
     if (svc::clsDOCEDIT)
         svc::clsDOCEDIT->ShowBorders();
     SettingSave("SHOWBORDERS", ItemChecked("mnuTABLEVIEWBORDERS"));
-}
-
-void mdiPRGMAIN::mnuHELPCONTENTS_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPZAVSOFTWAREONLINE_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPEMAILSUPPORT_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPABOUT_Click()
-{
-    // Comes with the Help menu commands.
 }
 
 void mdiPRGMAIN::mnuWINDOWNEW_Click()
