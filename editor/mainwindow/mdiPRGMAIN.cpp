@@ -21,6 +21,7 @@
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
+#include "profile/frmMYPROFSET.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -1962,77 +1963,92 @@ void mdiPRGMAIN::mnuINSERTLINEBREAK_Click()
 
 void mdiPRGMAIN::mnuINSERTHOMEADDRESS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileAddressHome();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEPHONE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfilePhoneHome();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEFAX_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFaxHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKADDRESS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileAddressWork();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKPHONE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfilePhoneWork();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKFAX_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFaxWork();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEEMAIL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileEmailHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKEMAIL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileEmailWork();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEWEB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileWebsiteHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKWEB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileWebsiteWork();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEFULLNAME_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFullName();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEDOB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileDateOfBirth();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEJOBTITLE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileJobTitle();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEMOBILE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileMobile();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILENOTES_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileNotes();
 }
 
 void mdiPRGMAIN::mnuINSERTFILES_Click()
@@ -2358,10 +2374,7 @@ void mdiPRGMAIN::mnuINSERTCALC_Click()
     // Comes with the Tools menu commands.
 }
 
-void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click()
-{
-    // Comes with the Tools menu commands.
-}
+void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click() { Form<frmMYPROFSET>()->ShowOwned(); }
 
 void mdiPRGMAIN::mnuTOOLSPREFERENCES_Click()
 {
