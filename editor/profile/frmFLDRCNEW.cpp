@@ -82,6 +82,8 @@ frmFLDRCNEW::frmFLDRCNEW(QWidget *owner) : QDialog(owner)
     if (right > box.left())
         txtFILENAME->setGeometry(right, box.top(), box.right() + 1 - right, box.height());
     setFixedSize(tw(0, 0, 5490, 1365).size());
+    if (owner)
+        move(owner->window()->geometry().center() - rect().center());
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, false);
     if (svc::clsLIBRARY && svc::clsREGISTRY)

@@ -116,6 +116,8 @@ void frmMYPROFDLG::Form_Load()
     ftvFOLDERS->SetSelectedFolder(strFOLDERPATH);
     txtTEMPSTORE->setText(strFOLDERPATH);
     txtSELECTED->setText(strFOLDERPATH);
+    if (parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, true);
     btnOK->setEnabled(false);

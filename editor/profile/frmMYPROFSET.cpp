@@ -17,7 +17,6 @@
 #include "startup/clsLIBRARY.h"
 #include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
-#include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
 #include "startup/modPRGMAIN.h"
 #include "startup/modSYSCOLORS.h"
@@ -117,8 +116,21 @@ frmMYPROFSET::frmMYPROFSET(QWidget *parent) : QDialog(parent)
     lblTITLE->setAttribute(Qt::WA_TranslucentBackground);
     lblTITLE->move(px(45), px(45));
 
+    // Made in the order of the pages' rows, which is the order Tab follows.
     txtDETAILS.resize(ProfileStore::kDetails);
-    for (int d = 0; d < ProfileStore::kDetails; ++d) {
+    auto makeCountry = [this](const char *name) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->lineEdit()->setDragEnabled(true);
+        return c;
+    };
+    for (int d : {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
+        if (d == kHomeCountry)
+            cboHOMECOUNTRY = makeCountry("cboHOMECOUNTRY");
+        else if (d == kWorkCountry)
+            cboWORKCOUNTRY = makeCountry("cboWORKCOUNTRY");
         QWidget *box = nullptr;
         if (d == kNotes) {
             auto *notes = new QPlainTextEdit(this);
@@ -138,17 +150,12 @@ frmMYPROFSET::frmMYPROFSET(QWidget *parent) : QDialog(parent)
         box->setProperty("Index", d);
         txtDETAILS[d] = box;
     }
-    cboHOMECOUNTRY = new QComboBox(this);
-    cboHOMECOUNTRY->setObjectName(QStringLiteral("cboHOMECOUNTRY"));
-    cboWORKCOUNTRY = new QComboBox(this);
-    cboWORKCOUNTRY->setObjectName(QStringLiteral("cboWORKCOUNTRY"));
-    for (QComboBox *c : {cboHOMECOUNTRY, cboWORKCOUNTRY}) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->lineEdit()->setDragEnabled(true);
+    // A country chosen from the list, or typed into its box and left, is the detail: a name the
+    // list lacks is as good as one it holds.
+    for (auto [list, d] : {std::pair{cboHOMECOUNTRY, kHomeCountry}, std::pair{cboWORKCOUNTRY, kWorkCountry}}) {
+        connect(list, &QComboBox::activated, this, [this, list = list, d = d] { countryChosen(list, d); });
+        connect(list->lineEdit(), &QLineEdit::editingFinished, this, [this, list = list, d = d] { countryChosen(list, d); });
     }
-    connect(cboHOMECOUNTRY, &QComboBox::activated, this, [this] { countryChosen(cboHOMECOUNTRY, kHomeCountry); });
-    connect(cboWORKCOUNTRY, &QComboBox::activated, this, [this] { countryChosen(cboWORKCOUNTRY, kWorkCountry); });
 
     // The pages.
     auto *pageArea = new QWidget(this);
@@ -309,8 +316,9 @@ void frmMYPROFSET::Form_Load()
 
     const QString folder = svc::clsPAGEEDIT ? svc::clsPAGEEDIT->ProfileLocation() : slashed(ProgramFolder::path());
     txtPROFILELOCN->setText(folder);
-    if (!blnPRGBUSY)
-        countriesFill();
+    // The window is made to be shown (the readers keep to the store), so its lists are filled
+    // even under the quiet flag.
+    countriesFill();
 
     ProfileStore &store = ProfileStore::Shared();
     store.Hold();
@@ -321,6 +329,11 @@ void frmMYPROFSET::Form_Load()
 
     // The design size within the frame, or more where the system font needs it.
     setFixedSize(sizeHint().expandedTo(QSize(px(7260), px(4875))));
+    // Owned by the main window, and over its middle until the user places it elsewhere.
+    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>()) {
+        setParent(main, windowFlags());
+        move(main->geometry().center() - rect().center());
+    }
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, false);
     QApplication::restoreOverrideCursor();
@@ -354,9 +367,9 @@ void frmMYPROFSET::closeEvent(QCloseEvent *event)
 
 void frmMYPROFSET::showEvent(QShowEvent *event)
 {
-    // A window loaded quietly (the quiet flag raised) gets its country lists when it shows.
-    if (cboHOMECOUNTRY->count() == 0 || cboWORKCOUNTRY->count() == 0)
-        countriesFill();
+    // Typing starts in the first field of the page on show.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] { lstOPTIONS_Click(); });
     QDialog::showEvent(event);
     modPRGMAIN::PictureGradientDraw(picBORDERTITLE, 45, qint32(0x80000002), qint32(0x8000000F));
 }

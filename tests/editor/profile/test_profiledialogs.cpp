@@ -39,13 +39,11 @@ TEST_F(ProfileTest, TheWindowShowsTheProfileAndItsCountryListsEvenWhenLoadedQuie
     blnPRGBUSY = true;
     frmMYPROFSET *w = Form<frmMYPROFSET>();
     blnPRGBUSY = false;
-    EXPECT_EQ(w->cboHOMECOUNTRY->count(), 0) << "a quiet load leaves the lists for later";
     EXPECT_EQ(w->DetailText(0), "Lovelace");
     EXPECT_EQ(w->txtPROFILELOCN->text(), defaultFolder());
     EXPECT_FALSE(w->btnOKfrmPRFEDT->isEnabled());
 
-    w->ShowOwned();
-    EXPECT_EQ(w->parentWidget(), main);
+    // Loaded under the quiet flag (as the command line does), the lists are there all the same.
     for (QComboBox *c : {w->cboHOMECOUNTRY, w->cboWORKCOUNTRY}) {
         ASSERT_EQ(c->count(), 275);
         EXPECT_EQ(c->itemText(0), "Afghanistan");
@@ -57,18 +55,37 @@ TEST_F(ProfileTest, TheWindowShowsTheProfileAndItsCountryListsEvenWhenLoadedQuie
         }
         EXPECT_EQ(congo, 2);
     }
+    w->ShowOwned();
+    EXPECT_EQ(w->parentWidget(), main);
     EXPECT_EQ(w->cboHOMECOUNTRY->currentText(), "Canada");
     EXPECT_EQ(w->cboWORKCOUNTRY->currentText(), "Atlantis") << "a name outside the list stays in its box";
     EXPECT_FALSE(w->btnOKfrmPRFEDT->isEnabled());
 
-    // Typing into a list's box is not a choice; choosing an entry is.
-    QTest::keyClicks(w->cboHOMECOUNTRY->lineEdit(), "x");
-    EXPECT_EQ(w->DetailText(9), "Canada");
+    // A name typed into a list's box counts once the box is left; choosing an entry at once.
+    w->cboWORKCOUNTRY->lineEdit()->selectAll();
+    QTest::keyClicks(w->cboWORKCOUNTRY->lineEdit(), "Kosovo");
+    EXPECT_EQ(w->DetailText(17), "Atlantis");
+    EXPECT_FALSE(w->btnOKfrmPRFEDT->isEnabled());
+    focusOut(w->cboWORKCOUNTRY->lineEdit());
+    EXPECT_EQ(w->DetailText(17), "Kosovo");
+    EXPECT_TRUE(w->btnOKfrmPRFEDT->isEnabled());
     w->cboHOMECOUNTRY->setCurrentIndex(w->cboHOMECOUNTRY->findText("Wales"));
     emit w->cboHOMECOUNTRY->activated(w->cboHOMECOUNTRY->currentIndex());
     EXPECT_EQ(w->DetailText(9), "Wales");
     EXPECT_EQ(ProfileStore::Shared().Detail(9), "Wales");
-    EXPECT_TRUE(w->btnOKfrmPRFEDT->isEnabled());
+
+    // Tab follows each page's rows, the country list in its place.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    struct Step { int page; QWidget *from, *to; };
+    for (const Step &t : {Step{0, w->txtDETAILS[1], w->txtDETAILS[0]}, Step{1, w->txtDETAILS[8], w->cboHOMECOUNTRY},
+                          Step{1, w->cboHOMECOUNTRY, w->txtDETAILS[10]}, Step{2, w->txtDETAILS[16], w->cboWORKCOUNTRY},
+                          Step{2, w->cboWORKCOUNTRY, w->txtDETAILS[18]}}) {
+        w->lstOPTIONS->setCurrentRow(t.page);
+        t.from->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), t.to) << t.page;
+    }
 }
 
 TEST_F(ProfileTest, PagesKeysNotesAndWebAddresses)
