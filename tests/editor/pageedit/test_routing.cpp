@@ -325,3 +325,16 @@ TEST_F(RoutingTest, RemoveLinkOfTheContextMenus)
         EXPECT_EQ(actions(page->dhtmlEDITOR->calls), QStringList({"ExecCommand(5050,0,)"})) << a->objectName().toStdString();
     }
 }
+
+TEST_F(RoutingTest, NewWindowCopiesTheTextStraightAcross)
+{
+    reset("T");
+    text->box->setPlainText("unsaved notes");
+    call("mnuWINDOWNEW_Click");
+    QWidget *copy = main->ActiveForm();
+    ASSERT_NE(copy, text);
+    ASSERT_NE(clsPAGEEDIT::TextBox(copy), nullptr);
+    EXPECT_EQ(clsPAGEEDIT::TextBox(copy)->toPlainText(), "unsaved notes");
+    EXPECT_EQ(QApplication::clipboard()->text(), "CLIP");
+    EXPECT_EQ(text->box->toPlainText(), "unsaved notes");
+}
