@@ -113,9 +113,8 @@ public:
     // when no folder exists there.
     static QString TextConvertPropercase(const QString &strtext);
 
-    // --- Profile (editor/profile/clsPAGEEDIT_profile.cpp)
-    // Enables the Insert > My Profile items from the profile's details.
-    virtual void ProfileUpdateMenu();
+    // --- Profile
+    // Defined in editor/profile/clsPAGEEDIT_profile.cpp.
     // The Insert > My Profile items: each puts its detail, or its joined address or name, in
     // at the caret of the active document; an empty detail puts nothing in.
     void ProfileAddressHome();
@@ -141,4 +140,6 @@ public:
     // A web address with "http://" in front unless it starts with "http://", "https://" or
     // "ftp://" (any case); "" stays "".
     static QString HTMLAddressUpdateCheck(const QString &WebString);
+    // Enables the Insert > My Profile items from the profile's details.
+    virtual void ProfileUpdateMenu();
 };
