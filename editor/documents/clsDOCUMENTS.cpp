@@ -383,10 +383,7 @@ void clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
 {
     const QString ext = extension(NewFileName);
     if (ext == "PRB") {
-        Form<frmMYPROFSET>()->ProfileLocalOpen(NewFileName);
-        mainForm()->cdlDIALOG.FileName = NewFileName;
-        RecentFilesListAdd(NewFileName);
-        Form<frmMYPROFSET>()->show();
+        frmMYPROFSET::ProfileFileOpen(NewFileName);
         return;
     }
     // Tab keys are unique: a file that is open already is brought forward instead.

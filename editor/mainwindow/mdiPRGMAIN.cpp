@@ -20,6 +20,7 @@
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
+#include "profile/frmMYPROFSET.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "picexplorer/frmPICXPLOR.h"
 #include "picinsert/clsPICTURES.h"
@@ -2008,77 +2009,92 @@ void mdiPRGMAIN::mnuINSERTLINEBREAK_Click()
 
 void mdiPRGMAIN::mnuINSERTHOMEADDRESS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileAddressHome();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEPHONE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfilePhoneHome();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEFAX_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFaxHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKADDRESS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileAddressWork();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKPHONE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfilePhoneWork();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKFAX_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFaxWork();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEEMAIL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileEmailHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKEMAIL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileEmailWork();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEWEB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileWebsiteHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKWEB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileWebsiteWork();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEFULLNAME_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFullName();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEDOB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileDateOfBirth();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEJOBTITLE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileJobTitle();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEMOBILE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileMobile();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILENOTES_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileNotes();
 }
 
 void mdiPRGMAIN::mnuINSERTFILES_Click()
@@ -2405,10 +2421,7 @@ void mdiPRGMAIN::mnuINSERTCALC_Click()
     // Comes with the Tools menu commands.
 }
 
-void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click()
-{
-    // Comes with the Tools menu commands.
-}
+void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click() { Form<frmMYPROFSET>()->ShowOwned(); }
 
 void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
 {

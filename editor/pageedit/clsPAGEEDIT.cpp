@@ -527,9 +527,3 @@ QString clsPAGEEDIT::TextConvertPropercase(const QString &strtext)
     return stored;
 }
 
-// --- Profile -----------------------------------------------------------------------------------
-
-void clsPAGEEDIT::ProfileUpdateMenu()
-{
-    // The Insert > My Profile items come with the main window's menus.
-}

@@ -86,12 +86,7 @@ void CommandLineOpen(const QString &text)
     if (ext == "PRB") {
         // The main window appears before the profile editor it owns.
         main->show();
-        frmMYPROFSET *prof = Form<frmMYPROFSET>();
-        prof->ProfileLocalOpen(path);
-        main->cdlDIALOG.FileName = path;
-        if (svc::clsDOCUMENTS)
-            svc::clsDOCUMENTS->RecentFilesListAdd(path);
-        prof->show();
+        frmMYPROFSET::ProfileFileOpen(path);
         return;
     }
     if (!svc::clsFILEFOLDR->FileExists(path)) {

@@ -91,7 +91,7 @@ TEST_F(CommandLine, PathsProfilesAndQuotes)
         EXPECT_EQ(docs->calls, c.expect) << c.line.toStdString();
         EXPECT_EQ(FormLoaded<frmMYPROFSET>(), c.profile) << c.line.toStdString();
         if (c.profile) {
-            EXPECT_EQ(Form<frmMYPROFSET>()->txtDETAILS[1]->text(), "Lovelace");
+            EXPECT_EQ(Form<frmMYPROFSET>()->DetailText(1), "Lovelace");
             EXPECT_TRUE(Form<frmMYPROFSET>()->isVisible());
         }
         QString expectPath = c.line;
