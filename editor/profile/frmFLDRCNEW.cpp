@@ -23,7 +23,7 @@ QString strNEWFOLDERPATH;
 
 namespace {
 constexpr long kMessageCannotCreate = 37;
-constexpr long kMessageNotAFolderName = 62;
+constexpr long kMessageNotAFolderName = 57;
 
 using statusdlg::tw;
 

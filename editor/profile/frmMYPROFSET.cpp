@@ -51,8 +51,8 @@ constexpr int kWebsite1 = 23;
 constexpr int kWebsite2 = 24;
 // Catalogue messages of the writer.
 constexpr long kMessageCannotOpen = 8;
-constexpr long kMessageProfileNotSaved = 60;
-constexpr long kMessageFolderShared = 61;
+constexpr long kMessageProfileNotSaved = 55;
+constexpr long kMessageFolderShared = 56;
 constexpr const char *kHelpPage = "menuinsertmyprofile.html";
 
 const char *const kPageNames[] = {"General", "Home", "Work", "Internet", "Settings"};

@@ -39,9 +39,9 @@ Entry Message(long Number, const QString &Part2)
     case 37: return e("There is an error with that location.", s("You cannot create a folder in this location."), 4);
     case 40: return e("The new dictionary is now complete.", s("The dictionary is now compacted."), 55);
     // The personal profile: a write that failed, a folder others may change, a folder name.
-    case 60: return e("Your profile could not be saved.", s("The folder may not exist, or you may not be allowed to write there."), 4);
-    case 61: return e("That folder is shared with other users.", s("Your profile holds personal details: please keep it in a folder of your own."), 4);
-    case 62: return e("That is not a folder name.", s("A folder name cannot hold a \"/\", and cannot be \".\" or \"..\"."), 4);
+    case 55: return e("Your profile could not be saved.", s("The folder may not exist, or you may not be allowed to write there."), 4);
+    case 56: return e("That folder is shared with other users.", s("Your profile holds personal details: please keep it in a folder of your own."), 4);
+    case 57: return e("That is not a folder name.", s("A folder name cannot hold a \"/\", and cannot be \".\" or \"..\"."), 4);
     // Links outside the web, mail, news and page schemes are never handed to the desktop.
     case LinkRefusedMessage: return e("This link cannot be opened.", s("Only web, e-mail, news and page links are opened from Pelorin HTML."), 13);
     case FramesetSettingsMessage: return e("The frameset cannot be created.", s("Every frame needs a file name, and a size of 1 to 100 per cent."), 70);

@@ -380,8 +380,8 @@ TEST_F(ProfileTest, NewFolderNamesAndPlaces)
     struct Make { QString parent, name; long message; QString made; };
     const Make makes[] = {
         {"Desktop", "Reports", 0, desktop() + "/Reports"},
-        {parent, "Docs/Inner", 62, QString()},
-        {parent, "gone/Inner", 62, QString()},
+        {parent, "Docs/Inner", 57, QString()},
+        {parent, "gone/Inner", 57, QString()},
         {"My Computer", "Reports", 37, QString()},
         {parent + "/missing", "Reports", 37, QString()},
     };
@@ -403,7 +403,7 @@ TEST_F(ProfileTest, NewFolderNamesAndPlaces)
         }
         EXPECT_EQ(answer.answered(), 1) << c.name.toStdString();
         const QString said = answer.seenTexts().value(0);
-        EXPECT_TRUE(said.contains(c.message == 62 ? "That is not a folder name." : "There is an error with that location."))
+        EXPECT_TRUE(said.contains(c.message == 57 ? "That is not a folder name." : "There is an error with that location."))
             << said.toStdString();
         EXPECT_TRUE(n.isVisible()) << "the dialog stays open with the name";
         EXPECT_EQ(n.txtFILENAME->text(), c.name);
