@@ -91,9 +91,13 @@ void KeyedToolBar::SetValue(QAction *button, int value)
 {
     if (!button)
         return;
-    // A push button shows pressed only while it is held; keep the state for a check button.
+    // A check button keeps its state; a push button is shown held down while pressed.
     if (button->isCheckable())
         button->setChecked(value == 1);
+    else
+        for (QObject *o : button->associatedObjects())
+            if (auto *b = qobject_cast<QToolButton *>(o))
+                b->setDown(value == 1);
     button->setProperty("Value", value);
 }
 

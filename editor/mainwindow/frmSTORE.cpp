@@ -3,6 +3,7 @@
 #include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/clsDOCEDIT.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "status/clsSTATUS.h"
@@ -415,17 +416,20 @@ void frmSTORE::mnuPICTUREPROPS_Click()
 
 void frmSTORE::mnuTABLEHLINKDEL_Click()
 {
-    // Comes with the page editor's remove-link command.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->HUNLINK();
 }
 
 void frmSTORE::mnuPICTUREHLINKDEL_Click()
 {
-    // Comes with the page editor's remove-link command.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->HUNLINK();
 }
 
 void frmSTORE::mnuHLINKLINKREMOVE_Click()
 {
-    // Comes with the page editor's remove-link command.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->HUNLINK();
 }
 
 void frmSTORE::mnuTABLEHLINKOPEN_Click()

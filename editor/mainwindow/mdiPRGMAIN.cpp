@@ -2318,7 +2318,8 @@ void mdiPRGMAIN::mnuTOOLSSPELLING_Click()
 
 void mdiPRGMAIN::mnuTOOLSPTITLE_Click()
 {
-    // Comes with the Tools menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FILEPAGETITLE();
 }
 
 void mdiPRGMAIN::mnuTOOLSCSSNEW_Click()

@@ -249,18 +249,21 @@ void clsDOCEDIT::BulletsSelect()
 // --- View switches -----------------------------------------------------------------------------
 
 namespace {
-void followEditor(const char *item, const char *button, bool (DHTMLEditInterface::*read)() const,
-                  void (DHTMLEditInterface::*write)(bool))
+// The page editor's switch by name, so any control carrying it serves; a window without one
+// shows the switch off.
+void followEditor(const char *item, const char *button, const char *property)
 {
     mdiPRGMAIN *m = Main();
-    if (!m || !clsDOCEDIT::ActiveForm())
+    QWidget *form = clsDOCEDIT::ActiveForm();
+    if (!m || !form)
         return;
-    bool on = false; // a window without a page editor shows the switch off
-    if (DHTMLEditInterface *e = clsDOCEDIT::PageEditor())
-        step([&] {
-            on = (e->*read)();
-            (e->*write)(on);
-        });
+    bool on = false;
+    if (IsPage(form))
+        if (QObject *e = form->findChild<QObject *>(QStringLiteral("dhtmlEDITOR")))
+            step([&] {
+                on = e->property(property).toBool();
+                e->setProperty(property, on);
+            });
     if (QAction *a = m->Item(QString::fromLatin1(item)))
         a->setChecked(on);
     if (m->tlbSTANDARD)
@@ -268,15 +271,9 @@ void followEditor(const char *item, const char *button, bool (DHTMLEditInterface
 }
 } // namespace
 
-void clsDOCEDIT::ShowBorders()
-{
-    followEditor("mnuTABLEVIEWBORDERS", "SHOWBORDERS", &DHTMLEditInterface::ShowBorders, &DHTMLEditInterface::setShowBorders);
-}
+void clsDOCEDIT::ShowBorders() { followEditor("mnuTABLEVIEWBORDERS", "SHOWBORDERS", "ShowBorders"); }
 
-void clsDOCEDIT::ShowPageDetails()
-{
-    followEditor("mnuVIEWPAGEDETAILS", "SHOWPAGEDETAILS", &DHTMLEditInterface::ShowDetails, &DHTMLEditInterface::setShowDetails);
-}
+void clsDOCEDIT::ShowPageDetails() { followEditor("mnuVIEWPAGEDETAILS", "SHOWPAGEDETAILS", "ShowDetails"); }
 
 // --- Dialogs -----------------------------------------------------------------------------------
 

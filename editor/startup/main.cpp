@@ -1,4 +1,5 @@
 // The editor's executable: starts the application and hands over to Main.
+#include "platform/webbrowser/SyncWait.h"
 #include "startup/modPRGMAIN.h"
 
 #include <QApplication>
@@ -18,6 +19,12 @@ bool terminatePending = false;
 
 void closeAndQuit()
 {
+    // A page component's call waits in a local event loop: windows closed under it would be
+    // gone when the handler that made the call goes on.
+    if (platform::syncWaitInProgress()) {
+        QTimer::singleShot(50, closeAndQuit);
+        return;
+    }
     QApplication::closeAllWindows();
     // A document whose question was cancelled keeps the program running.
     for (QWidget *w : QApplication::topLevelWidgets())

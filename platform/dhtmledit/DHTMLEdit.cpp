@@ -644,6 +644,11 @@ QVariant DHTMLEdit::ExecCommand(int command, int option, const QVariant &value)
         result = toVariant(v);
         if (command == DECMD_GETFONTSIZE && result.isValid())
             result = result.toInt();
+        // A question about the selection changes nothing to report: the display-changed
+        // handler asks these itself and would otherwise be raised again and again.
+        if (command == DECMD_GETBACKCOLOR || command == DECMD_GETBLOCKFMT || command == DECMD_GETFONTNAME
+            || command == DECMD_GETFONTSIZE || command == DECMD_GETFORECOLOR)
+            return result;
         break;
     }
     }

@@ -35,6 +35,10 @@ class DHTMLEditInterface : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+    // The display switches, also by name as the windows reach their controls.
+    Q_PROPERTY(bool ShowBorders READ ShowBorders WRITE setShowBorders)
+    Q_PROPERTY(bool ShowDetails READ ShowDetails WRITE setShowDetails)
+    Q_PROPERTY(bool SnapToGrid READ SnapToGrid WRITE setSnapToGrid)
 
 public:
     using QWidget::QWidget;

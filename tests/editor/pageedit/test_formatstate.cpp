@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QToolButton>
 
 using platform::DomObject;
 
@@ -238,6 +239,12 @@ TEST_F(FormatStateTest, FormatButtonsInATextWindowRefreshTheAlignment)
     EXPECT_EQ(KeyedToolBar::Value(main->tlbFORMAT->Button("ALIGNLEFT")), 1);
     EXPECT_EQ(KeyedToolBar::Value(main->tlbFORMAT->Button("ALIGNCENTER")), 0);
     EXPECT_EQ(text->box->property("Tag").toString(), "0");
+    // A pressed push button shows pressed.
+    auto shown = [this](const char *key) {
+        return qobject_cast<QToolButton *>(main->tlbFORMAT->widgetForAction(main->tlbFORMAT->Button(key)))->isDown();
+    };
+    EXPECT_TRUE(shown("ALIGNLEFT"));
+    EXPECT_FALSE(shown("ALIGNCENTER"));
 }
 
 TEST_F(FormatStateTest, TheStandardToolbarRunsTheEditMenuAndMarksAPageThatChanged)

@@ -6,6 +6,7 @@
 #include "pageedit/clsPAGEEDIT.h"
 
 #include "controls/colourbutton/cbtnddp.h"
+#include "mainwindow/frmSTORE.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -296,4 +297,44 @@ TEST_F(RoutingTest, BulletsToggleTheButtonAndReleaseNumbering)
     EXPECT_EQ(KeyedToolBar::Value(main->tlbFORMAT->Button("BULLETS")), 1);
     svc::clsDOCEDIT->BulletsSelect();
     EXPECT_EQ(KeyedToolBar::Value(main->tlbFORMAT->Button("BULLETS")), 0);
+}
+
+TEST_F(RoutingTest, DialogsReadTheNewestTextWithoutAnEditBeingCounted)
+{
+    reset("P");
+    page->dhtmlEDITOR->html = "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY></BODY></HTML>";
+    clsDOCEDIT::SourceRefresh();
+    EXPECT_EQ(page->srcTEXT->text(), page->dhtmlEDITOR->html);
+    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_FALSE(page->blnTABSELECT);
+    EXPECT_EQ(page->strLASTEDITED, "PAGEEDIT");
+    // The source view already holds the newest text.
+    reset("S");
+    clsDOCEDIT::SourceRefresh();
+    EXPECT_EQ(page->srcTEXT->text(), "hello world");
+}
+
+TEST_F(RoutingTest, RemoveLinkOfTheContextMenus)
+{
+    reset("P");
+    for (QAction *a : {Form<frmSTORE>()->mnuHLINKLINKREMOVE, Form<frmSTORE>()->mnuPICTUREHLINKDEL,
+                       Form<frmSTORE>()->mnuTABLEHLINKDEL}) {
+        page->dhtmlEDITOR->calls.clear();
+        a->setEnabled(true);
+        a->trigger();
+        EXPECT_EQ(actions(page->dhtmlEDITOR->calls), QStringList({"ExecCommand(5050,0,)"})) << a->objectName().toStdString();
+    }
+}
+
+TEST_F(RoutingTest, NewWindowCopiesTheTextStraightAcross)
+{
+    reset("T");
+    text->box->setPlainText("unsaved notes");
+    call("mnuWINDOWNEW_Click");
+    QWidget *copy = main->ActiveForm();
+    ASSERT_NE(copy, text);
+    ASSERT_NE(clsPAGEEDIT::TextBox(copy), nullptr);
+    EXPECT_EQ(clsPAGEEDIT::TextBox(copy)->toPlainText(), "unsaved notes");
+    EXPECT_EQ(QApplication::clipboard()->text(), "CLIP");
+    EXPECT_EQ(text->box->toPlainText(), "unsaved notes");
 }

@@ -2,6 +2,7 @@
 // start is costly.
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "common/ModalAnswerer.h"
+#include "common/PagePoints.h"
 #include "common/TestEnv.h"
 
 #include <QClipboard>
@@ -546,24 +547,9 @@ TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
     ed().hide();
 }
 
-// A point of an element in the view, from the page's own layout.
 static QPoint pointIn(DHTMLEdit &ed, const QString &selector, double fx = 0.5, double fy = 0.5)
 {
-    QVariant v;
-    bool done = false;
-    ed.view()->page()->runJavaScript(
-        QString("(function () { const r = document.querySelector('%1').getBoundingClientRect();"
-                " return [r.left + r.width * %2, r.top + r.height * %3]; })()")
-            .arg(selector)
-            .arg(fx)
-            .arg(fy),
-        QWebEngineScript::ApplicationWorld, [&](const QVariant &r) {
-            v = r;
-            done = true;
-        });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-    const QVariantList l = v.toList();
-    return l.size() == 2 ? QPoint(int(l[0].toDouble()), int(l[1].toDouble())) : QPoint();
+    return testenv::pointIn(ed.view(), selector, fx, fy);
 }
 
 // A double click as a widget window gets it: press, release, double click, release. (QTest's
@@ -717,4 +703,37 @@ TEST_F(PageEditor, CommentsAroundTheRootElementAreKept)
     EXPECT_TRUE(written.startsWith("<!-- a -->")) << written.toStdString();
     EXPECT_TRUE(written.endsWith("<!-- b -->")) << written.toStdString();
     EXPECT_FALSE(written.contains("made by hand")) << "the old page's comments go with it";
+}
+
+// A handler of DisplayChanged asks the selection's font, size, colours and block format: those
+// questions change nothing, so they raise no new DisplayChanged (which would run the handler
+// again and again).
+TEST_F(PageEditor, QuestionsAboutTheSelectionRaiseNoDisplayChanged)
+{
+    setBody("<p>one <b>two</b></p>");
+    selectText("two");
+    // What the load and the selection raised goes by first.
+    auto settle = [] {
+        bool later = false;
+        QTimer::singleShot(200, [&] { later = true; });
+        return QTest::qWaitFor([&] { return later; }, 10000);
+    };
+    ASSERT_TRUE(settle());
+    int runs = 0;
+    auto c = QObject::connect(&ed(), &DHTMLEditInterface::DisplayChanged, [&] {
+        // Bounded, so that a handler raised again and again still ends.
+        if (++runs > 20)
+            return;
+        for (int id : {DECMD_GETFONTSIZE, DECMD_GETFONTNAME, DECMD_GETFORECOLOR, DECMD_GETBACKCOLOR, DECMD_GETBLOCKFMT})
+            ed().ExecCommand(id, OLECMDEXECOPT_DONTPROMPTUSER);
+    });
+    ed().ExecCommand(DECMD_SELECTALL);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 1; }, 10000));
+    // Once what the command raised has gone by, the handler's questions raise nothing more.
+    ASSERT_TRUE(settle());
+    const int settled = runs;
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(runs, settled);
+    EXPECT_LE(settled, 2); // the command's own and the page's selection change
+    QObject::disconnect(c);
 }

@@ -1,0 +1,248 @@
+// The editing commands on the real page editor, from the toolbars and the menus of the main
+// window, in one page window that all cases share.
+#include "common/PagePoints.h"
+#include "common/TestEnv.h"
+
+#include "controls/buttons/htmlcol/HTMLCol.h"
+#include "docwindows/frmDOCHTML.h"
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/KeyedToolBar.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/clsPAGEEDIT.h"
+#include "platform/dhtmledit/DHTMLEdit.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class QuietStatus : public clsSTATUS
+{
+public:
+    // Closing the test's page asks nothing: its edits are thrown away.
+    int MessageBoxQuestionOpen(long, const QString &) override { return vbNo; }
+};
+
+frmDOCHTML *g_page = nullptr;
+
+class RealPageEditor : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static QuietStatus status;
+        svc::clsSTATUS = &status;
+        svc::CreateAll();
+        modTEXTLIB::TextLibraryLoad();
+        QApplication::setQuitOnLastWindowClosed(false);
+        frmDOCHTMLRegister();
+        mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+        m->resize(1000, 700);
+        m->show();
+        // The format toolbar shows, as the user would open it to use it.
+        if (!m->Item("mnuVIEWTBARFORMAT")->isChecked())
+            m->Item("mnuVIEWTBARFORMAT")->trigger();
+        const QString path = testenv::freshDir("realpage") + "/page.html";
+        testenv::writeFile(path, "<html><body><p id=a>alpha</p></body></html>");
+        svc::clsDOCUMENTS->DocumentOpenType(path);
+        g_page = qobject_cast<frmDOCHTML *>(m->ActiveForm());
+    }
+    static void TearDownTestSuite()
+    {
+        if (g_page)
+            svc::clsDOCUMENTS->DocumentWindowClose(g_page);
+        g_page = nullptr;
+        FormUnload<mdiPRGMAIN>();
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(g_page, nullptr);
+        ASSERT_TRUE(ed().waitReady(30000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main()));
+    }
+    static mdiPRGMAIN *main() { return Form<mdiPRGMAIN>(); }
+    static DHTMLEdit &ed() { return *qobject_cast<DHTMLEdit *>(g_page->dhtmlEDITOR); }
+    // A fresh page body, as the user's page stands after it was opened.
+    static void page(const QString &body)
+    {
+        ed().setDocumentHTML("<html><head></head><body>" + body + "</body></html>");
+        // The window's own answer to the new page (the styles list, the first refresh).
+        QCoreApplication::processEvents();
+    }
+    static QString body() { return ed().FilterSourceCode(ed().DOM().body().innerHTML()); }
+    static void select(const QString &text)
+    {
+        DomObject r = ed().DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText(text));
+        r.select();
+    }
+    // A toolbar button or menu item as the user clicks it: it must be offered.
+    static void click(QAction *a, const char *what)
+    {
+        ASSERT_NE(a, nullptr) << what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return a->isEnabled(); }, 10000)) << what << " is not offered";
+        a->trigger();
+    }
+    static void format(const char *key) { click(main()->tlbFORMAT->Button(key), key); }
+    static void item(const char *name) { click(main()->Item(name), name); }
+    // A format button's shown state once the page editor's refresh has run.
+    static bool valueIs(const char *key, int value)
+    {
+        return QTest::qWaitFor([&] { return KeyedToolBar::Value(main()->tlbFORMAT->Button(key)) == value; }, 10000);
+    }
+    static bool bodyIs(const QString &html)
+    {
+        return QTest::qWaitFor([&] { return body() == html; }, 10000);
+    }
+    static QPoint pointIn(const QString &selector) { return testenv::pointIn(ed().view(), selector); }
+};
+
+} // namespace
+
+// Each format button changes the page and then shows itself pressed; Undo from the Edit menu
+// and Redo from the standard toolbar step through the page editor's own history.
+TEST_F(RealPageEditor, FormatButtonsChangeThePageLatchAndUndo)
+{
+    QApplication::clipboard()->setText("the user's");
+    struct Case {
+        const char *key;
+        const char *body;  // the page afterwards
+        bool latches;
+    };
+    const Case cases[] = {
+        {"BOLD", "<P>one <B>two</B> three</P>", true},
+        {"ITALIC", "<P>one <I>two</I> three</P>", true},
+        {"UNDERLINE", "<P>one <U>two</U> three</P>", true},
+        {"NUMBERING", "<OL><LI>one two three</LI></OL>", true},
+        {"BULLETS", "<UL><LI>one two three</LI></UL>", true},
+        {"ALIGNCENTER", "<P style=\"text-align: center;\">one two three</P>", true},
+        {"ALIGNRIGHT", "<P style=\"text-align: right;\">one two three</P>", true},
+        {"INDENTINCREASE", "<BLOCKQUOTE style=\"margin: 0 0 0 40px; border: none; padding: 0px;\"><P>one two three</P></BLOCKQUOTE>", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        page("<p>one two three</p>");
+        select("two");
+        ASSERT_TRUE(valueIs(c.key, 0));
+        format(c.key);
+        EXPECT_TRUE(bodyIs(c.body)) << body().toStdString();
+        if (c.latches)
+            EXPECT_TRUE(valueIs(c.key, 1));
+        // The other views now take the page editor's text, and the document counts as changed.
+        EXPECT_EQ(g_page->srcTEXT->property("Tag").toString(), "1");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return g_page->blnDOCUNSAVED; }, 10000));
+        item("mnuEDITUNDO");
+        EXPECT_TRUE(bodyIs("<P>one two three</P>")) << body().toStdString();
+        EXPECT_TRUE(valueIs(c.key, 0));
+        click(main()->tlbSTANDARD->Button("REDO"), "REDO");
+        EXPECT_TRUE(bodyIs(c.body)) << body().toStdString();
+        if (c.latches)
+            EXPECT_TRUE(valueIs(c.key, 1));
+        click(main()->tlbSTANDARD->Button("UNDO"), "UNDO");
+        EXPECT_TRUE(bodyIs("<P>one two three</P>")) << body().toStdString();
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), "the user's");
+}
+
+// Text goes in at the caret without passing through the clipboard; the font boxes show the
+// selection's font and size.
+TEST_F(RealPageEditor, TextGoesInAtTheCaretAndTheFontBoxesFollow)
+{
+    QApplication::clipboard()->setText("keep me");
+    page("<p>ab</p><p><font size=5>big</font></p>");
+    DomObject r = ed().DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("a"));
+    r.collapse(false);
+    r.select();
+    g_page->blnDOCUNSAVED = false;
+    EXPECT_TRUE(svc::clsPAGEEDIT->TextString("1 < 2\r\nthree"));
+    EXPECT_EQ(body(), "<P>a1 &lt; 2<BR>threeb</P><P><FONT size=\"5\">big</FONT></P>");
+    EXPECT_TRUE(g_page->blnDOCUNSAVED);
+    EXPECT_EQ(g_page->strLASTEDITED, "PAGEEDIT");
+    EXPECT_EQ(QApplication::clipboard()->text(), "keep me");
+    // Nothing to insert changes nothing.
+    EXPECT_FALSE(svc::clsPAGEEDIT->TextString(""));
+    EXPECT_EQ(body(), "<P>a1 &lt; 2<BR>threeb</P><P><FONT size=\"5\">big</FONT></P>");
+
+    select("big");
+    EXPECT_TRUE(QTest::qWaitFor([] { return main()->cboFONTSIZE->currentText() == "5 (18 pt)"; }, 10000))
+        << main()->cboFONTSIZE->currentText().toStdString();
+    select("thr");
+    EXPECT_TRUE(QTest::qWaitFor([] { return main()->cboFONTSIZE->currentText() == "3 (12 pt)"; }, 10000));
+    item("mnuINSERTLINEBREAKCA");
+    EXPECT_TRUE(bodyIs("<P>a1 &lt; 2<BR><BR clear=\"all\">eeb</P><P><FONT size=\"5\">big</FONT></P>")) << body().toStdString();
+}
+
+// Arrange: an element is made absolute, brought in front of another positioned one and sent
+// behind it, dragged onto the grid of Snap To Grid, and stays where it is once locked.
+TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
+{
+    page("<p style=\"margin:0\">text</p>"
+         "<img id=pic width=40 height=30 style=\"border:1px solid black\">"
+         "<div id=other style=\"position:absolute; left:400px; top:300px; z-index:2\">other</div>");
+    ed().setFocus();
+    QWidget *target = ed().view()->focusProxy();
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pic"));
+    // An object selection, not yet positioned: Object 3D Design makes it absolute.
+    ASSERT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
+    item("mnuVIEWOBJECT3D");
+    EXPECT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_LATCHED; }, 10000));
+    EXPECT_TRUE(body().contains(QRegularExpression("<IMG id=\"pic\" [^>]*position: absolute;"))) << body().toStdString();
+    // Front and back of the other layer.
+    auto zIndex = [] {
+        const QRegularExpressionMatch m = QRegularExpression("id=\"pic\"[^>]*z-index: (-?\\d+)").match(body());
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    item("mnuEDITFRONT");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
+    item("mnuEDITBACK");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
+
+    // Snapped drags land on the 50-pixel grid.
+    main()->Item("mnuARRANGESNAP")->setChecked(false);
+    item("mnuARRANGESNAP");
+    EXPECT_TRUE(ed().SnapToGrid());
+    // A drag is over when the page editor reports the button's release.
+    int releases = 0;
+    const auto counting = QObject::connect(&ed(), &DHTMLEditInterface::onmouseup, [&] { ++releases; });
+    auto drag = [&](QPoint by) {
+        const int before = releases;
+        const QPoint from = pointIn("#pic");
+        QTest::mousePress(target, Qt::LeftButton, {}, from);
+        QTest::mouseMove(target, from + by / 2);
+        QTest::mouseMove(target, from + by);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, from + by);
+        return QTest::qWaitFor([&] { return releases > before; }, 10000);
+    };
+    auto placed = [] {
+        const QRegularExpressionMatch m = QRegularExpression("id=\"pic\"[^>]*left: (\\d+)px; top: (\\d+)px;").match(body());
+        return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
+    };
+    ASSERT_TRUE(drag(QPoint(160, 130)));
+    const QPoint snapped = placed();
+    EXPECT_GE(snapped.x(), 100) << body().toStdString();
+    EXPECT_EQ(snapped.x() % 50, 0);
+    EXPECT_EQ(snapped.y() % 50, 0);
+    // Locked, a drag moves it no more.
+    QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pic"));
+    item("mnuARRANGELOCKELEMT");
+    ASSERT_TRUE(drag(QPoint(100, 60)));
+    EXPECT_EQ(placed(), snapped);
+    QObject::disconnect(counting);
+    item("mnuARRANGESNAP");
+    EXPECT_FALSE(ed().SnapToGrid());
+}
