@@ -17,9 +17,11 @@ inline void Place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-// The window's inner size from the outer size the layout gives (frame and title bar off).
+// A dialog of fixed size with a title and a close box only, at the inner size of the outer
+// size the layout gives (frame and title bar off).
 inline void FixedOuterSize(QWidget *window, int width, int height)
 {
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(px(width - 90), px(height - 405));
 }
 
@@ -55,12 +57,15 @@ inline QLabel *Label(QWidget *parent, const char *name, const QString &caption, 
     return l;
 }
 
-// The labels made by Label() take the size of their text again, after a change of font.
-inline void LabelsFit(QWidget *window)
+// After the window took its fonts: the labels made by Label() take the size of their text
+// again, and the window grows where its controls would not fit.
+inline void FontsApplied(QWidget *window)
 {
     for (QLabel *l : window->findChildren<QLabel *>())
         if (l->property("toolLayoutFit").toBool())
             l->adjustSize();
+    const QRect used = window->childrenRect();
+    window->setFixedSize(window->size().expandedTo(QSize(used.right() + px(135), used.bottom() + px(135))));
 }
 
 } // namespace ToolLayout

@@ -71,7 +71,7 @@ void frmARNGSNAP::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
-    LabelsFit(this);
+    FontsApplied(this);
     if (DHTMLEditInterface *e = clsDOCEDIT::PageEditor()) {
         int x = 0, y = 0;
         if (step([&] {

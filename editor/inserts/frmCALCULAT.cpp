@@ -148,6 +148,7 @@ void frmCALCULAT::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
+    FontsApplied(this);
     pointSize(lblDISPLAYFUNCTION, 14);
     m_engine.ClearAll();
     if (svc::clsREGISTRY)

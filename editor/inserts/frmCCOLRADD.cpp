@@ -49,7 +49,7 @@ void frmCCOLRADD::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
-    LabelsFit(this);
+    FontsApplied(this);
     if (svc::clsLIBRARY && svc::clsREGISTRY)
         svc::clsLIBRARY->IconfromWindows(svc::clsREGISTRY->SpecialFLDRSystem() + QStringLiteral("/shell32.dll"), picICON,
                                          0, 0, 161);

@@ -139,7 +139,7 @@ void frmCCOLRINS::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     btnADD->setProperty("Tag", m_code);
     modMETRICS::FormFontsSetup(this);
-    LabelsFit(this);
+    FontsApplied(this);
     if (svc::clsOBJECTS)
         svc::clsOBJECTS->ListLoad(lstWEBCOLORS, QString::fromLatin1(kName));
     lstWEBCOLORS->clearSelection();

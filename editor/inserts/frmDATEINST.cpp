@@ -124,7 +124,7 @@ void frmDATEINST::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cboMONTH->hide();
     modMETRICS::FormFontsSetup(this);
-    LabelsFit(this);
+    FontsApplied(this);
     if (svc::clsOBJECTS)
         svc::clsOBJECTS->ComboDropDownSize(cboMONTH, 12);
     cboMONTH->clear();
@@ -158,16 +158,17 @@ int frmDATEINST::ShownMonth() const
 
 void frmDATEINST::CalendarBuild()
 {
+    // The system colours of the desktop scheme; style sheets, as a program style may override
+    // a palette.
     const QPalette base = QApplication::palette();
+    auto look = [](QLabel *l, const QColor &back, const QColor &text) {
+        l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(back.name(), text.name()));
+    };
     for (int cell = 0; cell < kCells; ++cell) {
         QLabel *l = lblDAYNO[cell];
         l->setText(QString());
         l->setEnabled(false);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, base.color(weekend(cell) ? QPalette::Dark : QPalette::Button));
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            p.setColor(g, QPalette::WindowText, base.color(QPalette::Active, QPalette::WindowText));
-        l->setPalette(p);
+        look(l, base.color(weekend(cell) ? QPalette::Mid : QPalette::Button), base.color(QPalette::WindowText));
         l->setFont(QFont(QStringLiteral("Tahoma"), 10));
     }
     const qint64 year = ShownYear();
@@ -182,11 +183,8 @@ void frmDATEINST::CalendarBuild()
     if (lngSELECTEDDAY > lngMONTHDAYS || lngSELECTEDDAY < 1)
         lngSELECTEDDAY = 1;
     DateFormatsFill();
-    QLabel *chosen = lblDAYNO[lngFIRSTDAYCELL + lngSELECTEDDAY - 1];
-    QPalette p = chosen->palette();
-    p.setColor(QPalette::Window, base.color(QPalette::Highlight));
-    p.setColor(QPalette::WindowText, base.color(QPalette::HighlightedText));
-    chosen->setPalette(p);
+    look(lblDAYNO[lngFIRSTDAYCELL + lngSELECTEDDAY - 1], base.color(QPalette::Highlight),
+         base.color(QPalette::HighlightedText));
 }
 
 void frmDATEINST::CellSelect(int cell)
@@ -263,7 +261,8 @@ bool frmDATEINST::eventFilter(QObject *watched, QEvent *event)
         }
         return DocumentDialog::eventFilter(watched, event);
     }
-    if (auto *cell = qobject_cast<QLabel *>(watched); cell && lblDAYNO.contains(cell)) {
+    // A blank cell is disabled: it takes no clicks (its filter would still see them).
+    if (auto *cell = qobject_cast<QLabel *>(watched); cell && cell->isEnabled() && lblDAYNO.contains(cell)) {
         if (event->type() == QEvent::MouseButtonPress) {
             CellSelect(int(lblDAYNO.indexOf(cell)));
             if (isVisible())

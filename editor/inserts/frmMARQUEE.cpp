@@ -168,7 +168,7 @@ void frmMARQUEE::ColourRow(QGroupBox *frame, int top, const char *label, const c
 void frmMARQUEE::Load()
 {
     modMETRICS::FormFontsSetup(this);
-    LabelsFit(this);
+    FontsApplied(this);
     for (QPushButton *b : {btnTEXTCOLOR, btnBACKGROUNDCOLOR})
         b->setFont(QFont(QStringLiteral("webdings"), 9));
     if (svc::clsCOLRSTYLE) {

@@ -61,7 +61,6 @@ frmTIMEINST::frmTIMEINST(QWidget *parent)
     framSETTINGS = new QGroupBox(QStringLiteral(" Settings "), this);
     framSETTINGS->setObjectName(QStringLiteral("framSETTINGS"));
     Place(framSETTINGS, 2520, 90, 2025, 1320);
-    Label(framSETTINGS, "lblFORMATS", QStringLiteral("Time &Formats:"), 150, 300);
     opt12HOUR = new QRadioButton(QStringLiteral("A&m/Pm"), framSETTINGS);
     opt12HOUR->setObjectName(QStringLiteral("opt12HOUR"));
     opt12HOUR->setChecked(true);
@@ -69,6 +68,7 @@ frmTIMEINST::frmTIMEINST(QWidget *parent)
     opt24HOUR = new QRadioButton(QStringLiteral("24 h&our"), framSETTINGS);
     opt24HOUR->setObjectName(QStringLiteral("opt24HOUR"));
     Place(opt24HOUR, 240, 900, 1695, 300);
+    Label(framSETTINGS, "lblFORMATS", QStringLiteral("Time &Formats:"), 150, 300, opt12HOUR);
     btnREFRESH = Button(this, "btnREFRESH", QStringLiteral("Current &Time"), 2520, 1530, 2025);
     btnREFRESH->setToolTip(QStringLiteral("Refresh List"));
     auto *bar = new sepbar(this);
@@ -118,7 +118,7 @@ int frmTIMEINST::StoredRow() const
 void frmTIMEINST::Load()
 {
     modMETRICS::FormFontsSetup(this);
-    LabelsFit(this);
+    FontsApplied(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TimeSettingsLoad();
     StoredRowSelect();

@@ -112,6 +112,13 @@ TEST_F(ToolDialogsTest, DateDialogChoosesADayAndInsertsItsRendering)
     EXPECT_EQ(d->CurrentCell(), 16);
     QTest::keyClick(d->picFRAMEMONTH, Qt::Key_Right);
     EXPECT_EQ(d->SelectedDay(), 13);
+    // A blank cell takes no click; any mouse button chooses a day.
+    QTest::mouseClick(d->lblDAYNO[41], Qt::LeftButton);
+    EXPECT_EQ(d->CurrentCell(), 17);
+    QTest::mouseClick(d->lblDAYNO[d->FirstDayCell() + 9], Qt::RightButton);
+    EXPECT_EQ(d->SelectedDay(), 10);
+    QTest::mouseClick(d->lblDAYNO[d->FirstDayCell() + 12], Qt::LeftButton);
+    EXPECT_EQ(d->SelectedDay(), 13);
     // Home in a month whose first cells are blank leaves the current cell blank; Right stays.
     QTest::keyClick(d->picFRAMEMONTH, Qt::Key_Home);
     EXPECT_EQ(d->CurrentCell(), 0);
