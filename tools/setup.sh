@@ -6,7 +6,8 @@ PKGS=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
   libqt6svg6 libgl-dev
-  libgtest-dev
+  libgtest-dev poppler-utils cups printer-driver-cups-pdf
+  wamerican wbritish
   fonts-wine fonts-liberation2 fonts-dejavu-core adwaita-icon-theme
 )
 missing=()

@@ -1,5 +1,6 @@
 #include "clsDOCUMENTS.h"
 
+#include "docwindows/WorkingCopy.h"
 #include "docwindows/frmDOCTXT.h"
 #include "documents/ActiveDocument.h"
 #include "documents/CharsetMeta.h"
@@ -239,14 +240,22 @@ bool clsDOCUMENTS::DocumentWindowClose(QWidget *form)
     DocumentWindow *doc = AsDocumentWindow(form);
     if (!doc || !doc->CloseAllowed())
         return false;
+    DocumentWindowUnload(form);
+    DocumentModifiedStatus();
+    mainForm()->TABSCLOSESHOW();
+    return true;
+}
+
+void clsDOCUMENTS::DocumentWindowUnload(QWidget *form)
+{
+    // The tab goes only now: a closing that a later window cancels keeps every tab.
+    if (DocumentWindow *doc = AsDocumentWindow(form))
+        DocumentTabRemove(doc->Caption());
     form->hide();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
         delete sub;
     else
         delete form;
-    DocumentModifiedStatus();
-    mainForm()->TABSCLOSESHOW();
-    return true;
 }
 
 bool clsDOCUMENTS::DocumentCloseAll()
@@ -491,6 +500,11 @@ void clsDOCUMENTS::DocumentReOpenType(const QString &NewFileName, QWidget *form)
     // A file that is gone would empty the document: it keeps its text and its mark.
     if (!doc || !fileExists(NewFileName))
         return;
+    // A page goes back to its page editor first, view tab, View menu and title bar with it,
+    // so the window shows the file it reloads whichever view was on show.
+    QWidget *w = doc->Widget();
+    if (doc->Tag() == "HTML" && w->metaObject()->indexOfMethod("ClickPageEditFORCE()") >= 0)
+        QMetaObject::invokeMethod(w, "ClickPageEditFORCE");
     doc->SetLoading(true);
     const bool ok = doc->FileLoad(NewFileName);
     doc->SetLoading(false);
@@ -576,7 +590,13 @@ bool clsDOCUMENTS::DocumentSaveShow()
     if (dlg.ShowSave(mainForm())) {
         const QString path = dlg.FileName;
         settingSave(modTEXTLIB::strCMDSAVEFOLDER, folderOf(path));
-        if (Write(doc, path)) {
+        // Another window holds that file: writing it would overwrite that document's file
+        // and leave two windows under one name.
+        const bool elsewhere = path != doc->Caption() && DocumentTabs::Find(tabs(), path) >= 0;
+        if (elsewhere) {
+            if (svc::clsSTATUS)
+                svc::clsSTATUS->MessageBoxOpen(kMessageFileOpen, path);
+        } else if (Write(doc, path)) {
             result = true;
             RecentFilesListAdd(path);
             DocumentTabs::Rename(tabs(), doc->Caption(), path);
@@ -596,7 +616,8 @@ bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileN
     DocumentText::Format format;
     format.lineEnd = DocumentText::DetectLineEnd(strtext);
     bool ok = false;
-    const QByteArray bytes = DocumentText::Encode(strtext, format, true, &ok);
+    // A page is read back by the charset it declares: it is written in that one.
+    const QByteArray bytes = WorkingCopy::PageBytes(strtext, format, &ok);
     return ok && DocumentText::WriteFileAtomic(FileName, bytes);
 }
 

@@ -4,6 +4,7 @@
 #include "TemplateFolderTree.h"
 #include "clsDOCUMENTS.h"
 #include "controls/buttons/cbtn.h"
+#include "framesets/frmFRAMESET.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "startup/Forms.h"
 #include "startup/clsLIBRARY.h"
@@ -110,9 +111,8 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     }
     gen->setRowStretch(row, 1);
     gen->setColumnStretch(1, 1);
-    // The style-sheet creator and the frameset wizard are not part of this program yet.
+    // The style-sheet creator is not part of this program yet.
     cbtn3->setEnabled(false);
-    cbtn6->setEnabled(false);
 
     // Templates page
     picframTEMPL = new QWidget(this);
@@ -193,6 +193,7 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     connect(cbtn2, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentCreateTXT(); }); });
     connect(cbtn4, &cbtn::Click, this, [this] { generalAction([] { Form<mdiPRGMAIN>()->IMPORTTEXTFILE(); }); });
     connect(cbtn5, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentOpenShow(); }); });
+    connect(cbtn6, &cbtn::Click, this, [this] { generalAction(&frmFRAMESET::ShowNew); });
     connect(ftvSUBJECTS, &TemplateFolderTree::FolderSelected, this, &frmNEWDOC::TemplatesListFill);
     connect(lsvTEMPLATES, &QListWidget::itemClicked, this, &frmNEWDOC::lsvTEMPLATES_ItemClick);
     connect(lsvTEMPLATES, &QListWidget::itemDoubleClicked, this, &frmNEWDOC::lsvTEMPLATES_DblClick);

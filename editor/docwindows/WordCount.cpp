@@ -1,11 +1,11 @@
 #include "WordCount.h"
 #include "TextTrim.h"
 
+#include "printing/Paginator.h"
+#include "printing/clsPRINTING.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
-#include "startup/clsREGISTRY.h"
 #include "startup/modNUMBERS.h"
-#include "startup/modTEXTLIB.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -103,29 +103,20 @@ int Lines(const QString &text, const QFont &font)
 
 int Pages(const QString &text, const QFont &font, int left, int top, int right, int bottom)
 {
-    const double width = (8.5 - left - right) * 96;
-    const double height = (11.0 - top - bottom) * 96;
-    if (left < 0 || top < 0 || right < 0 || bottom < 0 || width <= 0 || height <= 0)
+    if (left < 0 || top < 0 || right < 0 || bottom < 0)
         return 0;
-    FixedDpiDocument page(storeText(text), font);
-    page.doc.setPageSize(QSizeF(width, height));
-    return page.doc.pageCount();
+    return Pages(text, font, Margins{double(left), double(right), double(top), double(bottom)}, PageGeometry::Paper{});
 }
 
-Margins MarginsLoad()
+int Pages(const QString &text, const QFont &font, const Margins &margins, const PageGeometry::Paper &paper)
 {
-    Margins m;
-    if (!svc::clsREGISTRY)
-        return m;
-    double *values[4] = {&m.left, &m.right, &m.top, &m.bottom};
-    const QString sub = modTEXTLIB::strREGROOT + QStringLiteral("frmPRNTPRVW") + modTEXTLIB::strREGDETAILS;
-    for (int i = 0; i < 4; ++i) {
-        const QString v = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, sub,
-                                                       QStringLiteral("Page Margin %1").arg(i), QStringLiteral("1"));
-        *values[i] = modNUMBERS::LeadingNumber(v);
-    }
-    return m;
+    PrintContent content;
+    content.text = storeText(text);
+    content.font = font;
+    return Paginator::PagesFor(content, paper, margins);
 }
+
+Margins MarginsLoad() { return clsPRINTING::StoredMargins(); }
 
 Figures Count(const QString &documentText, const QString &selectionText, const QFont &font, const Margins &margins)
 {
@@ -134,9 +125,9 @@ Figures Count(const QString &documentText, const QString &selectionText, const Q
     f.characters = Characters(documentText);
     f.wordsSelected = Words(selectionText);
     f.charactersSelected = Characters(selectionText);
-    auto inches = [](double v) { return int(modNUMBERS::RoundEven(v)); };
-    f.pages = Pages(documentText, font, inches(margins.left), inches(margins.top), inches(margins.right),
-                    inches(margins.bottom));
+    // The pages as they print: the printer's paper, the margins with their fractions.
+    const PageGeometry::Paper paper = svc::clsPRINTING ? svc::clsPRINTING->Printer().Paper() : PageGeometry::Paper{};
+    f.pages = Pages(documentText, font, margins, paper);
     f.lines = Lines(documentText, font);
     return f;
 }

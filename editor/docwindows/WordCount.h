@@ -2,15 +2,15 @@
 // The figures of Tools > Word Count, free of any window: words and characters of a text,
 // the lines its store shows and the printed pages it fills. The dialog picks the texts and
 // shows the numbers.
+#include "printing/PageGeometry.h"
+
 #include <QFont>
 #include <QString>
 
 namespace WordCount {
 
 // The four page margins in inches, as Page Setup stores them.
-struct Margins {
-    double left = 1, right = 1, top = 1, bottom = 1;
-};
+using Margins = PageGeometry::Margins;
 
 struct Figures {
     int words = 0, characters = 0, lines = 0, pages = 0;
@@ -35,10 +35,12 @@ int Lines(const QString &text, const QFont &font);
 // Printed pages of the text laid out with this font on a Letter page with the margins given
 // in whole inches. 0 when the margins leave no room to print.
 int Pages(const QString &text, const QFont &font, int left, int top, int right, int bottom);
+// The same on any paper with the margins as stored: the printing layout itself.
+int Pages(const QString &text, const QFont &font, const Margins &margins, const PageGeometry::Paper &paper);
 // The stored margins ("Page Margin 0" to "3" of the print preview's details; "1" when
 // missing, 0 when the value is no number).
 Margins MarginsLoad();
-// All six figures: margins rounded to whole inches, halves to the even one.
+// All six figures; the pages are those that print on the current printer's paper.
 Figures Count(const QString &documentText, const QString &selectionText, const QFont &font, const Margins &margins);
 
 } // namespace WordCount

@@ -7,15 +7,13 @@
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 
-#include "documents/CharsetMeta.h"
+#include "documents/DocumentDialogText.h"
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/frmARNGSNAP.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
-#include "platform/webbrowser/CharacterReferences.h"
-#include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -86,18 +84,6 @@ void modifiedStatus()
     if (svc::clsDOCUMENTS && mainWindow())
         svc::clsDOCUMENTS->DocumentModifiedStatus();
 }
-
-// The text after the first "<title>" (any case) up to the next "<"; "" when there is none.
-QString titleFind(const QString &source)
-{
-    const int at = int(source.indexOf("<title>", 0, Qt::CaseInsensitive));
-    if (at < 0)
-        return QString();
-    const int from = at + 7;
-    const int end = int(source.indexOf('<', from));
-    return end < 0 ? QString() : source.mid(from, end - from);
-}
-
 
 int queryStatus(DHTMLEditInterface *e, int command)
 {
@@ -260,7 +246,17 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     blnNORESIZE = false;
 }
 
-frmDOCHTML::~frmDOCHTML() { RemoveWorkingCopies(); }
+frmDOCHTML::~frmDOCHTML()
+{
+    // The views outlive this part of the window while the widget base destroys them; what
+    // they report meanwhile (a load that stops, a history change) must not reach it.
+    m_unloaded = true;
+    for (QObject *view : {static_cast<QObject *>(dhtmlEDITOR), static_cast<QObject *>(srcTEXT),
+                          static_cast<QObject *>(webPREVIEW), static_cast<QObject *>(cTABS->strip)})
+        view->disconnect(this);
+    disconnect(m_activation);
+    RemoveWorkingCopies();
+}
 
 QObject *frmDOCHTML::ActiveControl() const
 {
@@ -489,7 +485,7 @@ void frmDOCHTML::ClickPagePreview()
     srcTEXT->hide();
     webPREVIEW->setFocus();
     cframPREVBAR->show();
-    lblTITLE->setText("  " + titleFind(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
+    lblTITLE->setText("  " + DocumentDialogText::TitleFound(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
     if (QAction *home = Toolbar1->findChild<QAction *>("HOME"))
         home->setToolTip("Go to Homepage (" + QFileInfo(strPREVIEWHOME).fileName() + ")");
 }
@@ -503,31 +499,17 @@ void frmDOCHTML::TITLESHOW()
     blnTABSELECT = true;
     if (menuChecked("mnuVIEWPAGEEDITOR"))
         srcTEXT->setText(PageSource());
-    const QString raw = titleFind(srcTEXT->text());
+    const QString raw = DocumentDialogText::TitleFound(srcTEXT->text());
     txtTITLE->setProperty("Tag", raw);
-    QString shown = raw;
-    shown.remove('"');
-    shown.remove("/>");
-    shown.replace("\r\n", " ");
-    txtTITLE->setText(shown.trimmed());
+    txtTITLE->setText(DocumentDialogText::TitleShown(raw));
 }
 
 void frmDOCHTML::btnUPDATE_Click()
 {
     QString s;
     step([&] { s = dhtmlEDITOR->DocumentHTML(); });
-    const QString title = txtTITLE->text();
-    const QString tag = txtTITLE->property("Tag").toString();
-    if (!title.isEmpty()) {
-        const QString fresh = title + "\r\n";
-        if (!tag.isEmpty() || s.contains("<title>", Qt::CaseInsensitive)) {
-            s.replace("<title>" + tag, "<title>" + fresh);
-            s.replace("<TITLE>" + tag, "<TITLE>" + fresh);
-        } else {
-            s.replace("<HEAD>", "<HEAD>\r\n<TITLE>" + fresh + "</TITLE>");
-            s.replace("<head>", "<head>\r\n<title>" + fresh + "</title>");
-        }
-    }
+    // The Page Title dialog's routine: what the title box holds is written as text.
+    s = DocumentDialogText::TitleReplace(s, txtTITLE->property("Tag").toString(), txtTITLE->text());
     srcTEXT->setText(s);
     if (menuChecked("mnuVIEWPAGEEDITOR") || strTABSEL == "Page Editor") {
         PageLoad(WriteWorkingCopy(s), s);
@@ -585,8 +567,6 @@ int frmDOCHTML::QueryUnload(int)
             blnDOCUNSAVED = false;
         }
     }
-    if (svc::clsDOCUMENTS && mainWindow())
-        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
     return 0;
 }
 
@@ -612,7 +592,7 @@ void frmDOCHTML::showEvent(QShowEvent *event)
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (sub && sub->mdiArea() && !m_activateWatched) {
         m_activateWatched = true;
-        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
+        m_activation = connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
             if (active == sub)
                 Activate();
         });
@@ -999,39 +979,20 @@ bool frmDOCHTML::FileLoad(const QString &path)
 
 DocumentText::Format frmDOCHTML::SaveFormat(const QString &text) const
 {
-    // A page is read back in the charset it declares, so that is the charset it is written in.
-    DocumentText::Format format = m_saved.format;
-    QString declared = CharsetMeta::DeclaredCharset(text).trimmed().toLower();
-    // The labels the page engine reads as Windows-1252.
-    if (platform::localpages::isCp1252Name(declared))
-        declared = "windows-1252";
-    const QByteArray name = declared.isEmpty() ? QByteArray() : CharsetMeta::ConverterName(declared);
-    if (!name.isEmpty() && name.compare(format.encoding, Qt::CaseInsensitive) != 0) {
-        format.encoding = name;
-        format.bom = format.bom && name.compare("UTF-8", Qt::CaseInsensitive) == 0;
-    }
-    return format;
+    return WorkingCopy::PageFormat(text, m_saved.format);
 }
 
 bool frmDOCHTML::FileSave(const QString &path, QString *error)
 {
-    QString text = NewestText();
+    const QString text = NewestText();
     const DocumentText::Format format = SaveFormat(text);
     QByteArray bytes;
     bool ok = true;
     if (!blnDOCUNSAVED && format == m_saved.format && !m_saved.original.isEmpty())
         bytes = DocumentText::BytesToSave(m_saved.text, m_saved, true, &ok); // unedited: as it was
-    else
-        bytes = DocumentText::Encode(text, format, true, &ok);
-    if (!ok) {
-        // What the charset cannot hold is kept as character references, so nothing typed is lost.
-        text = platform::WithCharacterReferences(text, [&](const QString &ch) {
-            bool held = true;
-            DocumentText::Encode(ch, format, false, &held);
-            return held;
-        });
-        bytes = DocumentText::Encode(text, format, true, &ok);
-    }
+    // What the charset cannot hold is kept as character references, so nothing typed is lost.
+    if (bytes.isEmpty() || !ok)
+        bytes = WorkingCopy::PageBytes(text, format, &ok);
     if (!ok) {
         if (error)
             *error = QStringLiteral("The text cannot be written in the page's encoding.");

@@ -361,8 +361,6 @@ int frmDOCTXT::QueryUnload(int)
             return 1;
         }
     }
-    if (svc::clsDOCUMENTS)
-        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
     return 0;
 }
 
@@ -542,8 +540,10 @@ void frmDOCTXT::Box_MouseUp(QPlainTextEdit *box)
 
 void frmDOCTXT::ContextMenuShow(const QPoint &globalPos)
 {
-    // The text menu of the program; its items follow the Edit menu's states as they stand.
-    if (QMenu *menu = Form<frmSTORE>()->mnuEDITTOP)
+    // The text menu of the program; its items take the Edit menu's states as they stand.
+    frmSTORE *store = Form<frmSTORE>();
+    store->MENUCHECK();
+    if (QMenu *menu = store->mnuEDITTOP)
         menu->popup(globalPos);
 }
 

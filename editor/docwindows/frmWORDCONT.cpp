@@ -6,6 +6,7 @@
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/DomObject.h"
 #include "platform/shell/Twips.h"
+#include "printing/Paginator.h"
 #include "startup/Forms.h"
 #include "startup/modMETRICS.h"
 
@@ -28,8 +29,8 @@ bool controlTexts(QObject *control, frmWORDCONT::Texts *texts)
 {
     if (!control)
         return false;
-    if (auto *w = qobject_cast<QWidget *>(control))
-        texts->font = w->font();
+    // The font the control prints in, so the page count is the printed one.
+    texts->font = PrintContent::ControlFont(control);
     if (auto *p = qobject_cast<QPlainTextEdit *>(control)) {
         texts->document = p->toPlainText();
         texts->selection = p->textCursor().selectedText();

@@ -20,8 +20,12 @@
 #include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/ComponentStep.h"
+#include "picexplorer/frmPICXPLOR.h"
+#include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
+#include "printing/clsPRINTING.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -946,7 +950,9 @@ void mdiPRGMAIN::closeEvent(QCloseEvent *e)
         }
     }
     for (QWidget *form : forms)
-        if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentWindowUnload(form);
+        else if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
             delete sub;
 
     PopMenuRelease();
@@ -1058,8 +1064,10 @@ void mdiPRGMAIN::stbSTATUSMDI_RightClick(int Button, int, int, int)
 
 void mdiPRGMAIN::tmrNEWDOCCHK_Timer()
 {
-    // A tick while the previous check still waits for its answer does nothing.
-    if (m_newDocCheckBusy)
+    // A tick while the previous check still waits for its answer does nothing; nor does one
+    // inside a wait for a page component or under another modal window, where its question
+    // would run a second modal loop inside the first.
+    if (m_newDocCheckBusy || platform::syncWaitInProgress() || QApplication::activeModalWidget())
         return;
     m_newDocCheckBusy = true;
     if (QWidget *form = ActiveForm())
@@ -1697,17 +1705,20 @@ void mdiPRGMAIN::mnuFILESAVENEWENC_Click() { showOwned<frmFILELANG>(this); }
 
 void mdiPRGMAIN::mnuFILEPRINT_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePrint(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPRINTPREVIEW_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePrintPreview(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
 {
-    // Comes with the print commands.
+    if (svc::clsPRINTING && ActiveForm())
+        svc::clsPRINTING->FilePageSetup(ActiveForm());
 }
 
 void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()
@@ -1824,7 +1835,13 @@ void mdiPRGMAIN::mnuEDITGOTO_Click()
 
 void mdiPRGMAIN::mnuINSERTPICTURE_Click()
 {
-    // Comes with the Insert menu commands.
+    // The Picture Explorer, until the Insert Picture dialog that opens it is built.
+    if (svc::clsPICTURES)
+        svc::clsPICTURES->blnFORMUNLOAD = false;
+    frmPICXPLOR *explorer = Form<frmPICXPLOR>();
+    explorer->show();
+    explorer->raise();
+    explorer->activateWindow();
 }
 
 void mdiPRGMAIN::mnuINSERTMOPICTURE_Click()
@@ -2313,7 +2330,8 @@ void mdiPRGMAIN::mnuFORMATFONTS_Click()
 
 void mdiPRGMAIN::mnuTOOLSSPELLING_Click()
 {
-    // Comes with the Tools menu commands.
+    if (svc::clsSPELLING)
+        svc::clsSPELLING->SPELLING();
 }
 
 void mdiPRGMAIN::mnuTOOLSPTITLE_Click()

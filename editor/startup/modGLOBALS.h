@@ -39,3 +39,7 @@ inline bool blnSPELLCHANGE = false;
 inline QString strLINKTEXT;
 inline QString strTABLESELECTED;
 inline QString strLINKHREF;
+// Picture tools: the file name the picture dialogs handed over last, and the request to stop
+// the running thumbnail load.
+inline QString strFILESELECTED;
+inline bool blnTHUMBNAILSTOP = false;

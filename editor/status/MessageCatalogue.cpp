@@ -40,6 +40,13 @@ Entry Message(long Number, const QString &Part2)
     case 40: return e("The new dictionary is now complete.", s("The dictionary is now compacted."), 55);
     // Links outside the web, mail, news and page schemes are never handed to the desktop.
     case LinkRefusedMessage: return e("This link cannot be opened.", s("Only web, e-mail, news and page links are opened from Pelorin HTML."), 13);
+    case FramesetSettingsMessage: return e("The frameset cannot be created.", s("Every frame needs a file name, and a size of 1 to 100 per cent."), 70);
+    case PrintNoRoomMessage: return e("The margins leave no room to print.", s("Please make the margins smaller in Page Setup."), 16);
+    case PrintFailedMessage: return e("There is a problem printing the document.", s("The printer or the file it prints to could not be used; please try again."), 16);
+    case FileNameRefusedMessage: return e("This file name cannot be used.", s("A file name cannot hold / or \\ and cannot be a single or double dot."), 4);
+    case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
+    // Two windows never hold one file.
+    case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);
     default: return Entry{};
     }
 }

@@ -24,4 +24,16 @@ QString MessageDetail(long Number, const QString &Part1);
 
 // The message that tells the user a link was not opened; its detail line is the link.
 constexpr long LinkRefusedMessage = 41;
+// The frameset dialog's settings cannot make a page; the detail line names the frame setting.
+constexpr long FramesetSettingsMessage = 46;
+// Printing: margins that leave no room for text, and a print job that failed.
+constexpr long PrintNoRoomMessage = 52;
+constexpr long PrintFailedMessage = 53;
+// A typed file name that names a folder path or no file (detail: the name).
+constexpr long FileNameRefusedMessage = 42;
+// A picture too large for the memory a filter needs; the picture is left as it was.
+constexpr long PictureTooLargeMessage = 43;
+// The message that refuses to save a document onto the file of another open document; its
+// detail line is that file.
+constexpr long FileOpenElsewhereMessage = 44;
 }

@@ -84,6 +84,10 @@ public:
     {
         return call("compareEndPoints", {how, QVariant::fromValue(other)}).toInt();
     }
+    // Unit "character": characters of the range's text, a line end being two; the answer is
+    // how far the point moved.
+    int moveStart(const QString &unit, int count) const { return call("moveStart", {unit, count}).toInt(); }
+    int moveEnd(const QString &unit, int count) const { return call("moveEnd", {unit, count}).toInt(); }
     void collapse(bool start = true) const { call("collapse", {start}); }
     void select() const { call("select"); }
     void scrollIntoView(bool top = true) const { call("scrollIntoView", {top}); }

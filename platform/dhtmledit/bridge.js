@@ -59,7 +59,9 @@
     return !!(el && el.closest('[' + AID + ']'));
   }
   let loose = [];   // changes not yet part of an undo step
+  let pageVersion = 0;   // moves on with every change, so the page text is made again
   function collect(recs) {
+    if (recs.length) pageVersion++;
     for (const r of recs) {
       // the design lock is not saved, so it leaves IsDirty alone, but it can be undone
       if (r.type === 'attributes' && r.attributeName === LOCK) { loose.push(r); continue; }
@@ -335,6 +337,9 @@
   ['keydown', 'mousedown', 'paste', 'drop', 'beforeinput'].forEach(function (type) {
     document.addEventListener(type, setEditing, true);
   });
+  // The keys pressed so far: the host reads the page only once every key it handed on is in.
+  Z.keysSeen = 0;
+  document.addEventListener('keydown', function () { Z.keysSeen++; }, true);
   function start() {
     const preset = window.__zavPreset;
     if (preset) {
@@ -381,13 +386,17 @@
 
   // ---- plain text of a range: blocks and BR as CR LF, cells by a blank, nbsp as blank ----
   const BLOCKS = /^(P|DIV|H[1-6]|LI|UL|OL|DL|DT|DD|PRE|BLOCKQUOTE|ADDRESS|TABLE|TR|FORM|HR|CENTER|FIELDSET|DIR|MENU|CAPTION|TBODY|THEAD|TFOOT|SECTION|ARTICLE|HEADER|FOOTER|NAV|ASIDE|MAIN)$/;
-  function textOf(root) {
+  // segs, when given, receives where each piece of the text came from: {node, start, len}, a
+  // text node's characters one for one, a BR its CR LF; the breaks and blanks between blocks
+  // and cells belong to no node.
+  function textOf(root, segs) {
     let out = '';
     let needBreak = false;
     function brk() { if (out.length) needBreak = true; }
-    function put(s) {
+    function put(s, node) {
       if (!s) return;
       if (needBreak) { if (!/\r\n$/.test(out)) out += '\r\n'; needBreak = false; }
+      if (segs && node) segs.push({ node: node, start: out.length, len: s.length });
       out += s;
     }
     // Blank source text beside a block, or at the edge of its parent, is not shown.
@@ -398,13 +407,18 @@
     }
     function walk(n) {
       if (n.nodeType === 3) {
-        if (!blankBesideBlock(n)) put(n.data.replace(/\u00a0/g, ' ').replace(/\r\n|\r|\n/g, ' '));
+        if (!blankBesideBlock(n)) put(n.data.replace(/[\u00a0\r\n]/g, ' '), n);
         return;
       }
       if (n.nodeType !== 1 && n.nodeType !== 11) return;
       const tag = n.nodeType === 1 ? n.tagName : '';
       if (tag === 'SCRIPT' || tag === 'STYLE' || tag === 'HEAD' || tag === 'TITLE' || isAidNode(n)) return;
-      if (tag === 'BR') { needBreak = false; out += '\r\n'; return; }
+      if (tag === 'BR') {
+        needBreak = false;
+        if (segs) segs.push({ node: n, start: out.length, len: 2 });
+        out += '\r\n';
+        return;
+      }
       const block = BLOCKS.test(tag);
       if (block) brk();
       let first = true;
@@ -454,42 +468,137 @@
     while ((n = w.nextNode())) list.push(n);
     return list;
   }
-  function findIn(r, text, count, flags) {
-    if (!text) return false;
-    const nodes = textNodes();
-    let all = '';
-    const starts = [];
-    for (const n of nodes) { starts.push(all.length); all += n.data; }
-    let from = 0;
-    for (let i = 0; i < nodes.length; i++) {
-      const cmp = r.comparePoint ? (function () { try { return r.comparePoint(nodes[i], 0); } catch (e) { return 1; } })() : 1;
-      if (nodes[i] === r.startContainer) { from = starts[i] + r.startOffset; break; }
-      if (cmp >= 0) { from = starts[i]; break; }
-      from = all.length;
+  // ---- the page text: what a body range's text is, with a way between its offsets and the
+  // points of the page. Ranges search it and move through it, so a hit, a move and the text
+  // agree to the character. Made again only after the page changed.
+  let pageModel_ = null;
+  function pageModel() {
+    collect(observer.takeRecords());
+    const m = pageModel_;
+    if (m && m.version === pageVersion && m.body === document.body) return m;
+    const segs = [];
+    const text = document.body ? textOf(document.body, segs) : '';
+    const index = new Map();
+    segs.forEach(function (g, i) { index.set(g.node, i); });
+    pageModel_ = { version: pageVersion, body: document.body, text: text, segs: segs, index: index, search: null };
+    return pageModel_;
+  }
+  function coversBody(r) {
+    const b = document.body;
+    return !!b && r.startContainer === b && r.startOffset === 0 && r.endContainer === b && r.endOffset === b.childNodes.length;
+  }
+  // The offset of a point: inside a text of the page its own character; elsewhere the start of
+  // the next piece (forward) or the end of the one before.
+  function pointOffset(m, node, off, forward) {
+    const i = node.nodeType === 3 ? m.index.get(node) : undefined;
+    if (i !== undefined) return m.segs[i].start + Math.min(off, m.segs[i].len);
+    const probe = document.createRange();
+    probe.setStart(node, off);
+    let lo = 0, hi = m.segs.length;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1, n = m.segs[mid].node;
+      // the piece ends at or before the point
+      const before = n.nodeType === 3 ? probe.comparePoint(n, n.length) <= 0 : probe.comparePoint(n, 0) < 0;
+      if (before) lo = mid + 1; else hi = mid;
     }
-    const matchCase = (flags & 4) !== 0, whole = (flags & 2) !== 0;
-    const hay = matchCase ? all : all.toLowerCase();
-    const needle = matchCase ? text : text.toLowerCase();
-    const limit = count > 0 ? from + count : all.length;
-    let pos = hay.indexOf(needle, from);
-    const word = /[\w\u00c0-\u024f]/;
-    while (pos >= 0 && pos + needle.length <= limit) {
-      const okL = !whole || pos === 0 || !word.test(all[pos - 1]);
-      const okR = !whole || pos + needle.length >= all.length || !word.test(all[pos + needle.length]);
-      if (okL && okR) break;
-      pos = hay.indexOf(needle, pos + 1);
+    if (forward) return lo < m.segs.length ? m.segs[lo].start : m.text.length;
+    return lo > 0 ? m.segs[lo - 1].start + m.segs[lo - 1].len : 0;
+  }
+  function beforeNode(n) { const r = document.createRange(); r.setStartBefore(n); return [r.startContainer, r.startOffset]; }
+  function afterNode(n) { const r = document.createRange(); r.setStartAfter(n); return [r.startContainer, r.startOffset]; }
+  // The point of an offset: as a start in the next piece that reaches past it, as an end in the
+  // last piece that begins before it.
+  function offsetPoint(m, o, asEnd) {
+    const segs = m.segs;
+    let lo = 0, hi = segs.length;
+    if (!asEnd) {
+      while (lo < hi) { const mid = (lo + hi) >> 1; if (segs[mid].start + segs[mid].len <= o) lo = mid + 1; else hi = mid; }
+      if (lo === segs.length) return [document.body, document.body.childNodes.length];
+      const g = segs[lo];
+      return g.node.nodeType === 3 ? [g.node, Math.max(0, o - g.start)] : beforeNode(g.node);
     }
-    if (pos < 0 || pos + needle.length > limit) return false;
-    function point(off, end) {
-      for (let i = nodes.length - 1; i >= 0; i--)
-        if (starts[i] < off || (starts[i] === off && !end) || (starts[i] <= off && i === 0))
-          return [nodes[i], off - starts[i]];
-      return [nodes[0], 0];
-    }
-    const s = point(pos, false), e = point(pos + needle.length, true);
+    while (lo < hi) { const mid = (lo + hi) >> 1; if (segs[mid].start < o) lo = mid + 1; else hi = mid; }
+    if (lo === 0) return [document.body, 0];
+    const g = segs[lo - 1];
+    const k = Math.min(g.len, o - g.start);
+    if (g.node.nodeType === 3) return [g.node, k];
+    return k >= g.len ? afterNode(g.node) : beforeNode(g.node);
+  }
+  function setOffsets(r, m, from, to) {
+    const s = offsetPoint(m, from, false), e = offsetPoint(m, Math.max(from, to), true);
     r.setStart(s[0], s[1]);
-    r.setEnd(e[0], e[1]);
-    return true;
+    if (to <= from) r.collapse(true); else r.setEnd(e[0], e[1]);
+  }
+  // Lower case that keeps every character where it was, so offsets stay true.
+  function lowerKeepingPlaces(t) {
+    const l = t.toLowerCase();
+    if (l.length === t.length) return l;
+    let out = '';
+    for (const ch of t) { const c = ch.toLowerCase(); out += c.length === ch.length ? c : ch; }
+    return out;
+  }
+  // Letters, digits and marks of every script make words.
+  const WORD_CHAR = /[\p{L}\p{N}\p{M}]/u;
+  function wordCharBefore(t, i) {
+    if (i <= 0) return false;
+    let c = t[i - 1];
+    if (i >= 2 && /[\udc00-\udfff]/.test(c) && /[\ud800-\udbff]/.test(t[i - 2])) c = t[i - 2] + c;
+    return WORD_CHAR.test(c);
+  }
+  function wordCharAt(t, i) {
+    if (i >= t.length) return false;
+    return WORD_CHAR.test(String.fromCodePoint(t.codePointAt(i)));
+  }
+  // What a search reads: the characters of the page's texts one after another, without the
+  // breaks and blanks between blocks and cells (a search may run across them, as the
+  // engine's own find does), each knowing its offset in the page text.
+  function searchText(m) {
+    if (m.search) return m.search;
+    const parts = [], at = [], starts = [];
+    let n = 0;
+    for (const g of m.segs) {
+      if (g.node.nodeType !== 3) continue;
+      at.push(g.start);
+      starts.push(n);
+      parts.push(m.text.substr(g.start, g.len));
+      n += g.len;
+    }
+    const text = parts.join('');
+    m.search = { text: text, folded: null, at: at, starts: starts };
+    return m.search;
+  }
+  // The page-text offset of a search offset, and back.
+  function pageOffset(q, c, asEnd) {
+    let lo = 0, hi = q.starts.length;
+    while (lo < hi) { const mid = (lo + hi) >> 1; if (asEnd ? q.starts[mid] < c : q.starts[mid] <= c) lo = mid + 1; else hi = mid; }
+    return lo === 0 ? 0 : q.at[lo - 1] + (c - q.starts[lo - 1]);
+  }
+  function searchOffset(m, q, o) {
+    let lo = 0, hi = q.at.length;
+    while (lo < hi) { const mid = (lo + hi) >> 1; if (q.at[mid] <= o) lo = mid + 1; else hi = mid; }
+    if (lo === 0) return 0;
+    const i = lo - 1, len = (i + 1 < q.starts.length ? q.starts[i + 1] : q.text.length) - q.starts[i];
+    return q.starts[i] + Math.min(len, o - q.at[i]);
+  }
+  // Searches the page forward from the range's start, at most count characters (0: to the
+  // end); a hit moves the range onto it. Flags: 2 whole words (the page text around the hit,
+  // breaks between blocks included, holds no letter or digit beside it), 4 match case.
+  function findIn(r, text, count, flags) {
+    if (!text || !document.body) return false;
+    const m = pageModel(), q = searchText(m);
+    let from = 0;
+    try { from = searchOffset(m, q, pointOffset(m, r.startContainer, r.startOffset, true)); } catch (e) { from = 0; }
+    const matchCase = (flags & 4) !== 0, whole = (flags & 2) !== 0;
+    const hay = matchCase ? q.text : (q.folded || (q.folded = lowerKeepingPlaces(q.text)));
+    const needle = matchCase ? text : lowerKeepingPlaces(text);
+    const limit = count > 0 ? Math.min(q.text.length, from + count) : q.text.length;
+    for (let pos = hay.indexOf(needle, from); pos >= 0 && pos + needle.length <= limit; pos = hay.indexOf(needle, pos + 1)) {
+      const a = pageOffset(q, pos, false), b = pageOffset(q, pos + needle.length, true);
+      if (whole && (wordCharBefore(m.text, a) || wordCharAt(m.text, b))) continue;
+      setOffsets(r, m, a, b);
+      return true;
+    }
+    return false;
   }
   Z.findFromSelection = function (text, flags) {
     const r = selRange().cloneRange();
@@ -968,8 +1077,45 @@
     } else if (o instanceof Range) {
       switch (m) {
         case 'text':
-          if (put) { const t = document.createTextNode(String(a0)); o.deleteContents(); o.insertNode(t); o.setStartAfter(t); o.collapse(true); return true; }
-          return o.collapsed ? '' : textOf(o.cloneContents());
+          if (put) {
+            // into the text the range begins in, so the word keeps its formatting and no
+            // node is added beside it
+            const t = String(a0 == null ? '' : a0);
+            o.deleteContents();
+            const n = o.startContainer, at = o.startOffset;
+            if (n.nodeType === 3) {
+              n.insertData(at, t);
+              o.setStart(n, at + t.length);
+            } else if (t) {
+              const tn = document.createTextNode(t);
+              o.insertNode(tn);
+              o.setStartAfter(tn);
+            }
+            o.collapse(true);
+            return true;
+          }
+          if (o.collapsed) return '';
+          return coversBody(o) ? pageModel().text : textOf(o.cloneContents());
+        case 'movestart': case 'moveend': {
+          // by characters of the page text (a CR LF is two); answers how far it moved
+          if (String(a0).toLowerCase() !== 'character') throw new Error('unit not supported');
+          const count = Math.trunc(Number(args[1] === undefined ? 1 : args[1]));
+          if (!isFinite(count)) throw new Error('bad count');
+          const md = pageModel();
+          const start = m === 'movestart';
+          const was = start ? pointOffset(md, o.startContainer, o.startOffset, true)
+                            : pointOffset(md, o.endContainer, o.endOffset, false);
+          const to = Math.max(0, Math.min(md.text.length, was + count));
+          const p = offsetPoint(md, to, !start);
+          if (start) {
+            o.setStart(p[0], p[1]);
+          } else {
+            // an end before the start takes the start along, as setting a start after the end does
+            if (o.comparePoint(p[0], p[1]) < 0) o.setStart(p[0], p[1]);
+            o.setEnd(p[0], p[1]);
+          }
+          return to - was;
+        }
         case 'htmltext': return o.collapsed ? '' : rangeHtml(o);
         case 'parentelement': return handle(elementOf(o.commonAncestorContainer));
         case 'pastehtml': {
@@ -990,7 +1136,8 @@
           throw new Error('bad comparison');
         }
         case 'collapse': o.collapse(a0 === undefined ? true : !!a0); return true;
-        case 'select': setObjSel(null); selectRange(o); send({ t: 'display' }); return true;
+        // the selection gets a copy: moving the range afterwards leaves the selection where it is
+        case 'select': setObjSel(null); selectRange(o.cloneRange()); send({ t: 'display' }); return true;
         case 'scrollintoview': {
           const el = elementOf(o.startContainer);
           if (el) el.scrollIntoView(a0 === undefined ? true : !!a0);

@@ -63,11 +63,15 @@ TEST_F(Dialogs, ModelessWaitGoesByItselfAndAnUnloadEndsIt)
 TEST_F(Dialogs, HelpCenterNavigatesBetweenPagesAndBack)
 {
     bool home = false, backOn = false, backHome = false, forwardOn = false, startsEmpty = false;
+    bool readsHelp = false, readsOther = true;
     ModalAnswerer answer({[&](QWidget *w) {
         auto *help = qobject_cast<frmHELPDLOG *>(w);
         ASSERT_TRUE(help);
         platform::WebBrowser *web = help->webWINDOW;
         home = QTest::qWaitFor([&] { return !web->isLoading() && urlEnds(web, "index.html"); }, 20000);
+        // A help page reads the help folder and nothing beside it.
+        readsHelp = web->mayRead(ProgramFolder::Join(ProgramFolder::path(), "help/menuinsertmyprofile.html"));
+        readsOther = web->mayRead(ProgramFolder::Join(ProgramFolder::path(), "secret.txt"));
         startsEmpty = QTest::qWaitFor([&] { return !help->btnBACK->isEnabled() && !help->btnFORWARD->isEnabled(); }, 10000);
         web->Navigate2(ProgramFolder::Join(ProgramFolder::path(), "help/menuinsertmyprofile.html"));
         backOn = QTest::qWaitFor([&] { return urlEnds(web, "menuinsertmyprofile.html") && help->btnBACK->isEnabled(); }, 20000);
@@ -83,6 +87,8 @@ TEST_F(Dialogs, HelpCenterNavigatesBetweenPagesAndBack)
     EXPECT_TRUE(backOn);
     EXPECT_TRUE(backHome);
     EXPECT_TRUE(forwardOn);
+    EXPECT_TRUE(readsHelp);
+    EXPECT_FALSE(readsOther);
     EXPECT_FALSE(FormLoaded<frmHELPDLOG>()) << "closing unloads it";
 }
 

@@ -84,6 +84,12 @@ const Entry messages[] = {
     {37, "There is an error with that location.", "You cannot create a folder in this location.", CLOSE},
     {40, "The new dictionary is now complete.", "The dictionary is now compacted.", CLOSE},
     {41, "This link cannot be opened.", "Only web, e-mail, news and page links are opened from Pelorin HTML.", CLOSE},
+    {46, "The frameset cannot be created.", "Every frame needs a file name, and a size of 1 to 100 per cent.", CLOSE},
+    {52, "The margins leave no room to print.", "Please make the margins smaller in Page Setup.", CLOSE},
+    {53, "There is a problem printing the document.", "The printer or the file it prints to could not be used; please try again.", CLOSE},
+    {42, "This file name cannot be used.", "A file name cannot hold / or \\ and cannot be a single or double dot.", CLOSE},
+    {43, "The picture is too large for this change.", "There is not enough memory to change a picture of this size; it has been left as it was.", CLOSE},
+    {44, "This file is open in another window.", "Close that window first, or save this document under another name.", CLOSE},
 };
 
 const Entry questions[] = {
@@ -119,7 +125,7 @@ struct Messages : ::testing::Test {
 
 TEST_F(Messages, EveryMessageNumberShowsItsEntry)
 {
-    for (long n = 0; n <= 45; ++n) {
+    for (long n = 0; n <= 99; ++n) {
         Seen seen;
         ModalAnswerer answer({[&](QWidget *w) {
             seen = look(box(w));

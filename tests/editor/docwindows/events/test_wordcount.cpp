@@ -1,6 +1,7 @@
 // Word Count's figures: words, characters, lines and pages of a text, and the margins it
 // reads from the settings.
 #include "docwindows/WordCount.h"
+#include "printing/clsPRINTING.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
@@ -67,21 +68,23 @@ TEST(WordCountPages, GrowWithTheTextAndTheMargins)
     EXPECT_EQ(Pages(longText, font, 1, 6, 1, 5), 0);
 }
 
-TEST(WordCountPages, MarginsRoundToTheEvenWholeInch)
+TEST(WordCountPages, MarginsCountWithTheirFractionsAsTheyPrint)
 {
     const QFont font = QApplication::font();
     QString longText;
     for (int i = 0; i < 400; ++i)
         longText += QStringLiteral("line %1\n").arg(i);
-    const struct {
-        double stored;
-        int used;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {1.4, 1}, {3.5, 4}};
-    for (const auto &c : cases) {
-        const Margins m{1, 1, c.stored, c.stored};
-        EXPECT_EQ(Count(longText, QString(), font, m).pages, Pages(longText, font, 1, c.used, 1, c.used))
-            << c.stored;
+    const PageGeometry::Paper paper =
+        svc::clsPRINTING ? svc::clsPRINTING->Printer().Paper() : PageGeometry::Paper{};
+    for (double stored : {0.5, 1.5, 2.5, 1.4, 3.5}) {
+        const Margins m{1, 1, stored, stored};
+        EXPECT_EQ(Count(longText, QString(), font, m).pages, Pages(longText, font, m, paper)) << stored;
     }
+    // Half an inch is no whole inch: the count follows the margin that prints.
+    const QString longer = longText.repeated(5);
+    const int half = Pages(longer, font, Margins{1, 1, 0.5, 0.5}, paper);
+    EXPECT_LT(half, Pages(longer, font, Margins{1, 1, 1, 1}, paper));
+    EXPECT_GT(half, Pages(longer, font, Margins{1, 1, 0, 0}, paper));
 }
 
 TEST(WordCountFigures, DocumentAndSelection)

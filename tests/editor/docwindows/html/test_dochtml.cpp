@@ -5,6 +5,7 @@
 #include "docwindows/ViewTabs.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/webbrowser/WebBrowser.h"
@@ -21,10 +22,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QToolButton>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
 #include <QWebEngineView>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -359,4 +363,284 @@ TEST_F(PageWindow, PositioningCommandsActOnTheSelectedElement)
     w->AbsoluteLock(3); // the switch, not the entry of index 3
     EXPECT_FALSE(editor(w)->DocumentHTML().contains("position")) << editor(w)->DocumentHTML().toStdString();
     EXPECT_LT(editor(w)->QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_ENABLED);
+}
+
+namespace {
+
+// A key as the keyboard gives it: pressed into the widget that has the focus, and released
+// into the one that has it by then, as a view switch moves the focus in between.
+void keyboard(Qt::Key key)
+{
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(Form<mdiPRGMAIN>()); };
+    QTest::keyPress(focused(), key);
+    QTest::keyRelease(focused(), key);
+}
+
+} // namespace
+
+// The views switched by F6, F7 and F8 in every order, with typing into each view right before
+// the next switch: the program keeps running and every typed word reaches the saved file.
+TEST_F(PageWindow, SwitchingViewsByKeyInEveryOrderLosesNoEdit)
+{
+    frmDOCHTML *w = openPage("switch", "<html><head><title>T</title></head><body><p>alpha</p><p>omega</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    QApplication::setActiveWindow(Form<mdiPRGMAIN>());
+    editor(w)->DOM().parentWindow().focus();
+    const std::vector<std::vector<Qt::Key>> orders = {
+        {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}, {Qt::Key_F6, Qt::Key_F8, Qt::Key_F7}, {Qt::Key_F7, Qt::Key_F6, Qt::Key_F8},
+        {Qt::Key_F7, Qt::Key_F8, Qt::Key_F6}, {Qt::Key_F8, Qt::Key_F6, Qt::Key_F7}, {Qt::Key_F8, Qt::Key_F7, Qt::Key_F6}};
+    QStringList typed;
+    int n = 0;
+    for (const auto &order : orders)
+        for (Qt::Key key : order) {
+            keyboard(key);
+            const QString word = QString("w%1x").arg(++n);
+            if (w->strTABSEL == "Page Editor") {
+                waitPage(w);
+                caretAfter(w, "alpha");
+                QTest::keyClicks(editor(w)->view()->focusProxy(), word);
+                typed << word;
+            } else if (w->strTABSEL == "Source Editor") {
+                QPlainTextEdit *box = w->srcTEXT->box();
+                QTextCursor c = box->textCursor();
+                const int at = int(w->srcTEXT->text().indexOf("omega"));
+                ASSERT_GE(at, 0) << w->srcTEXT->text().toStdString();
+                c.setPosition(at);
+                box->setTextCursor(c);
+                QTest::keyClicks(box, word);
+                typed << word;
+            } else {
+                ASSERT_EQ(w->strTABSEL, "Page Preview");
+                // The preview takes no typing; the keys go nowhere.
+                QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : w, word);
+            }
+            // The next switch comes at once, as from a quick typist.
+        }
+    ASSERT_EQ(active(), w);
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    const QString saved = QString::fromUtf8(testenv::readFile(w->Caption()));
+    for (const QString &word : typed)
+        EXPECT_TRUE(saved.contains(word)) << word.toStdString() << " missing from " << saved.toStdString();
+    EXPECT_FALSE(w->blnDOCUNSAVED);
+}
+
+// After a visit to the preview a page closes as any other, by the tab's close button, File >
+// Close or Exit, and asks to save when it holds an edit.
+TEST_F(PageWindow, APageClosesAfterAVisitToThePreview)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    auto visitPreview = [&](frmDOCHTML *w) {
+        QApplication::setActiveWindow(m);
+        editor(w)->DOM().parentWindow().focus();
+        keyboard(Qt::Key_F8);
+        ASSERT_EQ(w->strTABSEL, "Page Preview");
+        keyboard(Qt::Key_F6);
+        ASSERT_EQ(w->strTABSEL, "Page Editor");
+        waitPage(w);
+    };
+    const struct {
+        const char *how;
+        std::function<void()> close;
+    } ways[] = {
+        {"close button", [&] { m->btnCLOSE->click(); }},
+        {"File > Close", [&] { m->Item("mnuFILECLOSE")->trigger(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        frmDOCHTML *w = openPage("preview-close", "<html><body><p>kept</p></body></html>");
+        ASSERT_NE(w, nullptr);
+        QPointer<frmDOCHTML> alive(w);
+        visitPreview(w);
+        QTest::qWait(50);   // what the view switch left behind runs
+        way.close();
+        EXPECT_TRUE(status().questions.empty()) << "an unedited page closes without a question";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+        status().questions.clear();
+
+        w = openPage("preview-close-edited", "<html><body><p>kept</p></body></html>");
+        ASSERT_NE(w, nullptr);
+        alive = w;
+        visitPreview(w);
+        caretAfter(w, "kept");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "more");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
+        status().answers = {clsSTATUS::vbCancel};
+        way.close();
+        EXPECT_EQ(status().questions, std::vector<long>{6});
+        EXPECT_FALSE(alive.isNull());
+        status().questions.clear();
+        status().answers = {clsSTATUS::vbNo};
+        way.close();
+        EXPECT_EQ(status().questions, std::vector<long>{6});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+        status().questions.clear();
+    }
+    // Exit: the question comes, and Cancel keeps the program and the page.
+    frmDOCHTML *w = openPage("preview-exit", "<html><body><p>kept</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    visitPreview(w);
+    caretAfter(w, "kept");
+    QTest::keyClicks(editor(w)->view()->focusProxy(), "more");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
+    status().answers = {clsSTATUS::vbCancel};
+    m->Item("mnuFILEEXIT")->trigger();
+    EXPECT_EQ(status().questions, std::vector<long>{6});
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(active(), w);
+}
+
+namespace {
+QString previewText(frmDOCHTML *w)
+{
+    QString text;
+    bool done = false;
+    w->webPREVIEW->page()->toPlainText([&](const QString &t) {
+        text = t;
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    return text;
+}
+
+// Letters outside ASCII arrive as text with no key of their own.
+void typeText(QWidget *to, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(to, &press);
+        QApplication::sendEvent(to, &release);
+    }
+}
+} // namespace
+
+// A page in a charset other than UTF-8, edited in each view in turn: every view shows its
+// letters, and the saved file holds them in the page's charset.
+TEST_F(PageWindow, APageInItsDeclaredCharsetKeepsEveryLetterThroughEveryView)
+{
+    const struct {
+        const char *charset;
+        QString text, sourceTyped;
+    } cases[] = {
+        {"windows-1252", QString::fromUtf8("caf\u00e9 na\u00efve \u20ac"), QString::fromUtf8("\u00e0\u00df")},
+        {"windows-1251", QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442"), QString::fromUtf8("\u0416\u044f")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.charset);
+        const QString page = QString("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">"
+                                     "<title>T</title></head><body><p>%2</p><p>end</p></body></html>\n")
+                                 .arg(c.charset, c.text);
+        QStringEncoder enc(c.charset);
+        const QByteArray original = enc.encode(page);
+        frmDOCHTML *w = openPage(c.charset, original);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(PageSourceShows(w, c.text));
+
+        caretAfter(w, "end");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "PE");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PageSourceShows(w, "endPE"); }, 10000));
+
+        view(w, "mnuVIEWSOURCEEDITOR");
+        EXPECT_TRUE(w->srcTEXT->text().contains(c.text)) << w->srcTEXT->text().toStdString();
+        QPlainTextEdit *box = w->srcTEXT->box();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(int(w->srcTEXT->text().indexOf("endPE")));
+        box->setTextCursor(cursor);
+        typeText(box, c.sourceTyped);
+        ASSERT_TRUE(w->srcTEXT->text().contains(c.sourceTyped + "endPE"));
+
+        view(w, "mnuVIEWPAGEPREVIEW");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return previewText(w).contains(c.sourceTyped + "endPE"); }, 30000))
+            << previewText(w).toStdString();
+        EXPECT_TRUE(previewText(w).contains(c.text)) << previewText(w).toStdString();
+
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+        EXPECT_TRUE(PageSourceShows(w, c.text)) << w->NewestText().toStdString();
+        EXPECT_TRUE(PageSourceShows(w, c.sourceTyped + "endPE")) << w->NewestText().toStdString();
+        caretAfter(w, "endPE");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PageSourceShows(w, "endPEX"); }, 10000));
+
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        const QByteArray bytes = testenv::readFile(w->Caption());
+        QStringDecoder dec(c.charset);
+        const QString saved = dec.decode(bytes);
+        EXPECT_FALSE(dec.hasError());
+        EXPECT_TRUE(saved.contains(c.text)) << saved.toStdString();
+        EXPECT_TRUE(saved.contains(c.sourceTyped + "endPEX")) << saved.toStdString();
+        const QByteArray own = enc.encode(c.text);
+        EXPECT_TRUE(bytes.contains(own)) << "written in the page's own charset";
+    }
+}
+
+// Reverting or reloading a page while its source or its preview is on show ends in the page
+// editor, and the view, its tab, the View menu and the next F7 agree with it.
+TEST_F(PageWindow, RevertAndReloadFromTheSourceOrThePreviewEndInAConsistentPageEditor)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    const struct {
+        const char *how;
+        std::function<void(frmDOCHTML *)> reload;
+    } ways[] = {
+        {"File > Revert", [m](frmDOCHTML *) { m->Item("mnuFILEREVERT")->trigger(); }},
+        {"the tab menu's Revert", [](frmDOCHTML *) { Form<frmSTORE>()->mnuRCTABREVERT->trigger(); }},
+        {"a change on disk", [](frmDOCHTML *w) {
+             testenv::writeFile(w->Caption(), "<html><body><p>file text</p><p>on disk</p></body></html>");
+             w->NewDocVersCheck();
+         }},
+    };
+    for (const auto &way : ways)
+        for (const char *from : {"mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"}) {
+            SCOPED_TRACE(std::string(way.how) + " from " + from);
+            frmDOCHTML *w = openPage("revert", "<html><body><p>file text</p></body></html>");
+            ASSERT_NE(w, nullptr);
+            view(w, "mnuVIEWSOURCEEDITOR");
+            QPlainTextEdit *box = w->srcTEXT->box();
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box, "<!--discarded-->");
+            ASSERT_TRUE(w->blnDOCUNSAVED);
+            view(w, from);
+            status().answers = {clsSTATUS::vbYes};
+            way.reload(w);
+            waitPage(w);
+            EXPECT_EQ(w->strTABSEL, "Page Editor");
+            ASSERT_TRUE(w->cTABS->strip->TABS()->ActiveItem());
+            EXPECT_EQ(w->cTABS->strip->TABS()->ActiveItem()->Caption().trimmed(), "Page Editor");
+            EXPECT_TRUE(m->Item("mnuVIEWPAGEEDITOR")->isChecked());
+            EXPECT_FALSE(m->Item("mnuVIEWSOURCEEDITOR")->isChecked());
+            EXPECT_FALSE(m->Item("mnuVIEWPAGEPREVIEW")->isChecked());
+            EXPECT_TRUE(w->dhtmlEDITOR->isVisible());
+            EXPECT_FALSE(w->srcTEXT->isVisible());
+            EXPECT_FALSE(w->webPREVIEW->isVisible());
+            EXPECT_TRUE(w->cframTITLE->isVisible());
+            EXPECT_FALSE(w->blnDOCUNSAVED);
+            EXPECT_FALSE(PageSourceShows(w, "discarded")) << w->NewestText().toStdString();
+            EXPECT_TRUE(PageSourceShows(w, "file text"));
+            view(w, "mnuVIEWSOURCEEDITOR");
+            EXPECT_EQ(w->strTABSEL, "Source Editor");
+            EXPECT_TRUE(w->srcTEXT->isVisible());
+            EXPECT_FALSE(w->srcTEXT->text().contains("discarded")) << w->srcTEXT->text().toStdString();
+            EXPECT_TRUE(w->srcTEXT->text().contains("file text"));
+            status().answers = {clsSTATUS::vbNo};
+            ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+        }
+}
+
+// The title bar's Update writes what the box holds as text: "&" and "<" come back as typed.
+TEST_F(PageWindow, TheTitleBarWritesTheTypedTitleAsText)
+{
+    frmDOCHTML *w = openPage("title", "<html><head><title>Old</title></head><body><p>text</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtTITLE->text(), "Old");
+    const QString typed = "Tom &amp; Jerry &copy; <b> & more";
+    w->txtTITLE->setText(typed);
+    w->btnUPDATE->click();
+    waitPage(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtTITLE->text() != typed || PageSourceShows(w, "Jerry"); }, 10000));
+    w->TITLESHOW();
+    EXPECT_EQ(w->txtTITLE->text(), typed) << w->NewestText().toStdString();
+    EXPECT_FALSE(PageSourceShows(w, "<b>")) << w->NewestText().toStdString();
+    EXPECT_TRUE(w->blnDOCUNSAVED);
 }

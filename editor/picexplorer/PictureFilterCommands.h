@@ -1,0 +1,19 @@
+#pragma once
+// The edit mode's filter commands: menu item, caption, shortcut and the engine runs each makes.
+// Decrease Saturation is two runs, -30 then +30 (net about 0.91 of the distance from grey).
+#include <QList>
+
+struct PictureFilterStep {
+    int filter;
+    int value;
+};
+
+struct PictureFilterCommand {
+    const char *menu;     // the menu item's name, e.g. "mnuADJUSTNEGATIVE"
+    const char *caption;  // with its access key
+    const char *shortcut; // in QKeySequence's portable text
+    QList<PictureFilterStep> steps;
+};
+
+// In menu order: the Adjust menu's filters (the Color submenu's six included), then Effects.
+const QList<PictureFilterCommand> &PictureFilterCommands();
