@@ -145,6 +145,7 @@ void SnapSettingsShow(mdiPRGMAIN *main)
     frmARNGSNAP *dialog = Form<frmARNGSNAP>();
     if (main && dialog->parentWidget() != main)
         dialog->setParent(main, dialog->windowFlags() | Qt::Dialog);
+    dialog->Form_Load();
     dialog->exec();
 }
 

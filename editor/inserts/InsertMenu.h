@@ -32,12 +32,15 @@ bool PageHTML(const QString &html);
 // nothing went in.
 bool Text(const QString &text);
 
-// Shows a tool window modeless with the main window as owner; an open one is brought forward.
+// Shows a tool window (a DocumentDialog) modeless with the main window as owner; an open one
+// is brought forward.
 template <class W> W *ToolShow(mdiPRGMAIN *main)
 {
     W *w = Form<W>();
     if (main && w->parentWidget() != main)
         w->setParent(main, w->windowFlags() | Qt::Dialog);
+    // Loaded before it shows: the load may still change its size.
+    w->Form_Load();
     w->show();
     w->raise();
     w->activateWindow();

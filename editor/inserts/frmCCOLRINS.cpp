@@ -74,9 +74,9 @@ frmCCOLRINS::frmCCOLRINS(QWidget *parent)
         auto *slider = new QSlider(Qt::Horizontal, framCOLORS);
         slider->setObjectName(QString::fromLatin1(r.slider));
         slider->setRange(0, 255);
-        Place(slider, 720, top, 1860, 330);
+        Place(slider, 840, top, 1740, 330);
         Label(framCOLORS, r.labelName, QString::fromUtf8(r.label), 150, top + 45, box);
-        Label(framCOLORS, "lblMIN", QStringLiteral("0"), 780, top + 345);
+        Label(framCOLORS, "lblMIN", QStringLiteral("0"), 900, top + 345);
         Label(framCOLORS, "lblMAX", QStringLiteral("255"), 2340, top + 345);
         *r.txt = box;
         *r.sld = slider;
@@ -175,6 +175,7 @@ void frmCCOLRINS::StyleSheetOpen(QWidget *owner, const QString &tag, QLineEdit *
     if (owner)
         m->setParent(owner, m->windowFlags() | Qt::Dialog);
     m->setModal(true);
+    m->Form_Load();
     m->exec();
 }
 
@@ -311,6 +312,7 @@ void frmCCOLRINS::btnCODE_Click()
     frmCCOLRADD *dialog = Form<frmCCOLRADD>();
     if (dialog->parentWidget() != this)
         dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+    dialog->Form_Load();
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
