@@ -1,8 +1,10 @@
 #include "mdiPRGMAIN.h"
 
+#include "ContactsPanel.h"
 #include "KeyedToolBar.h"
 #include "MenuTable.h"
 #include "ToolbarLayout.h"
+#include "WindowPlacement.h"
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/ActiveDocument.h"
@@ -39,6 +41,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -52,6 +55,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -187,8 +191,12 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(modTEXTLIB::strPRODUCTNAME);
     // The user cannot make the window narrower than this.
     setMinimumSize(300, 200);
-    // Design size 10890 by 6645 twips; the stored placement wins.
-    resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
+    // The design size of 10890 by 6645 twips would cut the standard toolbar off: with nothing
+    // stored the window takes most of the screen, placed whole. The stored placement wins.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(WindowPlacement::FirstMainWindow(screen->availableGeometry()));
+    else
+        resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
 
     BuildMenus();
     BuildBands();
@@ -240,6 +248,17 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     FontCombosFill();
     for (QComboBox *c : {cboFONTNAME, cboFONTSIZE, cboSTYLES})
         c->setMaxVisibleItems(20);
+    // The side panel, docked at the left and hidden; it lays itself out once more.
+    ContactsPanel1 = new ContactsPanel(this);
+    ContactsPanel1->setObjectName("ContactsPanel1");
+    auto *panelDock = new QDockWidget(this);
+    panelDock->setObjectName("ContactsPanel1Dock");
+    panelDock->setTitleBarWidget(new QWidget(panelDock));
+    panelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    panelDock->setWidget(ContactsPanel1);
+    addDockWidget(Qt::LeftDockWidgetArea, panelDock);
+    panelDock->hide();
+    ContactsPanel1->SplitterBar();
 
     tmrTABS->start();
     tmrNEWDOCCHK->start();
@@ -261,6 +280,17 @@ QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
 {
     QMdiSubWindow *sub = mdiCLIENT->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own menu keeps its items but gives up their keys: Ctrl+W belongs to
+    // File > Close and Ctrl+F4 to Sentence Case, and a key owned twice does nothing.
+    for (QAction *a : sub->actions())
+        a->setShortcuts({});
+    // Restored, a document takes its window's own size rather than the few pixels of a window
+    // never shown normal, and lies whole inside the document area.
+    sub->resize(form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint());
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            sub->setGeometry(WindowPlacement::DocumentNormal(mdiCLIENT->viewport()->rect(), sub->geometry()));
+    });
     sub->showMaximized();
     mdiCLIENT->setActiveSubWindow(sub);
     return sub;
@@ -395,15 +425,8 @@ void mdiPRGMAIN::MenuShortcutCaptionsSet()
 
 void mdiPRGMAIN::ICONMENU()
 {
-    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
-        QAction *a = Item(QString::fromLatin1(r.name));
-        const int index = MenuTable::IconIndex(QString::fromLatin1(r.key));
-        if (!a || index < 0)
-            continue;
-        a->setProperty("PictureIndex", index);
-        a->setIcon(KeyedToolBar::ThemeIcon(MenuTable::ThemeIconName(QString::fromLatin1(r.key))));
-        a->setIconVisibleInMenu(true);
-    }
+    for (const MenuTable::IconRow &r : MenuTable::IconRows())
+        MenuTable::PictureAttach(Item(QString::fromLatin1(r.name)), QString::fromLatin1(r.key));
     m_iconsAttached = true;
 }
 
@@ -717,6 +740,17 @@ bool mdiPRGMAIN::eventFilter(QObject *watched, QEvent *event)
             // The strip's own press handling is replaced: a left click selects, the other
             // buttons leave the selection; BeforeClick and Click follow either way.
             int cancel = 0;
+            // The tab menu acts on the active document: a right click on another tab brings
+            // that one forward first, as a left click would, so the menu is the clicked tab's.
+            if (button == 2 && index != tabDOCUMENTS->currentIndex() && !blnDOCOPERATION) {
+                bytTABCLICK = 1;
+                tabDOCUMENTS_BeforeClick(cancel);
+                m_tabSelecting = true;
+                tabDOCUMENTS->setCurrentIndex(index);
+                m_tabSelecting = false;
+                tabDOCUMENTS_Click();
+                bytTABCLICK = 2;
+            }
             tabDOCUMENTS_BeforeClick(cancel);
             if (button == 1) {
                 m_tabSelecting = true;
@@ -1247,11 +1281,6 @@ void mdiPRGMAIN::FCNCLOSEALLOTHERS()
 {
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentCloseAllOthers();
-}
-
-void mdiPRGMAIN::HELPINDEX()
-{
-    // Comes with the Help menu commands.
 }
 
 // --- Toolbars ---------------------------------------------------------------------------
@@ -2382,11 +2411,6 @@ void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click()
     // Comes with the Tools menu commands.
 }
 
-void mdiPRGMAIN::mnuTOOLSPREFERENCES_Click()
-{
-    // Comes with the Tools menu commands.
-}
-
 void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
 {
     // Comes with the Table menu commands.
@@ -2457,31 +2481,6 @@ void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()
     if (svc::clsDOCEDIT)
         svc::clsDOCEDIT->ShowBorders();
     SettingSave("SHOWBORDERS", ItemChecked("mnuTABLEVIEWBORDERS"));
-}
-
-void mdiPRGMAIN::mnuHELPCONTENTS_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPZAVSOFTWAREONLINE_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPEMAILSUPPORT_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPABOUT_Click()
-{
-    // Comes with the Help menu commands.
 }
 
 void mdiPRGMAIN::mnuWINDOWNEW_Click()

@@ -116,4 +116,7 @@ public:
     // --- Profile
     // Enables the Insert > My Profile items from the profile's details.
     virtual void ProfileUpdateMenu();
+    // The page views' proportional font, as the Preferences dialog offers it; "" when unset.
+    QString FontIELoad();
+    void FontIESave(const QString &NewFontName);
 };

@@ -47,6 +47,9 @@ Entry Message(long Number, const QString &Part2)
     case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
     // Two windows never hold one file.
     case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);
+    case LinkNoSiteRootMessage: return e("This link starts at the site's root folder.", s("No site root folder is set, so a link that begins with / cannot be followed."), 13);
+    case LinkProgramMessage: return e("This link names a program.", s("Pelorin HTML never starts programs or desktop entries from links."), 13);
+    case LinkNoFolderMessage: return e("This link is relative to the document's folder.", s("Save the document first, so that its links have a folder to start from."), 13);
     default: return Entry{};
     }
 }

@@ -36,4 +36,8 @@ constexpr long PictureTooLargeMessage = 43;
 // The message that refuses to save a document onto the file of another open document; its
 // detail line is that file.
 constexpr long FileOpenElsewhereMessage = 44;
+// Open Link refusals; the detail line is the link.
+constexpr long LinkNoSiteRootMessage = 60;
+constexpr long LinkProgramMessage = 61;
+constexpr long LinkNoFolderMessage = 62;
 }

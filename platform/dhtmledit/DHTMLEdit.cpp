@@ -654,15 +654,15 @@ QVariant DHTMLEdit::ExecCommand(int command, int option, const QVariant &value)
         result = toVariant(v);
         if (command == DECMD_GETFONTSIZE && result.isValid())
             result = result.toInt();
-        // A question about the selection changes nothing to report: the display-changed
-        // handler asks these itself and would otherwise be raised again and again.
-        if (command == DECMD_GETBACKCOLOR || command == DECMD_GETBLOCKFMT || command == DECMD_GETFONTNAME
-            || command == DECMD_GETFONTSIZE || command == DECMD_GETFORECOLOR)
-            return result;
         break;
     }
     }
-    scheduleDisplayChanged();
+    // A question about the selection changes nothing on show: reporting it would call the
+    // display handlers, which ask again, without end.
+    static const QSet<int> questions = {DECMD_GETBACKCOLOR, DECMD_GETBLOCKFMT, DECMD_GETBLOCKFMTNAMES,
+                                        DECMD_GETFONTNAME, DECMD_GETFONTSIZE, DECMD_GETFORECOLOR};
+    if (!questions.contains(command))
+        scheduleDisplayChanged();
     return result;
 }
 

@@ -90,6 +90,9 @@ const Entry messages[] = {
     {42, "This file name cannot be used.", "A file name cannot hold / or \\ and cannot be a single or double dot.", CLOSE},
     {43, "The picture is too large for this change.", "There is not enough memory to change a picture of this size; it has been left as it was.", CLOSE},
     {44, "This file is open in another window.", "Close that window first, or save this document under another name.", CLOSE},
+    {60, "This link starts at the site's root folder.", "No site root folder is set, so a link that begins with / cannot be followed.", CLOSE},
+    {61, "This link names a program.", "Pelorin HTML never starts programs or desktop entries from links.", CLOSE},
+    {62, "This link is relative to the document's folder.", "Save the document first, so that its links have a folder to start from.", CLOSE},
 };
 
 const Entry questions[] = {
