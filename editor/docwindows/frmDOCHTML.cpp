@@ -9,6 +9,7 @@
 
 #include "documents/DocumentDialogText.h"
 #include "documents/clsDOCUMENTS.h"
+#include "inserts/frmARNGSNAP.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsPAGEEDIT.h"
@@ -237,6 +238,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     step([&] { dhtmlEDITOR->setShowDetails(menuChecked("mnuVIEWPAGEDETAILS")); });
     step([&] { dhtmlEDITOR->setShowBorders(menuChecked("mnuTABLEVIEWBORDERS")); });
     step([&] { dhtmlEDITOR->setSnapToGrid(menuChecked("mnuARRANGESNAP")); });
+    frmARNGSNAP::StoredSpacingApply(dhtmlEDITOR);
     EditUndoRedoClear();
     blnDOCLOADING = false;
     StatBarCheck();

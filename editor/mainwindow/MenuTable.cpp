@@ -103,6 +103,7 @@ const std::vector<Row> &Rows()
         {2, "mnuINSERTLINEBREAKCA", "Line Break &All", "", None, 0},
         {2, "mnuINSERTLINEBREAKCR", "Line Break &Right", "", None, 0},
         {2, "mnuINSERTLINEBREAKCL", "Line Break &Left", "", None, 0},
+        {2, "mnuINSERTLINEBREAKSEP01", "-", "", None, 0},
         {2, "mnuINSERTLINEBREAK", "Line Break &Default", "", None, 0},
         {1, "mnuINSERTPROFILESUB", "My P&rofile", "", None, 0},
         {2, "mnuINSERTHOMESUB", "&Home", "", None, 0},

@@ -17,6 +17,7 @@
 #include "docwindows/frmGOTOLINE.h"
 #include "docwindows/frmWORDCONT.h"
 #include "frmSTORE.h"
+#include "inserts/InsertMenu.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
@@ -1890,67 +1891,67 @@ void mdiPRGMAIN::mnuINSERTHYPERLINK_Click()
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFORMPOST_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFORMPOST");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFORMGET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFORMGET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSBUTTON_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSBUTTON");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSBUTTONRESET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSBUTTONRESET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSTEXTBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSTEXTBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSHIDDEN_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSHIDDEN");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSPWD_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSPWD");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSMULTI_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSMULTI");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSLISTBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSLISTBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSLISTDD_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSLISTDD");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFIELDSET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFIELDSET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSCHKBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSCHKBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSOPTBTN_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSOPTBTN");
 }
 
 void mdiPRGMAIN::mnuINSERTFONTCHARS_Click()
@@ -1960,27 +1961,27 @@ void mdiPRGMAIN::mnuINSERTFONTCHARS_Click()
 
 void mdiPRGMAIN::mnuINSERTHLINE1PX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::HorizontalLine(true);
 }
 
 void mdiPRGMAIN::mnuINSERTHLINE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::HorizontalLine(false);
 }
 
 void mdiPRGMAIN::mnuINSERTMARQUEE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::MarqueeShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTDATE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::DateShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTTIME_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::TimeShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTLINEBREAKCA_Click()
@@ -2218,7 +2219,7 @@ void mdiPRGMAIN::mnuARRANGESNAP_Click()
 
 void mdiPRGMAIN::mnuARRANGESETTINGS_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    InsertMenu::SnapSettingsShow(this);
 }
 
 void mdiPRGMAIN::mnuFORMATFONTSSUB_Click(int Index)
@@ -2406,7 +2407,7 @@ void mdiPRGMAIN::mnuTOOLSPAGECLEAN_Click()
 
 void mdiPRGMAIN::mnuINSERTHTMLCOLORCODE_Click()
 {
-    // Comes with the Tools menu commands.
+    InsertMenu::ColourManagerOpen(this);
 }
 
 void mdiPRGMAIN::mnuTOOLSWORDCNT_Click()
@@ -2418,7 +2419,7 @@ void mdiPRGMAIN::mnuTOOLSWORDCNT_Click()
 
 void mdiPRGMAIN::mnuINSERTCALC_Click()
 {
-    // Comes with the Tools menu commands.
+    InsertMenu::CalculatorShow(this);
 }
 
 void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click() { Form<frmMYPROFSET>()->ShowOwned(); }
