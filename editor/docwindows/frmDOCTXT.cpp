@@ -443,8 +443,11 @@ bool frmDOCTXT::eventFilter(QObject *watched, QEvent *e)
         auto *ke = static_cast<QKeyEvent *>(e);
         int code = platform::KeyCode(ke->key());
         int shift = platform::ShiftCode(ke->modifiers());
+        // Only a key the handler cancelled is dropped: punctuation has no key code of its own
+        // and must still reach the box.
+        const bool coded = code != 0 || shift != 0;
         Box_KeyDown(box, code, shift);
-        if (code == 0 && shift == 0)
+        if (coded && code == 0 && shift == 0)
             return true;
     } else if (watched == box && e->type() == QEvent::KeyRelease) {
         Box_KeyUp(box, platform::KeyCode(static_cast<QKeyEvent *>(e)->key()));
