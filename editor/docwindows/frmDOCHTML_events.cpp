@@ -119,8 +119,10 @@ void frmDOCHTML::FORMATSTYLESSETUP()
     if (!m)
         return;
     for (int n = 0; n < m_blockFormats.size() && n < 16; ++n)
-        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n))
+        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n)) {
             a->setText(m_blockFormats[n]);
+            a->setVisible(true);
+        }
 }
 
 void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
@@ -309,7 +311,8 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
     for (const PageEditorKeys::Action a : o.actions) {
         switch (a) {
         case PageEditorKeys::Action::HyperlinkDialog:
-            // The Hyperlink dialog comes with the link tools.
+            if (svc::clsDOCEDIT)
+                svc::clsDOCEDIT->HLINK(this);
             break;
         case PageEditorKeys::Action::ReplaceDialog:
             // The Replace dialog comes with find and replace.

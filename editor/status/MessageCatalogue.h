@@ -33,4 +33,7 @@ constexpr long PrintFailedMessage = 53;
 constexpr long FileNameRefusedMessage = 42;
 // A picture too large for the memory a filter needs; the picture is left as it was.
 constexpr long PictureTooLargeMessage = 43;
+// The Hyperlink dialog's OK without a location, and with no page editor to take the link.
+constexpr long LinkLocationMissingMessage = 65;
+constexpr long LinkPageEditorOnlyMessage = 66;
 }
