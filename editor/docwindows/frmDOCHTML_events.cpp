@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace platform;
 
@@ -311,8 +312,11 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
     for (const PageEditorKeys::Action a : o.actions) {
         switch (a) {
         case PageEditorKeys::Action::HyperlinkDialog:
-            if (svc::clsDOCEDIT)
-                svc::clsDOCEDIT->HLINK(this);
+            // Once the key is handled: the dialog reads the page as it loads.
+            QTimer::singleShot(0, this, [this] {
+                if (svc::clsDOCEDIT)
+                    svc::clsDOCEDIT->HLINK(this);
+            });
             break;
         case PageEditorKeys::Action::ReplaceDialog:
             // The Replace dialog comes with find and replace.

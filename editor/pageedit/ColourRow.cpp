@@ -24,9 +24,7 @@ ColourRow::ColourRow(const QString &name, const QString &swatchName, const QStri
     face->setSpacing(4);
     m_swatch = new QFrame(this);
     m_swatch->setObjectName(swatchName);
-    m_swatch->setFrameShape(QFrame::Box);
     m_swatch->setFixedSize(52, 13);
-    m_swatch->setAutoFillBackground(true);
     auto *etch = new QFrame(this);
     etch->setFrameShape(QFrame::VLine);
     etch->setFrameShadow(QFrame::Sunken);
@@ -81,9 +79,9 @@ void ColourRow::resizeEvent(QResizeEvent *e)
 void ColourRow::stripSet(int colour)
 {
     m_colour = colour;
-    QPalette p = m_swatch->palette();
-    p.setColor(QPalette::Window, mdiPRGMAIN::ColourFromNumber(colour));
-    m_swatch->setPalette(p);
+    // A style sheet, as the button's style paints its children's backgrounds over a palette.
+    m_swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid palette(dark);")
+                                .arg(mdiPRGMAIN::ColourFromNumber(colour).name()));
     m_swatch->setProperty("BackColor", colour);
 }
 

@@ -1,6 +1,7 @@
 #include "frmFNTPROPS.h"
 
 #include "ColourRow.h"
+#include "DialogPlace.h"
 #include "FormatDialogRules.h"
 #include "PageEditSupport.h"
 #include "clsDOCEDIT.h"
@@ -33,8 +34,9 @@ using namespace FormatDialogRules;
 using namespace platform;
 
 frmFNTPROPS::frmFNTPROPS(QWidget *parent)
-    : DocumentDialog(parent, "frmFNTPROPS", "Font Properties", Placement::Position, Placement::Position)
+    : DocumentDialog(parent, "frmFNTPROPS", "Font Properties", Placement::None, Placement::Position)
 {
+    DialogPlace::FixedDialog(this);
     auto named = [](QWidget *w, const char *name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
@@ -164,6 +166,7 @@ void frmFNTPROPS::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_loading = true;
     modMETRICS::FormFontsSetup(this);
+    DialogPlace::Restore(this);
     QWidget *form = clsDOCEDIT::ActiveForm();
     const bool html = PageEditSupport::IsPage(form);
     m_page = html && clsDOCEDIT::ActiveView() == clsDOCEDIT::View::PageEditor;

@@ -1,5 +1,6 @@
 #include "frmFONTCHRS.h"
 
+#include "DialogPlace.h"
 #include "FormatDialogRules.h"
 #include "PageEditSupport.h"
 #include "clsDOCEDIT.h"
@@ -28,8 +29,9 @@ QString settingsKey() { return modTEXTLIB::strREGROOT + QStringLiteral("frmFONTC
 } // namespace
 
 frmFONTCHRS::frmFONTCHRS(QWidget *parent)
-    : DocumentDialog(parent, "frmFONTCHRS", "Font Characters", Placement::Position, Placement::Position)
+    : DocumentDialog(parent, "frmFONTCHRS", "Font Characters", Placement::None, Placement::Position)
 {
+    DialogPlace::FixedDialog(this);
     fchFONTS = new FontChars(this);
     fchFONTS->setObjectName("fchFONTS");
     fchFONTS->setMinimumSize(577, 394);
@@ -72,6 +74,7 @@ void frmFONTCHRS::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
+    DialogPlace::Restore(this);
     fchFONTS->Fontname(btnINSERT->font().family());
     fchFONTS->FontSize(QString::number(btnINSERT->font().pointSize()));
     m_chosen.clear();

@@ -1,5 +1,6 @@
 #include "frmHYPERLNK.h"
 
+#include "DialogPlace.h"
 #include "FormatDialogRules.h"
 #include "PageEditSupport.h"
 #include "clsDOCEDIT.h"
@@ -61,8 +62,9 @@ void selectText(QComboBox *box, const QString &text)
 } // namespace
 
 frmHYPERLNK::frmHYPERLNK(QWidget *parent)
-    : DocumentDialog(parent, "frmHYPERLNK", "Hyperlink", Placement::Position, Placement::Position)
+    : DocumentDialog(parent, "frmHYPERLNK", "Hyperlink", Placement::None, Placement::Position)
 {
+    DialogPlace::FixedDialog(this);
     framHTXT = named(new QGroupBox(" Hyperlink Text ", this), "framHTXT");
     lblPAGETEXT = named(new QLabel("Te&xt:", framHTXT), "lblPAGETEXT");
     txtPAGETEXT = named(new QLineEdit(framHTXT), "txtPAGETEXT");
@@ -152,6 +154,7 @@ void frmHYPERLNK::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
+    DialogPlace::Restore(this);
     if (svc::clsOBJECTS) {
         svc::clsOBJECTS->ComboDropDownSize(cboFILELISTLINK, 12);
         svc::clsOBJECTS->ComboDropDownSize(cboHTMLLIST, 12);

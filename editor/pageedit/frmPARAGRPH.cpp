@@ -1,5 +1,6 @@
 #include "frmPARAGRPH.h"
 
+#include "DialogPlace.h"
 #include "PageEditSupport.h"
 #include "clsDOCEDIT.h"
 #include "clsHTMLTOOLS.h"
@@ -22,8 +23,9 @@ using namespace FormatDialogRules;
 using namespace platform;
 
 frmPARAGRPH::frmPARAGRPH(QWidget *parent)
-    : DocumentDialog(parent, "frmPARAGRPH", "Paragraph", Placement::Position, Placement::Position)
+    : DocumentDialog(parent, "frmPARAGRPH", "Paragraph", Placement::None, Placement::Position)
 {
+    DialogPlace::FixedDialog(this);
     framALIGN = new QGroupBox(" Alignment ", this);
     framALIGN->setObjectName("framALIGN");
     auto *alignBox = new QVBoxLayout(framALIGN);
@@ -77,6 +79,7 @@ void frmPARAGRPH::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
+    DialogPlace::Restore(this);
     DHTMLEditInterface *e = clsDOCEDIT::PageEditor();
     auto on = [e](int command) {
         int state = 0;

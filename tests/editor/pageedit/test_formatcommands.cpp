@@ -450,3 +450,32 @@ TEST_F(FormatCommands, FontCharactersInsertsTheCharacterAsTextInEveryView)
     d->btnCLOSE->click();
     EXPECT_FALSE(FormLoaded<frmFONTCHRS>());
 }
+
+TEST_F(FormatCommands, DialogsOpenOverTheirOwnerUntilAPlaceIsStored)
+{
+    main->setGeometry(100, 100, 900, 700);
+    // No place of its own yet (earlier cases stored one).
+    for (const char *v : {"Left", "Top"})
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + "frmPARAGRPH" + modTEXTLIB::strREGWINDOW, v, "");
+    QPoint firstCentre, stored;
+    {
+        ModalAnswerer answer({onDialog<frmPARAGRPH>([&](frmPARAGRPH *d) {
+            firstCentre = d->frameGeometry().center();
+            d->move(40, 50);
+            stored = d->pos();
+            d->btnCAncel->click();
+        })});
+        call("mnuFORMATPARAGRAPH_Click");
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    EXPECT_LE((firstCentre - main->frameGeometry().center()).manhattanLength(), 40);
+    QPoint second;
+    {
+        ModalAnswerer answer({onDialog<frmPARAGRPH>([&](frmPARAGRPH *d) {
+            second = d->pos();
+            d->btnCAncel->click();
+        })});
+        call("mnuFORMATPARAGRAPH_Click");
+    }
+    EXPECT_LE((second - stored).manhattanLength(), 2);
+}
