@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace platform;
 
@@ -119,8 +120,10 @@ void frmDOCHTML::FORMATSTYLESSETUP()
     if (!m)
         return;
     for (int n = 0; n < m_blockFormats.size() && n < 16; ++n)
-        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n))
+        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n)) {
             a->setText(m_blockFormats[n]);
+            a->setVisible(true);
+        }
 }
 
 void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
@@ -312,7 +315,11 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
     for (const PageEditorKeys::Action a : o.actions) {
         switch (a) {
         case PageEditorKeys::Action::HyperlinkDialog:
-            // The Hyperlink dialog comes with the link tools.
+            // Once the key is handled: the dialog reads the page as it loads.
+            QTimer::singleShot(0, this, [this] {
+                if (svc::clsDOCEDIT)
+                    svc::clsDOCEDIT->HLINK(this);
+            });
             break;
         case PageEditorKeys::Action::ReplaceDialog:
             // The Replace dialog comes with find and replace.

@@ -44,7 +44,6 @@
 #include <QCursor>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -833,15 +832,13 @@ void mdiPRGMAIN::MainSettingsRestore()
 
 void mdiPRGMAIN::FontCombosFill()
 {
-    QStringList families = QFontDatabase::families();
-    // Vertical fonts ("@" names) are left out.
-    families.erase(std::remove_if(families.begin(), families.end(), [](const QString &f) { return f.startsWith('@'); }),
-                   families.end());
-    families.sort(Qt::CaseInsensitive);
     {
+        // The installed families and the program's own font names, without vertical fonts.
         const QSignalBlocker block(cboFONTNAME);
-        cboFONTNAME->clear();
-        cboFONTNAME->addItems(families);
+        if (svc::clsFONTS) {
+            svc::clsFONTS->AddFonts(cboFONTNAME);
+            svc::clsFONTS->FontChecker(cboFONTNAME);
+        }
         cboFONTNAME->setCurrentIndex(-1);
     }
     const QSignalBlocker block(cboFONTSIZE);
@@ -1604,15 +1601,16 @@ void mdiPRGMAIN::cbtndTEXTCOLOR_MoreClick() { MoreColours(cbtndTEXTCOLOR, picTEX
 
 void mdiPRGMAIN::cbtndBACKCOLOR_MoreClick() { MoreColours(cbtndBACKCOLOR, picBACKCOLOR, false); }
 
-void mdiPRGMAIN::cbtndTEXTCOLOR_KeyDown(int KeyCode, int)
+// Alt+M has raised MoreClick already; only M alone opens the custom colour here.
+void mdiPRGMAIN::cbtndTEXTCOLOR_KeyDown(int KeyCode, int Shift)
 {
-    if (KeyCode == 77)
+    if (KeyCode == 77 && (Shift & 4) == 0)
         cbtndTEXTCOLOR_MoreClick();
 }
 
-void mdiPRGMAIN::cbtndBACKCOLOR_KeyDown(int KeyCode, int)
+void mdiPRGMAIN::cbtndBACKCOLOR_KeyDown(int KeyCode, int Shift)
 {
-    if (KeyCode == 77)
+    if (KeyCode == 77 && (Shift & 4) == 0)
         cbtndBACKCOLOR_MoreClick();
 }
 
@@ -1886,7 +1884,8 @@ void mdiPRGMAIN::mnuINSERTDRAWTEXT_Click()
 
 void mdiPRGMAIN::mnuINSERTHYPERLINK_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->HLINK();
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFORMPOST_Click()
@@ -1956,7 +1955,8 @@ void mdiPRGMAIN::mnuINSERTOBJECTSOPTBTN_Click()
 
 void mdiPRGMAIN::mnuINSERTFONTCHARS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FONTCHARS();
 }
 
 void mdiPRGMAIN::mnuINSERTHLINE1PX_Click()
@@ -2110,12 +2110,15 @@ void mdiPRGMAIN::mnuINSERTCOMMENT_Click()
 
 void mdiPRGMAIN::mnuFORMATTOP_Click()
 {
-    // Comes with the Format menu commands.
+    // The Font Styles items from the page editor's block formats; a text window has none.
+    if (QWidget *form = ActiveForm(); isPage(form))
+        QMetaObject::invokeMethod(form, "FORMATSTYLESSETUP");
 }
 
 void mdiPRGMAIN::mnuFORMATPARAGRAPH_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PARAGRAPH();
 }
 
 void mdiPRGMAIN::mnuFORMATPICKCOLOR_Click()
@@ -2224,20 +2227,20 @@ void mdiPRGMAIN::mnuARRANGESETTINGS_Click()
 
 void mdiPRGMAIN::mnuFORMATFONTSSUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATFONTSSUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatFontName(a->text());
 }
 
 void mdiPRGMAIN::mnuFORMATFONTSIZESUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATFONTSIZESUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatFontSize(a->text());
 }
 
 void mdiPRGMAIN::mnuFORMATSTYLESSUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATSTYLESSUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatBlockStyle(a->text());
 }
 
 // The effects of the Format menu: a page-editor command in the page views, the matching tags
@@ -2291,22 +2294,14 @@ void mdiPRGMAIN::mnuFORMATLISTSBULLETS_Click() { FormatEffect(platform::DECMD_UN
 
 void mdiPRGMAIN::mnuFORMATLISTSNUMBERING_Click() { FormatEffect(platform::DECMD_ORDERLIST, "<OL><LI>", "</LI></OL>"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click() { FormatEffect(platform::DECMD_JUSTIFYLEFT, "<P align=left>", "</P>"); }
+// The source view aligns the paragraphs the selection touches instead of nesting a new one.
+void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("left"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click() { FormatEffect(platform::DECMD_JUSTIFYCENTER, "<P align=center>", "</P>"); }
+void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("center"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click() { FormatEffect(platform::DECMD_JUSTIFYRIGHT, "<P align=right>", "</P>"); }
+void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("right"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click()
-{
-    QWidget *form = ActiveForm();
-    if (!isPage(form))
-        return;
-    if (ItemChecked("mnuVIEWSOURCEEDITOR"))
-        InsertHTMLTAGS("<P align=justify>", "</P>");
-    else if (svc::clsHTMLTOOLS)
-        svc::clsHTMLTOOLS->HTMLFunctionTool("JustifyFull");
-}
+void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("justify"); }
 
 void mdiPRGMAIN::mnuFORMATINDENTINCREASE_Click()
 {
@@ -2337,25 +2332,13 @@ void mdiPRGMAIN::mnuFORMATTEXTSCRIPTSUB_Click()
         svc::clsHTMLTOOLS->HTMLFunctionTool("SubScript");
 }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASEUPPER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASEUPPER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Upper); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASELOWER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASELOWER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Lower); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASEPROPER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASEPROPER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Proper); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASESENTENCE_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASESENTENCE_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Sentence); }
 
 void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
 {
@@ -2363,14 +2346,13 @@ void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
         svc::clsHTMLTOOLS->Removeformat();
 }
 
-void mdiPRGMAIN::mnuFORMATCOLORS_Click()
-{
-    // Comes with the Format menu commands.
-}
+// The format bar's custom text colour; a cancelled dialog applies nothing.
+void mdiPRGMAIN::mnuFORMATCOLORS_Click() { cbtndTEXTCOLOR_MoreClick(); }
 
 void mdiPRGMAIN::mnuFORMATFONTS_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FONTPROPS();
 }
 
 void mdiPRGMAIN::mnuTOOLSSPELLING_Click()

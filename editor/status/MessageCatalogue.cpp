@@ -48,6 +48,8 @@ Entry Message(long Number, const QString &Part2)
     case PrintNoRoomMessage: return e("The margins leave no room to print.", s("Please make the margins smaller in Page Setup."), 16);
     case PrintFailedMessage: return e("There is a problem printing the document.", s("The printer or the file it prints to could not be used; please try again."), 16);
     case FileNameRefusedMessage: return e("This file name cannot be used.", s("A file name cannot hold / or \\ and cannot be a single or double dot."), 4);
+    case LinkLocationMissingMessage: return e("The hyperlink has no location.", s("Please type or choose where the hyperlink leads to."), 70);
+    case LinkPageEditorOnlyMessage: return e("The hyperlink cannot be inserted here.", s("Hyperlinks are inserted in the Page Editor; please switch to it with F6."), 70);
     case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
     // Two windows never hold one file.
     case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);

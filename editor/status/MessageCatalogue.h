@@ -40,4 +40,7 @@ constexpr long FileOpenElsewhereMessage = 44;
 constexpr long LinkNoSiteRootMessage = 60;
 constexpr long LinkProgramMessage = 61;
 constexpr long LinkNoFolderMessage = 62;
+// The Hyperlink dialog's OK without a location, and with no page editor to take the link.
+constexpr long LinkLocationMissingMessage = 65;
+constexpr long LinkPageEditorOnlyMessage = 66;
 }

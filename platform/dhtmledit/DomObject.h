@@ -76,6 +76,11 @@ public:
     void setText(const QString &t) const { put("text", t); }
     QString htmlText() const { return get("htmlText").toString(); }
     void pasteHTML(const QString &html) const { call("pasteHTML", {html}); }
+    // The range's part of the page text (as a body range's text gives it), and the same text
+    // with other letter cases written back into the text nodes it came from: the elements stay
+    // as they are. The text written must keep its length.
+    QString caseText() const { return get("caseText").toString(); }
+    void setCaseText(const QString &t) const { put("caseText", t); }
     bool findText(const QString &t, int count = 1073741823, int flags = 0) const
     {
         return call("findText", {t, count, flags}).toBool();

@@ -600,6 +600,38 @@
     }
     return false;
   }
+  // ---- letter case of a range, the markup kept: the range's part of the page text, and that
+  // part written back into the very text nodes it came from, character for character ----
+  function caseText(r) {
+    const m = pageModel();
+    const from = pointOffset(m, r.startContainer, r.startOffset, true);
+    const to = Math.max(from, pointOffset(m, r.endContainer, r.endOffset, false));
+    return { m: m, from: from, to: to, text: m.text.substring(from, to) };
+  }
+  function caseTextWrite(r, t) {
+    const p = caseText(r);
+    if (typeof t !== 'string' || t.length !== p.text.length) throw new Error('the text must keep its length');
+    const sel = selInfo();
+    const own = { sc: r.startContainer, so: r.startOffset, ec: r.endContainer, eo: r.endOffset };
+    for (const g of p.m.segs) {
+      if (g.node.nodeType !== 3) continue;
+      const a = Math.max(g.start, p.from), b = Math.min(g.start + g.len, p.to);
+      if (a >= b) continue;
+      const old = g.node.data;
+      let out = old.substring(0, a - g.start);
+      // Only letters that changed are written: no-break spaces and line ends stay as they are.
+      for (let k = a; k < b; k++) {
+        const c = t[k - p.from];
+        out += c === p.m.text[k] ? old[k - g.start] : c;
+      }
+      out += old.substring(b - g.start);
+      if (out !== old) g.node.data = out;
+    }
+    restoreSel(sel);
+    r.setStart(own.sc, Math.min(own.so, nodeLength(own.sc)));
+    r.setEnd(own.ec, Math.min(own.eo, nodeLength(own.ec)));
+    return true;
+  }
   Z.findFromSelection = function (text, flags) {
     const r = selRange().cloneRange();
     r.collapse(false);
@@ -874,11 +906,15 @@
     const el = selElement();
     const up = el && el.closest('a');
     if (up && links.indexOf(up) < 0) links.push(up);
+    // Moving the link's content out would collapse a selection inside it; the content stays
+    // selected, so what replaces the selection next replaces that content.
+    const sel = selInfo();
     links.forEach(function (a) {
       const p = a.parentNode;
       while (a.firstChild) p.insertBefore(a.firstChild, a);
       a.remove();
     });
+    if (links.length) restoreSel(sel);
   }
 
   // ---- the commands ----
@@ -1117,6 +1153,7 @@
           return to - was;
         }
         case 'htmltext': return o.collapsed ? '' : rangeHtml(o);
+        case 'casetext': return put ? caseTextWrite(o, a0) : caseText(o).text;
         case 'parentelement': return handle(elementOf(o.commonAncestorContainer));
         case 'pastehtml': {
           const after = insertHtml(String(a0 == null ? '' : a0), o);

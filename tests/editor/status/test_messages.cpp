@@ -96,6 +96,8 @@ const Entry messages[] = {
     {60, "This link starts at the site's root folder.", "No site root folder is set, so a link that begins with / cannot be followed.", CLOSE},
     {61, "This link names a program.", "Pelorin HTML never starts programs or desktop entries from links.", CLOSE},
     {62, "This link is relative to the document's folder.", "Save the document first, so that its links have a folder to start from.", CLOSE},
+    {65, "The hyperlink has no location.", "Please type or choose where the hyperlink leads to.", CLOSE},
+    {66, "The hyperlink cannot be inserted here.", "Hyperlinks are inserted in the Page Editor; please switch to it with F6.", CLOSE},
 };
 
 const Entry questions[] = {
