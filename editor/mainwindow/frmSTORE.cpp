@@ -8,6 +8,7 @@
 #include "startup/Services.h"
 #include "status/clsSTATUS.h"
 #include "status/frmPLSEWAIT.h"
+#include "tables/frmTBLPROPS.h"
 
 #include <vector>
 
@@ -404,10 +405,7 @@ void frmSTORE::mnuEDITCSSEDIT_Click()
     // Comes with the style-sheet editor.
 }
 
-void frmSTORE::mnuTABLEPROPS_Click()
-{
-    // Comes with the Table Properties dialog.
-}
+void frmSTORE::mnuTABLEPROPS_Click() { frmTBLPROPS::ShowModal(FormIfLoaded<mdiPRGMAIN>()); }
 
 void frmSTORE::mnuPICTUREPROPS_Click()
 {

@@ -45,6 +45,8 @@ Entry Message(long Number, const QString &Part2)
     case PrintFailedMessage: return e("There is a problem printing the document.", s("The printer or the file it prints to could not be used; please try again."), 16);
     case FileNameRefusedMessage: return e("This file name cannot be used.", s("A file name cannot hold / or \\ and cannot be a single or double dot."), 4);
     case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
+    case TableCountMessage: return e("That many rows or columns cannot be inserted at once.", s("Please insert at most 1000 rows and 1000 columns at a time."), 55);
+    case TableGoneMessage: return e("The table cannot be changed from here.", s("It is no longer in the Page Editor as it was; double-click the table there and try again."), 70);
     default: return Entry{};
     }
 }

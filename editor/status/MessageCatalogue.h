@@ -33,4 +33,8 @@ constexpr long PrintFailedMessage = 53;
 constexpr long FileNameRefusedMessage = 42;
 // A picture too large for the memory a filter needs; the picture is left as it was.
 constexpr long PictureTooLargeMessage = 43;
+// Tables: more rows or columns than one insertion makes (detail: the counts typed), and a
+// table Table Properties can no longer change.
+constexpr long TableCountMessage = 75;
+constexpr long TableGoneMessage = 76;
 }

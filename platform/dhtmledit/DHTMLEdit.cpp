@@ -448,6 +448,14 @@ void DHTMLEdit::PrintDocument(const QVariant &prompt)
         throw ComponentError("printing failed");
 }
 
+void DHTMLEdit::EditStepBegin() { bridgeFunction("stepBegin", {}); }
+
+void DHTMLEdit::EditStepEnd()
+{
+    bridgeFunction("stepEnd", {});
+    scheduleDisplayChanged();
+}
+
 // ---- the synchronous facade ----
 
 QJsonValue DHTMLEdit::bridgeFunction(const QString &name, const QJsonArray &args)
@@ -511,6 +519,12 @@ QVariant DHTMLEdit::toVariant(const QJsonValue &v) const
     }
     if (v.isNull() || v.isUndefined())
         return QVariant();
+    if (v.isArray()) {
+        QVariantList list;
+        for (const QJsonValue &item : v.toArray())
+            list << toVariant(item);
+        return list;
+    }
     return v.toVariant();
 }
 
@@ -580,7 +594,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
     QVariant r = toVariant(runBridge(q));
     if (!put && (m == "outerhtml" || m == "innerhtml" || m == "htmltext"))
         r = dhtml::rewrite(r.toString(), dhtml::Form::D);
-    if (put || m == "pastehtml" || m == "execcommand" || m == "clear" || m == "select")
+    if (put || m == "pastehtml" || m == "execcommand" || m == "clear" || m == "select" || m == "setattribute"
+        || m == "removeattribute")
         scheduleDisplayChanged();
     return r;
 }

@@ -65,6 +65,11 @@ public:
     void setInnerHTML(const QString &html) const { put("innerHTML", html); }
     DomObject parentElement() const { return object(m_kind == TextRange ? call("parentElement") : get("parentElement")); }
     QVariant getAttribute(const QString &name) const { return call("getAttribute", {name}); }
+    // The page's own attributes only: the editor's aids cannot be written.
+    void setAttribute(const QString &name, const QString &value) const { call("setAttribute", {name, value}); }
+    void removeAttribute(const QString &name) const { call("removeAttribute", {name}); }
+    // The elements of that tag below this one, in document order.
+    QList<DomObject> getElementsByTagName(const QString &tag) const;
     void setClassName(const QString &name) const { put("className", name); }
     DomObject createTextRange() const { return object(call("createTextRange")); }
     void setBgColor(const QString &c) const { put("bgColor", c); }

@@ -1,6 +1,7 @@
 // The editing commands on the real page editor, from the toolbars and the menus of the main
 // window, in one page window that all cases share.
 #include "common/PagePoints.h"
+#include "common/PageWindow.h"
 #include "common/TestEnv.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
@@ -29,13 +30,6 @@ using namespace platform;
 
 namespace {
 
-class QuietStatus : public clsSTATUS
-{
-public:
-    // Closing the test's page asks nothing: its edits are thrown away.
-    int MessageBoxQuestionOpen(long, const QString &) override { return vbNo; }
-};
-
 frmDOCHTML *g_page = nullptr;
 
 class RealPageEditor : public ::testing::Test
@@ -43,29 +37,16 @@ class RealPageEditor : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static QuietStatus status;
-        svc::clsSTATUS = &status;
-        svc::CreateAll();
-        modTEXTLIB::TextLibraryLoad();
-        QApplication::setQuitOnLastWindowClosed(false);
-        frmDOCHTMLRegister();
-        mdiPRGMAIN *m = Form<mdiPRGMAIN>();
-        m->resize(1000, 700);
-        m->show();
+        g_page = testenv::PageWindowOpen("realpage", "<html><body><p id=a>alpha</p></body></html>");
         // The format toolbar shows, as the user would open it to use it.
+        mdiPRGMAIN *m = Form<mdiPRGMAIN>();
         if (!m->Item("mnuVIEWTBARFORMAT")->isChecked())
             m->Item("mnuVIEWTBARFORMAT")->trigger();
-        const QString path = testenv::freshDir("realpage") + "/page.html";
-        testenv::writeFile(path, "<html><body><p id=a>alpha</p></body></html>");
-        svc::clsDOCUMENTS->DocumentOpenType(path);
-        g_page = qobject_cast<frmDOCHTML *>(m->ActiveForm());
     }
     static void TearDownTestSuite()
     {
-        if (g_page)
-            svc::clsDOCUMENTS->DocumentWindowClose(g_page);
+        testenv::PageWindowClose(g_page);
         g_page = nullptr;
-        FormUnload<mdiPRGMAIN>();
     }
     void SetUp() override
     {
