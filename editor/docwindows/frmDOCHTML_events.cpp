@@ -499,6 +499,9 @@ void frmDOCHTML::ElementTableCheck()
             if (!step([&] { outer = e.outerHTML(); }))
                 break;
             outers << outer;
+            // The first that holds a table is the record; the page above it is not read.
+            if (outer.contains(QLatin1String("<TABLE")))
+                break;
             if (!step([&] { e = e.parentElement(); }))
                 break;
         }
