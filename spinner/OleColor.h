@@ -1,6 +1,6 @@
 #pragma once
 // OLE colours: 0x00BBGGRR, or 0x800000nn for the system colour nn, which follows the
-// application palette.
+// application palette; a system colour that names none gives an invalid colour.
 #include <QColor>
 
 namespace zavspinner {

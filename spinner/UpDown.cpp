@@ -38,9 +38,11 @@ QRect toPixels(const QRect &tw)
 void giveBack(QWidget *w, uint ole)
 {
     QPalette p = w->palette();
-    const QColor c = OleTranslate(ole);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
+    // A colour that names none leaves the one painted as it was.
+    if (const QColor c = OleTranslate(ole); c.isValid()) {
+        p.setColor(QPalette::Base, c);
+        p.setColor(QPalette::Window, c);
+    }
     w->setPalette(p);
     w->setProperty(kBackColor, ole);
 }
@@ -51,8 +53,9 @@ void giveFore(QLineEdit *w, uint ole)
 {
     QPalette p = w->palette();
     // Disabled text keeps the platform's grey.
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        p.setColor(g, QPalette::Text, OleTranslate(ole));
+    if (const QColor c = OleTranslate(ole); c.isValid())
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::Text, c);
     w->setPalette(p);
     w->setProperty(kForeColor, ole);
 }

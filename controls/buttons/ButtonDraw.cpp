@@ -1,5 +1,7 @@
 #include "ButtonDraw.h"
 
+#include "platform/shell/SystemColors.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -14,43 +16,8 @@ int clampChannel(int v) { return std::clamp(v, 0, 255); }
 
 OLE_COLOR rgb(int r, int g, int b) { return OLE_COLOR(clampChannel(r) | (clampChannel(g) << 8) | (clampChannel(b) << 16)); }
 
-// Where each system colour comes from in the palette.
-QColor paletteColor(int index, const QPalette &p)
-{
-    switch (index) {
-    case COLOR_SCROLLBAR: return p.color(QPalette::Active, QPalette::Button);
-    case COLOR_BACKGROUND: return p.color(QPalette::Active, QPalette::Window);
-    case COLOR_ACTIVECAPTION: return p.color(QPalette::Active, QPalette::Highlight);
-    case COLOR_INACTIVECAPTION: return p.color(QPalette::Inactive, QPalette::Mid);
-    case COLOR_MENU: return p.color(QPalette::Active, QPalette::Window);
-    case COLOR_WINDOW: return p.color(QPalette::Active, QPalette::Base);
-    case COLOR_WINDOWFRAME: return p.color(QPalette::Active, QPalette::Shadow);
-    case COLOR_MENUTEXT: return p.color(QPalette::Active, QPalette::WindowText);
-    case COLOR_WINDOWTEXT: return p.color(QPalette::Active, QPalette::WindowText);
-    case COLOR_CAPTIONTEXT: return p.color(QPalette::Active, QPalette::HighlightedText);
-    case COLOR_ACTIVEBORDER: return p.color(QPalette::Active, QPalette::Button);
-    case COLOR_INACTIVEBORDER: return p.color(QPalette::Inactive, QPalette::Button);
-    case COLOR_APPWORKSPACE: return p.color(QPalette::Active, QPalette::Dark);
-    case COLOR_HIGHLIGHT: return p.color(QPalette::Active, QPalette::Highlight);
-    case COLOR_HIGHLIGHTTEXT: return p.color(QPalette::Active, QPalette::HighlightedText);
-    case COLOR_BTNFACE: return p.color(QPalette::Active, QPalette::Button);
-    case COLOR_BTNSHADOW: return p.color(QPalette::Active, QPalette::Dark);
-    case COLOR_GRAYTEXT: return p.color(QPalette::Disabled, QPalette::Text);
-    case COLOR_BTNTEXT: return p.color(QPalette::Active, QPalette::ButtonText);
-    case COLOR_INACTIVECAPTIONTEXT: return p.color(QPalette::Disabled, QPalette::WindowText);
-    case COLOR_BTNHIGHLIGHT: return p.color(QPalette::Active, QPalette::Light);
-    case COLOR_3DDKSHADOW: return p.color(QPalette::Active, QPalette::Shadow);
-    case COLOR_3DLIGHT: return p.color(QPalette::Active, QPalette::Midlight);
-    case COLOR_INFOTEXT: return p.color(QPalette::Active, QPalette::ToolTipText);
-    case COLOR_INFOBK: return p.color(QPalette::Active, QPalette::ToolTipBase);
-    case COLOR_HOTLIGHT: return p.color(QPalette::Active, QPalette::Link);
-    case COLOR_GRADIENTACTIVECAPTION: return p.color(QPalette::Active, QPalette::Highlight);
-    case COLOR_GRADIENTINACTIVECAPTION: return p.color(QPalette::Inactive, QPalette::Highlight);
-    case COLOR_MENUHILIGHT: return p.color(QPalette::Active, QPalette::Highlight);
-    case COLOR_MENUBAR: return p.color(QPalette::Active, QPalette::Window);
-    default: return QColor();
-    }
-}
+// Where each system colour comes from in the palette: the platform's one table.
+QColor paletteColor(int index, const QPalette &p) { return platform::systemColor(index, p); }
 
 bool inside(const QImage &img, int x, int y) { return x >= 0 && y >= 0 && x < img.width() && y < img.height(); }
 

@@ -29,6 +29,8 @@ QString TitleShown(const QString &found)
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     return t.trimmed();
 }
 
@@ -37,6 +39,7 @@ QString TitleReplace(const QString &source, const QString &found, const QString 
     if (typed.isEmpty())
         return source;
     QString title = typed;
+    title.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
     title.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
     const QString n = title + QStringLiteral("\r\n");
     QString s = source;

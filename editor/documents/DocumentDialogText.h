@@ -14,12 +14,13 @@ QString TextFind(const QString &WebString, const QString &Search);
 // "<" (line ends and quotes included).
 QString TitleFound(const QString &source);
 // The found title as the box shows it: quotes and "/>" removed, line ends made blanks,
-// trimmed, and the "&lt;" a title needs for a "<" turned back into the character.
+// trimmed, and the "&lt;", "&gt;" and "&amp;" that stand for "<", ">" and "&" in a page's
+// source turned back into the characters.
 QString TitleShown(const QString &found);
 // The source with the typed title written in: the found title replaced after every "<title>"
 // and "<TITLE>", or, when the page has no title element, one inserted after "<HEAD>" / "<head>".
-// An empty typed title leaves the source as it is. A "<" typed in a title is written as "&lt;"
-// so that it cannot end the element.
+// An empty typed title leaves the source as it is. A "<" or "&" typed in a title is written as
+// "&lt;" or "&amp;", so that it cannot end the element or start a reference.
 QString TitleReplace(const QString &source, const QString &found, const QString &typed);
 
 // The picture key of a template subject folder by the folder's last name ("Letters" -> "LETTER").

@@ -1,5 +1,6 @@
 #include "clsDOCUMENTS.h"
 
+#include "docwindows/WorkingCopy.h"
 #include "docwindows/frmDOCTXT.h"
 #include "documents/ActiveDocument.h"
 #include "documents/CharsetMeta.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "profile/frmMYPROFSET.h"
 #include "startup/Forms.h"
-#include "startup/ProgramFolder.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsLIBRARY.h"
@@ -52,12 +52,14 @@ void settingSave(const QString &name, const QString &value)
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, name, value);
 }
 bool fileExists(const QString &path) { return QFileInfo(path).isFile(); }
-// The stored start folder of the open or save dialog. A folder that is gone would be taken
-// as a file name, so the program folder (or the home folder) stands in for it.
+// The start folder of the open or save dialog: the one it was used in last. The first time,
+// and when that folder is gone (it would be taken as a file name), the user's documents
+// folder, not the program's own data; the home folder when there is none.
 QString startFolder(const QString &valueName)
 {
-    for (const QString &f : {settingLoad(valueName, ProgramFolder::path()), ProgramFolder::path()})
-        if (QFileInfo(f).isDir())
+    const QString documents = svc::clsREGISTRY ? svc::clsREGISTRY->SpecialFLDRWindows(5) : QString();
+    for (const QString &f : {settingLoad(valueName, QString()), documents})
+        if (!f.isEmpty() && QFileInfo(f).isDir())
             return f;
     return QDir::homePath();
 }
@@ -239,14 +241,22 @@ bool clsDOCUMENTS::DocumentWindowClose(QWidget *form)
     DocumentWindow *doc = AsDocumentWindow(form);
     if (!doc || !doc->CloseAllowed())
         return false;
+    DocumentWindowUnload(form);
+    DocumentModifiedStatus();
+    mainForm()->TABSCLOSESHOW();
+    return true;
+}
+
+void clsDOCUMENTS::DocumentWindowUnload(QWidget *form)
+{
+    // The tab goes only now: a closing that a later window cancels keeps every tab.
+    if (DocumentWindow *doc = AsDocumentWindow(form))
+        DocumentTabRemove(doc->Caption());
     form->hide();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
         delete sub;
     else
         delete form;
-    DocumentModifiedStatus();
-    mainForm()->TABSCLOSESHOW();
-    return true;
 }
 
 bool clsDOCUMENTS::DocumentCloseAll()
@@ -373,10 +383,7 @@ void clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
 {
     const QString ext = extension(NewFileName);
     if (ext == "PRB") {
-        Form<frmMYPROFSET>()->ProfileLocalOpen(NewFileName);
-        mainForm()->cdlDIALOG.FileName = NewFileName;
-        RecentFilesListAdd(NewFileName);
-        Form<frmMYPROFSET>()->show();
+        frmMYPROFSET::ProfileFileOpen(NewFileName);
         return;
     }
     // Tab keys are unique: a file that is open already is brought forward instead.
@@ -415,7 +422,7 @@ void clsDOCUMENTS::DocumentOpenShow()
 {
     blnDOCOPERATION = true;
     platform::CommonDialog &dlg = mainForm()->cdlDIALOG;
-    dlg.DialogTitle = "Open";
+    dlg.DialogTitle = modTEXTLIB::strOPEN;
     dlg.InitDir = startFolder(modTEXTLIB::strCMDOPENFOLDER);
     dlg.FileName.clear();
     dlg.FileNames.clear();
@@ -491,6 +498,11 @@ void clsDOCUMENTS::DocumentReOpenType(const QString &NewFileName, QWidget *form)
     // A file that is gone would empty the document: it keeps its text and its mark.
     if (!doc || !fileExists(NewFileName))
         return;
+    // A page goes back to its page editor first, view tab, View menu and title bar with it,
+    // so the window shows the file it reloads whichever view was on show.
+    QWidget *w = doc->Widget();
+    if (doc->Tag() == "HTML" && w->metaObject()->indexOfMethod("ClickPageEditFORCE()") >= 0)
+        QMetaObject::invokeMethod(w, "ClickPageEditFORCE");
     doc->SetLoading(true);
     const bool ok = doc->FileLoad(NewFileName);
     doc->SetLoading(false);
@@ -562,7 +574,7 @@ bool clsDOCUMENTS::DocumentSaveShow()
     blnDOCOPERATION = true;
     bool result = false;
     platform::CommonDialog &dlg = mainForm()->cdlDIALOG;
-    dlg.DialogTitle = "SAVEAS";
+    dlg.DialogTitle = modTEXTLIB::strSAVEAS;
     dlg.InitDir = startFolder(modTEXTLIB::strCMDSAVEFOLDER);
     dlg.FileName.clear();
     dlg.FileNames.clear();
@@ -576,7 +588,13 @@ bool clsDOCUMENTS::DocumentSaveShow()
     if (dlg.ShowSave(mainForm())) {
         const QString path = dlg.FileName;
         settingSave(modTEXTLIB::strCMDSAVEFOLDER, folderOf(path));
-        if (Write(doc, path)) {
+        // Another window holds that file: writing it would overwrite that document's file
+        // and leave two windows under one name.
+        const bool elsewhere = path != doc->Caption() && DocumentTabs::Find(tabs(), path) >= 0;
+        if (elsewhere) {
+            if (svc::clsSTATUS)
+                svc::clsSTATUS->MessageBoxOpen(kMessageFileOpen, path);
+        } else if (Write(doc, path)) {
             result = true;
             RecentFilesListAdd(path);
             DocumentTabs::Rename(tabs(), doc->Caption(), path);
@@ -596,7 +614,8 @@ bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileN
     DocumentText::Format format;
     format.lineEnd = DocumentText::DetectLineEnd(strtext);
     bool ok = false;
-    const QByteArray bytes = DocumentText::Encode(strtext, format, true, &ok);
+    // A page is read back by the charset it declares: it is written in that one.
+    const QByteArray bytes = WorkingCopy::PageBytes(strtext, format, &ok);
     return ok && DocumentText::WriteFileAtomic(FileName, bytes);
 }
 

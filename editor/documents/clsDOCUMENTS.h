@@ -7,6 +7,7 @@
 // line ends, a NUL byte never cuts it, and a write that fails leaves the old file whole and
 // the document modified.
 #include "documents/RecentFiles.h"
+#include "status/MessageCatalogue.h"
 
 #include <QPointer>
 #include <QString>
@@ -46,6 +47,8 @@ public:
     void DocumentTabRemove(const QString &caption);
     // Asks the window's close question and closes it; false when the closing was cancelled.
     bool DocumentWindowClose(QWidget *form);
+    // Closes a window whose close question has been answered: its tab goes with it.
+    void DocumentWindowUnload(QWidget *form);
     // Preview In Browser: a page opens in the desktop's browser through the link allow-list,
     // from its file as last saved, or an untitled one from a new temporary file holding its
     // current text. Text documents open nothing. False when nothing was handed on.
@@ -92,11 +95,14 @@ public:
     bool DocumentSaveExists();
     // File > Save As: asks for a name, writes there and renames the window and its tab.
     bool DocumentSaveShow();
-    // Writes a text to a file as UTF-8, adding a missing final line end; false when it could
-    // not be written (the old file stays whole).
+    // Writes a text to a file, adding a missing final line end: a page in the charset it
+    // declares, anything else as UTF-8; false when it could not be written (the old file stays
+    // whole).
     bool DocumentSaveText(const QString &strtext, const QString &FileName);
     // The catalogue message shown when a document cannot be written.
     static constexpr long kMessageSaveFailed = 10;
+    // The message that refuses Save As onto the file of another open document.
+    static constexpr long kMessageFileOpen = MessageCatalogue::FileOpenElsewhereMessage;
 
     // --- Recent files (the File > Open submenu's items are its view)
     virtual void RecentFilesListAdd(const QString &NewFileName);

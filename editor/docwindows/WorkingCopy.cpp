@@ -1,6 +1,8 @@
 #include "WorkingCopy.h"
 
 #include "documents/DocumentText.h"
+#include "platform/webbrowser/CharacterReferences.h"
+#include "platform/webbrowser/LocalPages.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -35,10 +37,50 @@ bool Write(const QString &path, const QString &text, QString *error)
             *error = QObject::tr("no working copy could be made");
         return false;
     }
-    DocumentText::Format format;
-    bool ok = true;
-    const QByteArray bytes = DocumentText::Encode(text, format, true, &ok);
+    // The text as it is: a line end added after "</HTML>" would land inside the body when the
+    // page editor reads the copy, one more blank line at each trip to the page editor.
+    bool ok = true, readBack = true;
+    QByteArray bytes = PageBytes(text, DocumentText::Format(), &ok, &readBack, false);
+    // A declaration the engine does not find: a byte-order mark tells it the encoding instead.
+    if (!ok || !readBack) {
+        DocumentText::Format utf8;
+        utf8.bom = true;
+        bytes = DocumentText::Encode(text, utf8, false, &ok);
+    }
     return DocumentText::WriteFileAtomic(path, bytes, error);
+}
+
+DocumentText::Format PageFormat(const QString &text, DocumentText::Format format)
+{
+    // The page engine reads a page in the charset it declares, so that is what it is written in.
+    const QByteArray declared = platform::localpages::declaredEncoding(text).toLatin1();
+    if (!declared.isEmpty() && declared.compare(format.encoding, Qt::CaseInsensitive) != 0) {
+        format.encoding = declared;
+        format.bom = format.bom && declared == "UTF-8";
+    }
+    return format;
+}
+
+QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok, bool *readBack, bool finalLineEnd)
+{
+    format = PageFormat(text, format);
+    QByteArray bytes = DocumentText::Encode(text, format, finalLineEnd, ok);
+    if (!*ok) {
+        const QString referenced = platform::WithCharacterReferences(text, [&](const QString &ch) {
+            bool held = true;
+            DocumentText::Encode(ch, format, false, &held);
+            return held;
+        });
+        bytes = DocumentText::Encode(referenced, format, finalLineEnd, ok);
+    }
+    if (readBack) {
+        QString read;
+        platform::localpages::decodePage(bytes, &read);
+        const QString written = QString::fromLatin1(format.encoding);
+        *readBack = read.compare(written, Qt::CaseInsensitive) == 0
+                    || (read == QLatin1String("UTF-8 BOM") && written.compare("UTF-8", Qt::CaseInsensitive) == 0);
+    }
+    return bytes;
 }
 
 } // namespace WorkingCopy

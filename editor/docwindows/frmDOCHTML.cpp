@@ -7,14 +7,14 @@
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 
-#include "documents/CharsetMeta.h"
+#include "documents/DocumentDialogText.h"
 #include "documents/clsDOCUMENTS.h"
+#include "inserts/frmARNGSNAP.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
-#include "platform/webbrowser/CharacterReferences.h"
-#include "platform/webbrowser/LocalPages.h"
+#include "platform/shell/Twips.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -86,18 +86,6 @@ void modifiedStatus()
         svc::clsDOCUMENTS->DocumentModifiedStatus();
 }
 
-// The text after the first "<title>" (any case) up to the next "<"; "" when there is none.
-QString titleFind(const QString &source)
-{
-    const int at = int(source.indexOf("<title>", 0, Qt::CaseInsensitive));
-    if (at < 0)
-        return QString();
-    const int from = at + 7;
-    const int end = int(source.indexOf('<', from));
-    return end < 0 ? QString() : source.mid(from, end - from);
-}
-
-
 int queryStatus(DHTMLEditInterface *e, int command)
 {
     int s = 0;
@@ -120,6 +108,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     blnNORESIZE = true;
     setWindowTitle(" ");
     setFont(QFont("Tahoma", 8));
+    resize(platform::twipsToPixels(9150), platform::twipsToPixels(6450)); // the design size, for a restore
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -249,6 +238,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     step([&] { dhtmlEDITOR->setShowDetails(menuChecked("mnuVIEWPAGEDETAILS")); });
     step([&] { dhtmlEDITOR->setShowBorders(menuChecked("mnuTABLEVIEWBORDERS")); });
     step([&] { dhtmlEDITOR->setSnapToGrid(menuChecked("mnuARRANGESNAP")); });
+    frmARNGSNAP::StoredSpacingApply(dhtmlEDITOR);
     EditUndoRedoClear();
     blnDOCLOADING = false;
     StatBarCheck();
@@ -258,7 +248,17 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     blnNORESIZE = false;
 }
 
-frmDOCHTML::~frmDOCHTML() { RemoveWorkingCopies(); }
+frmDOCHTML::~frmDOCHTML()
+{
+    // The views outlive this part of the window while the widget base destroys them; what
+    // they report meanwhile (a load that stops, a history change) must not reach it.
+    m_unloaded = true;
+    for (QObject *view : {static_cast<QObject *>(dhtmlEDITOR), static_cast<QObject *>(srcTEXT),
+                          static_cast<QObject *>(webPREVIEW), static_cast<QObject *>(cTABS->strip)})
+        view->disconnect(this);
+    disconnect(m_activation);
+    RemoveWorkingCopies();
+}
 
 QObject *frmDOCHTML::ActiveControl() const
 {
@@ -487,7 +487,7 @@ void frmDOCHTML::ClickPagePreview()
     srcTEXT->hide();
     webPREVIEW->setFocus();
     cframPREVBAR->show();
-    lblTITLE->setText("  " + titleFind(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
+    lblTITLE->setText("  " + DocumentDialogText::TitleFound(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
     if (QAction *home = Toolbar1->findChild<QAction *>("HOME"))
         home->setToolTip("Go to Homepage (" + QFileInfo(strPREVIEWHOME).fileName() + ")");
 }
@@ -501,31 +501,22 @@ void frmDOCHTML::TITLESHOW()
     blnTABSELECT = true;
     if (menuChecked("mnuVIEWPAGEEDITOR"))
         srcTEXT->setText(PageSource());
-    const QString raw = titleFind(srcTEXT->text());
+    TitleBoxShow(srcTEXT->text());
+}
+
+void frmDOCHTML::TitleBoxShow(const QString &source)
+{
+    const QString raw = DocumentDialogText::TitleFound(source);
     txtTITLE->setProperty("Tag", raw);
-    QString shown = raw;
-    shown.remove('"');
-    shown.remove("/>");
-    shown.replace("\r\n", " ");
-    txtTITLE->setText(shown.trimmed());
+    txtTITLE->setText(DocumentDialogText::TitleShown(raw));
 }
 
 void frmDOCHTML::btnUPDATE_Click()
 {
     QString s;
     step([&] { s = dhtmlEDITOR->DocumentHTML(); });
-    const QString title = txtTITLE->text();
-    const QString tag = txtTITLE->property("Tag").toString();
-    if (!title.isEmpty()) {
-        const QString fresh = title + "\r\n";
-        if (!tag.isEmpty() || s.contains("<title>", Qt::CaseInsensitive)) {
-            s.replace("<title>" + tag, "<title>" + fresh);
-            s.replace("<TITLE>" + tag, "<TITLE>" + fresh);
-        } else {
-            s.replace("<HEAD>", "<HEAD>\r\n<TITLE>" + fresh + "</TITLE>");
-            s.replace("<head>", "<head>\r\n<title>" + fresh + "</title>");
-        }
-    }
+    // The Page Title dialog's routine: what the title box holds is written as text.
+    s = DocumentDialogText::TitleReplace(s, txtTITLE->property("Tag").toString(), txtTITLE->text());
     srcTEXT->setText(s);
     if (menuChecked("mnuVIEWPAGEEDITOR") || strTABSEL == "Page Editor") {
         PageLoad(WriteWorkingCopy(s), s);
@@ -583,8 +574,6 @@ int frmDOCHTML::QueryUnload(int)
             blnDOCUNSAVED = false;
         }
     }
-    if (svc::clsDOCUMENTS && mainWindow())
-        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
     return 0;
 }
 
@@ -610,7 +599,7 @@ void frmDOCHTML::showEvent(QShowEvent *event)
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (sub && sub->mdiArea() && !m_activateWatched) {
         m_activateWatched = true;
-        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
+        m_activation = connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
             if (active == sub)
                 Activate();
         });
@@ -640,7 +629,6 @@ void frmDOCHTML::Activate()
         strTABSEL = tab->Caption().trimmed();
     if (strTABSEL == "Page Editor") {
         ViewMenuCheck("mnuVIEWPAGEEDITOR");
-        dhtmlEDITOR_DisplayChanged();
         TITLESHOW();
         blnTABSELECT = false;
         cframTITLE->show();
@@ -656,6 +644,9 @@ void frmDOCHTML::Activate()
     StatBarCheck();
     if (svc::clsSTATUS)
         svc::clsSTATUS->ItemStatusEnabled("HTML");
+    // Item by item on top of the groups the engine switched: Undo and Redo as the page has them.
+    if (strTABSEL == "Page Editor")
+        dhtmlEDITOR_DisplayChanged();
     NewDocVersCheck();
     WordWrapSelect();
     blnDOCOPERATION = false;
@@ -759,11 +750,11 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
             if (QAction *a = menuItem(f.item))
                 a->setChecked(on);
     }
-    if (svc::clsPAGEEDIT) {
-        blnFONTCOMBOSET = true;
+    // The font boxes show the selection's font; the boxes send nothing back meanwhile.
+    blnFONTCOMBOSET = true;
+    if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->FontSizeDocTypeSetup();
-        blnFONTCOMBOSET = false;
-    }
+    blnFONTCOMBOSET = false;
 }
 
 // --- Source editor events ------------------------------------------------------------------
@@ -980,11 +971,14 @@ bool frmDOCHTML::FileLoad(const QString &path)
     // The file as read is the version on disk: the check for a newer one, which may run while
     // the page editor loads, compares against it.
     SetLastModified(clsDOCUMENTS::FileStamp(path));
+    // A large page shows long before the page editor has it all: its title is known already.
+    TitleBoxShow(doc.text);
     const bool was = blnDOCLOADING;
     blnDOCLOADING = true;
     const bool loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+    bool ready = loaded;
     if (auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR); loaded && real)
-        real->waitReady();
+        ready = real->waitReady();
     blnDOCLOADING = was;
     if (!loaded)
         return false;
@@ -992,44 +986,29 @@ bool frmDOCHTML::FileLoad(const QString &path)
     m_saved.format = SaveFormat(doc.text);
     strLASTEDITED = "PAGEEDIT";
     SourceMark("0");
+    // The menus, buttons and font boxes follow the page loaded, not the empty one before it;
+    // a page not ready yet gets this when it has loaded.
+    if (ready && !blnDOCLOADING && mainWindow() && mainWindow()->ActiveForm() == this)
+        dhtmlEDITOR_DisplayChanged();
     return true;
 }
 
 DocumentText::Format frmDOCHTML::SaveFormat(const QString &text) const
 {
-    // A page is read back in the charset it declares, so that is the charset it is written in.
-    DocumentText::Format format = m_saved.format;
-    QString declared = CharsetMeta::DeclaredCharset(text).trimmed().toLower();
-    // The labels the page engine reads as Windows-1252.
-    if (platform::localpages::isCp1252Name(declared))
-        declared = "windows-1252";
-    const QByteArray name = declared.isEmpty() ? QByteArray() : CharsetMeta::ConverterName(declared);
-    if (!name.isEmpty() && name.compare(format.encoding, Qt::CaseInsensitive) != 0) {
-        format.encoding = name;
-        format.bom = format.bom && name.compare("UTF-8", Qt::CaseInsensitive) == 0;
-    }
-    return format;
+    return WorkingCopy::PageFormat(text, m_saved.format);
 }
 
 bool frmDOCHTML::FileSave(const QString &path, QString *error)
 {
-    QString text = NewestText();
+    const QString text = NewestText();
     const DocumentText::Format format = SaveFormat(text);
     QByteArray bytes;
     bool ok = true;
     if (!blnDOCUNSAVED && format == m_saved.format && !m_saved.original.isEmpty())
         bytes = DocumentText::BytesToSave(m_saved.text, m_saved, true, &ok); // unedited: as it was
-    else
-        bytes = DocumentText::Encode(text, format, true, &ok);
-    if (!ok) {
-        // What the charset cannot hold is kept as character references, so nothing typed is lost.
-        text = platform::WithCharacterReferences(text, [&](const QString &ch) {
-            bool held = true;
-            DocumentText::Encode(ch, format, false, &held);
-            return held;
-        });
-        bytes = DocumentText::Encode(text, format, true, &ok);
-    }
+    // What the charset cannot hold is kept as character references, so nothing typed is lost.
+    if (bytes.isEmpty() || !ok)
+        bytes = WorkingCopy::PageBytes(text, format, &ok);
     if (!ok) {
         if (error)
             *error = QStringLiteral("The text cannot be written in the page's encoding.");

@@ -94,6 +94,8 @@ public:
 
     // --- Window
     Q_INVOKABLE void TITLESHOW();
+    // The page title of a source text into the title box.
+    void TitleBoxShow(const QString &source);
     // The window became the active document: its view state goes back into the shared menus,
     // toolbars and status bar.
     void Activate();
@@ -195,6 +197,7 @@ private:
     DocumentText::Loaded m_saved;
     bool m_unloaded = false;
     bool m_activateWatched = false;
+    QMetaObject::Connection m_activation;
     bool blnALTDOWN = false;
     bool blnKEYSTATUSSET = false;
     QStringList m_blockFormats;

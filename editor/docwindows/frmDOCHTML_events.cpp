@@ -154,6 +154,9 @@ void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
     if (m)
         if (QWidget *active = m->ActiveForm())
             QMetaObject::invokeMethod(active, "TITLESHOW");
+    // A page its opener stopped waiting for: the menus follow it now that it is here.
+    if (m && !blnDOCLOADING && m->ActiveForm() == this)
+        dhtmlEDITOR_DisplayChanged();
     blnTABSELECT = false;
     if (isVisible() && strTABSEL == "Page Editor") {
         step([&] { dhtmlEDITOR->DOM().parentWindow().focus(); });

@@ -135,6 +135,8 @@ frmDOCTXT::frmDOCTXT(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmDOCTXT");
     setFont(QFont("Tahoma", 8));
+    // The design size, which the window takes when the user restores it.
+    resize(platform::twipsToPixels(8895), platform::twipsToPixels(6030));
     picBORDERTEXT = new cframe(this);
     picBORDERTEXT->setObjectName("picBORDERTEXT");
     picBORDERTEXT->setCaption(QString());
@@ -361,8 +363,6 @@ int frmDOCTXT::QueryUnload(int)
             return 1;
         }
     }
-    if (svc::clsDOCUMENTS)
-        svc::clsDOCUMENTS->DocumentTabRemove(Caption());
     return 0;
 }
 
@@ -389,6 +389,8 @@ void frmDOCTXT::Form_Activate()
     blnDOCOPERATION = false;
     if (svc::clsSTATUS)
         svc::clsSTATUS->ItemStatusEnabled("TXT");
+    // The engine turns Undo and Redo on for any document: they show this text's history.
+    EditUndoRedoUpdate();
     NewDocVersCheck();
 }
 
@@ -542,8 +544,10 @@ void frmDOCTXT::Box_MouseUp(QPlainTextEdit *box)
 
 void frmDOCTXT::ContextMenuShow(const QPoint &globalPos)
 {
-    // The text menu of the program; its items follow the Edit menu's states as they stand.
-    if (QMenu *menu = Form<frmSTORE>()->mnuEDITTOP)
+    // The text menu of the program; its items take the Edit menu's states as they stand.
+    frmSTORE *store = Form<frmSTORE>();
+    store->MENUCHECK();
+    if (QMenu *menu = store->mnuEDITTOP)
         menu->popup(globalPos);
 }
 

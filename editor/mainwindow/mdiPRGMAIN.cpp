@@ -1,8 +1,10 @@
 #include "mdiPRGMAIN.h"
 
+#include "ContactsPanel.h"
 #include "KeyedToolBar.h"
 #include "MenuTable.h"
 #include "ToolbarLayout.h"
+#include "WindowPlacement.h"
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/ActiveDocument.h"
@@ -15,15 +17,18 @@
 #include "docwindows/frmGOTOLINE.h"
 #include "docwindows/frmWORDCONT.h"
 #include "frmSTORE.h"
+#include "inserts/InsertMenu.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
+#include "profile/frmMYPROFSET.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "picexplorer/frmPICXPLOR.h"
 #include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
 #include "printing/clsPRINTING.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -41,6 +46,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -54,6 +60,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -189,8 +196,12 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(modTEXTLIB::strPRODUCTNAME);
     // The user cannot make the window narrower than this.
     setMinimumSize(300, 200);
-    // Design size 10890 by 6645 twips; the stored placement wins.
-    resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
+    // The design size of 10890 by 6645 twips would cut the standard toolbar off: with nothing
+    // stored the window takes most of the screen, placed whole. The stored placement wins.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(WindowPlacement::FirstMainWindow(screen->availableGeometry()));
+    else
+        resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
 
     BuildMenus();
     BuildBands();
@@ -242,6 +253,17 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     FontCombosFill();
     for (QComboBox *c : {cboFONTNAME, cboFONTSIZE, cboSTYLES})
         c->setMaxVisibleItems(20);
+    // The side panel, docked at the left and hidden; it lays itself out once more.
+    ContactsPanel1 = new ContactsPanel(this);
+    ContactsPanel1->setObjectName("ContactsPanel1");
+    auto *panelDock = new QDockWidget(this);
+    panelDock->setObjectName("ContactsPanel1Dock");
+    panelDock->setTitleBarWidget(new QWidget(panelDock));
+    panelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    panelDock->setWidget(ContactsPanel1);
+    addDockWidget(Qt::LeftDockWidgetArea, panelDock);
+    panelDock->hide();
+    ContactsPanel1->SplitterBar();
 
     tmrTABS->start();
     tmrNEWDOCCHK->start();
@@ -263,6 +285,17 @@ QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
 {
     QMdiSubWindow *sub = mdiCLIENT->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own menu keeps its items but gives up their keys: Ctrl+W belongs to
+    // File > Close and Ctrl+F4 to Sentence Case, and a key owned twice does nothing.
+    for (QAction *a : sub->actions())
+        a->setShortcuts({});
+    // Restored, a document takes its window's own size rather than the few pixels of a window
+    // never shown normal, and lies whole inside the document area.
+    sub->resize(form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint());
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            sub->setGeometry(WindowPlacement::DocumentNormal(mdiCLIENT->viewport()->rect(), sub->geometry()));
+    });
     sub->showMaximized();
     mdiCLIENT->setActiveSubWindow(sub);
     return sub;
@@ -397,15 +430,8 @@ void mdiPRGMAIN::MenuShortcutCaptionsSet()
 
 void mdiPRGMAIN::ICONMENU()
 {
-    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
-        QAction *a = Item(QString::fromLatin1(r.name));
-        const int index = MenuTable::IconIndex(QString::fromLatin1(r.key));
-        if (!a || index < 0)
-            continue;
-        a->setProperty("PictureIndex", index);
-        a->setIcon(KeyedToolBar::ThemeIcon(MenuTable::ThemeIconName(QString::fromLatin1(r.key))));
-        a->setIconVisibleInMenu(true);
-    }
+    for (const MenuTable::IconRow &r : MenuTable::IconRows())
+        MenuTable::PictureAttach(Item(QString::fromLatin1(r.name)), QString::fromLatin1(r.key));
     m_iconsAttached = true;
 }
 
@@ -719,6 +745,17 @@ bool mdiPRGMAIN::eventFilter(QObject *watched, QEvent *event)
             // The strip's own press handling is replaced: a left click selects, the other
             // buttons leave the selection; BeforeClick and Click follow either way.
             int cancel = 0;
+            // The tab menu acts on the active document: a right click on another tab brings
+            // that one forward first, as a left click would, so the menu is the clicked tab's.
+            if (button == 2 && index != tabDOCUMENTS->currentIndex() && !blnDOCOPERATION) {
+                bytTABCLICK = 1;
+                tabDOCUMENTS_BeforeClick(cancel);
+                m_tabSelecting = true;
+                tabDOCUMENTS->setCurrentIndex(index);
+                m_tabSelecting = false;
+                tabDOCUMENTS_Click();
+                bytTABCLICK = 2;
+            }
             tabDOCUMENTS_BeforeClick(cancel);
             if (button == 1) {
                 m_tabSelecting = true;
@@ -952,7 +989,9 @@ void mdiPRGMAIN::closeEvent(QCloseEvent *e)
         }
     }
     for (QWidget *form : forms)
-        if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentWindowUnload(form);
+        else if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
             delete sub;
 
     PopMenuRelease();
@@ -1064,8 +1103,10 @@ void mdiPRGMAIN::stbSTATUSMDI_RightClick(int Button, int, int, int)
 
 void mdiPRGMAIN::tmrNEWDOCCHK_Timer()
 {
-    // A tick while the previous check still waits for its answer does nothing.
-    if (m_newDocCheckBusy)
+    // A tick while the previous check still waits for its answer does nothing; nor does one
+    // inside a wait for a page component or under another modal window, where its question
+    // would run a second modal loop inside the first.
+    if (m_newDocCheckBusy || platform::syncWaitInProgress() || QApplication::activeModalWidget())
         return;
     m_newDocCheckBusy = true;
     if (QWidget *form = ActiveForm())
@@ -1245,11 +1286,6 @@ void mdiPRGMAIN::FCNCLOSEALLOTHERS()
 {
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentCloseAllOthers();
-}
-
-void mdiPRGMAIN::HELPINDEX()
-{
-    // Comes with the Help menu commands.
 }
 
 // --- Toolbars ---------------------------------------------------------------------------
@@ -1863,67 +1899,67 @@ void mdiPRGMAIN::mnuINSERTHYPERLINK_Click()
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFORMPOST_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFORMPOST");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFORMGET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFORMGET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSBUTTON_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSBUTTON");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSBUTTONRESET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSBUTTONRESET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSTEXTBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSTEXTBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSHIDDEN_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSHIDDEN");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSPWD_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSPWD");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSMULTI_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSMULTI");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSLISTBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSLISTBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSLISTDD_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSLISTDD");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFIELDSET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFIELDSET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSCHKBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSCHKBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSOPTBTN_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSOPTBTN");
 }
 
 void mdiPRGMAIN::mnuINSERTFONTCHARS_Click()
@@ -1933,27 +1969,27 @@ void mdiPRGMAIN::mnuINSERTFONTCHARS_Click()
 
 void mdiPRGMAIN::mnuINSERTHLINE1PX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::HorizontalLine(true);
 }
 
 void mdiPRGMAIN::mnuINSERTHLINE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::HorizontalLine(false);
 }
 
 void mdiPRGMAIN::mnuINSERTMARQUEE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::MarqueeShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTDATE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::DateShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTTIME_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::TimeShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTLINEBREAKCA_Click()
@@ -1982,77 +2018,92 @@ void mdiPRGMAIN::mnuINSERTLINEBREAK_Click()
 
 void mdiPRGMAIN::mnuINSERTHOMEADDRESS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileAddressHome();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEPHONE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfilePhoneHome();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEFAX_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFaxHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKADDRESS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileAddressWork();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKPHONE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfilePhoneWork();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKFAX_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFaxWork();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEEMAIL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileEmailHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKEMAIL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileEmailWork();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEWEB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileWebsiteHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKWEB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileWebsiteWork();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEFULLNAME_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFullName();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEDOB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileDateOfBirth();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEJOBTITLE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileJobTitle();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEMOBILE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileMobile();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILENOTES_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileNotes();
 }
 
 void mdiPRGMAIN::mnuINSERTFILES_Click()
@@ -2176,7 +2227,7 @@ void mdiPRGMAIN::mnuARRANGESNAP_Click()
 
 void mdiPRGMAIN::mnuARRANGESETTINGS_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    InsertMenu::SnapSettingsShow(this);
 }
 
 void mdiPRGMAIN::mnuFORMATFONTSSUB_Click(int Index)
@@ -2364,7 +2415,7 @@ void mdiPRGMAIN::mnuTOOLSPAGECLEAN_Click()
 
 void mdiPRGMAIN::mnuINSERTHTMLCOLORCODE_Click()
 {
-    // Comes with the Tools menu commands.
+    InsertMenu::ColourManagerOpen(this);
 }
 
 void mdiPRGMAIN::mnuTOOLSWORDCNT_Click()
@@ -2376,18 +2427,10 @@ void mdiPRGMAIN::mnuTOOLSWORDCNT_Click()
 
 void mdiPRGMAIN::mnuINSERTCALC_Click()
 {
-    // Comes with the Tools menu commands.
+    InsertMenu::CalculatorShow(this);
 }
 
-void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click()
-{
-    // Comes with the Tools menu commands.
-}
-
-void mdiPRGMAIN::mnuTOOLSPREFERENCES_Click()
-{
-    // Comes with the Tools menu commands.
-}
+void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click() { Form<frmMYPROFSET>()->ShowOwned(); }
 
 void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
 {
@@ -2466,31 +2509,6 @@ void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()
     if (svc::clsDOCEDIT)
         svc::clsDOCEDIT->ShowBorders();
     SettingSave("SHOWBORDERS", ItemChecked("mnuTABLEVIEWBORDERS"));
-}
-
-void mdiPRGMAIN::mnuHELPCONTENTS_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPZAVSOFTWAREONLINE_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPEMAILSUPPORT_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPABOUT_Click()
-{
-    // Comes with the Help menu commands.
 }
 
 void mdiPRGMAIN::mnuWINDOWNEW_Click()

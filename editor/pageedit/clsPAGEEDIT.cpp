@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -220,14 +221,18 @@ void clsPAGEEDIT::EditSelectNone()
 
 namespace {
 
-// Selects the entry of that exact text; a text the box does not list leaves it as it is.
-void comboShow(QComboBox *box, const QString &text)
+// Selects the entry of that text, letter case aside; false when the box does not list it (the
+// box then stays as it is).
+bool comboShow(QComboBox *box, const QString &text)
 {
-    if (!box || box->currentText() == text)
-        return;
-    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!box)
+        return false;
+    if (box->currentText() == text)
+        return true;
+    const int i = box->findText(text, Qt::MatchFixedString);
     if (i >= 0)
         box->setCurrentIndex(i);
+    return i >= 0;
 }
 
 QString sizeEntry(const QString &size)
@@ -256,8 +261,10 @@ void clsPAGEEDIT::FontSizeDocTypeSetup()
     step([&] { name = e->ExecCommand(platform::DECMD_GETFONTNAME, platform::OLECMDEXECOPT_DODEFAULT); });
     if (name.isValid() && !name.isNull()) {
         const QString n = name.toString();
-        if (n != m->cboFONTNAME->currentText())
-            comboShow(m->cboFONTNAME, n == QLatin1String("Helvetica") ? QStringLiteral("Arial") : n);
+        const QString shown = n == QLatin1String("Helvetica") ? QStringLiteral("Arial") : n;
+        // A face this system lacks shows as the family that stands in for it on the page.
+        if (!n.isEmpty() && n != m->cboFONTNAME->currentText() && !comboShow(m->cboFONTNAME, shown))
+            comboShow(m->cboFONTNAME, QFontInfo(QFont(shown)).family());
     }
     comboShow(m->cboFONTSIZE, sizeEntry(size.isValid() && !size.isNull() ? size.toString() : QString()));
     blnFONTCOMBOSET = wasSetting;
@@ -524,9 +531,3 @@ QString clsPAGEEDIT::TextConvertPropercase(const QString &strtext)
     return stored;
 }
 
-// --- Profile -----------------------------------------------------------------------------------
-
-void clsPAGEEDIT::ProfileUpdateMenu()
-{
-    // The Insert > My Profile items come with the main window's menus.
-}

@@ -114,6 +114,35 @@ public:
     static QString TextConvertPropercase(const QString &strtext);
 
     // --- Profile
+    // Defined in editor/profile/clsPAGEEDIT_profile.cpp.
+    // The Insert > My Profile items: each puts its detail, or its joined address or name, in
+    // at the caret of the active document; an empty detail puts nothing in.
+    void ProfileAddressHome();
+    void ProfileAddressWork();
+    void ProfileFullName();
+    void ProfileDateOfBirth();
+    void ProfileJobTitle();
+    void ProfileMobile();
+    void ProfileNotes();
+    void ProfilePhoneHome();
+    void ProfileFaxHome();
+    void ProfilePhoneWork();
+    void ProfileFaxWork();
+    void ProfileEmailHome();
+    void ProfileEmailWork();
+    void ProfileWebsiteHome();
+    void ProfileWebsiteWork();
+    // The profile folder, ending in "/": the stored "Profile Location" while it holds a profile
+    // file in a folder of the user's own, else the program folder, which is then stored.
+    QString ProfileLocation();
+    // Fills a drop-down list with the country names, in alphabetical order.
+    void CountriesComboAdd(QComboBox *ComboName);
+    // A web address with "http://" in front unless it starts with "http://", "https://" or
+    // "ftp://" (any case); "" stays "".
+    static QString HTMLAddressUpdateCheck(const QString &WebString);
     // Enables the Insert > My Profile items from the profile's details.
     virtual void ProfileUpdateMenu();
+    // The page views' proportional font, as the Preferences dialog offers it; "" when unset.
+    QString FontIELoad();
+    void FontIESave(const QString &NewFontName);
 };

@@ -33,6 +33,13 @@ constexpr long PrintFailedMessage = 53;
 constexpr long FileNameRefusedMessage = 42;
 // A picture too large for the memory a filter needs; the picture is left as it was.
 constexpr long PictureTooLargeMessage = 43;
+// The message that refuses to save a document onto the file of another open document; its
+// detail line is that file.
+constexpr long FileOpenElsewhereMessage = 44;
+// Open Link refusals; the detail line is the link.
+constexpr long LinkNoSiteRootMessage = 60;
+constexpr long LinkProgramMessage = 61;
+constexpr long LinkNoFolderMessage = 62;
 // Tables: more rows or columns than one insertion makes (detail: the counts typed), and a
 // table Table Properties can no longer change.
 constexpr long TableCountMessage = 75;

@@ -44,6 +44,8 @@ frmHELPDLOG::frmHELPDLOG(QWidget *parent) : QDialog(parent)
     webWINDOW = new platform::WebBrowser(this);
     webWINDOW->setObjectName("webWINDOW");
     webWINDOW->move(0, px(450));
+    // Help pages reach the whole help folder, wherever in it they lie.
+    webWINDOW->setLocalFolders({ProgramFolder::Join(ProgramFolder::path(), "help")});
 
     connect(btnHOME, &QPushButton::clicked, this, &frmHELPDLOG::btnHOME_Click);
     connect(btnCLOSE, &QPushButton::clicked, this, &frmHELPDLOG::close);

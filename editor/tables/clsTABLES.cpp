@@ -1,7 +1,9 @@
 #include "clsTABLES.h"
 
 #include "TableMarkup.h"
+#include "frmTBLPROPS.h"
 
+#include "mainwindow/frmSTORE.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
@@ -9,6 +11,8 @@
 #include <QVariant>
 
 using namespace platform;
+
+clsTABLES::clsTABLES() { frmSTORE::TablePropertiesShow = [](QWidget *owner) { frmTBLPROPS::ShowModal(owner); }; }
 
 DHTMLEditInterface *clsTABLES::NewestPageEditor()
 {

@@ -14,6 +14,8 @@ class DHTMLEditInterface;
 class clsTABLES
 {
 public:
+    // Hands the table context menu its Table Properties command.
+    clsTABLES();
     virtual ~clsTABLES() = default;
 
     // Every empty table cell of the active page gets a non-breaking space, in place and as one

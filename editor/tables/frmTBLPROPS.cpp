@@ -178,17 +178,19 @@ void frmTBLPROPS::Load()
 {
     LoadCommon({rowBACK, rowBORDER, rowHIGHLIGHT, rowSHADOW});
     chkBACKGROUNDPICTURE_Click();
-    // The table the double click or the context menu came from, when the event still has it.
+    // The table the double click or the context menu came from, else the table selected.
     QWidget *form = clsDOCEDIT::ActiveForm();
     DHTMLEditInterface *e = clsDOCEDIT::PageEditor();
     QString html = strTABLESELECTED;
+    auto isTable = [](const DomObject &o) {
+        QString tag;
+        return !o.isNull() && step([&] { tag = o.tagName(); }) && tag == QLatin1String("TABLE");
+    };
     DomObject element;
-    QString tag;
-    if (e && step([&] {
-            element = e->DOM().parentWindow().event().srcElement();
-            tag = element.tagName();
-        })
-        && tag == QLatin1String("TABLE")) {
+    if (e && !(step([&] { element = e->DOM().parentWindow().event().srcElement(); }) && isTable(element)))
+        if (!(step([&] { element = e->DOM().selection().createRange().item(0); }) && isTable(element)))
+            element = DomObject();
+    if (!element.isNull()) {
         m_table = element;
         m_form = form;
         step([&] { html = element.outerHTML(); });

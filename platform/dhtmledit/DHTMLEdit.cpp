@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -211,6 +212,10 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
 
 DHTMLEdit::~DHTMLEdit()
 {
+    // No key or page report reaches an editor that is going.
+    qApp->removeEventFilter(this);
+    m_page->disconnect(this);
+    m_host->disconnect(this);
     delete m_page;
 }
 
@@ -243,6 +248,8 @@ void DHTMLEdit::onLoadFinished(bool ok)
             return;
         self->m_loading = false;
         self->m_ready = true;
+        // The new page counts its keys afresh.
+        self->m_keysSent = self->m_keysArrived = 0;
         if (stale) {
             self->applyAids();
             try {
@@ -328,6 +335,7 @@ QString DHTMLEdit::DocumentHTML()
 {
     // The page's text comes back as it is, without the JSON wrapping of other calls: it is
     // the largest answer there is.
+    settleKeys();
     if (!waitReady())
         throw ComponentError("the page is not ready");
     auto answer = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
@@ -468,6 +476,8 @@ QJsonValue DHTMLEdit::bridgeFunction(const QString &name, const QJsonArray &args
 
 QJsonValue DHTMLEdit::runBridge(const QJsonObject &request)
 {
+    // What was typed before the call reaches the page before it.
+    settleKeys();
     if (!waitReady())
         throw ComponentError("the page is not ready");
     struct Answer {
@@ -570,7 +580,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
         return QVariant::fromValue(DomObject(this, DomObject::Event, kEventId, m_generation));
     if (target.kind() == DomObject::Window && m == "focus")
         m_view->setFocus();
-    if (target.kind() == DomObject::ControlRange)
+    // Of a control range only its element is there.
+    if (target.kind() == DomObject::ControlRange && (m != "item" || put))
         throw ComponentError("not available on a control range");
 
     QJsonArray a;
@@ -659,15 +670,15 @@ QVariant DHTMLEdit::ExecCommand(int command, int option, const QVariant &value)
         result = toVariant(v);
         if (command == DECMD_GETFONTSIZE && result.isValid())
             result = result.toInt();
-        // A question about the selection changes nothing to report: the display-changed
-        // handler asks these itself and would otherwise be raised again and again.
-        if (command == DECMD_GETBACKCOLOR || command == DECMD_GETBLOCKFMT || command == DECMD_GETFONTNAME
-            || command == DECMD_GETFONTSIZE || command == DECMD_GETFORECOLOR)
-            return result;
         break;
     }
     }
-    scheduleDisplayChanged();
+    // A question about the selection changes nothing on show: reporting it would call the
+    // display handlers, which ask again, without end.
+    static const QSet<int> questions = {DECMD_GETBACKCOLOR, DECMD_GETBLOCKFMT, DECMD_GETBLOCKFMTNAMES,
+                                        DECMD_GETFONTNAME, DECMD_GETFONTSIZE, DECMD_GETFORECOLOR};
+    if (!questions.contains(command))
+        scheduleDisplayChanged();
     return result;
 }
 
@@ -820,11 +831,15 @@ void DHTMLEdit::flushEvents()
         }
         return;
     }
+    // A handler may close the window and so destroy this editor.
+    QPointer<DHTMLEdit> self(this);
     m_delivering = true;
     while (!m_queue.isEmpty()) {
         const Pending p = m_queue.dequeue();
         m_event = p.snap;
         emitEvent(p.type);
+        if (!self)
+            return;
         if (p.type == EvKeyDown || p.type == EvKeyPress || p.type == EvKeyUp)
             m_keyResult = m_event.keyCode;
     }
@@ -887,7 +902,7 @@ bool DHTMLEdit::filterKey(QObject *target, QKeyEvent *e)
     // The handlers call the page, which needs a local event loop; run inside the key's own
     // delivery, that loop makes the engine lose keys. So every key is held back here and
     // handed to the page, as it was or rewritten, once its handlers have run.
-    m_keys.push_back({QPointer<QObject>(target), std::unique_ptr<QKeyEvent>(e->clone())});
+    m_keys.push_back({QPointer<QObject>(target), std::unique_ptr<QKeyEvent>(e->clone()), m_generation});
     scheduleKeys();
     return true;
 }
@@ -913,26 +928,75 @@ void DHTMLEdit::processKeys()
         QTimer::singleShot(5, this, [this] { processKeys(); });
         return;
     }
+    QPointer<DHTMLEdit> self(this);
     m_keyBusy = true;
     while (!m_keys.empty()) {
         HeldKey k = std::move(m_keys.front());
         m_keys.pop_front();
-        QObject *target = k.target ? k.target.data() : m_view->focusProxy();
-        if (target)
-            handleKey(target, k.event.get());
+        // A key typed into a page that has since been replaced belongs to no page now.
+        if (k.generation != m_generation)
+            continue;
+        handleKey(k.target, k.event.get());
+        if (!self)
+            return;
     }
     m_keyBusy = false;
 }
 
-void DHTMLEdit::sendKey(QObject *target, QKeyEvent *e)
+void DHTMLEdit::settleKeys()
 {
+    if (m_keyBusy || m_delivering || m_inCall > 0)
+        return;
+    if (!m_keys.empty())
+        processKeys();
+    if (m_keysArrived >= m_keysSent || !m_ready || m_loading)
+        return;
+    // The engine hands keys and calls to the page on separate ways, so a call can overtake a
+    // key sent before it; the page counts the keys it takes.
+    QPointer<DHTMLEdit> self(this);
+    const int generation = m_generation;
+    QElapsedTimer clock;
+    clock.start();
+    ++m_inCall;
+    for (bool first = true; clock.elapsed() < 2000; first = false) {
+        if (!first)
+            waitUntil([] { return false; }, 5);   // the page takes its keys meanwhile
+        if (!self || generation != m_generation)
+            break;
+        auto seen = std::make_shared<std::pair<bool, int>>(false, -1);
+        m_page->runJavaScript(QStringLiteral("window.__zav ? __zav.keysSeen : -1"), QWebEngineScript::ApplicationWorld,
+                              [seen](const QVariant &v) { *seen = {true, v.toInt()}; });
+        if (!waitUntil([seen] { return seen->first; }, 2000) || !self || seen->second < 0 || seen->second >= m_keysSent)
+            break;
+    }
+    if (!self)
+        return;
+    --m_inCall;
+    // A key the page never took (it had no focus) is not waited for again.
+    m_keysArrived = m_keysSent;
+}
+
+void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
+{
+    // The handlers that ran before may have replaced the widget the key was typed into (the
+    // engine does so when a page loads); the key goes to its successor on the same page.
+    QObject *to = target ? target.data() : m_view->focusProxy();
+    if (!to)
+        return;
+    if (e->type() == QEvent::KeyPress)
+        ++m_keysSent;
     m_synthesizing = true;
-    QCoreApplication::sendEvent(target, e);
+    QCoreApplication::sendEvent(to, e);
     m_synthesizing = false;
 }
 
-void DHTMLEdit::handleKey(QObject *target, QKeyEvent *e)
+void DHTMLEdit::handleKey(const QPointer<QObject> &target, QKeyEvent *e)
 {
+    // The key's handlers may destroy this editor or load another page into it; then the key
+    // goes nowhere.
+    QPointer<DHTMLEdit> self(this);
+    const int generation = m_generation;
+    auto gone = [&] { return !self || generation != m_generation; };
     Snapshot s;
     s.ctrl = e->modifiers() & Qt::ControlModifier;
     s.alt = e->modifiers() & Qt::AltModifier;
@@ -940,12 +1004,17 @@ void DHTMLEdit::handleKey(QObject *target, QKeyEvent *e)
     s.keyCode = virtualKey(e);
     if (e->type() == QEvent::KeyRelease) {
         const int code = raiseKey(EvKeyUp, s);
+        if (gone())
+            return;
         // the page saw no press of a cancelled or replaced key, so it gets no release either
         if (code != 0 && !m_keysWithheld.remove(e->key()))
             sendKey(target, e);
         return;
     }
-    if (raiseKey(EvKeyDown, s) == 0) {
+    const int down = raiseKey(EvKeyDown, s);
+    if (gone())
+        return;
+    if (down == 0) {
         m_keysWithheld.insert(e->key());
         return;
     }
@@ -954,6 +1023,8 @@ void DHTMLEdit::handleKey(QObject *target, QKeyEvent *e)
         Snapshot p = s;
         p.keyCode = ch;
         const int code = raiseKey(EvKeyPress, p);
+        if (gone())
+            return;
         if (code == 0) {
             m_keysWithheld.insert(e->key());
             return;
@@ -996,6 +1067,8 @@ void DHTMLEdit::handleKey(QObject *target, QKeyEvent *e)
             ExecCommand(command, OLECMDEXECOPT_DONTPROMPTUSER);
         } catch (const ComponentError &) {
         }
+        if (!self)
+            return;
         m_keysWithheld.insert(e->key());
         return;
     }

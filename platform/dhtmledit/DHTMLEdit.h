@@ -102,8 +102,12 @@ private:
     bool filterKey(QObject *target, QKeyEvent *e);
     void scheduleKeys();
     void processKeys();
-    void handleKey(QObject *target, QKeyEvent *e);
-    void sendKey(QObject *target, QKeyEvent *e);
+    // Hands the keys held back so far to the page at once, unless a handler or a call of this
+    // editor runs, and waits (bounded) until the page has taken every key handed on; a read of
+    // the page then sees everything typed before it.
+    void settleKeys();
+    void handleKey(const QPointer<QObject> &target, QKeyEvent *e);
+    void sendKey(const QPointer<QObject> &target, QKeyEvent *e);
     int raiseKey(EventType type, const Snapshot &snap);
     void copySelection();
     void pasteClipboard();
@@ -139,10 +143,13 @@ private:
     struct HeldKey {
         QPointer<QObject> target;
         std::unique_ptr<QKeyEvent> event;
+        int generation;   // the page it was typed into
     };
     std::deque<HeldKey> m_keys;
     bool m_keysScheduled = false;
     bool m_keyBusy = false;
+    int m_keysSent = 0;        // key presses handed to the current page
+    int m_keysArrived = 0;     // of those, the ones the page is known to have taken
     int m_keyResult = 0;
     QSet<int> m_keysWithheld;   // pressed keys the page never saw; their release is dropped too
     QString m_findText;

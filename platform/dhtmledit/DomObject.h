@@ -58,6 +58,8 @@ public:
     // selection
     DomObject createRange() const { return object(call("createRange")); }
     void Clear() const { call("Clear"); }
+    // control range: the selected element (index 0)
+    DomObject item(int index = 0) const { return object(call("item", {index})); }
     // element
     QString tagName() const { return get("tagName").toString(); }
     QString outerHTML() const { return get("outerHTML").toString(); }

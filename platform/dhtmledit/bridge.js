@@ -341,6 +341,9 @@
   ['keydown', 'mousedown', 'paste', 'drop', 'beforeinput'].forEach(function (type) {
     document.addEventListener(type, setEditing, true);
   });
+  // The keys pressed so far: the host reads the page only once every key it handed on is in.
+  Z.keysSeen = 0;
+  document.addEventListener('keydown', function () { Z.keysSeen++; }, true);
   function start() {
     const preset = window.__zavPreset;
     if (preset) {
@@ -1205,8 +1208,14 @@
       else {
         const o = q.h === DOC || q.h === WIN || q.h === SEL ? q.h : handles.get(q.h);
         if (o === undefined) throw new Error('stale handle');
-        if (o && o.control) throw new Error('control range');
-        v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+        if (o && o.control) {
+          // a control range holds one element: item(0) gives it
+          if (String(q.m).toLowerCase() !== 'item' || q.p || Number((q.a || [0])[0] || 0) !== 0 || !o.control.isConnected)
+            throw new Error('control range');
+          v = handle(o.control);
+        } else {
+          v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+        }
       }
       return JSON.stringify({ ok: true, v: unwrap(v) });
     } catch (e) {

@@ -180,6 +180,27 @@ bool isCp1252Name(const QString &n)
     return names.contains(n.toLower());
 }
 
+namespace {
+// The encoding a declared charset is read in; "" for none the decoder knows by that name.
+QString readEncoding(const QString &declared)
+{
+    if (declared.isEmpty())
+        return QString();
+    if (isCp1252Name(declared))
+        return QStringLiteral("windows-1252");
+    if (declared.compare("utf-8", Qt::CaseInsensitive) == 0 || declared.compare("utf8", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("UTF-8");
+    if (QStringDecoder(declared.toLatin1().constData()).isValid())
+        return declared.toLower();
+    return QString();
+}
+}
+
+QString declaredEncoding(const QString &text)
+{
+    return readEncoding(metaCharset(text.left(4096).toLatin1()));
+}
+
 QString decodePage(const QByteArray &bytes, QString *encodingName)
 {
     auto done = [&](const QString &name, const QString &text) {
@@ -195,18 +216,15 @@ QString decodePage(const QByteArray &bytes, QString *encodingName)
         const QString text = d.decode(bytes.mid(2));
         return done(le ? "UTF-16LE" : "UTF-16BE", text);
     }
-    const QString declared = metaCharset(bytes);
-    if (isCp1252Name(declared))
+    const QString declared = readEncoding(metaCharset(bytes));
+    if (declared == QLatin1String("windows-1252"))
         return done("windows-1252", fromCp1252(bytes));
-    if (!declared.isEmpty() && declared.compare("utf-8", Qt::CaseInsensitive) != 0
-        && declared.compare("utf8", Qt::CaseInsensitive) != 0) {
+    if (!declared.isEmpty() && declared != QLatin1String("UTF-8")) {
         // Any other charset the system's converters know (windows-1251, koi8-r, shift_jis ...).
         QStringDecoder d(declared.toLatin1().constData(), QStringDecoder::Flag::Stateless);
-        if (d.isValid()) {
-            const QString text = d.decode(bytes);
-            if (!d.hasError())
-                return done(declared.toLower(), text);
-        }
+        const QString text = d.decode(bytes);
+        if (!d.hasError())
+            return done(declared, text);
     }
     if (isUtf8(bytes))
         return done("UTF-8", QString::fromUtf8(bytes));

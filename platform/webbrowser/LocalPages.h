@@ -27,6 +27,10 @@ bool isCp1252Name(const QString &name);
 // Decodes page bytes: a BOM first, then a META charset the decoder knows, then UTF-8 when the
 // bytes are valid UTF-8, else Windows-1252. encodingName (optional) receives the name used.
 QString decodePage(const QByteArray &bytes, QString *encodingName = nullptr);
+// The encoding decodePage reads a page in by the META charset its text declares: "UTF-8",
+// "windows-1252" for the labels read as such, or a charset the decoder knows, lower case;
+// "" when the text declares none of these, so that its bytes decide.
+QString declaredEncoding(const QString &text);
 // Encodes text back into the named encoding (as given by decodePage); a BOM is kept when the
 // source had one (bomOf).
 QByteArray encodePage(const QString &text, const QString &encodingName);

@@ -2,6 +2,7 @@
 #include "LocalPages.h"
 #include "SyncWait.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -48,18 +49,53 @@ bool hasScheme(const QString &text)
 
 }
 
-// A local page may not reach remote addresses, except by the user following a link.
+// A local page may not reach remote addresses, except by the user following a link, nor
+// read local files outside its own folder tree. A navigation of the whole page replaces the
+// page and so reads nothing into it.
 class WebBrowser::Interceptor : public QWebEngineUrlRequestInterceptor
 {
 public:
+    explicit Interceptor(const WebBrowser *browser) : m_browser(browser) {}
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
         if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
             return;
         if (isLocal(info.firstPartyUrl()) && isRemote(info.requestUrl()))
             info.block(true);
+        else if (isLocal(info.requestUrl()) && !m_browser->mayRead(localpages::pathOf(info.requestUrl())))
+            info.block(true);
     }
+
+private:
+    const WebBrowser *m_browser;
 };
+
+namespace {
+// The path with "." and ".." resolved and, where it exists, its links followed.
+QString realPath(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
+}
+
+bool inside(const QString &path, const QString &folder)
+{
+    const QString f = realPath(folder);
+    return !f.isEmpty() && (path == f || path.startsWith(f.endsWith('/') ? f : f + '/'));
+}
+}
+
+bool WebBrowser::mayRead(const QString &path) const
+{
+    const QString wanted = realPath(path);
+    const QString page = localpages::pathOf(this->page()->url());
+    if (!page.isEmpty() && inside(wanted, QFileInfo(page).absolutePath()))
+        return true;
+    for (const QString &folder : m_folders)
+        if (inside(wanted, folder))
+            return true;
+    return false;
+}
 
 QWebEngineProfile *WebBrowser::sharedProfile()
 {
@@ -72,7 +108,7 @@ QWebEngineProfile *WebBrowser::sharedProfile()
 }
 
 WebBrowser::WebBrowser(QWidget *parent)
-    : QWidget(parent), m_interceptor(std::make_unique<Interceptor>())
+    : QWidget(parent), m_interceptor(std::make_unique<Interceptor>(this))
 {
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -94,9 +130,12 @@ WebBrowser::WebBrowser(QWidget *parent)
 
 WebBrowser::~WebBrowser()
 {
-    // The page refers to the interceptor; it goes first.
-    if (m_view)
+    // The page refers to the interceptor; it goes first, and what it reports as it stops
+    // reaches no host.
+    if (m_view) {
+        m_view->page()->disconnect(this);
         delete m_view->page();
+    }
 }
 
 QWebEnginePage *WebBrowser::page() const

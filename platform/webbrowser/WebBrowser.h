@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -53,6 +54,12 @@ public:
     QString Tag() const { return m_tag; }
     void setTag(const QString &t) { m_tag = t; }
 
+    // A local page reads local files of its own folder tree only; these folders (and what
+    // lies below them) are open to it as well.
+    void setLocalFolders(const QStringList &folders) { m_folders = folders; }
+    // Whether the page now shown may read the local file at path.
+    bool mayRead(const QString &path) const;
+
     // True while a navigation is under way.
     bool isLoading() const { return m_loading; }
     // Waits (bounded, no user input) until no navigation is under way.
@@ -80,6 +87,7 @@ private:
     std::unique_ptr<Interceptor> m_interceptor;
     std::unique_ptr<QPrinter> m_printer;   // the browser's own page setup, used by 6 and 7
     QString m_tag;
+    QStringList m_folders;
     QString m_title;
     bool m_loading = false;
     int m_loadSerial = 0;

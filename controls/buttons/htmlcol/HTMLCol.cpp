@@ -4,6 +4,7 @@
 #include "SourceTextBox.h"
 #include "platform/activex/ControlEvents.h"
 #include "platform/activex/ControlFactory.h"
+#include "platform/shell/SystemColors.h"
 #include "platform/shell/Twips.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -37,26 +38,15 @@ constexpr int WindowBackground = int(0x80000005u);
 // 0x00BBGGRR to 0xRRGGBB.
 int rgbOf(quint32 ole) { return int(((ole & 0xFF) << 16) | (ole & 0xFF00) | ((ole >> 16) & 0xFF)); }
 
-// An OLE colour as a plain colour: 0x800000nn names the system colour nn.
-QColor translateColour(int ole)
+// The box's background in an OLE colour; one that names no colour leaves it as it was.
+void backgroundSet(QWidget *box, int ole)
 {
-    const quint32 c = quint32(ole);
-    if (!(c & 0x80000000u))
-        return QColor::fromRgb(QRgb(rgbOf(c)));
-    const QPalette pal = QApplication::palette();
-    switch (c & 0xFF) {
-    case 5: return pal.color(QPalette::Base);
-    case 8: return pal.color(QPalette::Text);
-    case 0x0D: return pal.color(QPalette::Highlight);
-    case 0x0E: return pal.color(QPalette::HighlightedText);
-    case 0x0F: return pal.color(QPalette::Button);
-    case 0x10: return pal.color(QPalette::Dark);
-    case 0x12: return pal.color(QPalette::ButtonText);
-    case 0x14: return pal.color(QPalette::Light);
-    case 0x15: return pal.color(QPalette::Shadow);
-    case 0x16: return pal.color(QPalette::Midlight);
-    default: return pal.color(QPalette::Window);
-    }
+    const QColor c = platform::oleColor(quint32(ole));
+    if (!c.isValid())
+        return;
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, c);
+    box->setPalette(pal);
 }
 
 QHash<int, QPointer<QPlainTextEdit>> &handles()
@@ -130,9 +120,7 @@ int HTMLCol::BackColor() const { return m_backColor; }
 void HTMLCol::setBackColor(int colour)
 {
     m_backColor = colour;
-    QPalette pal = rtbTEXTBOX->palette();
-    pal.setColor(QPalette::Base, translateColour(colour));
-    rtbTEXTBOX->setPalette(pal);
+    backgroundSet(rtbTEXTBOX, colour);
     emit PropertyChanged(QStringLiteral("BackColor"));
 }
 
@@ -723,9 +711,7 @@ void HTMLCol::ReadProperties(const platform::PropertyBag &bag)
     rtbTEXTBOX->setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
     rtbTEXTBOX->setFont(bag.ReadProperty(QStringLiteral("Font"), ambient).value<QFont>());
     m_backColor = bag.ReadProperty(QStringLiteral("BackColor"), WindowBackground).toInt();
-    QPalette pal = rtbTEXTBOX->palette();
-    pal.setColor(QPalette::Base, translateColour(m_backColor));
-    rtbTEXTBOX->setPalette(pal);
+    backgroundSet(rtbTEXTBOX, m_backColor);
     rtbTEXTBOX->setReadOnly(bag.ReadProperty(QStringLiteral("Locked"), false).toBool());
     loadContent(bag.ReadProperty(QStringLiteral("Text"), QString()).toString(), nullptr);
     // A stored rich text replaces the plain one; none stored leaves the plain text standing.

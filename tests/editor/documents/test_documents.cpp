@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -396,4 +398,101 @@ TEST_F(Docs, ANewDocumentTakesTheActiveWindowsStateAndTheTabBandSetting)
             EXPECT_EQ(tabsItem->isChecked(), !c.checked) << "a text document leaves the item alone";
     }
     svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "", "True");
+}
+
+// A closing that a later document cancels, at exit or in Close All, leaves every document
+// that is still open with its tab.
+TEST_F(Docs, ACancelledClosingLeavesEveryOpenDocumentItsTab)
+{
+    const struct {
+        const char *how;
+        std::function<void()> close;
+        int left;
+    } ways[] = {
+        {"exit", [] { Form<mdiPRGMAIN>()->close(); }, 3},
+        {"Close All", [] { svc::clsDOCUMENTS->DocumentCloseAll(); }, 2},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        for (const char *name : {"a.txt", "b.txt", "c.txt"}) {
+            svc::clsDOCUMENTS->DocumentOpenType(file(name, "text\n"));
+            type("edit");
+        }
+        // The first one asked answers No, the second Cancel.
+        status->answers = {clsSTATUS::vbNo, clsSTATUS::vbCancel};
+        way.close();
+        EXPECT_EQ(status->questions.size(), 2);
+        const QList<QWidget *> open = Form<mdiPRGMAIN>()->DocumentWindows();
+        EXPECT_EQ(open.size(), way.left);
+        EXPECT_EQ(tabs()->count(), open.size());
+        for (QWidget *w : open)
+            EXPECT_GE(DocumentTabs::Find(tabs(), w->windowTitle()), 0) << w->windowTitle().toStdString();
+        EXPECT_TRUE(Form<mdiPRGMAIN>()->isVisible());
+        status->questions.clear();
+        status->answers = {clsSTATUS::vbNo, clsSTATUS::vbNo, clsSTATUS::vbNo};
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentCloseAll());
+        status->questions.clear();
+    }
+}
+
+// Save As onto the file of another open document is refused: no two windows share a caption,
+// and neither document nor file changes.
+TEST_F(Docs, SaveAsOntoAnotherOpenDocumentsFileIsRefused)
+{
+    const QString other = file("other.txt", "the other file\n");
+    svc::clsDOCUMENTS->DocumentOpenType(other);
+    QWidget *otherWindow = active();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    const QString untitled = active()->Caption();
+    type("mine");
+    // An existing file is chosen as after Yes to the dialog's own question whether to replace it.
+    auto replace = [](const QString &path) {
+        return [path](QWidget *w) {
+            if (auto *d = qobject_cast<QFileDialog *>(w))
+                d->setOption(QFileDialog::DontConfirmOverwrite);
+            chooseFile(path)(w);
+        };
+    };
+    ModalAnswerer answer({replace(other)});
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentSaveShow());
+    EXPECT_EQ(answer.answered(), 1);
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageFileOpen);
+    EXPECT_EQ(status->messages[0].second, other);
+    EXPECT_EQ(active()->Caption(), untitled);
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(testenv::readFile(other), QByteArray("the other file\n"));
+    EXPECT_EQ(otherWindow->windowTitle(), other);
+    EXPECT_EQ(tabs()->count(), 2);
+    EXPECT_GE(DocumentTabs::Find(tabs(), untitled), 0);
+    EXPECT_GE(DocumentTabs::Find(tabs(), other), 0);
+    // Its own file is no other document's: saving onto it again works.
+    const QString mine = dir + "/mine.txt";
+    ModalAnswerer again({chooseFile(mine), replace(mine)});
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveShow());
+    type(" more");
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveShow());
+    EXPECT_EQ(testenv::readFile(mine), QByteArray("mine more\r\n"));
+}
+
+// A save that fails, for root too: the chosen path's folder is a file. The document stays
+// modified under its name, and its file on disk stays as it was.
+TEST_F(Docs, ASaveThatCannotBeWrittenIsReportedAndLosesNothingEvenForRoot)
+{
+    const QString p = file("kept.txt", "old text\n");
+    svc::clsDOCUMENTS->DocumentOpenType(p);
+    type("new line\n");
+    const QString target = p + "/inside.txt";
+    ModalAnswerer answer({chooseFile(target)});
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentSaveShow());
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageSaveFailed);
+    EXPECT_EQ(status->messages[0].second, target);
+    EXPECT_EQ(testenv::readFile(p), QByteArray("old text\n"));
+    EXPECT_TRUE(QFileInfo(p).isFile());
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(active()->Caption(), p);
+    EXPECT_EQ(panel4(), "Modified");
+    EXPECT_EQ(active()->DocumentText(), "old text\nnew line\n");
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().count(), 0) << "a failed save adds nothing";
 }

@@ -242,6 +242,23 @@ TEST_F(TextWindow, ARightClickShowsOnlyTheProgramsTextMenuAndFocusesTheBox)
             EXPECT_FALSE(top->isVisible()) << "another menu popped up";
     EXPECT_EQ(w.focusWidget(), box);
     menu->hide();
+
+    // Its items take the Edit menu's states as they stand, not those a page window left.
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    frmSTORE *store = Form<frmSTORE>();
+    for (bool on : {false, true}) {
+        for (const char *name : {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITPASTE", "mnuEDITSELECTALL", "mnuEDITFIND"})
+            m->Item(name)->setEnabled(on);
+        for (QAction *a : {store->mnuEDITCUT, store->mnuEDITCOPY, store->mnuEDITPASTE, store->mnuEDITSELECTALL,
+                           store->mnuEDITFIND})
+            a->setEnabled(!on);
+        QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 8));
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+        for (QAction *a : {store->mnuEDITCUT, store->mnuEDITCOPY, store->mnuEDITPASTE, store->mnuEDITSELECTALL,
+                           store->mnuEDITFIND})
+            EXPECT_EQ(a->isEnabled(), on) << a->objectName().toStdString();
+        menu->hide();
+    }
 }
 
 TEST_F(TextWindow, ChangesWhileSpellingOnlyUpdateTheFileSize)

@@ -7,8 +7,10 @@
 #include "documents/RecentFiles.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/MenuTable.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "startup/clsREGISTRY.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -333,4 +336,33 @@ TEST_F(MainWindowTest, Screenshot)
     // Put the bars back as a first start has them.
     main->Item("mnuVIEWTBARFORMAT")->trigger();
     main->Item("mnuVIEWSTATUSBAR")->trigger();
+}
+
+// The file check's question is a modal window: no tick asks it inside a wait for a page
+// component or above another modal window, where it would run inside that one's loop.
+TEST_F(MainWindowTest, TheFileCheckSkipsItsTickDuringAPageCallOrADialog)
+{
+    FakeDocument *doc = open("TXT", "/tmp/four.txt");
+    main->tmrNEWDOCCHK->stop();
+    auto tick = [&] { QMetaObject::invokeMethod(main, "tmrNEWDOCCHK_Timer"); };
+    const int before = doc->fileChecks;
+    bool ticked = false;
+    int during = -1;
+    QTimer::singleShot(0, main, [&] {
+        tick();
+        during = doc->fileChecks;
+        ticked = true;
+    });
+    ASSERT_TRUE(platform::waitUntil([&] { return ticked; }, 10000));
+    EXPECT_EQ(during, before) << "inside a wait";
+    {
+        QDialog dialog(main);
+        dialog.setModal(true);
+        dialog.show();
+        tick();
+        EXPECT_EQ(doc->fileChecks, before) << "above a modal window";
+    }
+    tick();
+    EXPECT_EQ(doc->fileChecks, before + 1);
+    main->tmrNEWDOCCHK->start();
 }

@@ -9,12 +9,14 @@
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/KeyedToolBar.h"
+#include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "spinner/UpDown.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 #include "tables/frmTBLCOLROW.h"
@@ -31,6 +33,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -244,6 +247,46 @@ TEST_F(TablesOnThePage, TablePropertiesKeepsWhatItDoesNotKnow)
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
     item("mnuEDITUNDO");
     EXPECT_TRUE(QTest::qWaitFor([&] { return body() == QString(before).replace("<TD>a</TD>", "<TD>A2</TD>"); }, 10000))
+        << body().toStdString();
+}
+
+// A table that left the page while the dialog was open is not written to: a message says so.
+TEST_F(TablesOnThePage, TablePropertiesOnATableNoLongerThere)
+{
+    page("<table id=\"gone\" cellspacing=\"10\" border=\"1\"><tr><td>a</td></tr></table>");
+    testenv::doubleClick(target(), at("#gone", 4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
+    page("<p>another page</p>");
+    g_page->blnDOCUNSAVED = false;
+    ModalAnswerer answer({"Close"});
+    FormIfLoaded<frmTBLPROPS>()->btnOK->click();
+    ASSERT_EQ(answer.answered(), 1);
+    EXPECT_TRUE(answer.seenTexts().value(0).contains("The table cannot be changed from here."))
+        << answer.seenTexts().value(0).toStdString();
+    EXPECT_FALSE(FormLoaded<frmTBLPROPS>());
+    EXPECT_EQ(body(), "<P>another page</P>");
+    EXPECT_FALSE(g_page->blnDOCUNSAVED);
+}
+
+// The table's context menu opens Table Properties modally, on the table selected.
+TEST_F(TablesOnThePage, TheContextMenuOpensTablePropertiesModally)
+{
+    page("<table id=\"m\" cellspacing=\"10\" cellpadding=\"2\" border=\"3\"><tr><td>x</td></tr></table>");
+    QTest::mouseClick(target(), Qt::LeftButton, {}, at("#m", 4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([] { return strTABLESELECTED.startsWith("<TABLE id=m"); }, 10000)) << strTABLESELECTED.toStdString();
+    ASSERT_TRUE(frmSTORE::TablePropertiesShow);
+    QString seen;
+    ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
+        auto *d = qobject_cast<frmTBLPROPS *>(w);
+        ASSERT_NE(d, nullptr);
+        seen = d->udnBORDERSIZE->Text() + " " + d->udnCELLPAD->Text() + " " + d->udnCELLSPACE->Text();
+        d->udnBORDERSIZE->setText("0");
+        QTimer::singleShot(0, d->btnOK, &QPushButton::click);
+    }, [&](QWidget *w) { ADD_FAILURE() << ModalAnswerer::windowText(w).toStdString(); w->close(); }});
+    frmSTORE::TablePropertiesShow(main());
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_EQ(seen, "3 2 10");
+    EXPECT_TRUE(body().startsWith("<TABLE id=\"m\" cellspacing=\"10\" cellpadding=\"2\" border=\"0\" width=\"100%\">"))
         << body().toStdString();
 }
 

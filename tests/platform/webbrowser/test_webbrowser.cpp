@@ -134,3 +134,56 @@ TEST(LocalPages, DecodesByTheProgramsRule)
               QByteArray("\x80&#8594;"));
     EXPECT_EQ(platform::localpages::encodePage(decodePage("caf\xe9", &enc), enc), QByteArray("caf\xe9"));
 }
+
+// Page scripts run in the preview: the local-page scheme serves a page only its own folder
+// tree, so a downloaded page cannot read the user's other files.
+TEST(WebBrowser, APageReadsOnlyFilesOfItsOwnFolderTree)
+{
+    const QString root = testenv::freshDir("browser-tree");
+    ASSERT_TRUE(testenv::writeFile(root + "/site/sub/own.txt", "OWN"));
+    ASSERT_TRUE(testenv::writeFile(root + "/sibling/secret.txt", "SIBLING"));
+    ASSERT_TRUE(testenv::writeFile(testenv::home() + "/secret.txt", "HOME"));
+    const QString home = QUrl::fromLocalFile(testenv::home() + "/secret.txt").path();
+    const QString script = QString(R"(
+        function viaXhr(u) {
+          try { const x = new XMLHttpRequest(); x.open('GET', u, false); x.send(); return x.responseText || '-'; }
+          catch (e) { return '-'; }
+        }
+        function viaFrame(u) {
+          return new Promise(function (done) {
+            const f = document.createElement('iframe');
+            f.onload = function () {
+              let t = '-';
+              try { t = f.contentDocument.body.textContent || '-'; } catch (e) {}
+              done(t);
+            };
+            f.onerror = function () { done('-'); };
+            f.src = u;
+            document.body.appendChild(f);
+            setTimeout(function () { done('-'); }, 5000);
+          });
+        }
+        const urls = ['sub/own.txt', '../sibling/secret.txt', 'zavlocal:%1', 'file://%1'];
+        Promise.all(urls.map(viaFrame)).then(function (frames) {
+          document.title = urls.map(viaXhr).join(',') + '|' + frames.join(',');
+        });
+    )").arg(home);
+    ASSERT_TRUE(testenv::writeFile(root + "/site/page.html",
+                                   QString("<html><head><title>start</title></head><body><script>%1</script></body></html>")
+                                       .arg(script).toUtf8()));
+    WebBrowser b;
+    b.Navigate2(root + "/site/page.html");
+    QString title;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        title = b.page()->title();
+        return title.contains('|');
+    }, 30000)) << title.toStdString();
+    const QStringList parts = title.split('|');
+    const QStringList xhr = parts[0].split(','), frames = parts[1].split(',');
+    for (const QStringList &got : {xhr, frames}) {
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_FALSE(got.contains("SIBLING"));
+        EXPECT_FALSE(got.contains("HOME"));
+    }
+    EXPECT_TRUE(xhr.contains("OWN") || frames.contains("OWN")) << "its own folder tree is served: " << title.toStdString();
+}

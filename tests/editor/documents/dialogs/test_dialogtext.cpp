@@ -23,6 +23,8 @@ TEST(DialogText, TitleShownIsOneCleanLine)
     EXPECT_EQ(TitleShown("\r\n  My \"Big\"\r\nPage  "), "My Big Page");
     EXPECT_EQ(TitleShown("Fish &lt; Chips"), "Fish < Chips");
     EXPECT_EQ(TitleShown("one\ntwo"), "one two");
+    // the references a title is written with show as their characters, each once
+    EXPECT_EQ(TitleShown("Fish &amp; Chips &amp;lt; &lt;b&gt;"), "Fish & Chips &lt; <b>");
 }
 
 TEST(DialogText, TitleReplaceCases)
@@ -46,6 +48,8 @@ TEST(DialogText, TitleReplaceCases)
         {"<title>A</title>", "A", "", "<title>A</title>"},
         // a "<" cannot end the element
         {"<title>A</title>", "A", "x</title><script>", "<title>x&lt;/title>&lt;script>\r\n</title>"},
+        // nor can a "&" start a reference of its own
+        {"<title>A</title>", "A", "Fish & Chips &lt;", "<title>Fish &amp; Chips &amp;lt;\r\n</title>"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TitleReplace(c.source, c.found, c.typed), QString::fromUtf8(c.expected)) << c.source << " / " << c.typed;

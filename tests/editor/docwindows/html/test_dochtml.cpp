@@ -5,13 +5,17 @@
 #include "docwindows/ViewTabs.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/frmSTORE.h"
+#include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/shell/Twips.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/modGLOBALS.h"
+#include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
@@ -20,11 +24,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QToolButton>
+#include <QShortcut>
+#include <QShortcutEvent>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -360,3 +373,510 @@ TEST_F(PageWindow, PositioningCommandsActOnTheSelectedElement)
     EXPECT_FALSE(editor(w)->DocumentHTML().contains("position")) << editor(w)->DocumentHTML().toStdString();
     EXPECT_LT(editor(w)->QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_ENABLED);
 }
+
+namespace {
+
+// A key as the keyboard gives it: pressed into the widget that has the focus, and released
+// into the one that has it by then, as a view switch moves the focus in between.
+void keyboard(Qt::Key key)
+{
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget *>(Form<mdiPRGMAIN>()); };
+    QTest::keyPress(focused(), key);
+    QTest::keyRelease(focused(), key);
+}
+
+} // namespace
+
+// The views switched by F6, F7 and F8 in every order, with typing into each view right before
+// the next switch: the program keeps running and every typed word reaches the saved file.
+TEST_F(PageWindow, SwitchingViewsByKeyInEveryOrderLosesNoEdit)
+{
+    frmDOCHTML *w = openPage("switch", "<html><head><title>T</title></head><body><p>alpha</p><p>omega</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    QApplication::setActiveWindow(Form<mdiPRGMAIN>());
+    editor(w)->DOM().parentWindow().focus();
+    const std::vector<std::vector<Qt::Key>> orders = {
+        {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}, {Qt::Key_F6, Qt::Key_F8, Qt::Key_F7}, {Qt::Key_F7, Qt::Key_F6, Qt::Key_F8},
+        {Qt::Key_F7, Qt::Key_F8, Qt::Key_F6}, {Qt::Key_F8, Qt::Key_F6, Qt::Key_F7}, {Qt::Key_F8, Qt::Key_F7, Qt::Key_F6}};
+    QStringList typed;
+    int n = 0;
+    for (const auto &order : orders)
+        for (Qt::Key key : order) {
+            keyboard(key);
+            const QString word = QString("w%1x").arg(++n);
+            if (w->strTABSEL == "Page Editor") {
+                waitPage(w);
+                caretAfter(w, "alpha");
+                QTest::keyClicks(editor(w)->view()->focusProxy(), word);
+                typed << word;
+            } else if (w->strTABSEL == "Source Editor") {
+                QPlainTextEdit *box = w->srcTEXT->box();
+                QTextCursor c = box->textCursor();
+                const int at = int(w->srcTEXT->text().indexOf("omega"));
+                ASSERT_GE(at, 0) << w->srcTEXT->text().toStdString();
+                c.setPosition(at);
+                box->setTextCursor(c);
+                QTest::keyClicks(box, word);
+                typed << word;
+            } else {
+                ASSERT_EQ(w->strTABSEL, "Page Preview");
+                // The preview takes no typing; the keys go nowhere.
+                QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : w, word);
+            }
+            // The next switch comes at once, as from a quick typist.
+        }
+    ASSERT_EQ(active(), w);
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    const QString saved = QString::fromUtf8(testenv::readFile(w->Caption()));
+    for (const QString &word : typed)
+        EXPECT_TRUE(saved.contains(word)) << word.toStdString() << " missing from " << saved.toStdString();
+    EXPECT_FALSE(w->blnDOCUNSAVED);
+}
+
+// After a visit to the preview a page closes as any other, by the tab's close button, File >
+// Close or Exit, and asks to save when it holds an edit.
+TEST_F(PageWindow, APageClosesAfterAVisitToThePreview)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    auto visitPreview = [&](frmDOCHTML *w) {
+        QApplication::setActiveWindow(m);
+        editor(w)->DOM().parentWindow().focus();
+        keyboard(Qt::Key_F8);
+        ASSERT_EQ(w->strTABSEL, "Page Preview");
+        keyboard(Qt::Key_F6);
+        ASSERT_EQ(w->strTABSEL, "Page Editor");
+        waitPage(w);
+    };
+    const struct {
+        const char *how;
+        std::function<void()> close;
+    } ways[] = {
+        {"close button", [&] { m->btnCLOSE->click(); }},
+        {"File > Close", [&] { m->Item("mnuFILECLOSE")->trigger(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        frmDOCHTML *w = openPage("preview-close", "<html><body><p>kept</p></body></html>");
+        ASSERT_NE(w, nullptr);
+        QPointer<frmDOCHTML> alive(w);
+        visitPreview(w);
+        QTest::qWait(50);   // what the view switch left behind runs
+        way.close();
+        EXPECT_TRUE(status().questions.empty()) << "an unedited page closes without a question";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+        status().questions.clear();
+
+        w = openPage("preview-close-edited", "<html><body><p>kept</p></body></html>");
+        ASSERT_NE(w, nullptr);
+        alive = w;
+        visitPreview(w);
+        caretAfter(w, "kept");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "more");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
+        status().answers = {clsSTATUS::vbCancel};
+        way.close();
+        EXPECT_EQ(status().questions, std::vector<long>{6});
+        EXPECT_FALSE(alive.isNull());
+        status().questions.clear();
+        status().answers = {clsSTATUS::vbNo};
+        way.close();
+        EXPECT_EQ(status().questions, std::vector<long>{6});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+        status().questions.clear();
+    }
+    // Exit: the question comes, and Cancel keeps the program and the page.
+    frmDOCHTML *w = openPage("preview-exit", "<html><body><p>kept</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    visitPreview(w);
+    caretAfter(w, "kept");
+    QTest::keyClicks(editor(w)->view()->focusProxy(), "more");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
+    status().answers = {clsSTATUS::vbCancel};
+    m->Item("mnuFILEEXIT")->trigger();
+    EXPECT_EQ(status().questions, std::vector<long>{6});
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(active(), w);
+}
+
+namespace {
+QString previewText(frmDOCHTML *w)
+{
+    QString text;
+    bool done = false;
+    w->webPREVIEW->page()->toPlainText([&](const QString &t) {
+        text = t;
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    return text;
+}
+
+// Letters outside ASCII arrive as text with no key of their own.
+void typeText(QWidget *to, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(to, &press);
+        QApplication::sendEvent(to, &release);
+    }
+}
+} // namespace
+
+// A page in a charset other than UTF-8, edited in each view in turn: every view shows its
+// letters, and the saved file holds them in the page's charset.
+TEST_F(PageWindow, APageInItsDeclaredCharsetKeepsEveryLetterThroughEveryView)
+{
+    const struct {
+        const char *charset;
+        QString text, sourceTyped;
+    } cases[] = {
+        {"windows-1252", QString::fromUtf8("caf\u00e9 na\u00efve \u20ac"), QString::fromUtf8("\u00e0\u00df")},
+        {"windows-1251", QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442"), QString::fromUtf8("\u0416\u044f")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.charset);
+        const QString page = QString("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">"
+                                     "<title>T</title></head><body><p>%2</p><p>end</p></body></html>\n")
+                                 .arg(c.charset, c.text);
+        QStringEncoder enc(c.charset);
+        const QByteArray original = enc.encode(page);
+        frmDOCHTML *w = openPage(c.charset, original);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(PageSourceShows(w, c.text));
+
+        caretAfter(w, "end");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "PE");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PageSourceShows(w, "endPE"); }, 10000));
+
+        view(w, "mnuVIEWSOURCEEDITOR");
+        EXPECT_TRUE(w->srcTEXT->text().contains(c.text)) << w->srcTEXT->text().toStdString();
+        QPlainTextEdit *box = w->srcTEXT->box();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(int(w->srcTEXT->text().indexOf("endPE")));
+        box->setTextCursor(cursor);
+        typeText(box, c.sourceTyped);
+        ASSERT_TRUE(w->srcTEXT->text().contains(c.sourceTyped + "endPE"));
+
+        view(w, "mnuVIEWPAGEPREVIEW");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return previewText(w).contains(c.sourceTyped + "endPE"); }, 30000))
+            << previewText(w).toStdString();
+        EXPECT_TRUE(previewText(w).contains(c.text)) << previewText(w).toStdString();
+
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+        EXPECT_TRUE(PageSourceShows(w, c.text)) << w->NewestText().toStdString();
+        EXPECT_TRUE(PageSourceShows(w, c.sourceTyped + "endPE")) << w->NewestText().toStdString();
+        caretAfter(w, "endPE");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PageSourceShows(w, "endPEX"); }, 10000));
+
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        const QByteArray bytes = testenv::readFile(w->Caption());
+        QStringDecoder dec(c.charset);
+        const QString saved = dec.decode(bytes);
+        EXPECT_FALSE(dec.hasError());
+        EXPECT_TRUE(saved.contains(c.text)) << saved.toStdString();
+        EXPECT_TRUE(saved.contains(c.sourceTyped + "endPEX")) << saved.toStdString();
+        const QByteArray own = enc.encode(c.text);
+        EXPECT_TRUE(bytes.contains(own)) << "written in the page's own charset";
+    }
+}
+
+// Reverting or reloading a page while its source or its preview is on show ends in the page
+// editor, and the view, its tab, the View menu and the next F7 agree with it.
+TEST_F(PageWindow, RevertAndReloadFromTheSourceOrThePreviewEndInAConsistentPageEditor)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    const struct {
+        const char *how;
+        std::function<void(frmDOCHTML *)> reload;
+    } ways[] = {
+        {"File > Revert", [m](frmDOCHTML *) { m->Item("mnuFILEREVERT")->trigger(); }},
+        {"the tab menu's Revert", [](frmDOCHTML *) { Form<frmSTORE>()->mnuRCTABREVERT->trigger(); }},
+        {"a change on disk", [](frmDOCHTML *w) {
+             testenv::writeFile(w->Caption(), "<html><body><p>file text</p><p>on disk</p></body></html>");
+             w->NewDocVersCheck();
+         }},
+    };
+    for (const auto &way : ways)
+        for (const char *from : {"mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"}) {
+            SCOPED_TRACE(std::string(way.how) + " from " + from);
+            frmDOCHTML *w = openPage("revert", "<html><body><p>file text</p></body></html>");
+            ASSERT_NE(w, nullptr);
+            view(w, "mnuVIEWSOURCEEDITOR");
+            QPlainTextEdit *box = w->srcTEXT->box();
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box, "<!--discarded-->");
+            ASSERT_TRUE(w->blnDOCUNSAVED);
+            view(w, from);
+            status().answers = {clsSTATUS::vbYes};
+            way.reload(w);
+            waitPage(w);
+            EXPECT_EQ(w->strTABSEL, "Page Editor");
+            ASSERT_TRUE(w->cTABS->strip->TABS()->ActiveItem());
+            EXPECT_EQ(w->cTABS->strip->TABS()->ActiveItem()->Caption().trimmed(), "Page Editor");
+            EXPECT_TRUE(m->Item("mnuVIEWPAGEEDITOR")->isChecked());
+            EXPECT_FALSE(m->Item("mnuVIEWSOURCEEDITOR")->isChecked());
+            EXPECT_FALSE(m->Item("mnuVIEWPAGEPREVIEW")->isChecked());
+            EXPECT_TRUE(w->dhtmlEDITOR->isVisible());
+            EXPECT_FALSE(w->srcTEXT->isVisible());
+            EXPECT_FALSE(w->webPREVIEW->isVisible());
+            EXPECT_TRUE(w->cframTITLE->isVisible());
+            EXPECT_FALSE(w->blnDOCUNSAVED);
+            EXPECT_FALSE(PageSourceShows(w, "discarded")) << w->NewestText().toStdString();
+            EXPECT_TRUE(PageSourceShows(w, "file text"));
+            view(w, "mnuVIEWSOURCEEDITOR");
+            EXPECT_EQ(w->strTABSEL, "Source Editor");
+            EXPECT_TRUE(w->srcTEXT->isVisible());
+            EXPECT_FALSE(w->srcTEXT->text().contains("discarded")) << w->srcTEXT->text().toStdString();
+            EXPECT_TRUE(w->srcTEXT->text().contains("file text"));
+            status().answers = {clsSTATUS::vbNo};
+            ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+        }
+}
+
+// The title bar's Update writes what the box holds as text: "&" and "<" come back as typed.
+TEST_F(PageWindow, TheTitleBarWritesTheTypedTitleAsText)
+{
+    frmDOCHTML *w = openPage("title", "<html><head><title>Old</title></head><body><p>text</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtTITLE->text(), "Old");
+    const QString typed = "Tom &amp; Jerry &copy; <b> & more";
+    w->txtTITLE->setText(typed);
+    w->btnUPDATE->click();
+    waitPage(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtTITLE->text() != typed || PageSourceShows(w, "Jerry"); }, 10000));
+    w->TITLESHOW();
+    EXPECT_EQ(w->txtTITLE->text(), typed) << w->NewestText().toStdString();
+    EXPECT_FALSE(PageSourceShows(w, "<b>")) << w->NewestText().toStdString();
+    EXPECT_TRUE(w->blnDOCUNSAVED);
+}
+// Switching views on a page nobody edited hands the same text back and forth: the source the
+// page editor gives stays as it was and the page stays unmodified.
+TEST_F(PageWindow, ViewSwitchesOnAnUneditedPageChangeNothing)
+{
+    const QByteArray original = "<html>\n<head><title>Same</title></head>\n<body>\n<p>one</p>\n<p>two</p>\n</body>\n</html>\n";
+    frmDOCHTML *w = openPage("roundtrip", original);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->blnDOCUNSAVED);
+    const QString page = w->NewestText();
+    view(w, "mnuVIEWSOURCEEDITOR");
+    const QString first = w->srcTEXT->text();
+    ASSERT_TRUE(first.contains("<P>two</P>")) << first.toStdString();
+    // The caret stands at the start of the source: its column counts from there.
+    QLabel *caret = Form<mdiPRGMAIN>()->StatusPanel(2);
+    EXPECT_EQ(caret->text(), "Line: 1, Column: 1");
+    for (int round = 1; round <= 3; ++round) {
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+        EXPECT_FALSE(w->Unsaved()) << "round " << round;
+        view(w, "mnuVIEWSOURCEEDITOR");
+        EXPECT_EQ(w->srcTEXT->text(), first) << "round " << round;
+        EXPECT_FALSE(w->Unsaved()) << "round " << round;
+    }
+    view(w, "mnuVIEWPAGEEDITOR");
+    waitPage(w);
+    EXPECT_EQ(w->NewestText(), page);
+    EXPECT_FALSE(w->Unsaved());
+    EXPECT_EQ(Form<mdiPRGMAIN>()->StatusPanel(4)->text(), "Original");
+    // Closing asks nothing, and the file is as it was.
+    status().questions.clear();
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    EXPECT_TRUE(status().questions.empty());
+}
+
+namespace {
+
+// Shortcut events that reach actions and shortcut objects, taken before they act: which
+// sequence arrived and whether the shortcut map found it owned more than once.
+class ShortcutProbe : public QObject
+{
+public:
+    explicit ShortcutProbe(QWidget *top)
+    {
+        for (QAction *a : top->findChildren<QAction *>())
+            a->installEventFilter(this);
+        for (QShortcut *s : top->findChildren<QShortcut *>())
+            s->installEventFilter(this);
+    }
+    QStringList ambiguous;
+    int arrived = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto *se = static_cast<QShortcutEvent *>(event);
+        ++arrived;
+        if (se->isAmbiguous())
+            ambiguous << se->key().toString() + " (" + watched->objectName() + ")";
+        return true;
+    }
+};
+
+// The key sequences of the visible actions under a window, each with the actions owning it.
+QMap<QString, QStringList> shortcutOwners(QWidget *top)
+{
+    QMap<QString, QStringList> owners;
+    for (QAction *a : top->findChildren<QAction *>()) {
+        if (!a->isVisible())
+            continue;
+        const QString name = a->objectName().isEmpty() ? a->text() : a->objectName();
+        for (const QKeySequence &k : a->shortcuts())
+            if (!k.isEmpty())
+                owners[k.toString()] << name + " in " + (a->parent() ? a->parent()->objectName() : QString());
+    }
+    return owners;
+}
+
+} // namespace
+
+// No key is owned twice: not in the menus, not by a document window of either kind, not by a
+// document window's own window menu; each one that is owned reaches its one owner.
+TEST_F(PageWindow, NoShortcutIsOwnedTwiceAndCtrlWCloses)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    frmDOCHTML *page = openPage("keysowned", "<html><body><p>x</p></body></html>");
+    ASSERT_NE(page, nullptr);
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    ASSERT_NE(text, page);
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+
+    // Each state in which other items are enabled: a text, the page editor, the source editor.
+    auto probe = [&](const char *state) {
+        const QMap<QString, QStringList> owners = shortcutOwners(m);
+        ASSERT_GT(owners.size(), 20) << state;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            EXPECT_EQ(it->size(), 1) << state << ": " << it.key().toStdString() << " owned by "
+                                     << it->join(", ").toStdString();
+        // From inside the document and from the tab strip: a document window's own keys
+        // count only while the focus is within it.
+        for (QWidget *target : {m->ActiveForm(), static_cast<QWidget *>(m->tabDOCUMENTS)}) {
+            ShortcutProbe p(m);
+            target->setFocus();
+            for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+                const QKeyCombination k = QKeySequence(it.key())[0];
+                QTest::keyClick(target, k.key(), k.keyboardModifiers());
+            }
+            EXPECT_TRUE(p.ambiguous.isEmpty()) << state << ": " << p.ambiguous.join(", ").toStdString();
+            EXPECT_GT(p.arrived, 10) << state;
+        }
+    };
+    probe("text document");
+    svc::clsDOCUMENTS->DocumentWindowFront(page);
+    ASSERT_EQ(m->ActiveForm(), page);
+    probe("page editor");
+    view(page, "mnuVIEWSOURCEEDITOR");
+    probe("source editor");
+    view(page, "mnuVIEWPAGEEDITOR");
+    waitPage(page);
+
+    // Ctrl+W closes the active document, the page first and then the text.
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m->DocumentWindows().contains(page); }, 5000));
+    ASSERT_EQ(m->ActiveForm(), text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m->DocumentWindows().isEmpty(); }, 5000));
+    EXPECT_TRUE(status().questions.empty());
+}
+
+// The restore button gives a document its window's design size, whole inside the document
+// area, for both kinds of document; maximising again fills the area.
+TEST_F(PageWindow, ARestoredDocumentKeepsItsDesignSizeInsideTheArea)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    m->resize(1000, 750);
+    frmDOCHTML *page = openPage("restore", "<html><body><p>x</p></body></html>");
+    ASSERT_NE(page, nullptr);
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    struct Case {
+        QWidget *form;
+        QSize design;
+    } cases[] = {{text, QSize(platform::twipsToPixels(8895), platform::twipsToPixels(6030))},
+                 {page, QSize(platform::twipsToPixels(9150), platform::twipsToPixels(6450))}};
+    for (const Case &c : cases) {
+        svc::clsDOCUMENTS->DocumentWindowFront(c.form);
+        auto *sub = qobject_cast<QMdiSubWindow *>(c.form->parentWidget());
+        ASSERT_TRUE(sub);
+        ASSERT_TRUE(sub->isMaximized());
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        sub->showNormal();
+        EXPECT_EQ(sub->size(), c.design.boundedTo(area.size())) << c.form->objectName().toStdString();
+        EXPECT_TRUE(area.contains(sub->geometry()));
+        sub->showMaximized();
+        EXPECT_EQ(sub->size(), area.size());
+    }
+    status().answers = {clsSTATUS::vbNo};
+    svc::clsDOCUMENTS->DocumentWindowClose(text);
+}
+
+// A file named at start that is not there: the catalogue's message, then a new untitled page
+// in the page editor that closes as any page does.
+TEST_F(PageWindow, AMissingFileNamedAtStartGivesTheMessageAndAnUntitledPage)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    const QString missing = testenv::freshDir("missing") + "/not-there.html";
+    modPRGMAIN::CommandLineOpen("\"" + missing + "\"");
+    EXPECT_EQ(status().messages, std::vector<long>{8});
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr) << "a page window, with its page editor";
+    waitPage(w);
+    EXPECT_TRUE(w->Caption().startsWith("HTML Document ")) << w->Caption().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(m->Item("mnuFILECLOSE")->isEnabled());
+    EXPECT_TRUE(m->cframTABS->isVisible());
+    EXPECT_TRUE(status().questions.empty());
+    m->Item("mnuFILECLOSE")->trigger();
+    EXPECT_FALSE(m->DocumentWindows().contains(w));
+}
+
+// A large page just opened shows its title in the title box, the font of the caret in the
+// format bar's boxes, and Undo and Redo off in the Edit menu and on the toolbar alike.
+TEST_F(PageWindow, AFreshlyOpenedLargePageShowsItsTitleFontsAndUndoStateAtOnce)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    QByteArray big = "<html><head><title>Big page</title></head><body>\n";
+    for (int i = 0; i < 40000; ++i)
+        big += "<p>Paragraph " + QByteArray::number(i) + " with a few words in it.</p>\n";
+    big += "</body></html>\n";
+    // What the title box shows while the page editor is still loading the page.
+    QStringList whileLoading;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (frmDOCHTML *p = active(); p && p->blnDOCLOADING)
+            whileLoading << p->txtTITLE->text();
+    });
+    probe.start();
+    frmDOCHTML *w = openPage("bigpage", big);
+    probe.stop();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(whileLoading.isEmpty());
+    EXPECT_EQ(whileLoading.filter("Big page").size(), whileLoading.size()) << whileLoading.join('|').toStdString();
+    EXPECT_EQ(w->txtTITLE->text(), "Big page");
+    for (const auto &[key, item] : {std::pair{"UNDO", "mnuEDITUNDO"}, std::pair{"REDO", "mnuEDITREDO"}}) {
+        EXPECT_FALSE(m->Item(item)->isEnabled()) << item;
+        EXPECT_FALSE(m->tlbSTANDARD->Button(key)->isEnabled()) << key;
+    }
+    EXPECT_FALSE(m->cboFONTNAME->currentText().isEmpty());
+    EXPECT_EQ(m->cboFONTSIZE->currentText(), "3 (12 pt)");
+    // A new text has nothing to undo either, also after its window's activation has switched
+    // the menu groups.
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    ASSERT_TRUE(QMetaObject::invokeMethod(text, "Form_Activate"));
+    for (const auto &[key, item] : {std::pair{"UNDO", "mnuEDITUNDO"}, std::pair{"REDO", "mnuEDITREDO"}}) {
+        EXPECT_FALSE(m->Item(item)->isEnabled()) << item;
+        EXPECT_FALSE(m->tlbSTANDARD->Button(key)->isEnabled()) << key;
+    }
+    svc::clsDOCUMENTS->DocumentWindowClose(text);
+}
+
