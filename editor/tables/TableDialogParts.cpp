@@ -124,10 +124,22 @@ bool colourOf(const QString &text, qint32 *colour)
 }
 } // namespace
 
+void OwnerSet(DocumentDialog *dialog, QWidget *owner)
+{
+    if (!owner)
+        return;
+    if (dialog->parentWidget() != owner)
+        dialog->setParent(owner, dialog->windowFlags());
+    // Over its owner the first time; a stored place, when there is one, moves it at its load.
+    if (!dialog->property("placed").toBool()) {
+        dialog->setProperty("placed", true);
+        dialog->move(owner->window()->geometry().center() - dialog->rect().center());
+    }
+}
+
 void ShowOwned(DocumentDialog *dialog)
 {
-    if (mdiPRGMAIN *m = mainWindow(); m && dialog->parentWidget() != m)
-        dialog->setParent(m, dialog->windowFlags());
+    OwnerSet(dialog, mainWindow());
     dialog->Form_Load();
     dialog->show();
     dialog->raise();

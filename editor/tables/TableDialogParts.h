@@ -19,6 +19,8 @@ class cbtnddp;
 
 namespace TableDialogParts {
 
+// A table dialog owned by owner, placed over it before its first load.
+void OwnerSet(DocumentDialog *dialog, QWidget *owner);
 // A modeless table tool over the main window: owned by it, loaded once, shown and on top.
 void ShowOwned(DocumentDialog *dialog);
 

@@ -162,8 +162,7 @@ void frmTBLPROPS::ShowModal(QWidget *owner)
     if (FormLoaded<frmTBLPROPS>())
         return;
     frmTBLPROPS *d = Form<frmTBLPROPS>();
-    if (owner)
-        d->setParent(owner, d->windowFlags());
+    OwnerSet(d, owner);
     d->Form_Load();
     d->exec();
 }
