@@ -24,6 +24,7 @@
 #include "startup/clsLIBRARY.h"
 #include "startup/modGLOBALS.h"
 #include "status/clsSTATUS.h"
+#include "tables/frmTBLPAINT.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -350,10 +351,30 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
 
 // --- Clicks --------------------------------------------------------------------------------
 
+namespace {
+// While Table Paint is shown, a click on a table (its border or between its cells; a click in
+// a cell comes from the cell) paints it.
+void TablePaintClick(DHTMLEditInterface *editor)
+{
+    if (!frmTBLPAINT::Painting() || !svc::clsPAGEEDIT)
+        return;
+    DomObject element;
+    QString tag;
+    if (step([&] {
+            element = editor->DOM().parentWindow().event().srcElement();
+            tag = element.tagName();
+        })
+        && tag == "TABLE")
+        svc::clsPAGEEDIT->FormatPalette(element);
+}
+} // namespace
+
 void frmDOCHTML::dhtmlEDITOR_onclick()
 {
-    if (!blnALTDOWN)
+    if (!blnALTDOWN) {
+        TablePaintClick(dhtmlEDITOR);
         return;
+    }
     blnALTDOWN = false;
     DomObject element;
     QString tag;
@@ -368,7 +389,7 @@ void frmDOCHTML::dhtmlEDITOR_onclick()
     } else {
         statusPanel1(QString());
     }
-    // Painting a table with the table painter comes with the table tools.
+    TablePaintClick(dhtmlEDITOR);
 }
 
 void frmDOCHTML::LinkOpen(const QString &filteredLink)
@@ -488,6 +509,9 @@ void frmDOCHTML::ElementTableCheck()
             if (!step([&] { outer = e.outerHTML(); }))
                 break;
             outers << outer;
+            // The first that holds a table is the record; the page above it is not read.
+            if (outer.contains(QLatin1String("<TABLE")))
+                break;
             if (!step([&] { e = e.parentElement(); }))
                 break;
         }

@@ -37,6 +37,10 @@
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "tables/clsTABLES.h"
+#include "tables/frmTBLCOLROW.h"
+#include "tables/frmTBLCRNEW.h"
+#include "tables/frmTBLDDOWN.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -1354,12 +1358,16 @@ void mdiPRGMAIN::tlbSTANDARD_ButtonClick(const QString &Key)
             svc::clsDOCUMENTS->DocumentOpenShow();
     } else if (Key == "PRINT") {
         ToolbarPrint(remembered);
+    } else if (Key == "TABLE") {
+        if (modTBLDDWN::Visible())
+            modTBLDDWN::TableDropDownClose();
+        else
+            modTBLDDWN::TableDropDownShow(tlbSTANDARD);
     } else if (dropDowns.contains(Key)) {
         PopUnder(dropDowns.value(Key), tlbSTANDARD->Button(Key), cframSTANDARD);
     } else if (const Handler h = handlers.value(Key)) {
         (this->*h)();
     }
-    // The table-size grid of TABLE comes with the table tools.
     if (isPage(ActiveForm()))
         HTMLDirtycheck();
 }
@@ -2408,62 +2416,69 @@ void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click() { Form<frmMYPROFSET>()->ShowOwned(); 
 
 void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
 {
-    // Comes with the Table menu commands.
+    frmTBLCRNEW::ShowModeless();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTROWSCOLS_Click()
 {
-    // Comes with the Table menu commands.
+    frmTBLCOLROW::ShowModal(this);
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTROW_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->INSROW();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTCOLUMN_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->INSCOL();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTCELL_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_INSERTCELL, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEDELETEROWS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->DELROW();
 }
 
 void mdiPRGMAIN::mnuTABLEDELETECOLUMNS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->DELCOL();
 }
 
 void mdiPRGMAIN::mnuTABLEDELETECELLS_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_DELETECELLS, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEMERGECELLS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->MERGECELLS();
 }
 
 void mdiPRGMAIN::mnuTABLESPLITCELL_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_SPLITCELL, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEFILLSPACES_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsTABLES)
+        svc::clsTABLES->TableAutoFill();
 }
 
 void mdiPRGMAIN::mnuFORMATPALPAINT_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PALPAINTER();
 }
 
 void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()

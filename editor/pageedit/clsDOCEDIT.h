@@ -99,9 +99,13 @@ public:
     // Page Title, on the newest text: the source box is refreshed from the page editor first,
     // without counting as an edit.
     virtual void FILEPAGETITLE();
-    // The table and picture properties dialogs on what the last mouse release recorded; they
-    // come with those dialogs.
-    virtual void TABLEPROPS() {}
+    // Table Properties, modeless, on the table the page editor's event came from; an open
+    // dialog is only shown again.
+    virtual void TABLEPROPS();
+    // Table Paint, modeless; shown again when open.
+    virtual void PALPAINTER();
+    // The picture properties dialog on what the last mouse release recorded; it comes with
+    // that dialog.
     virtual void PROPS() {}
 
     // Copies the page editor's text into the source box without marking the document, when

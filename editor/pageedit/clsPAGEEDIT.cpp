@@ -118,6 +118,8 @@ bool clsPAGEEDIT::HTMLInsert(const QString &html)
     DomObject selection;
     if (!step([&] { selection = e->DOM().selection(); }))
         return false;
+    // What it replaces comes back with one undo.
+    platform::EditStep undoStep(e);
     step([&] { selection.Clear(); });
     if (!step([&] { selection.createRange().pasteHTML(html); }))
         return false;
@@ -359,6 +361,8 @@ void clsPAGEEDIT::FormatIndentDecrease()
 bool clsPAGEEDIT::FormatPaletteApply(const DomObject &table, const TablePaint &choice)
 {
     static const char *const properties[4] = {"bgColor", "borderColor", "borderColorLight", "borderColorDark"};
+    // The colours of one click come back with one undo.
+    platform::EditStep undoStep(table.owner());
     bool changed = false;
     for (int i = 0; i < 4; ++i) {
         if (!choice.paint[i])

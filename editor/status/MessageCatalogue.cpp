@@ -56,6 +56,8 @@ Entry Message(long Number, const QString &Part2)
     case LinkNoSiteRootMessage: return e("This link starts at the site's root folder.", s("No site root folder is set, so a link that begins with / cannot be followed."), 13);
     case LinkProgramMessage: return e("This link names a program.", s("Pelorin HTML never starts programs or desktop entries from links."), 13);
     case LinkNoFolderMessage: return e("This link is relative to the document's folder.", s("Save the document first, so that its links have a folder to start from."), 13);
+    case TableCountMessage: return e("That many rows or columns cannot be inserted at once.", s("Please insert at most 1000 rows and 1000 columns at a time."), 55);
+    case TableGoneMessage: return e("The table cannot be changed from here.", s("It is no longer in the Page Editor as it was; double-click the table there and try again."), 70);
     default: return Entry{};
     }
 }

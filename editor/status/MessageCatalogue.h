@@ -43,4 +43,8 @@ constexpr long LinkNoFolderMessage = 62;
 // The Hyperlink dialog's OK without a location, and with no page editor to take the link.
 constexpr long LinkLocationMissingMessage = 65;
 constexpr long LinkPageEditorOnlyMessage = 66;
+// Tables: more rows or columns than one insertion makes (detail: the counts typed), and a
+// table Table Properties can no longer change.
+constexpr long TableCountMessage = 75;
+constexpr long TableGoneMessage = 76;
 }

@@ -58,6 +58,8 @@ public:
     // selection
     DomObject createRange() const { return object(call("createRange")); }
     void Clear() const { call("Clear"); }
+    // control range: the selected element (index 0)
+    DomObject item(int index = 0) const { return object(call("item", {index})); }
     // element
     QString tagName() const { return get("tagName").toString(); }
     QString outerHTML() const { return get("outerHTML").toString(); }
@@ -65,6 +67,11 @@ public:
     void setInnerHTML(const QString &html) const { put("innerHTML", html); }
     DomObject parentElement() const { return object(m_kind == TextRange ? call("parentElement") : get("parentElement")); }
     QVariant getAttribute(const QString &name) const { return call("getAttribute", {name}); }
+    // The page's own attributes only: the editor's aids cannot be written.
+    void setAttribute(const QString &name, const QString &value) const { call("setAttribute", {name, value}); }
+    void removeAttribute(const QString &name) const { call("removeAttribute", {name}); }
+    // The elements of that tag below this one, in document order.
+    QList<DomObject> getElementsByTagName(const QString &tag) const;
     void setClassName(const QString &name) const { put("className", name); }
     DomObject createTextRange() const { return object(call("createTextRange")); }
     void setBgColor(const QString &c) const { put("bgColor", c); }

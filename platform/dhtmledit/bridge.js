@@ -160,6 +160,10 @@
     const recs = takeLoose();
     if (recs.length) pushStep({ recs: recs, before: callSel, after: selInfo() });
   }
+  // Several calls from the host as one step: the outer pair of begin and end makes it.
+  let stepDepth = 0;
+  Z.stepBegin = function () { beginCall(); stepDepth++; return true; };
+  Z.stepEnd = function () { if (stepDepth > 0) { stepDepth--; endCall(); } return true; };
   // Typing: one step per input, characters typed on from where the last ones ended joined.
   let inputSel = null;
   document.addEventListener('beforeinput', function (ev) {
@@ -359,6 +363,9 @@
     undoStack.length = redoStack.length = 0;
     typing = null;
     dirty = false;
+    // a step left open belongs to the page that is gone
+    callDepth -= stepDepth;
+    stepDepth = 0;
   }
   Z.start = start;
   Z.ready = function () { return document.readyState !== 'loading' && !!document.body; };
@@ -1200,6 +1207,17 @@
           return handle(p);
         }
         case 'getattribute': return o.getAttribute(String(a0));
+        case 'setattribute': case 'removeattribute': {
+          const name = String(a0);
+          if (!/^[A-Za-z_:][-A-Za-z0-9_:.]*$/.test(name) || name.toLowerCase().indexOf('data-zav-') === 0 ||
+              name.toLowerCase() === 'contenteditable')
+            throw new Error('not an attribute of the page');
+          if (m === 'setattribute') o.setAttribute(name, String(args[1] == null ? '' : args[1]));
+          else o.removeAttribute(name);
+          return true;
+        }
+        case 'getelementsbytagname':
+          return Array.from(o.getElementsByTagName(String(a0))).filter(function (e) { return !e.closest('[' + AID + ']'); }).map(handle);
         case 'classname':
           if (put) { o.className = String(a0); return true; }
           return o.className;
@@ -1227,8 +1245,14 @@
       else {
         const o = q.h === DOC || q.h === WIN || q.h === SEL ? q.h : handles.get(q.h);
         if (o === undefined) throw new Error('stale handle');
-        if (o && o.control) throw new Error('control range');
-        v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+        if (o && o.control) {
+          // a control range holds one element: item(0) gives it
+          if (String(q.m).toLowerCase() !== 'item' || q.p || Number((q.a || [0])[0] || 0) !== 0 || !o.control.isConnected)
+            throw new Error('control range');
+          v = handle(o.control);
+        } else {
+          v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+        }
       }
       return JSON.stringify({ ok: true, v: unwrap(v) });
     } catch (e) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the tests on the real page editor share: the program's services and main window with
 // one page window open, and a page body set, read and searched in it.
+#include "common/PageWindow.h"
 #include "common/TestEnv.h"
 
 #include "docwindows/frmDOCHTML.h"
@@ -21,26 +22,13 @@ namespace realpage {
 // of a fresh folder of that name.
 inline frmDOCHTML *Open(clsSTATUS *status, const QString &folder)
 {
-    svc::clsSTATUS = status;
-    svc::CreateAll();
-    modTEXTLIB::TextLibraryLoad();
-    QApplication::setQuitOnLastWindowClosed(false);
-    frmDOCHTMLRegister();
-    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
-    m->resize(1000, 700);
-    m->show();
-    const QString path = testenv::freshDir(folder) + "/page.html";
-    testenv::writeFile(path, "<html><body><p id=a>alpha</p></body></html>");
-    svc::clsDOCUMENTS->DocumentOpenType(path);
-    return qobject_cast<frmDOCHTML *>(m->ActiveForm());
+    return testenv::PageWindowOpen(folder, "<html><body><p id=a>alpha</p></body></html>", status);
 }
 
 inline void Close(frmDOCHTML *&page)
 {
-    if (page)
-        svc::clsDOCUMENTS->DocumentWindowClose(page);
+    testenv::PageWindowClose(page);
     page = nullptr;
-    FormUnload<mdiPRGMAIN>();
 }
 
 inline platform::DHTMLEdit &Editor(frmDOCHTML *page) { return *qobject_cast<platform::DHTMLEdit *>(page->dhtmlEDITOR); }

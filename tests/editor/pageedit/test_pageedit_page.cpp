@@ -2,6 +2,7 @@
 // window, in one page window that all cases share.
 #include "RealPage.h"
 #include "common/PagePoints.h"
+#include "common/PageWindow.h"
 #include "common/TestEnv.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
@@ -30,13 +31,6 @@ using namespace platform;
 
 namespace {
 
-class QuietStatus : public clsSTATUS
-{
-public:
-    // Closing the test's page asks nothing: its edits are thrown away.
-    int MessageBoxQuestionOpen(long, const QString &) override { return vbNo; }
-};
-
 frmDOCHTML *g_page = nullptr;
 
 class RealPageEditor : public ::testing::Test
@@ -44,7 +38,7 @@ class RealPageEditor : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static QuietStatus status;
+        static testenv::QuietStatus status;
         g_page = realpage::Open(&status, "realpage");
         // The format toolbar shows, as the user would open it to use it.
         mdiPRGMAIN *m = Form<mdiPRGMAIN>();

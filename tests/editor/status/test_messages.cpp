@@ -90,6 +90,8 @@ const Entry messages[] = {
     {42, "This file name cannot be used.", "A file name cannot hold / or \\ and cannot be a single or double dot.", CLOSE},
     {43, "The picture is too large for this change.", "There is not enough memory to change a picture of this size; it has been left as it was.", CLOSE},
     {44, "This file is open in another window.", "Close that window first, or save this document under another name.", CLOSE},
+    {75, "That many rows or columns cannot be inserted at once.", "Please insert at most 1000 rows and 1000 columns at a time.", CLOSE},
+    {76, "The table cannot be changed from here.", "It is no longer in the Page Editor as it was; double-click the table there and try again.", CLOSE},
     {55, "Your profile could not be saved.", "The folder may not exist, or you may not be allowed to write there.", CLOSE},
     {56, "That folder is shared with other users.", "Your profile holds personal details: please keep it in a folder of your own.", CLOSE},
     {57, "That is not a folder name.", "A folder name cannot hold a \"/\", and cannot be \".\" or \"..\".", CLOSE},
