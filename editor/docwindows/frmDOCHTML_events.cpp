@@ -13,6 +13,7 @@
 #include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
@@ -312,7 +313,8 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
             // The Hyperlink dialog comes with the link tools.
             break;
         case PageEditorKeys::Action::ReplaceDialog:
-            // The Replace dialog comes with find and replace.
+            if (svc::clsFINDREPL)
+                svc::clsFINDREPL->REPLACE();
             break;
         case PageEditorKeys::Action::StatusHelpClear: statusPanel1(QString()); break;
         case PageEditorKeys::Action::SaveSettled:

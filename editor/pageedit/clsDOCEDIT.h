@@ -83,6 +83,11 @@ public:
     virtual void TABLEPROPS() {}
     virtual void PROPS() {}
 
+    // --- Tools
+    // Page Clean in the source view: the source box's text cleaned up (message 32 says how
+    // much shorter it became), as one undo step; the document counts as changed.
+    virtual void PAGECLEAN();
+
     // Copies the page editor's text into the source box without marking the document, when
     // the page editor view shows; for the dialogs that read and rewrite the source text.
     static void SourceRefresh();

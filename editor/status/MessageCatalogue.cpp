@@ -44,6 +44,8 @@ Entry Message(long Number, const QString &Part2)
     case PrintNoRoomMessage: return e("The margins leave no room to print.", s("Please make the margins smaller in Page Setup."), 16);
     case PrintFailedMessage: return e("There is a problem printing the document.", s("The printer or the file it prints to could not be used; please try again."), 16);
     case FileNameRefusedMessage: return e("This file name cannot be used.", s("A file name cannot hold / or \\ and cannot be a single or double dot."), 4);
+    case InsertPictureRefusedMessage: return e("A picture cannot be inserted here.", s("Pictures go into the page in the Page Editor; nothing has been inserted."), 70);
+    case InsertFileRefusedMessage: return e("This file cannot be inserted.", s("It cannot be read, or it is neither text nor a picture; nothing has been inserted."), 70);
     case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
     default: return Entry{};
     }

@@ -33,4 +33,8 @@ constexpr long PrintFailedMessage = 53;
 constexpr long FileNameRefusedMessage = 42;
 // A picture too large for the memory a filter needs; the picture is left as it was.
 constexpr long PictureTooLargeMessage = 43;
+// Insert Files: a picture chosen where no picture can go, and a file that cannot be read or is
+// no text (detail: the file).
+constexpr long InsertPictureRefusedMessage = 70;
+constexpr long InsertFileRefusedMessage = 71;
 }

@@ -521,6 +521,14 @@ DomObject DHTMLEdit::DOM()
     return DomObject(this, DomObject::Document, kDocumentId, m_generation);
 }
 
+int DHTMLEdit::TextReplaceAll(const QString &findText, const QString &replacement, int flags)
+{
+    const int n = bridgeFunction("replaceAll", {findText, replacement, flags}).toInt();
+    if (n > 0)
+        scheduleDisplayChanged();
+    return n;
+}
+
 QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
                               const QVariantList &args, bool put)
 {

@@ -89,6 +89,8 @@ const Entry messages[] = {
     {53, "There is a problem printing the document.", "The printer or the file it prints to could not be used; please try again.", CLOSE},
     {42, "This file name cannot be used.", "A file name cannot hold / or \\ and cannot be a single or double dot.", CLOSE},
     {43, "The picture is too large for this change.", "There is not enough memory to change a picture of this size; it has been left as it was.", CLOSE},
+    {70, "A picture cannot be inserted here.", "Pictures go into the page in the Page Editor; nothing has been inserted.", CLOSE},
+    {71, "This file cannot be inserted.", "It cannot be read, or it is neither text nor a picture; nothing has been inserted.", CLOSE},
 };
 
 const Entry questions[] = {
@@ -124,7 +126,7 @@ struct Messages : ::testing::Test {
 
 TEST_F(Messages, EveryMessageNumberShowsItsEntry)
 {
-    for (long n = 0; n <= 54; ++n) {
+    for (long n = 0; n <= 74; ++n) {
         Seen seen;
         ModalAnswerer answer({[&](QWidget *w) {
             seen = look(box(w));
