@@ -18,6 +18,7 @@
 #include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/DomObject.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace platform;
 
@@ -298,6 +300,20 @@ void frmDOCHTML::dhtmlEDITOR_onkeypress()
     }
 }
 
+namespace {
+// The Replace dialog once the key's handlers are done and no page call is waiting: its seed
+// reads the page, which a call made inside another call's wait would hold up.
+void replaceWhenIdle(QObject *context)
+{
+    QTimer::singleShot(5, context, [context] {
+        if (platform::syncWaitInProgress())
+            replaceWhenIdle(context);
+        else if (svc::clsFINDREPL)
+            svc::clsFINDREPL->REPLACE();
+    });
+}
+} // namespace
+
 void frmDOCHTML::dhtmlEDITOR_onkeyup()
 {
     strLASTEDITED = "PAGEEDIT";
@@ -313,8 +329,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
             // The Hyperlink dialog comes with the link tools.
             break;
         case PageEditorKeys::Action::ReplaceDialog:
-            if (svc::clsFINDREPL)
-                svc::clsFINDREPL->REPLACE();
+            replaceWhenIdle(this);
             break;
         case PageEditorKeys::Action::StatusHelpClear: statusPanel1(QString()); break;
         case PageEditorKeys::Action::SaveSettled:

@@ -845,7 +845,9 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
-        if (!isPageWidget(watched))
+        // A key the page did not use comes back to this widget for the shortcuts: those the
+        // editor or its handlers act on themselves must not reach them that way either.
+        if (!isPageWidget(watched) && watched != this)
             break;
         // Keys the editor or its handlers act on themselves do not reach the main window's
         // shortcuts while the page has the focus.
