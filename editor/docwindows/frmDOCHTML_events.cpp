@@ -199,6 +199,20 @@ PageEditorKeys::Outcome runKeyRule(DHTMLEditInterface *editor, KeyRule rule, boo
 
 } // namespace
 
+namespace {
+// The Replace dialog once the key's handlers are done and no page call is waiting: its seed
+// reads the page, which a call made inside another call's wait would hold up.
+void replaceWhenIdle(QObject *context)
+{
+    QTimer::singleShot(5, context, [context] {
+        if (platform::syncWaitInProgress())
+            replaceWhenIdle(context);
+        else if (svc::clsFINDREPL)
+            svc::clsFINDREPL->REPLACE();
+    });
+}
+} // namespace
+
 void frmDOCHTML::dhtmlEDITOR_onkeydown()
 {
     strLASTEDITED = "PAGEEDIT";
@@ -221,6 +235,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeydown()
             strLASTEDITED = "PAGEEDIT";
             break;
         case PageEditorKeys::Action::ComponentFind: command(DECMD_FINDTEXT); break;
+        case PageEditorKeys::Action::ReplaceDialog: replaceWhenIdle(this); break;
         case PageEditorKeys::Action::JustifyLeft: command(DECMD_JUSTIFYLEFT); break;
         case PageEditorKeys::Action::JustifyCenter: command(DECMD_JUSTIFYCENTER); break;
         case PageEditorKeys::Action::InsertRow: command(DECMD_INSERTROW); break;
@@ -300,19 +315,6 @@ void frmDOCHTML::dhtmlEDITOR_onkeypress()
     }
 }
 
-namespace {
-// The Replace dialog once the key's handlers are done and no page call is waiting: its seed
-// reads the page, which a call made inside another call's wait would hold up.
-void replaceWhenIdle(QObject *context)
-{
-    QTimer::singleShot(5, context, [context] {
-        if (platform::syncWaitInProgress())
-            replaceWhenIdle(context);
-        else if (svc::clsFINDREPL)
-            svc::clsFINDREPL->REPLACE();
-    });
-}
-} // namespace
 
 void frmDOCHTML::dhtmlEDITOR_onkeyup()
 {
@@ -327,9 +329,6 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
         switch (a) {
         case PageEditorKeys::Action::HyperlinkDialog:
             // The Hyperlink dialog comes with the link tools.
-            break;
-        case PageEditorKeys::Action::ReplaceDialog:
-            replaceWhenIdle(this);
             break;
         case PageEditorKeys::Action::StatusHelpClear: statusPanel1(QString()); break;
         case PageEditorKeys::Action::SaveSettled:

@@ -82,8 +82,7 @@ frmFINDREPL::frmFINDREPL(QWidget *parent)
                      Placement::Position)
 {
     setModal(false);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
-                   & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::twipsToPixels(6885), platform::twipsToPixels(2445));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
@@ -137,6 +136,9 @@ frmFINDREPL::frmFINDREPL(QWidget *parent)
     connect(btnHELP, &QPushButton::clicked, this, &frmFINDREPL::btnHELP_Click);
 
     ModeSet(false);
+    // Over the middle of its owner until a place of its own is stored.
+    if (const QWidget *owner = parentWidget())
+        move(owner->geometry().center() - rect().center());
     // The histories are there from the first use, shown or not: Find Next reads the find box.
     Form_Load();
 }

@@ -5,6 +5,7 @@
 #include "PageEditFixture.h"
 
 #include "common/ModalAnswerer.h"
+#include "docwindows/CaretStatus.h"
 #include "pageedit/FindState.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsFINDREPL.h"
@@ -349,6 +350,10 @@ TEST_F(FindReplace, TheEditMenuCommandsSeedOpenAndRepeat)
     EXPECT_EQ(history(d->cboFINDWHAT).value(0), "cat");
     EXPECT_TRUE(blnFINDNEXTENABLED);
     EXPECT_TRUE(main->Item("mnuEDITFINDNEXT")->isEnabled());
+    CaretStatus::TextSelectStatus(5, 0);
+    EXPECT_TRUE(main->Item("mnuEDITFINDNEXT")->isEnabled()) << "on in every text once a search has run";
+    CaretStatus::TextSelectStatus(0, 0);
+    EXPECT_FALSE(main->Item("mnuEDITFINDNEXT")->isEnabled()) << "an empty text has nothing to find";
     // with nothing to search for it opens the dialog instead
     d->cboFINDWHAT->setEditText("   ");
     svc::clsFINDREPL->FCNFINDa();
