@@ -4,6 +4,7 @@
 
 #include "common/ModalAnswerer.h"
 #include "pageedit/frmFINDREPL.h"
+#include "platform/webbrowser/WebBrowser.h"
 #include "spelling/clsSPELLING.h"
 
 #include <QCheckBox>
@@ -12,6 +13,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QWebEnginePage>
 
 namespace {
 
@@ -237,4 +240,34 @@ TEST_F(RealPageEditor, InsertFilesPutsPicturesMarkupAndEscapedTextIntoThePage)
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
     item("mnuEDITUNDO");
     EXPECT_TRUE(bodyIs("<P>x</P>")) << "one insertion, one undo step: " << qPrintable(body());
+}
+
+// The script the picture tools write: swapping a picture on and back again, reached either way
+// the pages' handlers name it.
+TEST_F(RealPageEditor, MouseOverScriptSwapsPicturesAndPutsThemBack)
+{
+    const QString dir = testenv::freshDir("mouseover");
+    ASSERT_TRUE(testenv::writeFile(dir + "/scripts.js", clsPAGEEDIT::JavaScriptMouseOverFile().toUtf8()));
+    ASSERT_TRUE(testenv::writeFile(dir + "/page.html", "<html><head><script src=\"scripts.js\"></script></head>"
+                                                       "<body><img name=\"a\" src=\"a.gif\"></body></html>"));
+    platform::WebBrowser b;
+    QSignalSpy loaded(&b, &platform::WebBrowser::DocumentComplete);
+    b.Navigate2(dir + "/page.html");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() > 0; }, 30000));
+    auto run = [&](const QString &script) {
+        QVariant answer;
+        bool done = false;
+        b.page()->runJavaScript(script, [&](const QVariant &v) {
+            answer = v;
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        return answer.toString().section('/', -1);
+    };
+    EXPECT_EQ(run("MM_swapImage('document.a','document.a','b.gif'); document.a.src"), "b.gif");
+    EXPECT_EQ(run("MM_swapImgRestore(); document.a.src"), "a.gif");
+    // a layer reference of an older browser is read as a reference into the document
+    EXPECT_EQ(run("MM_swapImage(\"document.layers['x'].document.a\",\"document.all['a']\",'c.gif'); document.a.src"),
+              "c.gif");
+    EXPECT_EQ(run("MM_swapImgRestore(); document.a.src"), "a.gif");
 }
