@@ -259,7 +259,17 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     blnNORESIZE = false;
 }
 
-frmDOCHTML::~frmDOCHTML() { RemoveWorkingCopies(); }
+frmDOCHTML::~frmDOCHTML()
+{
+    // The views outlive this part of the window while the widget base destroys them; what
+    // they report meanwhile (a load that stops, a history change) must not reach it.
+    m_unloaded = true;
+    for (QObject *view : {static_cast<QObject *>(dhtmlEDITOR), static_cast<QObject *>(srcTEXT),
+                          static_cast<QObject *>(webPREVIEW), static_cast<QObject *>(cTABS->strip)})
+        view->disconnect(this);
+    disconnect(m_activation);
+    RemoveWorkingCopies();
+}
 
 QObject *frmDOCHTML::ActiveControl() const
 {
@@ -611,7 +621,7 @@ void frmDOCHTML::showEvent(QShowEvent *event)
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (sub && sub->mdiArea() && !m_activateWatched) {
         m_activateWatched = true;
-        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
+        m_activation = connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
             if (active == sub)
                 Activate();
         });

@@ -195,6 +195,7 @@ private:
     DocumentText::Loaded m_saved;
     bool m_unloaded = false;
     bool m_activateWatched = false;
+    QMetaObject::Connection m_activation;
     bool blnALTDOWN = false;
     bool blnKEYSTATUSSET = false;
     QStringList m_blockFormats;

@@ -94,9 +94,12 @@ WebBrowser::WebBrowser(QWidget *parent)
 
 WebBrowser::~WebBrowser()
 {
-    // The page refers to the interceptor; it goes first.
-    if (m_view)
+    // The page refers to the interceptor; it goes first, and what it reports as it stops
+    // reaches no host.
+    if (m_view) {
+        m_view->page()->disconnect(this);
         delete m_view->page();
+    }
 }
 
 QWebEnginePage *WebBrowser::page() const
