@@ -13,10 +13,12 @@
 #include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/DomObject.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -203,6 +205,20 @@ PageEditorKeys::Outcome runKeyRule(DHTMLEditInterface *editor, KeyRule rule, boo
 
 } // namespace
 
+namespace {
+// The Replace dialog once the key's handlers are done and no page call is waiting: its seed
+// reads the page, which a call made inside another call's wait would hold up.
+void replaceWhenIdle(QObject *context)
+{
+    QTimer::singleShot(5, context, [context] {
+        if (platform::syncWaitInProgress())
+            replaceWhenIdle(context);
+        else if (svc::clsFINDREPL)
+            svc::clsFINDREPL->REPLACE();
+    });
+}
+} // namespace
+
 void frmDOCHTML::dhtmlEDITOR_onkeydown()
 {
     strLASTEDITED = "PAGEEDIT";
@@ -225,6 +241,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeydown()
             strLASTEDITED = "PAGEEDIT";
             break;
         case PageEditorKeys::Action::ComponentFind: command(DECMD_FINDTEXT); break;
+        case PageEditorKeys::Action::ReplaceDialog: replaceWhenIdle(this); break;
         case PageEditorKeys::Action::JustifyLeft: command(DECMD_JUSTIFYLEFT); break;
         case PageEditorKeys::Action::JustifyCenter: command(DECMD_JUSTIFYCENTER); break;
         case PageEditorKeys::Action::InsertRow: command(DECMD_INSERTROW); break;
@@ -304,6 +321,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeypress()
     }
 }
 
+
 void frmDOCHTML::dhtmlEDITOR_onkeyup()
 {
     strLASTEDITED = "PAGEEDIT";
@@ -321,9 +339,6 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
                 if (svc::clsDOCEDIT)
                     svc::clsDOCEDIT->HLINK(this);
             });
-            break;
-        case PageEditorKeys::Action::ReplaceDialog:
-            // The Replace dialog comes with find and replace.
             break;
         case PageEditorKeys::Action::StatusHelpClear: statusPanel1(QString()); break;
         case PageEditorKeys::Action::SaveSettled:

@@ -19,6 +19,7 @@
 #include "frmSTORE.h"
 #include "inserts/InsertMenu.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "profile/frmMYPROFSET.h"
@@ -1845,17 +1846,20 @@ void mdiPRGMAIN::mnuEDITSELECTNONE_Click()
 
 void mdiPRGMAIN::mnuEDITFIND_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsFINDREPL)
+        svc::clsFINDREPL->FCNFINDDLG();
 }
 
 void mdiPRGMAIN::mnuEDITFINDNEXT_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsFINDREPL)
+        svc::clsFINDREPL->FCNFINDa();
 }
 
 void mdiPRGMAIN::mnuEDITREPLACE_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsFINDREPL)
+        svc::clsFINDREPL->REPLACE();
 }
 
 void mdiPRGMAIN::mnuEDITGOTO_Click()
@@ -2108,7 +2112,8 @@ void mdiPRGMAIN::mnuINSERTPROFILENOTES_Click()
 
 void mdiPRGMAIN::mnuINSERTFILES_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->InsertFiles();
 }
 
 void mdiPRGMAIN::mnuINSERTCOMMENT_Click()
@@ -2392,7 +2397,8 @@ void mdiPRGMAIN::mnuFORMATCSSMANAGE_Click()
 
 void mdiPRGMAIN::mnuTOOLSPAGECLEAN_Click()
 {
-    // Comes with the Tools menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PAGECLEAN();
 }
 
 void mdiPRGMAIN::mnuINSERTHTMLCOLORCODE_Click()

@@ -108,6 +108,11 @@ public:
     // that dialog.
     virtual void PROPS() {}
 
+    // --- Tools
+    // Page Clean in the source view: the source box's text cleaned up (message 32 says how
+    // much shorter it became), as one undo step; the document counts as changed.
+    virtual void PAGECLEAN();
+
     // Copies the page editor's text into the source box without marking the document, when
     // the page editor view shows; for the dialogs that read and rewrite the source text.
     static void SourceRefresh();

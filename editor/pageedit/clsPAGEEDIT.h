@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QComboBox;
 class QPlainTextEdit;
 class QTextEdit;
@@ -126,6 +127,34 @@ public:
     // A folder path as the file system stores it, without a trailing "/" (but "/" itself); ""
     // when no folder exists there.
     static QString TextConvertPropercase(const QString &strtext);
+
+    // --- Find and replace in a text control (the source box, a text window's box)
+    // One search action on the control: 1 Find Next, 2 Replace, 3 Replace All, with the find
+    // and replace boxes' texts and the two option boxes (ticked: case-sensitive, whole words
+    // only). It starts at the end of the control's own selection, so each document keeps its
+    // own place. The number of replacements made; the end messages 22 and 23 say when nothing
+    // more is found. Any other action, an empty find text or no text control does nothing.
+    virtual int EditFindMain(long eFINDTYPE, QObject *TextName, QComboBox *SearchName, QComboBox *ReplaceName,
+                             QAbstractButton *Check, QAbstractButton *WholeWord);
+    // The match counters to 0.
+    virtual void EditFindReset();
+    // The end message of the current dialog click has been shown; the dialog clears it.
+    bool blnMSGALREADY = false;
+
+    // --- Page clean-up and Insert Files
+    // The page's HTML with line breaks, tabs, runs of blanks and blanks between tags taken out
+    // and a fixed set of tags in capitals; preformatted text, text areas, scripts, style
+    // sheets, comments and character references such as &nbsp; come back byte for byte. Shows
+    // message 32 with how much shorter the text became.
+    virtual QString HTMLCleanPage(const QString &WebText);
+    // Insert > Files: the chosen files into the active document at the caret, in the order the
+    // dialog gives them: a picture in a page as an image tag with a relative link, a ".html"
+    // file in the page editor as markup, any other file as its text (escaped in a page). All
+    // files are read before anything goes in; the document is marked only when something went
+    // in. A picture in the source view or the preview is refused with a message.
+    virtual void InsertFiles();
+    // The image-swap script the Mouse Over Picture dialog writes as "scripts.js".
+    static QString JavaScriptMouseOverFile();
 
     // --- Profile
     // Defined in editor/profile/clsPAGEEDIT_profile.cpp.

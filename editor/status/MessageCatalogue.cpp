@@ -50,6 +50,8 @@ Entry Message(long Number, const QString &Part2)
     case FileNameRefusedMessage: return e("This file name cannot be used.", s("A file name cannot hold / or \\ and cannot be a single or double dot."), 4);
     case LinkLocationMissingMessage: return e("The hyperlink has no location.", s("Please type or choose where the hyperlink leads to."), 70);
     case LinkPageEditorOnlyMessage: return e("The hyperlink cannot be inserted here.", s("Hyperlinks are inserted in the Page Editor; please switch to it with F6."), 70);
+    case InsertPictureRefusedMessage: return e("A picture cannot be inserted here.", s("Pictures go into the page in the Page Editor; nothing has been inserted."), 70);
+    case InsertFileRefusedMessage: return e("This file cannot be inserted.", s("It cannot be read, or it is neither text nor a picture; nothing has been inserted."), 70);
     case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
     // Two windows never hold one file.
     case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);

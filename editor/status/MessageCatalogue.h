@@ -47,4 +47,8 @@ constexpr long LinkPageEditorOnlyMessage = 66;
 // table Table Properties can no longer change.
 constexpr long TableCountMessage = 75;
 constexpr long TableGoneMessage = 76;
+// Insert Files: a picture chosen where no picture can go, and a file that cannot be read or is
+// no text (detail: the file).
+constexpr long InsertPictureRefusedMessage = 70;
+constexpr long InsertFileRefusedMessage = 71;
 }

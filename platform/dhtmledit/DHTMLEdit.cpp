@@ -545,6 +545,14 @@ DomObject DHTMLEdit::DOM()
     return DomObject(this, DomObject::Document, kDocumentId, m_generation);
 }
 
+int DHTMLEdit::TextReplaceAll(const QString &findText, const QString &replacement, int flags)
+{
+    const int n = bridgeFunction("replaceAll", {findText, replacement, flags}).toInt();
+    if (n > 0)
+        scheduleDisplayChanged();
+    return n;
+}
+
 QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
                               const QVariantList &args, bool put)
 {
@@ -867,7 +875,9 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
-        if (!isPageWidget(watched))
+        // A key the page did not use comes back to this widget for the shortcuts: those the
+        // editor or its handlers act on themselves must not reach them that way either.
+        if (!isPageWidget(watched) && watched != this)
             break;
         // Keys the editor or its handlers act on themselves do not reach the main window's
         // shortcuts while the page has the focus.

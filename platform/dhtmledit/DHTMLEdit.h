@@ -51,6 +51,7 @@ public:
     void setSnapToGridX(const QVariant &v) override;
     void setSnapToGridY(const QVariant &v) override;
     DomObject DOM() override;
+    int TextReplaceAll(const QString &findText, const QString &replacement, int flags) override;
     void PrintDocument(const QVariant &prompt) override;
     void Refresh() override;
     void EditStepBegin() override;

@@ -67,6 +67,9 @@ public:
     virtual void setSnapToGridX(const QVariant &v) = 0;
     virtual void setSnapToGridY(const QVariant &v) = 0;
     virtual DomObject DOM() = 0;
+    // Replaces every hit of a page search from the top (the flags of a text range's findText)
+    // by the text, as one edit the user undoes in one step; the number replaced.
+    virtual int TextReplaceAll(const QString &findText, const QString &replacement, int flags) = 0;
     virtual void PrintDocument(const QVariant &prompt) = 0;
     virtual void Refresh() = 0;
     // The edits made from EditStepBegin to its EditStepEnd are one step of the undo history;

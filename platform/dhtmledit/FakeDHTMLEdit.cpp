@@ -167,6 +167,17 @@ DomObject FakeDHTMLEdit::DOM()
     return DomObject(this, DomObject::Document, 1, 1);
 }
 
+int FakeDHTMLEdit::TextReplaceAll(const QString &findText, const QString &replacement, int flags)
+{
+    record(QString("TextReplaceAll(%1,%2,%3)").arg(findText, replacement).arg(flags));
+    if (failingMembers.contains("textreplaceall"))
+        throw ComponentError("member fails");
+    const int n = dom.value("textreplaceall").toInt();
+    if (n > 0)
+        dirty = true;
+    return n;
+}
+
 void FakeDHTMLEdit::PrintDocument(const QVariant &prompt)
 {
     record("PrintDocument(" + prompt.toString() + ")");

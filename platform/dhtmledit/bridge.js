@@ -397,14 +397,18 @@
   // text node's characters one for one, a BR its CR LF; the breaks and blanks between blocks
   // and cells belong to no node.
   function textOf(root, segs) {
-    let out = '';
+    // The pieces are joined once at the end: asking a growing string about its end would copy
+    // it whole every time. No piece but a break holds a CR or LF.
+    const parts = [];
+    let length = 0, endsInBreak = false;
     let needBreak = false;
-    function brk() { if (out.length) needBreak = true; }
+    function add(s) { parts.push(s); length += s.length; endsInBreak = s === '\r\n'; }
+    function brk() { if (length) needBreak = true; }
     function put(s, node) {
       if (!s) return;
-      if (needBreak) { if (!/\r\n$/.test(out)) out += '\r\n'; needBreak = false; }
-      if (segs && node) segs.push({ node: node, start: out.length, len: s.length });
-      out += s;
+      if (needBreak) { if (!endsInBreak) add('\r\n'); needBreak = false; }
+      if (segs && node) segs.push({ node: node, start: length, len: s.length });
+      add(s);
     }
     // Blank source text beside a block, or at the edge of its parent, is not shown.
     function blankBesideBlock(n) {
@@ -422,8 +426,8 @@
       if (tag === 'SCRIPT' || tag === 'STYLE' || tag === 'HEAD' || tag === 'TITLE' || isAidNode(n)) return;
       if (tag === 'BR') {
         needBreak = false;
-        if (segs) segs.push({ node: n, start: out.length, len: 2 });
-        out += '\r\n';
+        if (segs) segs.push({ node: n, start: length, len: 2 });
+        add('\r\n');
         return;
       }
       const block = BLOCKS.test(tag);
@@ -437,7 +441,7 @@
       if (block) brk();
     }
     walk(root);
-    return out;
+    return parts.join('');
   }
   function rangeHtml(r) {
     const d = document.createElement('div');
@@ -489,6 +493,43 @@
     segs.forEach(function (g, i) { index.set(g.node, i); });
     pageModel_ = { version: pageVersion, body: document.body, text: text, segs: segs, index: index, search: null };
     return pageModel_;
+  }
+  // Writes a range's text into the text the range begins in, so the word keeps its formatting
+  // and no node is added beside it; the range ends collapsed behind the new text. Inside one
+  // text node, with keep, the page text is brought up to date in place rather than made again
+  // at the next read: Replace on a large page then reads the page once.
+  function writeText(r, t, keep) {
+    const n = r.startContainer;
+    if (n.nodeType === 3 && r.endContainer === n) {
+      const m = pageModel_;
+      collect(observer.takeRecords());
+      const i = keep && m && m.version === pageVersion && m.body === document.body ? m.index.get(n) : undefined;
+      const a = r.startOffset, b = r.endOffset;
+      n.replaceData(a, b - a, t);
+      r.setStart(n, a + t.length);
+      r.collapse(true);
+      // a text left blank may no longer show: then the page text is made again
+      if (i === undefined || /^[ \t\r\n\f]*$/.test(n.data)) return;
+      collect(observer.takeRecords());
+      const g = m.segs[i], delta = t.length - (b - a);
+      m.text = m.text.slice(0, g.start + a) + t.replace(/[\u00a0\r\n]/g, ' ') + m.text.slice(g.start + b);
+      g.len += delta;
+      for (let k = i + 1; k < m.segs.length; k++) m.segs[k].start += delta;
+      m.search = null;
+      m.version = pageVersion;
+      return;
+    }
+    r.deleteContents();
+    const c = r.startContainer, at = r.startOffset;
+    if (c.nodeType === 3) {
+      c.insertData(at, t);
+      r.setStart(c, at + t.length);
+    } else if (t) {
+      const tn = document.createTextNode(t);
+      r.insertNode(tn);
+      r.setStartAfter(tn);
+    }
+    r.collapse(true);
   }
   function coversBody(r) {
     const b = document.body;
@@ -639,6 +680,34 @@
     r.setEnd(own.ec, Math.min(own.eo, nodeLength(own.ec)));
     return true;
   }
+  // Every hit of a search from the top (flags as findIn's), one after another: where they
+  // stand in the page text.
+  function hitsOf(m, text, flags) {
+    const q = searchText(m), out = [];
+    const matchCase = (flags & 4) !== 0, whole = (flags & 2) !== 0;
+    const hay = matchCase ? q.text : (q.folded || (q.folded = lowerKeepingPlaces(q.text)));
+    const needle = matchCase ? text : lowerKeepingPlaces(text);
+    for (let pos = hay.indexOf(needle, 0); pos >= 0; ) {
+      const a = pageOffset(q, pos, false), b = pageOffset(q, pos + needle.length, true);
+      if (whole && (wordCharBefore(m.text, a) || wordCharAt(m.text, b))) { pos = hay.indexOf(needle, pos + 1); continue; }
+      out.push([a, b]);
+      pos = hay.indexOf(needle, pos + needle.length);
+    }
+    return out;
+  }
+  // Replace All as one edit, so one undo step: the hits are found in the page as it stands,
+  // then written from the last to the first, so that each one's place is still where it was
+  // found. The number replaced.
+  Z.replaceAll = function (text, replacement, flags) {
+    if (!text || !document.body) return 0;
+    const m = pageModel(), hits = hitsOf(m, String(text), Number(flags) || 0);
+    for (let k = hits.length - 1; k >= 0; k--) {
+      const r = document.createRange();
+      setOffsets(r, m, hits[k][0], hits[k][1]);
+      writeText(r, String(replacement), false);
+    }
+    return hits.length;
+  };
   Z.findFromSelection = function (text, flags) {
     const r = selRange().cloneRange();
     r.collapse(false);
@@ -1120,23 +1189,7 @@
     } else if (o instanceof Range) {
       switch (m) {
         case 'text':
-          if (put) {
-            // into the text the range begins in, so the word keeps its formatting and no
-            // node is added beside it
-            const t = String(a0 == null ? '' : a0);
-            o.deleteContents();
-            const n = o.startContainer, at = o.startOffset;
-            if (n.nodeType === 3) {
-              n.insertData(at, t);
-              o.setStart(n, at + t.length);
-            } else if (t) {
-              const tn = document.createTextNode(t);
-              o.insertNode(tn);
-              o.setStartAfter(tn);
-            }
-            o.collapse(true);
-            return true;
-          }
+          if (put) { writeText(o, String(a0 == null ? '' : a0), true); return true; }
           if (o.collapsed) return '';
           return coversBody(o) ? pageModel().text : textOf(o.cloneContents());
         case 'movestart': case 'moveend': {

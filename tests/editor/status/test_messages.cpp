@@ -100,6 +100,8 @@ const Entry messages[] = {
     {62, "This link is relative to the document's folder.", "Save the document first, so that its links have a folder to start from.", CLOSE},
     {65, "The hyperlink has no location.", "Please type or choose where the hyperlink leads to.", CLOSE},
     {66, "The hyperlink cannot be inserted here.", "Hyperlinks are inserted in the Page Editor; please switch to it with F6.", CLOSE},
+    {70, "A picture cannot be inserted here.", "Pictures go into the page in the Page Editor; nothing has been inserted.", CLOSE},
+    {71, "This file cannot be inserted.", "It cannot be read, or it is neither text nor a picture; nothing has been inserted.", CLOSE},
 };
 
 const Entry questions[] = {
