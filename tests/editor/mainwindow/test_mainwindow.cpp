@@ -174,9 +174,11 @@ TEST_F(MainWindowTest, ClosingWithAllAnsweredUnloadsTheDocumentsAndSavesPlacemen
     services->status.answers = {clsSTATUS::vbNo};
     main->resize(640, 480);
     QPointer<mdiPRGMAIN> guard(main);
+    FakeDocument::closeAsked.clear();
     EXPECT_TRUE(main->close());
     EXPECT_EQ(services->status.questions.size(), 1u);
-    EXPECT_EQ(b->asked, 1);
+    // Both windows are gone now: what they were asked is read from the log, not from them.
+    EXPECT_EQ(FakeDocument::closeAsked, QStringList({"/tmp/a.html", "HTML Document 2"}));
     EXPECT_TRUE(pa.isNull());
     EXPECT_TRUE(pb.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
