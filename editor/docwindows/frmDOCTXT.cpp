@@ -17,6 +17,7 @@
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -442,6 +443,11 @@ bool frmDOCTXT::eventFilter(QObject *watched, QEvent *e)
             e->accept();
     } else if (watched == box && e->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(e);
+        if (platform::IsLinefeed(ke->key(), ke->text())) {
+            QKeyEvent r(QEvent::KeyPress, Qt::Key_Return, ke->modifiers(), QStringLiteral("\r"), ke->isAutoRepeat(), ke->count());
+            QCoreApplication::sendEvent(box, &r);
+            return true;
+        }
         int code = platform::KeyCode(ke->key());
         int shift = platform::ShiftCode(ke->modifiers());
         // Only a key the handler cancelled is dropped: punctuation has no key code of its own

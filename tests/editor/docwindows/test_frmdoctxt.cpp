@@ -196,7 +196,10 @@ TEST_F(TextWindow, FastTypingArrivesWholeAndInOrder)
         keys.press(Qt::Key_Return);
         keys.type("end.");
         ASSERT_TRUE(keys.deliver());
-        EXPECT_EQ(text(w), "first line\n<!-- abc --> quick, brown-fox\nend.") << wrap;
+        // X's Linefeed key, what a typing tool sends for "\n", is a Return too.
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QStringLiteral("\n"), Qt::NoModifier);
+        QTest::keyClicks(box, "x");
+        EXPECT_EQ(text(w), "first line\n<!-- abc --> quick, brown-fox\nend.\nx") << wrap;
     }
 }
 
