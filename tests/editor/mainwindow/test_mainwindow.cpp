@@ -9,6 +9,7 @@
 #include "mainwindow/MenuTable.h"
 #include "platform/webbrowser/SyncWait.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/modPRGMAIN.h"
 
 #include <QDialog>
 #include <QDir>
@@ -185,6 +186,33 @@ TEST_F(MainWindowTest, ClosingWithAllAnsweredUnloadsTheDocumentsAndSavesPlacemen
     const QString width = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
         modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGWINDOW, "Width", "");
     EXPECT_FALSE(width.isEmpty());
+}
+
+// The desktop asks the program to end while a dialog is open (the changed-on-disk question,
+// say): nothing closes under it; once it is answered, each document asks its own question and
+// the windows close.
+TEST_F(MainWindowTest, AnEndRequestWaitsForTheOpenDialogAndThenClosesAsTheUserWould)
+{
+    FakeDocument *a = open("HTML", "/tmp/a.html");
+    a->modified = true;
+    QPointer<FakeDocument> pa(a);
+    services->status.answers = {clsSTATUS::vbNo};
+    QDialog question;
+    question.setWindowModality(Qt::ApplicationModal);
+    bool ended = false, shownInside = false;
+    int askedInside = -1;
+    QTimer::singleShot(0, &question, [&] {
+        modPRGMAIN::EndRequested([&] { ended = true; });
+        askedInside = a->asked;
+        shownInside = main->isVisible();
+        question.accept();
+    });
+    question.exec();
+    EXPECT_EQ(askedInside, 0);
+    EXPECT_TRUE(shownInside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+    EXPECT_TRUE(pa.isNull());
+    EXPECT_EQ(services->status.questions.size(), 1u);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 // The page window inside the main window, over the real page editor.
+#include "common/ModalAnswerer.h"
 #include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
 
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -548,6 +550,62 @@ TEST_F(PageWindow, FastViewSwitchesInEveryOrderEndConsistentAndLoseNoEdit)
     const QString saved = QString::fromUtf8(testenv::readFile(w->Caption()));
     for (const QString &word : typed)
         EXPECT_TRUE(saved.contains(word)) << word.toStdString() << " missing from " << saved.toStdString();
+}
+
+// A key held back for the page editor's handlers (F12, Save As) and a shortcut that opens a
+// dialog at once (Ctrl+N, New), typed together: the Save As opens after the New dialog has
+// closed, never inside it.
+TEST_F(PageWindow, AKeyTypedBeforeADialogOpensHasItsHandlerRunAfterTheDialog)
+{
+    frmDOCHTML *w = openPage("keysbeforedialog", "<html><body><p>alpha</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    QApplication::setActiveWindow(Form<mdiPRGMAIN>());
+    editor(w)->view()->focusProxy()->setFocus();
+    // Each modal window is looked at as it is shown, before its own code runs: another one
+    // open then, or a wait for a page component, means it was opened inside them.
+    QStringList seen;
+    bool nested = false;
+    struct ShowWatch : QObject {
+        std::function<void(QWidget *)> shown;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->isWidgetType()) {
+                auto *w = static_cast<QWidget *>(o);
+                if (w->isWindow() && w->isModal())
+                    shown(w);
+            }
+            return false;
+        }
+    } watch;
+    watch.shown = [&](QWidget *top) {
+        int open = 0;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            open += t != top && t->isVisible() && t->isModal();
+        nested = nested || open > 0 || platform::syncWaitInProgress();
+    };
+    qApp->installEventFilter(&watch);
+    auto closeAll = [&](QWidget *top) {
+        QTimer::singleShot(1, top, [&, top] {
+            seen << top->metaObject()->className();
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(t); d && d->isVisible() && d->isModal())
+                    d->reject();
+        });
+    };
+    ModalAnswerer answer({closeAll, closeAll});
+    {
+        QueuedKeys keys(platform::syncWaitInProgress);
+        keys.press(Qt::Key_F12);
+        keys.press(Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(keys.deliver());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2 && !QApplication::activeModalWidget(); }, 10000))
+        << seen.join(", ").toStdString();
+    qApp->removeEventFilter(&watch);
+    EXPECT_FALSE(nested) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen.value(0), "frmNEWDOC");
+    EXPECT_EQ(seen.value(1), "QFileDialog");
 }
 
 // After a visit to the preview a page closes as any other, by the tab's close button, File >
