@@ -5,6 +5,7 @@
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/frmTITLE.h"
+#include "pageprops/frmPAGPROPS.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/ComponentStep.h"
@@ -293,14 +294,25 @@ void clsDOCEDIT::SourceRefresh()
     form->setProperty("blnTABSELECT", false);
 }
 
-void clsDOCEDIT::FILEPAGETITLE()
+namespace {
+// A dialog on the page's newest source text, loaded afresh, modal over the main window: it
+// reads the page when it loads.
+template <class Dialog> void sourceDialogShow()
 {
-    SourceRefresh();
-    // It reads the page afresh when it loads.
-    if (FormLoaded<frmTITLE>())
-        FormUnload<frmTITLE>();
-    frmTITLE *d = Form<frmTITLE>();
+    clsDOCEDIT::SourceRefresh();
+    if (FormLoaded<Dialog>())
+        FormUnload<Dialog>();
+    Dialog *d = Form<Dialog>();
     if (mdiPRGMAIN *m = Main(); m && d->parentWidget() != m)
         d->setParent(m, d->windowFlags());
     d->exec();
+}
+} // namespace
+
+void clsDOCEDIT::FILEPAGETITLE() { sourceDialogShow<frmTITLE>(); }
+
+void clsDOCEDIT::FILEPROPS()
+{
+    if (IsPage(ActiveForm()))
+        sourceDialogShow<frmPAGPROPS>();
 }

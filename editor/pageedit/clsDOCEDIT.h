@@ -78,6 +78,8 @@ public:
     // Page Title, on the newest text: the source box is refreshed from the page editor first,
     // without counting as an edit.
     virtual void FILEPAGETITLE();
+    // Page Properties, on the newest text in the same way; a page window only.
+    virtual void FILEPROPS();
     // The table and picture properties dialogs on what the last mouse release recorded; they
     // come with those dialogs.
     virtual void TABLEPROPS() {}

@@ -36,4 +36,8 @@ constexpr long PictureTooLargeMessage = 43;
 // The message that refuses to save a document onto the file of another open document; its
 // detail line is that file.
 constexpr long FileOpenElsewhereMessage = 44;
+// A keyword list file that cannot be read, and one that cannot be written (detail: the file and
+// the reason); the keyword list stays as it was.
+constexpr long KeywordListUnreadableMessage = 80;
+constexpr long KeywordListUnwritableMessage = 81;
 }

@@ -90,6 +90,8 @@ const Entry messages[] = {
     {42, "This file name cannot be used.", "A file name cannot hold / or \\ and cannot be a single or double dot.", CLOSE},
     {43, "The picture is too large for this change.", "There is not enough memory to change a picture of this size; it has been left as it was.", CLOSE},
     {44, "This file is open in another window.", "Close that window first, or save this document under another name.", CLOSE},
+    {80, "The keyword list cannot be read.", "The file may no longer exist or may not be a keyword list; your keywords were kept.", CLOSE},
+    {81, "The keyword list cannot be saved.", "You may not have access to that folder or the file may be read-only; please choose another place.", CLOSE},
 };
 
 const Entry questions[] = {
