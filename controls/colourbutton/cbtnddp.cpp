@@ -631,7 +631,10 @@ void cbtnddp::picPOPUP_Paint(QPainter &p)
         for (const PaletteCell &c : m_grid.celPALETTEDETAIL())
             if (c.blnVALID)
                 box(c, SysColor(COLOR_BTNFACE));
-    lnehSEPBAR1->setBackColor(zavctl::OLE_COLOR(fromQColor(back)));
+    // Set only when it changed: the setter repaints the line, which would paint this again.
+    const auto lineBack = zavctl::OLE_COLOR(fromQColor(back));
+    if (lnehSEPBAR1->BackColor() != lineBack)
+        lnehSEPBAR1->setBackColor(lineBack);
     if (!lblCbtn1.isEmpty()) {
         p.fillRect(lblCbtn1, back);
         p.setPen(toQColor(SysColor(COLOR_BTNTEXT)));

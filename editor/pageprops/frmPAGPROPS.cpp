@@ -214,11 +214,19 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
         const int top = r == Background ? 300 : 300 + 360 * (r - 1);
         QLabel *caption = label(host, rows[r].label, QString::fromUtf8(rows[r].caption), 120, top + 45, 2295);
         caption->setProperty("Tag", QString::fromLatin1(kColourNames[r]).toLower());
-        m_arrow[r] = button(host, rows[r].arrow, QStringLiteral("          6"), 2520, top, 1455, 330);
+        // The swatch on the left of the button's face, the arrow ("6" in Webdings) on its right.
+        m_arrow[r] = button(host, rows[r].arrow, QString(), 2520, top, 1455, 330);
+        m_arrow[r]->setAccessibleName(caption->text().remove(u'&'));
         caption->setBuddy(m_arrow[r]);
+        m_glyph[r] = new QLabel(QStringLiteral("6"), m_arrow[r]);
+        m_glyph[r]->setAlignment(Qt::AlignCenter);
+        m_glyph[r]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        place(m_glyph[r], 1035, 30, 330, 270);
         m_swatch[r] = named(new QFrame(m_arrow[r]), rows[r].swatch);
         m_swatch[r]->setFrameShape(QFrame::Box);
         m_swatch[r]->setAutoFillBackground(true);
+        // On a button a child would take the button's face as its background.
+        m_swatch[r]->setBackgroundRole(QPalette::Window);
         m_swatch[r]->setAttribute(Qt::WA_TransparentForMouseEvents);
         place(m_swatch[r], 75, 60, 855, 210);
         m_drop[r] = named(new cbtnddp(host), rows[r].drop);
@@ -430,8 +438,8 @@ void frmPAGPROPS::Load()
     for (const char *p : kPages)
         lstOPTIONS->addItem(QString::fromLatin1(p));
     modMETRICS::FormFontsSetup(this);
-    for (QPushButton *arrow : m_arrow)
-        arrow->setFont(QFont(QStringLiteral("Webdings"), 9));
+    for (QLabel *glyph : m_glyph)
+        glyph->setFont(QFont(QStringLiteral("Webdings"), 9));
     modPRGMAIN::PictureGradientDraw(picBORDERTITLE, 45, kActiveTitleColour, kButtonFaceColour);
     for (cbtnddp *d : m_drop) {
         if (svc::clsCOLRSTYLE)
@@ -644,8 +652,11 @@ void frmPAGPROPS::txtKEYADD_Change() { btnAdd->setEnabled(!txtKEYADD->text().isE
 void frmPAGPROPS::lstKEYWORDS_Click()
 {
     const int s = keywordSelected();
-    if (s >= 0)
+    if (s >= 0) {
         txtKEYADD->setText(lstKEYWORDS->item(s)->text());
+        // The next keyword typed replaces it.
+        txtKEYADD->selectAll();
+    }
     KeywordButtonsEnable();
 }
 

@@ -169,6 +169,7 @@ private:
     std::array<cbtnddp *, PagePropsText::ColourRows> m_drop = {};
     std::array<QFrame *, PagePropsText::ColourRows> m_swatch = {};
     std::array<QPushButton *, PagePropsText::ColourRows> m_arrow = {};
+    std::array<QLabel *, PagePropsText::ColourRows> m_glyph = {};
     std::array<UpDown *, PagePropsText::MarginRows> m_margin = {};
     QPointer<QWidget> m_form;
     PagePropsText::Reading m_read;

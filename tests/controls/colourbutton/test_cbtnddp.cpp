@@ -370,3 +370,28 @@ TEST(ButtonSettings, StoredValuesLoad)
     EXPECT_EQ(c.Palette(), cbtnddp::AP24X10);
     EXPECT_EQ(c.SelectedColor(), nearest.lngCOLOR);
 }
+
+namespace {
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// An open palette paints when something changes, not again and again: a palette that keeps
+// repainting itself never shows on a busy screen.
+TEST_F(ButtonFixture, AnOpenPaletteComesToRest)
+{
+    PaintCounter counter;
+    button->ShowPopUp();
+    popup()->installEventFilter(&counter);
+    popup()->update();
+    QTest::qWait(300);
+    EXPECT_LT(counter.paints, 5);
+    popup()->hide();
+}

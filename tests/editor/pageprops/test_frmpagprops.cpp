@@ -100,6 +100,8 @@ TEST_F(PropsTest, OpensOnThePagesValues)
     EXPECT_EQ(dlg->btndLINKCOLOR->SelectedColor(), 0xFF) << "#FF0000 is red";
     EXPECT_EQ(frmPAGPROPS::SwatchColour(dlg->picTEXT), 0) << "a colour the page lacks keeps its initial value";
     EXPECT_EQ(frmPAGPROPS::SwatchColour(dlg->picVLINK), 0x800080);
+    const QImage face = dlg->picLINK->grab().toImage();
+    EXPECT_EQ(face.pixelColor(face.width() / 2, face.height() / 2), QColor(255, 0, 0)) << "the swatch shows its colour";
     EXPECT_EQ(dlg->lblHLINKCOL->palette().color(QPalette::WindowText), QColor(255, 0, 0)) << "the preview follows";
     EXPECT_EQ(dlg->picCOLORWINDOW->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_TRUE(dlg->chkBACKPIC->isChecked());
@@ -443,3 +445,5 @@ TEST_F(PropsTest, BrowseGivesThePicturesLocationSeenFromThePage)
     }
     EXPECT_EQ(dlg->txtBACKPIC->text(), pictures + "/bg.gif");
 }
+
+
