@@ -92,8 +92,11 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int 
 
 void backColourSet(QWidget *w, QPalette::ColorRole role, qint32 colour)
 {
+    const QColor c = modSYSCOLORS::ToQColor(colour);
+    if (w->palette().color(role) == c && w->palette().isBrushSet(QPalette::Active, role))
+        return;
     QPalette p = w->palette();
-    p.setColor(role, modSYSCOLORS::ToQColor(colour));
+    p.setColor(role, c);
     w->setPalette(p);
 }
 
@@ -757,6 +760,9 @@ qint32 frmPAGPROPS::SwatchColour(const QWidget *swatch) { return swatch ? swatch
 void frmPAGPROPS::swatchSet(int row, qint32 colour)
 {
     QFrame *s = m_swatch[row];
+    // The drop-downs report their colour often; only a change repaints.
+    if (s->property("BackColor").isValid() && SwatchColour(s) == colour)
+        return;
     s->setProperty("BackColor", colour);
     backColourSet(s, QPalette::Window, colour);
 }
