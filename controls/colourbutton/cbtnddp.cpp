@@ -631,10 +631,9 @@ void cbtnddp::picPOPUP_Paint(QPainter &p)
         for (const PaletteCell &c : m_grid.celPALETTEDETAIL())
             if (c.blnVALID)
                 box(c, SysColor(COLOR_BTNFACE));
-    // Set only when it changed: the setter repaints the line, which would paint this again.
-    const auto lineBack = zavctl::OLE_COLOR(fromQColor(back));
-    if (lnehSEPBAR1->BackColor() != lineBack)
-        lnehSEPBAR1->setBackColor(lineBack);
+    // Only a change: setting it repaints the bar, which would paint the palette again and again.
+    if (const auto colour = zavctl::OLE_COLOR(fromQColor(back)); lnehSEPBAR1->BackColor() != colour)
+        lnehSEPBAR1->setBackColor(colour);
     if (!lblCbtn1.isEmpty()) {
         p.fillRect(lblCbtn1, back);
         p.setPen(toQColor(SysColor(COLOR_BTNTEXT)));

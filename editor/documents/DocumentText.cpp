@@ -208,10 +208,11 @@ QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd
     return Encode(text, doc.format, finalLineEnd, ok);
 }
 
-bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // The new file is written beside the old one and takes its place: its mode is the file's.
+    if (!f.open(QIODevice::WriteOnly) || (permissions && !f.setPermissions(permissions))) {
         if (error)
             *error = f.errorString();
         return false;

@@ -5,6 +5,7 @@
 // is written in them. A NUL byte never truncates a file. Text that the user has not changed is
 // written back byte for byte.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 namespace DocumentText {
@@ -41,8 +42,10 @@ QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, 
 QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok = nullptr);
 
 // Writes bytes atomically: the old file stays whole when anything fails. False on failure,
-// with the system's reason in *error.
-bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// with the system's reason in *error. The file keeps the old one's permissions, or takes
+// those given from its first byte on.
+bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                     QFileDevice::Permissions permissions = {});
 
 // Windows-1252 both ways, every byte round-tripping (the five unassigned bytes map to the C1
 // control characters of the same value).

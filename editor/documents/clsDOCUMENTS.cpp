@@ -11,7 +11,6 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "profile/frmMYPROFSET.h"
 #include "startup/Forms.h"
-#include "startup/ProgramFolder.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsLIBRARY.h"
@@ -53,12 +52,14 @@ void settingSave(const QString &name, const QString &value)
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, name, value);
 }
 bool fileExists(const QString &path) { return QFileInfo(path).isFile(); }
-// The stored start folder of the open or save dialog. A folder that is gone would be taken
-// as a file name, so the program folder (or the home folder) stands in for it.
+// The start folder of the open or save dialog: the one it was used in last. The first time,
+// and when that folder is gone (it would be taken as a file name), the user's documents
+// folder, not the program's own data; the home folder when there is none.
 QString startFolder(const QString &valueName)
 {
-    for (const QString &f : {settingLoad(valueName, ProgramFolder::path()), ProgramFolder::path()})
-        if (QFileInfo(f).isDir())
+    const QString documents = svc::clsREGISTRY ? svc::clsREGISTRY->SpecialFLDRWindows(5) : QString();
+    for (const QString &f : {settingLoad(valueName, QString()), documents})
+        if (!f.isEmpty() && QFileInfo(f).isDir())
             return f;
     return QDir::homePath();
 }
@@ -382,10 +383,7 @@ void clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
 {
     const QString ext = extension(NewFileName);
     if (ext == "PRB") {
-        Form<frmMYPROFSET>()->ProfileLocalOpen(NewFileName);
-        mainForm()->cdlDIALOG.FileName = NewFileName;
-        RecentFilesListAdd(NewFileName);
-        Form<frmMYPROFSET>()->show();
+        frmMYPROFSET::ProfileFileOpen(NewFileName);
         return;
     }
     // Tab keys are unique: a file that is open already is brought forward instead.
@@ -424,7 +422,7 @@ void clsDOCUMENTS::DocumentOpenShow()
 {
     blnDOCOPERATION = true;
     platform::CommonDialog &dlg = mainForm()->cdlDIALOG;
-    dlg.DialogTitle = "Open";
+    dlg.DialogTitle = modTEXTLIB::strOPEN;
     dlg.InitDir = startFolder(modTEXTLIB::strCMDOPENFOLDER);
     dlg.FileName.clear();
     dlg.FileNames.clear();
@@ -576,7 +574,7 @@ bool clsDOCUMENTS::DocumentSaveShow()
     blnDOCOPERATION = true;
     bool result = false;
     platform::CommonDialog &dlg = mainForm()->cdlDIALOG;
-    dlg.DialogTitle = "SAVEAS";
+    dlg.DialogTitle = modTEXTLIB::strSAVEAS;
     dlg.InitDir = startFolder(modTEXTLIB::strCMDSAVEFOLDER);
     dlg.FileName.clear();
     dlg.FileNames.clear();

@@ -6,6 +6,7 @@
 #include "controls/buttons/cbtn.h"
 #include "framesets/frmFRAMESET.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/Services.h"
@@ -95,6 +96,9 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
             gen->addWidget(sectionBar(QString::fromLatin1(sections[i / 2]), picframGEN), row++, 0, 1, 2);
         auto *b = new cbtn(picframGEN);
         b->setObjectName(QString::fromLatin1(names[i]));
+        // A button placed on a form starts from its defaults (enabled, with its access key)
+        // before the form's settings; without them it stays disabled and ignores clicks.
+        b->InitProperties();
         b->setButtonType(13);
         b->setBackColor(14215660);
         b->setForeColor(0);
@@ -102,16 +106,21 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
         b->setFocusRect(false);
         b->setPictureVisible(false);
         b->setCaption(QString::fromLatin1(captions[i]));
-        b->setFixedSize(133, 28);
+        // The design size, wider where the caption needs it in this font.
+        const int captionWidth = b->fontMetrics().horizontalAdvance(b->Caption().remove(QLatin1Char('&')));
+        b->setFixedSize(qMax(platform::twipsToPixels(1995), captionWidth + 16), platform::twipsToPixels(420));
         *buttons[i] = b;
         auto *desc = new QLabel(QString::fromLatin1(descriptions[i]), picframGEN);
         desc->setObjectName(QStringLiteral("lblDESC%1").arg(i));
+        // Two lines where one does not fit, as designed, rather than a cut sentence.
+        desc->setWordWrap(true);
         gen->addWidget(b, row, 0);
         gen->addWidget(desc, row++, 1);
     }
     gen->setRowStretch(row, 1);
     gen->setColumnStretch(1, 1);
     // The style-sheet creator is not part of this program yet.
+    cbtn3->setEnabledProperty(false); // looks it, too
     cbtn3->setEnabled(false);
 
     // Templates page

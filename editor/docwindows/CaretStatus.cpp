@@ -17,7 +17,8 @@ QString LineColumnText(const QString &text, int caret)
 {
     caret = qBound(0, caret, int(text.size()));
     const int line = int(text.left(caret).count(QLatin1Char('\n')));
-    const int start = int(text.lastIndexOf(QLatin1Char('\n'), caret - 1)) + 1;
+    // A search from -1 would start at the text's end: the caret at 0 is on the first line.
+    const int start = caret == 0 ? 0 : int(text.lastIndexOf(QLatin1Char('\n'), caret - 1)) + 1;
     return QString("Line: %1, Column: %2").arg(line + 1).arg(caret + 1 - start);
 }
 

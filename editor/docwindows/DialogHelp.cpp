@@ -1,18 +1,14 @@
 #include "DialogHelp.h"
 
-#include "startup/ProgramFolder.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
-
-#include <QFileInfo>
 
 namespace DialogHelp {
 
 void HelpPageOpen(const QString &page)
 {
-    const QString path = ProgramFolder::Join(ProgramFolder::Join(ProgramFolder::path(), QStringLiteral("help")), page);
-    if (svc::clsLIBRARY && QFileInfo(path).isFile())
-        svc::clsLIBRARY->InternetLinkRun(QString(), QStringLiteral("file://"), path);
+    if (svc::clsLIBRARY)
+        svc::clsLIBRARY->HelpCenterOpen(page);
 }
 
 } // namespace DialogHelp

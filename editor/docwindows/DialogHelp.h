@@ -3,6 +3,6 @@
 #include <QString>
 
 namespace DialogHelp {
-// The shipped help page of that name, opened with the desktop when it is there.
+// The help page of that name in the Help Center.
 void HelpPageOpen(const QString &page);
 }

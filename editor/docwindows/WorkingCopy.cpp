@@ -37,13 +37,15 @@ bool Write(const QString &path, const QString &text, QString *error)
             *error = QObject::tr("no working copy could be made");
         return false;
     }
+    // The text as it is: a line end added after "</HTML>" would land inside the body when the
+    // page editor reads the copy, one more blank line at each trip to the page editor.
     bool ok = true, readBack = true;
-    QByteArray bytes = PageBytes(text, DocumentText::Format(), &ok, &readBack);
+    QByteArray bytes = PageBytes(text, DocumentText::Format(), &ok, &readBack, false);
     // A declaration the engine does not find: a byte-order mark tells it the encoding instead.
     if (!ok || !readBack) {
         DocumentText::Format utf8;
         utf8.bom = true;
-        bytes = DocumentText::Encode(text, utf8, true, &ok);
+        bytes = DocumentText::Encode(text, utf8, false, &ok);
     }
     return DocumentText::WriteFileAtomic(path, bytes, error);
 }
@@ -59,17 +61,17 @@ DocumentText::Format PageFormat(const QString &text, DocumentText::Format format
     return format;
 }
 
-QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok, bool *readBack)
+QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok, bool *readBack, bool finalLineEnd)
 {
     format = PageFormat(text, format);
-    QByteArray bytes = DocumentText::Encode(text, format, true, ok);
+    QByteArray bytes = DocumentText::Encode(text, format, finalLineEnd, ok);
     if (!*ok) {
         const QString referenced = platform::WithCharacterReferences(text, [&](const QString &ch) {
             bool held = true;
             DocumentText::Encode(ch, format, false, &held);
             return held;
         });
-        bytes = DocumentText::Encode(referenced, format, true, ok);
+        bytes = DocumentText::Encode(referenced, format, finalLineEnd, ok);
     }
     if (readBack) {
         QString read;

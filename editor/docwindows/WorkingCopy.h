@@ -14,13 +14,13 @@ DocumentText::Format PageFormat(const QString &text, DocumentText::Format format
 // the format's line ends and one final line end; a character the charset cannot hold is
 // written as a character reference. ok is false when the text cannot be written at all;
 // readBack (optional) is false when the engine would not take the declaration from the bytes.
-QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok, bool *readBack = nullptr);
+QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok, bool *readBack = nullptr,
+                     bool finalLineEnd = true);
 // The working copy of a page that has its file.
 QString BesidePath(const QString &pagePath);
 // A new file name in the temporary folder that no file holds yet; the folders are made when
 // missing. "" when the folder cannot be made.
 QString NewTemporaryPath();
-// Writes the text followed by one CR LF, as the page engine reads it back; false with the
-// reason when it could not.
+// Writes the text exactly, with no line end added; false with the reason when it could not.
 bool Write(const QString &path, const QString &text, QString *error);
 }

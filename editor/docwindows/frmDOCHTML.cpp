@@ -9,10 +9,12 @@
 
 #include "documents/DocumentDialogText.h"
 #include "documents/clsDOCUMENTS.h"
+#include "inserts/frmARNGSNAP.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/shell/Twips.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -106,6 +108,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     blnNORESIZE = true;
     setWindowTitle(" ");
     setFont(QFont("Tahoma", 8));
+    resize(platform::twipsToPixels(9150), platform::twipsToPixels(6450)); // the design size, for a restore
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
@@ -235,6 +238,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     step([&] { dhtmlEDITOR->setShowDetails(menuChecked("mnuVIEWPAGEDETAILS")); });
     step([&] { dhtmlEDITOR->setShowBorders(menuChecked("mnuTABLEVIEWBORDERS")); });
     step([&] { dhtmlEDITOR->setSnapToGrid(menuChecked("mnuARRANGESNAP")); });
+    frmARNGSNAP::StoredSpacingApply(dhtmlEDITOR);
     EditUndoRedoClear();
     blnDOCLOADING = false;
     StatBarCheck();
@@ -497,7 +501,12 @@ void frmDOCHTML::TITLESHOW()
     blnTABSELECT = true;
     if (menuChecked("mnuVIEWPAGEEDITOR"))
         srcTEXT->setText(PageSource());
-    const QString raw = DocumentDialogText::TitleFound(srcTEXT->text());
+    TitleBoxShow(srcTEXT->text());
+}
+
+void frmDOCHTML::TitleBoxShow(const QString &source)
+{
+    const QString raw = DocumentDialogText::TitleFound(source);
     txtTITLE->setProperty("Tag", raw);
     txtTITLE->setText(DocumentDialogText::TitleShown(raw));
 }
@@ -620,7 +629,6 @@ void frmDOCHTML::Activate()
         strTABSEL = tab->Caption().trimmed();
     if (strTABSEL == "Page Editor") {
         ViewMenuCheck("mnuVIEWPAGEEDITOR");
-        dhtmlEDITOR_DisplayChanged();
         TITLESHOW();
         blnTABSELECT = false;
         cframTITLE->show();
@@ -636,6 +644,9 @@ void frmDOCHTML::Activate()
     StatBarCheck();
     if (svc::clsSTATUS)
         svc::clsSTATUS->ItemStatusEnabled("HTML");
+    // Item by item on top of the groups the engine switched: Undo and Redo as the page has them.
+    if (strTABSEL == "Page Editor")
+        dhtmlEDITOR_DisplayChanged();
     NewDocVersCheck();
     WordWrapSelect();
     blnDOCOPERATION = false;
@@ -739,11 +750,11 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
             if (QAction *a = menuItem(f.item))
                 a->setChecked(on);
     }
-    if (svc::clsPAGEEDIT) {
-        blnFONTCOMBOSET = true;
+    // The font boxes show the selection's font; the boxes send nothing back meanwhile.
+    blnFONTCOMBOSET = true;
+    if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->FontSizeDocTypeSetup();
-        blnFONTCOMBOSET = false;
-    }
+    blnFONTCOMBOSET = false;
 }
 
 // --- Source editor events ------------------------------------------------------------------
@@ -960,11 +971,14 @@ bool frmDOCHTML::FileLoad(const QString &path)
     // The file as read is the version on disk: the check for a newer one, which may run while
     // the page editor loads, compares against it.
     SetLastModified(clsDOCUMENTS::FileStamp(path));
+    // A large page shows long before the page editor has it all: its title is known already.
+    TitleBoxShow(doc.text);
     const bool was = blnDOCLOADING;
     blnDOCLOADING = true;
     const bool loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+    bool ready = loaded;
     if (auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR); loaded && real)
-        real->waitReady();
+        ready = real->waitReady();
     blnDOCLOADING = was;
     if (!loaded)
         return false;
@@ -972,6 +986,10 @@ bool frmDOCHTML::FileLoad(const QString &path)
     m_saved.format = SaveFormat(doc.text);
     strLASTEDITED = "PAGEEDIT";
     SourceMark("0");
+    // The menus, buttons and font boxes follow the page loaded, not the empty one before it;
+    // a page not ready yet gets this when it has loaded.
+    if (ready && !blnDOCLOADING && mainWindow() && mainWindow()->ActiveForm() == this)
+        dhtmlEDITOR_DisplayChanged();
     return true;
 }
 

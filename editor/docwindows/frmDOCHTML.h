@@ -94,6 +94,8 @@ public:
 
     // --- Window
     Q_INVOKABLE void TITLESHOW();
+    // The page title of a source text into the title box.
+    void TitleBoxShow(const QString &source);
     // The window became the active document: its view state goes back into the shared menus,
     // toolbars and status bar.
     void Activate();

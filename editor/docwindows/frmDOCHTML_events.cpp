@@ -24,6 +24,7 @@
 #include "startup/clsLIBRARY.h"
 #include "startup/modGLOBALS.h"
 #include "status/clsSTATUS.h"
+#include "tables/frmTBLPAINT.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace platform;
 
@@ -119,8 +121,10 @@ void frmDOCHTML::FORMATSTYLESSETUP()
     if (!m)
         return;
     for (int n = 0; n < m_blockFormats.size() && n < 16; ++n)
-        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n))
+        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n)) {
             a->setText(m_blockFormats[n]);
+            a->setVisible(true);
+        }
 }
 
 void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
@@ -153,6 +157,9 @@ void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
     if (m)
         if (QWidget *active = m->ActiveForm())
             QMetaObject::invokeMethod(active, "TITLESHOW");
+    // A page its opener stopped waiting for: the menus follow it now that it is here.
+    if (m && !blnDOCLOADING && m->ActiveForm() == this)
+        dhtmlEDITOR_DisplayChanged();
     blnTABSELECT = false;
     if (isVisible() && strTABSEL == "Page Editor") {
         step([&] { dhtmlEDITOR->DOM().parentWindow().focus(); });
@@ -309,7 +316,11 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
     for (const PageEditorKeys::Action a : o.actions) {
         switch (a) {
         case PageEditorKeys::Action::HyperlinkDialog:
-            // The Hyperlink dialog comes with the link tools.
+            // Once the key is handled: the dialog reads the page as it loads.
+            QTimer::singleShot(0, this, [this] {
+                if (svc::clsDOCEDIT)
+                    svc::clsDOCEDIT->HLINK(this);
+            });
             break;
         case PageEditorKeys::Action::ReplaceDialog:
             // The Replace dialog comes with find and replace.
@@ -340,10 +351,30 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
 
 // --- Clicks --------------------------------------------------------------------------------
 
+namespace {
+// While Table Paint is shown, a click on a table (its border or between its cells; a click in
+// a cell comes from the cell) paints it.
+void TablePaintClick(DHTMLEditInterface *editor)
+{
+    if (!frmTBLPAINT::Painting() || !svc::clsPAGEEDIT)
+        return;
+    DomObject element;
+    QString tag;
+    if (step([&] {
+            element = editor->DOM().parentWindow().event().srcElement();
+            tag = element.tagName();
+        })
+        && tag == "TABLE")
+        svc::clsPAGEEDIT->FormatPalette(element);
+}
+} // namespace
+
 void frmDOCHTML::dhtmlEDITOR_onclick()
 {
-    if (!blnALTDOWN)
+    if (!blnALTDOWN) {
+        TablePaintClick(dhtmlEDITOR);
         return;
+    }
     blnALTDOWN = false;
     DomObject element;
     QString tag;
@@ -358,7 +389,7 @@ void frmDOCHTML::dhtmlEDITOR_onclick()
     } else {
         statusPanel1(QString());
     }
-    // Painting a table with the table painter comes with the table tools.
+    TablePaintClick(dhtmlEDITOR);
 }
 
 void frmDOCHTML::LinkOpen(const QString &filteredLink)
@@ -478,6 +509,9 @@ void frmDOCHTML::ElementTableCheck()
             if (!step([&] { outer = e.outerHTML(); }))
                 break;
             outers << outer;
+            // The first that holds a table is the record; the page above it is not read.
+            if (outer.contains(QLatin1String("<TABLE")))
+                break;
             if (!step([&] { e = e.parentElement(); }))
                 break;
         }

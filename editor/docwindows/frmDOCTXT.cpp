@@ -135,6 +135,8 @@ frmDOCTXT::frmDOCTXT(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmDOCTXT");
     setFont(QFont("Tahoma", 8));
+    // The design size, which the window takes when the user restores it.
+    resize(platform::twipsToPixels(8895), platform::twipsToPixels(6030));
     picBORDERTEXT = new cframe(this);
     picBORDERTEXT->setObjectName("picBORDERTEXT");
     picBORDERTEXT->setCaption(QString());
@@ -387,6 +389,8 @@ void frmDOCTXT::Form_Activate()
     blnDOCOPERATION = false;
     if (svc::clsSTATUS)
         svc::clsSTATUS->ItemStatusEnabled("TXT");
+    // The engine turns Undo and Redo on for any document: they show this text's history.
+    EditUndoRedoUpdate();
     NewDocVersCheck();
 }
 

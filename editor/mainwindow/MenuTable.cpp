@@ -1,5 +1,9 @@
 #include "MenuTable.h"
 
+#include "KeyedToolBar.h"
+
+#include <QAction>
+
 #include <QHash>
 
 namespace MenuTable {
@@ -99,6 +103,7 @@ const std::vector<Row> &Rows()
         {2, "mnuINSERTLINEBREAKCA", "Line Break &All", "", None, 0},
         {2, "mnuINSERTLINEBREAKCR", "Line Break &Right", "", None, 0},
         {2, "mnuINSERTLINEBREAKCL", "Line Break &Left", "", None, 0},
+        {2, "mnuINSERTLINEBREAKSEP01", "-", "", None, 0},
         {2, "mnuINSERTLINEBREAK", "Line Break &Default", "", None, 0},
         {1, "mnuINSERTPROFILESUB", "My P&rofile", "", None, 0},
         {2, "mnuINSERTHOMESUB", "&Home", "", None, 0},
@@ -371,8 +376,23 @@ QString ThemeIconName(const QString &key)
         {"REFRESH", "view-refresh"}, {"PAGESETUP", "document-page-setup"}, {"PAGEPROPERTIES", "document-properties"},
         {"SHOWPAGEDETAILS", "view-reveal-symbolic"}, {"PAGECLEAN", "edit-clear"},
         {"HTMLCOLORCODE", "preferences-color"}, {"COLORPICKER", "color-select"},
+        {"SAVEANDCLOSE", "document-save"}, {"TABLEPAINT", "applications-graphics"},
+        {"3DDESIGN", "view-app-grid-symbolic"}, {"2DDESIGN", "view-grid-symbolic"}, {"INSROW", "list-add"},
+        {"INSCOL", "list-add"}, {"DELROW", "list-remove"}, {"DELCOL", "list-remove"}, {"INSERTCSS", "insert-object"},
+        {"MANAGECSS", "preferences-desktop-theme"}, {"HYPERLINKREMOVE", "edit-clear"},
     };
     return names.value(key);
+}
+
+bool PictureAttach(QAction *item, const QString &key)
+{
+    const int index = IconIndex(key);
+    if (!item || index < 0)
+        return false;
+    item->setProperty("PictureIndex", index);
+    item->setIcon(KeyedToolBar::ThemeIcon(ThemeIconName(key)));
+    item->setIconVisibleInMenu(true);
+    return true;
 }
 
 } // namespace MenuTable

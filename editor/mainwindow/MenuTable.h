@@ -5,6 +5,8 @@
 // "_Click" appended ("mnuFILESAVE" runs mnuFILESAVE_Click()); an item array's slot takes the
 // item's index.
 #include <QString>
+
+class QAction;
 #include <vector>
 
 namespace MenuTable {
@@ -52,5 +54,9 @@ int IconIndex(const QString &key);
 
 // A freedesktop theme icon name for a picture key ("" when the theme has none that fits).
 QString ThemeIconName(const QString &key);
+
+// Gives a menu item the picture of a key: its index in the image list as "PictureIndex" and
+// its theme icon. False, and nothing changed, for a missing item or an unknown key.
+bool PictureAttach(QAction *item, const QString &key);
 
 } // namespace MenuTable

@@ -1,14 +1,24 @@
 #include "frmSTORE.h"
 
+#include "MenuTable.h"
+#include "OpenLink.h"
 #include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "startup/Forms.h"
+#include "platform/inet/Inet.h"
 #include "startup/Services.h"
+#include "startup/clsLIBRARY.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modTEXTLIB.h"
+#include "status/MessageCatalogue.h"
 #include "status/clsSTATUS.h"
 #include "status/frmPLSEWAIT.h"
 
+#include <QFileInfo>
+#include <QLabel>
 #include <vector>
 
 namespace {
@@ -177,7 +187,57 @@ const std::vector<MenuDef> &menuTable()
 #undef SUBSEP
 #undef SUBMENU
 
+// The pictures of the context-menu items: an item takes its command's picture, the one the
+// main menu gives the same command. Items not listed have none.
+struct IconRow {
+    const char *name;
+    const char *key;
+};
+const std::vector<IconRow> &iconTable()
+{
+    static const std::vector<IconRow> rows = {
+        // tab menu
+        {"mnuRCTABCLOSE", "CLOSE"}, {"mnuRCTABSAVEANDCLOSE", "SAVEANDCLOSE"}, {"mnuRCTABSAVE", "SAVE"},
+        {"mnuRCTABSAVEAS", "SAVEAS"}, {"mnuRCTABSSAVEALL", "SAVEALL"}, {"mnuRCTABREVERT", "REVERT"},
+        {"mnuRCTABNEWCSS", "NEWCSS"}, {"mnuRCTABOPEN", "OPEN"},
+        // table-selection menu
+        {"mnuEDITPPAINTER", "TABLEPAINT"}, {"mnuTABLESELCUT", "CUT"}, {"mnuTABLESELCOPY", "COPY"},
+        {"mnuTABLESELPASTE", "PASTE"}, {"mnuTABLESELSELECTALL", "SELECTALL"}, {"mnuTABLE3DDESIGN", "3DDESIGN"},
+        {"mnuTABLE2DDESIGN", "2DDESIGN"}, {"mnuTABLEBRINGFRONT", "BRINGTOFRONT"}, {"mnuTABLESENDBACK", "SENDTOBACK"},
+        {"mnuTABLESELPAGPROPS", "PAGEPROPERTIES"},
+        // in-table menu
+        {"mnuTABLEROWINS", "INSROW"}, {"mnuTABLECOLINS", "INSCOL"}, {"mnuTABLEROWDEL", "DELROW"},
+        {"mnuTABLECOLDEL", "DELCOL"}, {"mnuTABLEPAINTER", "TABLEPAINT"}, {"mnuTABLECUT", "CUT"},
+        {"mnuTABLECOPY", "COPY"}, {"mnuTABLEPASTE", "PASTE"}, {"mnuTABLESELECTALL", "SELECTALL"},
+        {"mnuTABLECSSINSERT", "INSERTCSS"}, {"mnuTABLECSSEDIT", "NEWCSS"}, {"mnuTABLECSSMANAGE", "MANAGECSS"},
+        {"mnuTABLEINDENT", "INCREASEINDENT"}, {"mnuTABLEFORMATPICCOL", "COLORPICKER"}, {"mnuTABLEFONTS", "FONT"},
+        {"mnuTABLEHLINKADD", "HYPERLINK"}, {"mnuTABLEHLINKDEL", "HYPERLINKREMOVE"}, {"mnuTABLEHLINKOPEN", "ONLINE"},
+        {"mnuTABLEPAGPROPS", "PAGEPROPERTIES"},
+        // form-element menu
+        {"mnuRCHTMLCUT", "CUT"}, {"mnuRCHTMLCOPY", "COPY"}, {"mnuRCHTMLPASTE", "PASTE"},
+        {"mnuRCHTMLSELECTALL", "SELECTALL"}, {"mnuRCHTML3DDESIGN", "3DDESIGN"}, {"mnuRCHTML2DDESIGN", "2DDESIGN"},
+        {"mnuRCHTMLBRING", "BRINGTOFRONT"}, {"mnuRCHTMLSEND", "SENDTOBACK"}, {"mnuRCHTML", "PAGEPROPERTIES"},
+        // picture menu
+        {"mnuPICTURECUT", "CUT"}, {"mnuPICTURECOPY", "COPY"}, {"mnuPICTUREPASTE", "PASTE"},
+        {"mnuPICTURESELECTALL", "SELECTALL"}, {"mnuPICTURE3DDESIGN", "3DDESIGN"}, {"mnuPICTURE2DDESIGN", "2DDESIGN"},
+        {"mnuPICTUREBRINGFRONT", "BRINGTOFRONT"}, {"mnuPICTURESENDBACK", "SENDTOBACK"},
+        {"mnuPICTUREHLINKDEL", "HYPERLINKREMOVE"}, {"mnuPICTUREHLINKOPEN", "ONLINE"},
+        {"mnuPICTUREPAGEPROPS", "PAGEPROPERTIES"},
+        // text menu
+        {"mnuEDITFIND", "FIND"}, {"mnuEDITSPELLING", "SPELLING"}, {"mnuEDITCUT", "CUT"}, {"mnuEDITCOPY", "COPY"},
+        {"mnuEDITPASTE", "PASTE"}, {"mnuEDITSELECTALL", "SELECTALL"}, {"mnuEDITCSSINSERT", "INSERTCSS"},
+        {"mnuEDITCSSEDIT", "NEWCSS"}, {"mnuEDITCSSMANAGE", "MANAGECSS"}, {"mnuEDITINDENT", "INCREASEINDENT"},
+        {"mnuEDITFORMATPICCOL", "COLORPICKER"}, {"mnuEDITFONT", "FONT"}, {"mnuEDITHLINK", "HYPERLINK"},
+        {"mnuHLINKLINKOPEN", "HYPERLINKOPEN"}, {"mnuHLINKLINKREMOVE", "HYPERLINKREMOVE"},
+        {"mnuEDITPROPS", "PAGEPROPERTIES"},
+    };
+    return rows;
+}
+
 } // namespace
+
+frmSTORE::DialogCommand frmSTORE::TablePropertiesShow;
+frmSTORE::DialogCommand frmSTORE::StyleSheetNewShow;
 
 frmSTORE::frmSTORE(QWidget *parent) : QWidget(parent)
 {
@@ -185,6 +245,43 @@ frmSTORE::frmSTORE(QWidget *parent) : QWidget(parent)
     setWindowTitle("Right Click Menus Storage");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     MenusBuild();
+    netCHECKUPDATE = new platform::Inet(this);
+    netCHECKUPDATE->setObjectName("netCHECKUPDATE");
+    for (QMenu *top : {mnuRCTABTOP, mnuTABLESELTOP, mnuTABLETOP, mnuRCHTMLTOP, mnuPICTURETOP, mnuEDITTOP}) {
+        connect(top, &QMenu::aboutToShow, this, &frmSTORE::DialogItemsEnable);
+        connect(top, &QMenu::aboutToHide, this, &frmSTORE::PopMenuHelpClear);
+    }
+    DialogItemsEnable();
+
+    // Load: the pictures when the preference asks for them; a value that is no number asks too.
+    if (svc::clsREGISTRY) {
+        const QString icons = svc::clsREGISTRY->StringLoad(
+            modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + "MDIFPRGMAIN" + modTEXTLIB::strREGDETAILS, "ICONMENU", "0");
+        bool ok = false;
+        const double n = icons.trimmed().toDouble(&ok);
+        if (!ok || n == 1)
+            ICONMENU();
+    }
+}
+
+void frmSTORE::ICONMENU()
+{
+    for (const IconRow &r : iconTable())
+        MenuTable::PictureAttach(findChild<QAction *>(QString::fromLatin1(r.name)), QString::fromLatin1(r.key));
+}
+
+void frmSTORE::DialogItemsEnable()
+{
+    mnuTABLEPROPS->setEnabled(bool(TablePropertiesShow));
+    for (QAction *a : {mnuRCTABNEWCSS, mnuTABLECSSEDIT, mnuEDITCSSEDIT})
+        a->setEnabled(bool(StyleSheetNewShow));
+}
+
+void frmSTORE::PopMenuHelpClear()
+{
+    if (mdiPRGMAIN *m = Main())
+        if (QLabel *help = m->StatusPanel(1))
+            help->clear();
 }
 
 void frmSTORE::MenusBuild()
@@ -391,58 +488,76 @@ void frmSTORE::mnuRCTABOPEN_Click()
 
 void frmSTORE::mnuRCTABNEWCSS_Click()
 {
-    // Comes with the style-sheet editor.
+    if (StyleSheetNewShow)
+        StyleSheetNewShow(this);
 }
 
-void frmSTORE::mnuTABLECSSEDIT_Click()
-{
-    // Comes with the style-sheet editor.
-}
+void frmSTORE::mnuTABLECSSEDIT_Click() { mnuRCTABNEWCSS_Click(); }
 
-void frmSTORE::mnuEDITCSSEDIT_Click()
-{
-    // Comes with the style-sheet editor.
-}
+void frmSTORE::mnuEDITCSSEDIT_Click() { mnuRCTABNEWCSS_Click(); }
 
 void frmSTORE::mnuTABLEPROPS_Click()
 {
-    // Comes with the Table Properties dialog.
+    if (TablePropertiesShow && ActiveForm())
+        TablePropertiesShow(Main());
 }
 
 void frmSTORE::mnuPICTUREPROPS_Click()
 {
-    // Comes with the Picture Properties dialog.
+    if (ActiveForm() && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PROPS();
 }
 
-void frmSTORE::mnuTABLEHLINKDEL_Click()
+void frmSTORE::HyperlinkRemove()
 {
     if (svc::clsDOCEDIT)
         svc::clsDOCEDIT->HUNLINK();
 }
 
-void frmSTORE::mnuPICTUREHLINKDEL_Click()
+void frmSTORE::mnuTABLEHLINKDEL_Click() { HyperlinkRemove(); }
+
+void frmSTORE::mnuPICTUREHLINKDEL_Click() { HyperlinkRemove(); }
+
+void frmSTORE::mnuHLINKLINKREMOVE_Click() { HyperlinkRemove(); }
+
+void frmSTORE::HyperlinkOpen()
 {
-    if (svc::clsDOCEDIT)
-        svc::clsDOCEDIT->HUNLINK();
+    QString documentPath;
+    if (svc::clsDOCUMENTS)
+        if (DocumentWindow *doc = svc::clsDOCUMENTS->ActiveDocument())
+            if (QFileInfo(doc->Caption()).isFile())
+                documentPath = doc->Caption();
+    const OpenLink::Target t = OpenLink::Resolve(strLINKTEXT, documentPath, OpenLink::SiteRootFolder());
+    const QString hwnd = QString::number(internalWinId());
+    const auto tell = [](long number, const QString &detail) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(number, detail, QString());
+    };
+    switch (t.action) {
+    case OpenLink::Action::Nothing:
+        break;
+    case OpenLink::Action::OpenDocument:
+        // An open document's tab comes to the front instead of a second window.
+        if (svc::clsDOCUMENTS)
+            svc::clsDOCUMENTS->DocumentOpenType(t.path);
+        break;
+    case OpenLink::Action::Mail:
+        if (svc::clsLIBRARY)
+            svc::clsLIBRARY->InternetLinkRun(hwnd, modTEXTLIB::strMAILTO, t.path);
+        break;
+    case OpenLink::Action::Web:
+        if (svc::clsLIBRARY)
+            svc::clsLIBRARY->InternetLinkRun(hwnd, modTEXTLIB::strHTTP, t.path);
+        break;
+    case OpenLink::Action::Missing: tell(8, t.path); break;
+    case OpenLink::Action::NoSiteRoot: tell(MessageCatalogue::LinkNoSiteRootMessage, t.path); break;
+    case OpenLink::Action::NoFolder: tell(MessageCatalogue::LinkNoFolderMessage, t.path); break;
+    case OpenLink::Action::Program: tell(MessageCatalogue::LinkProgramMessage, t.path); break;
+    }
 }
 
-void frmSTORE::mnuHLINKLINKREMOVE_Click()
-{
-    if (svc::clsDOCEDIT)
-        svc::clsDOCEDIT->HUNLINK();
-}
+void frmSTORE::mnuTABLEHLINKOPEN_Click() { HyperlinkOpen(); }
 
-void frmSTORE::mnuTABLEHLINKOPEN_Click()
-{
-    // Comes with Open Link.
-}
+void frmSTORE::mnuPICTUREHLINKOPEN_Click() { HyperlinkOpen(); }
 
-void frmSTORE::mnuPICTUREHLINKOPEN_Click()
-{
-    // Comes with Open Link.
-}
-
-void frmSTORE::mnuHLINKLINKOPEN_Click()
-{
-    // Comes with Open Link.
-}
+void frmSTORE::mnuHLINKLINKOPEN_Click() { HyperlinkOpen(); }

@@ -9,7 +9,12 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <functional>
+
 class mdiPRGMAIN;
+namespace platform {
+class Inet;
+}
 
 class frmSTORE : public QWidget
 {
@@ -21,6 +26,17 @@ public:
     // by the active document's kind and view. Run before each context menu is popped up;
     // callers reach it by name as well.
     Q_INVOKABLE void MENUCHECK();
+    // Gives the context-menu items their pictures; run by the load when the preference asks.
+    void ICONMENU();
+    // The transfer of the update check.
+    platform::Inet *netCHECKUPDATE = nullptr;
+
+    // Commands whose dialogs come with other parts of the program: each part sets its own,
+    // and an item whose command is not set yet is disabled. owner: the window the dialog
+    // belongs to.
+    using DialogCommand = std::function<void(QWidget *owner)>;
+    static DialogCommand TablePropertiesShow; // Table Prop&erties..., modal
+    static DialogCommand StyleSheetNewShow;   // the style-sheet editor as "New CSS Document", modeless
 
     // The menus and their items, by their control names; separators are reached by name
     // through findChild. A submenu's own item is its menuAction().
@@ -219,6 +235,14 @@ private slots:
 
 private:
     void MenusBuild();
+    // Open Link: the link the page editor reported last, opened as a document or by the desktop.
+    void HyperlinkOpen();
+    // Remove Link: the page editor's remove-link command on the active page.
+    void HyperlinkRemove();
+    // The items whose commands come with other parts, enabled once those are there.
+    void DialogItemsEnable();
+    // The menu help line is emptied when a menu closes.
+    void PopMenuHelpClear();
     // Triggers a main-menu item, which runs its command.
     void MainCommand(const char *item);
     static mdiPRGMAIN *Main();

@@ -1,8 +1,10 @@
 #include "mdiPRGMAIN.h"
 
+#include "ContactsPanel.h"
 #include "KeyedToolBar.h"
 #include "MenuTable.h"
 #include "ToolbarLayout.h"
+#include "WindowPlacement.h"
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/ActiveDocument.h"
@@ -15,9 +17,11 @@
 #include "docwindows/frmGOTOLINE.h"
 #include "docwindows/frmWORDCONT.h"
 #include "frmSTORE.h"
+#include "inserts/InsertMenu.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
+#include "profile/frmMYPROFSET.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "picexplorer/frmPICXPLOR.h"
 #include "picinsert/clsPICTURES.h"
@@ -33,13 +37,17 @@
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "tables/clsTABLES.h"
+#include "tables/frmTBLCOLROW.h"
+#include "tables/frmTBLCRNEW.h"
+#include "tables/frmTBLDDOWN.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDockWidget>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -51,6 +59,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -186,8 +195,12 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(modTEXTLIB::strPRODUCTNAME);
     // The user cannot make the window narrower than this.
     setMinimumSize(300, 200);
-    // Design size 10890 by 6645 twips; the stored placement wins.
-    resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
+    // The design size of 10890 by 6645 twips would cut the standard toolbar off: with nothing
+    // stored the window takes most of the screen, placed whole. The stored placement wins.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(WindowPlacement::FirstMainWindow(screen->availableGeometry()));
+    else
+        resize(platform::twipsToPixels(10890), platform::twipsToPixels(6645));
 
     BuildMenus();
     BuildBands();
@@ -239,6 +252,17 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
     FontCombosFill();
     for (QComboBox *c : {cboFONTNAME, cboFONTSIZE, cboSTYLES})
         c->setMaxVisibleItems(20);
+    // The side panel, docked at the left and hidden; it lays itself out once more.
+    ContactsPanel1 = new ContactsPanel(this);
+    ContactsPanel1->setObjectName("ContactsPanel1");
+    auto *panelDock = new QDockWidget(this);
+    panelDock->setObjectName("ContactsPanel1Dock");
+    panelDock->setTitleBarWidget(new QWidget(panelDock));
+    panelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    panelDock->setWidget(ContactsPanel1);
+    addDockWidget(Qt::LeftDockWidgetArea, panelDock);
+    panelDock->hide();
+    ContactsPanel1->SplitterBar();
 
     tmrTABS->start();
     tmrNEWDOCCHK->start();
@@ -260,6 +284,17 @@ QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
 {
     QMdiSubWindow *sub = mdiCLIENT->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's own menu keeps its items but gives up their keys: Ctrl+W belongs to
+    // File > Close and Ctrl+F4 to Sentence Case, and a key owned twice does nothing.
+    for (QAction *a : sub->actions())
+        a->setShortcuts({});
+    // Restored, a document takes its window's own size rather than the few pixels of a window
+    // never shown normal, and lies whole inside the document area.
+    sub->resize(form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint());
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            sub->setGeometry(WindowPlacement::DocumentNormal(mdiCLIENT->viewport()->rect(), sub->geometry()));
+    });
     sub->showMaximized();
     mdiCLIENT->setActiveSubWindow(sub);
     return sub;
@@ -394,15 +429,8 @@ void mdiPRGMAIN::MenuShortcutCaptionsSet()
 
 void mdiPRGMAIN::ICONMENU()
 {
-    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
-        QAction *a = Item(QString::fromLatin1(r.name));
-        const int index = MenuTable::IconIndex(QString::fromLatin1(r.key));
-        if (!a || index < 0)
-            continue;
-        a->setProperty("PictureIndex", index);
-        a->setIcon(KeyedToolBar::ThemeIcon(MenuTable::ThemeIconName(QString::fromLatin1(r.key))));
-        a->setIconVisibleInMenu(true);
-    }
+    for (const MenuTable::IconRow &r : MenuTable::IconRows())
+        MenuTable::PictureAttach(Item(QString::fromLatin1(r.name)), QString::fromLatin1(r.key));
     m_iconsAttached = true;
 }
 
@@ -716,6 +744,17 @@ bool mdiPRGMAIN::eventFilter(QObject *watched, QEvent *event)
             // The strip's own press handling is replaced: a left click selects, the other
             // buttons leave the selection; BeforeClick and Click follow either way.
             int cancel = 0;
+            // The tab menu acts on the active document: a right click on another tab brings
+            // that one forward first, as a left click would, so the menu is the clicked tab's.
+            if (button == 2 && index != tabDOCUMENTS->currentIndex() && !blnDOCOPERATION) {
+                bytTABCLICK = 1;
+                tabDOCUMENTS_BeforeClick(cancel);
+                m_tabSelecting = true;
+                tabDOCUMENTS->setCurrentIndex(index);
+                m_tabSelecting = false;
+                tabDOCUMENTS_Click();
+                bytTABCLICK = 2;
+            }
             tabDOCUMENTS_BeforeClick(cancel);
             if (button == 1) {
                 m_tabSelecting = true;
@@ -797,15 +836,13 @@ void mdiPRGMAIN::MainSettingsRestore()
 
 void mdiPRGMAIN::FontCombosFill()
 {
-    QStringList families = QFontDatabase::families();
-    // Vertical fonts ("@" names) are left out.
-    families.erase(std::remove_if(families.begin(), families.end(), [](const QString &f) { return f.startsWith('@'); }),
-                   families.end());
-    families.sort(Qt::CaseInsensitive);
     {
+        // The installed families and the program's own font names, without vertical fonts.
         const QSignalBlocker block(cboFONTNAME);
-        cboFONTNAME->clear();
-        cboFONTNAME->addItems(families);
+        if (svc::clsFONTS) {
+            svc::clsFONTS->AddFonts(cboFONTNAME);
+            svc::clsFONTS->FontChecker(cboFONTNAME);
+        }
         cboFONTNAME->setCurrentIndex(-1);
     }
     const QSignalBlocker block(cboFONTSIZE);
@@ -1248,11 +1285,6 @@ void mdiPRGMAIN::FCNCLOSEALLOTHERS()
         svc::clsDOCUMENTS->DocumentCloseAllOthers();
 }
 
-void mdiPRGMAIN::HELPINDEX()
-{
-    // Comes with the Help menu commands.
-}
-
 // --- Toolbars ---------------------------------------------------------------------------
 
 namespace {
@@ -1326,12 +1358,16 @@ void mdiPRGMAIN::tlbSTANDARD_ButtonClick(const QString &Key)
             svc::clsDOCUMENTS->DocumentOpenShow();
     } else if (Key == "PRINT") {
         ToolbarPrint(remembered);
+    } else if (Key == "TABLE") {
+        if (modTBLDDWN::Visible())
+            modTBLDDWN::TableDropDownClose();
+        else
+            modTBLDDWN::TableDropDownShow(tlbSTANDARD);
     } else if (dropDowns.contains(Key)) {
         PopUnder(dropDowns.value(Key), tlbSTANDARD->Button(Key), cframSTANDARD);
     } else if (const Handler h = handlers.value(Key)) {
         (this->*h)();
     }
-    // The table-size grid of TABLE comes with the table tools.
     if (isPage(ActiveForm()))
         HTMLDirtycheck();
 }
@@ -1573,15 +1609,16 @@ void mdiPRGMAIN::cbtndTEXTCOLOR_MoreClick() { MoreColours(cbtndTEXTCOLOR, picTEX
 
 void mdiPRGMAIN::cbtndBACKCOLOR_MoreClick() { MoreColours(cbtndBACKCOLOR, picBACKCOLOR, false); }
 
-void mdiPRGMAIN::cbtndTEXTCOLOR_KeyDown(int KeyCode, int)
+// Alt+M has raised MoreClick already; only M alone opens the custom colour here.
+void mdiPRGMAIN::cbtndTEXTCOLOR_KeyDown(int KeyCode, int Shift)
 {
-    if (KeyCode == 77)
+    if (KeyCode == 77 && (Shift & 4) == 0)
         cbtndTEXTCOLOR_MoreClick();
 }
 
-void mdiPRGMAIN::cbtndBACKCOLOR_KeyDown(int KeyCode, int)
+void mdiPRGMAIN::cbtndBACKCOLOR_KeyDown(int KeyCode, int Shift)
 {
-    if (KeyCode == 77)
+    if (KeyCode == 77 && (Shift & 4) == 0)
         cbtndBACKCOLOR_MoreClick();
 }
 
@@ -1856,102 +1893,104 @@ void mdiPRGMAIN::mnuINSERTDRAWTEXT_Click()
 
 void mdiPRGMAIN::mnuINSERTHYPERLINK_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->HLINK();
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFORMPOST_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFORMPOST");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFORMGET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFORMGET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSBUTTON_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSBUTTON");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSBUTTONRESET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSBUTTONRESET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSTEXTBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSTEXTBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSHIDDEN_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSHIDDEN");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSPWD_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSPWD");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSMULTI_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSMULTI");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSLISTBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSLISTBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSLISTDD_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSLISTDD");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFIELDSET_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSFIELDSET");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSCHKBOX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSCHKBOX");
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSOPTBTN_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::FormComponent(this, "mnuINSERTOBJECTSOPTBTN");
 }
 
 void mdiPRGMAIN::mnuINSERTFONTCHARS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FONTCHARS();
 }
 
 void mdiPRGMAIN::mnuINSERTHLINE1PX_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::HorizontalLine(true);
 }
 
 void mdiPRGMAIN::mnuINSERTHLINE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::HorizontalLine(false);
 }
 
 void mdiPRGMAIN::mnuINSERTMARQUEE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::MarqueeShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTDATE_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::DateShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTTIME_Click()
 {
-    // Comes with the Insert menu commands.
+    InsertMenu::TimeShow(this);
 }
 
 void mdiPRGMAIN::mnuINSERTLINEBREAKCA_Click()
@@ -1980,77 +2019,92 @@ void mdiPRGMAIN::mnuINSERTLINEBREAK_Click()
 
 void mdiPRGMAIN::mnuINSERTHOMEADDRESS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileAddressHome();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEPHONE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfilePhoneHome();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEFAX_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFaxHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKADDRESS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileAddressWork();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKPHONE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfilePhoneWork();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKFAX_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFaxWork();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEEMAIL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileEmailHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKEMAIL_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileEmailWork();
 }
 
 void mdiPRGMAIN::mnuINSERTHOMEWEB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileWebsiteHome();
 }
 
 void mdiPRGMAIN::mnuINSERTWORKWEB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileWebsiteWork();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEFULLNAME_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileFullName();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEDOB_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileDateOfBirth();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEJOBTITLE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileJobTitle();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILEMOBILE_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileMobile();
 }
 
 void mdiPRGMAIN::mnuINSERTPROFILENOTES_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->ProfileNotes();
 }
 
 void mdiPRGMAIN::mnuINSERTFILES_Click()
@@ -2065,12 +2119,15 @@ void mdiPRGMAIN::mnuINSERTCOMMENT_Click()
 
 void mdiPRGMAIN::mnuFORMATTOP_Click()
 {
-    // Comes with the Format menu commands.
+    // The Font Styles items from the page editor's block formats; a text window has none.
+    if (QWidget *form = ActiveForm(); isPage(form))
+        QMetaObject::invokeMethod(form, "FORMATSTYLESSETUP");
 }
 
 void mdiPRGMAIN::mnuFORMATPARAGRAPH_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PARAGRAPH();
 }
 
 void mdiPRGMAIN::mnuFORMATPICKCOLOR_Click()
@@ -2174,25 +2231,25 @@ void mdiPRGMAIN::mnuARRANGESNAP_Click()
 
 void mdiPRGMAIN::mnuARRANGESETTINGS_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    InsertMenu::SnapSettingsShow(this);
 }
 
 void mdiPRGMAIN::mnuFORMATFONTSSUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATFONTSSUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatFontName(a->text());
 }
 
 void mdiPRGMAIN::mnuFORMATFONTSIZESUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATFONTSIZESUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatFontSize(a->text());
 }
 
 void mdiPRGMAIN::mnuFORMATSTYLESSUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATSTYLESSUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatBlockStyle(a->text());
 }
 
 // The effects of the Format menu: a page-editor command in the page views, the matching tags
@@ -2246,22 +2303,14 @@ void mdiPRGMAIN::mnuFORMATLISTSBULLETS_Click() { FormatEffect(platform::DECMD_UN
 
 void mdiPRGMAIN::mnuFORMATLISTSNUMBERING_Click() { FormatEffect(platform::DECMD_ORDERLIST, "<OL><LI>", "</LI></OL>"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click() { FormatEffect(platform::DECMD_JUSTIFYLEFT, "<P align=left>", "</P>"); }
+// The source view aligns the paragraphs the selection touches instead of nesting a new one.
+void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("left"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click() { FormatEffect(platform::DECMD_JUSTIFYCENTER, "<P align=center>", "</P>"); }
+void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("center"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click() { FormatEffect(platform::DECMD_JUSTIFYRIGHT, "<P align=right>", "</P>"); }
+void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("right"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click()
-{
-    QWidget *form = ActiveForm();
-    if (!isPage(form))
-        return;
-    if (ItemChecked("mnuVIEWSOURCEEDITOR"))
-        InsertHTMLTAGS("<P align=justify>", "</P>");
-    else if (svc::clsHTMLTOOLS)
-        svc::clsHTMLTOOLS->HTMLFunctionTool("JustifyFull");
-}
+void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("justify"); }
 
 void mdiPRGMAIN::mnuFORMATINDENTINCREASE_Click()
 {
@@ -2292,25 +2341,13 @@ void mdiPRGMAIN::mnuFORMATTEXTSCRIPTSUB_Click()
         svc::clsHTMLTOOLS->HTMLFunctionTool("SubScript");
 }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASEUPPER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASEUPPER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Upper); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASELOWER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASELOWER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Lower); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASEPROPER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASEPROPER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Proper); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASESENTENCE_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASESENTENCE_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Sentence); }
 
 void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
 {
@@ -2318,14 +2355,13 @@ void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
         svc::clsHTMLTOOLS->Removeformat();
 }
 
-void mdiPRGMAIN::mnuFORMATCOLORS_Click()
-{
-    // Comes with the Format menu commands.
-}
+// The format bar's custom text colour; a cancelled dialog applies nothing.
+void mdiPRGMAIN::mnuFORMATCOLORS_Click() { cbtndTEXTCOLOR_MoreClick(); }
 
 void mdiPRGMAIN::mnuFORMATFONTS_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FONTPROPS();
 }
 
 void mdiPRGMAIN::mnuTOOLSSPELLING_Click()
@@ -2362,7 +2398,7 @@ void mdiPRGMAIN::mnuTOOLSPAGECLEAN_Click()
 
 void mdiPRGMAIN::mnuINSERTHTMLCOLORCODE_Click()
 {
-    // Comes with the Tools menu commands.
+    InsertMenu::ColourManagerOpen(this);
 }
 
 void mdiPRGMAIN::mnuTOOLSWORDCNT_Click()
@@ -2374,77 +2410,76 @@ void mdiPRGMAIN::mnuTOOLSWORDCNT_Click()
 
 void mdiPRGMAIN::mnuINSERTCALC_Click()
 {
-    // Comes with the Tools menu commands.
+    InsertMenu::CalculatorShow(this);
 }
 
-void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click()
-{
-    // Comes with the Tools menu commands.
-}
-
-void mdiPRGMAIN::mnuTOOLSPREFERENCES_Click()
-{
-    // Comes with the Tools menu commands.
-}
+void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click() { Form<frmMYPROFSET>()->ShowOwned(); }
 
 void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
 {
-    // Comes with the Table menu commands.
+    frmTBLCRNEW::ShowModeless();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTROWSCOLS_Click()
 {
-    // Comes with the Table menu commands.
+    frmTBLCOLROW::ShowModal(this);
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTROW_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->INSROW();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTCOLUMN_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->INSCOL();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTCELL_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_INSERTCELL, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEDELETEROWS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->DELROW();
 }
 
 void mdiPRGMAIN::mnuTABLEDELETECOLUMNS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->DELCOL();
 }
 
 void mdiPRGMAIN::mnuTABLEDELETECELLS_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_DELETECELLS, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEMERGECELLS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->MERGECELLS();
 }
 
 void mdiPRGMAIN::mnuTABLESPLITCELL_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_SPLITCELL, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEFILLSPACES_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsTABLES)
+        svc::clsTABLES->TableAutoFill();
 }
 
 void mdiPRGMAIN::mnuFORMATPALPAINT_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PALPAINTER();
 }
 
 void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()
@@ -2457,31 +2492,6 @@ void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()
     if (svc::clsDOCEDIT)
         svc::clsDOCEDIT->ShowBorders();
     SettingSave("SHOWBORDERS", ItemChecked("mnuTABLEVIEWBORDERS"));
-}
-
-void mdiPRGMAIN::mnuHELPCONTENTS_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPZAVSOFTWAREONLINE_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPEMAILSUPPORT_Click()
-{
-    // Comes with the Help menu commands.
-}
-
-void mdiPRGMAIN::mnuHELPABOUT_Click()
-{
-    // Comes with the Help menu commands.
 }
 
 void mdiPRGMAIN::mnuWINDOWNEW_Click()

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QVector>
 
+class ContactsPanel;
 class KeyedToolBar;
 class cbtnddp;
 class QAction;
@@ -101,6 +102,8 @@ public:
     QStatusBar *stbSTATUSMDI = nullptr;
     QTimer *tmrTABS = nullptr;
     QTimer *tmrNEWDOCCHK = nullptr;
+    // The file-browser side panel, docked left and hidden.
+    ContactsPanel *ContactsPanel1 = nullptr;
 
     // A panel of the status bar, 1-based: 1 the menu help line, 4 "Modified"/"Original",
     // 5 the file size, 6 to 8 "CAPS", "NUM", "INS".

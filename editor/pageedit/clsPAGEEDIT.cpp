@@ -2,6 +2,9 @@
 
 #include "PageEditSupport.h"
 #include "clsDOCEDIT.h"
+#include "FormatDialogRules.h"
+#include "TextCase.h"
+#include "frmHYPERLNK.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/CaretStatus.h"
@@ -11,17 +14,20 @@
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/HtmlForms.h"
+#include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -112,6 +118,8 @@ bool clsPAGEEDIT::HTMLInsert(const QString &html)
     DomObject selection;
     if (!step([&] { selection = e->DOM().selection(); }))
         return false;
+    // What it replaces comes back with one undo.
+    platform::EditStep undoStep(e);
     step([&] { selection.Clear(); });
     if (!step([&] { selection.createRange().pasteHTML(html); }))
         return false;
@@ -123,6 +131,76 @@ void clsPAGEEDIT::HTMLLineBreak() { lineBreak(this, "<BR>"); }
 void clsPAGEEDIT::HTMLLineBreakCA() { lineBreak(this, "<br clear=\"all\">"); }
 void clsPAGEEDIT::HTMLLineBreakCL() { lineBreak(this, "<br clear=\"left\">"); }
 void clsPAGEEDIT::HTMLLineBreakCR() { lineBreak(this, "<br clear=\"right\">"); }
+
+// --- Letter case -------------------------------------------------------------------------------
+
+namespace {
+bool askWholeDocument()
+{
+    return svc::clsSTATUS && svc::clsSTATUS->MessageBoxQuestionOpen(9) == clsSTATUS::vbYes;
+}
+} // namespace
+
+void clsPAGEEDIT::TextCaseChange(TextCase::Kind kind)
+{
+    QWidget *form = clsDOCEDIT::ActiveForm();
+    if (!form)
+        return;
+    const bool sentence = kind == TextCase::Kind::Sentence;
+    if (IsPage(form) && Checked("mnuVIEWPAGEEDITOR")) {
+        DHTMLEditInterface *e = editorOf(form);
+        DomObject range;
+        QString text;
+        // An object selection (a picture, a table) has no text to change.
+        if (!e || !step([&] {
+                range = e->DOM().selection().createRange();
+                text = range.caseText();
+            }))
+            return;
+        if (text.isEmpty() && sentence && askWholeDocument())
+            step([&] {
+                range = e->DOM().body().createTextRange();
+                text = range.caseText();
+            });
+        const QString converted = TextCase::ConvertInPlace(kind, text);
+        if (converted != text && step([&] { range.setCaseText(converted); })) {
+            LastEdited(form, "PAGEEDIT");
+            if (mdiPRGMAIN *m = Main())
+                m->HTMLDirtycheck();
+        }
+        if (sentence)
+            UndoStepAfter();
+        return;
+    }
+    QPlainTextEdit *box = TextBox(form);
+    if (!box)
+        return;
+    UndoStepBefore(form);
+    QTextCursor c = box->textCursor();
+    if (c.hasSelection()) {
+        const QString selected = c.selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+        const QString converted = TextCase::Convert(kind, selected);
+        if (converted != selected) {
+            const int start = c.selectionStart();
+            c.insertText(converted);
+            c.setPosition(start);
+            c.setPosition(start + int(converted.size()), QTextCursor::KeepAnchor);
+            box->setTextCursor(c);
+        }
+    } else if (sentence && askWholeDocument()) {
+        const QString whole = box->toPlainText();
+        // In a page's source only the text between the tags is the document's text.
+        const QString converted = IsPage(form) ? TextCase::SourceSentence(whole) : TextCase::Convert(kind, whole);
+        if (converted != whole) {
+            const int caret = c.position();
+            c.select(QTextCursor::Document);
+            c.insertText(converted);
+            c.setPosition(qMin(caret, int(converted.size())));
+            box->setTextCursor(c);
+        }
+    }
+    UndoStepAfter();
+}
 
 // --- Text-box commands -------------------------------------------------------------------------
 
@@ -218,23 +296,18 @@ void clsPAGEEDIT::EditSelectNone()
 
 namespace {
 
-// Selects the entry of that exact text; a text the box does not list leaves it as it is.
-void comboShow(QComboBox *box, const QString &text)
+// Selects the entry of that text, letter case aside; false when the box does not list it (the
+// box then stays as it is).
+bool comboShow(QComboBox *box, const QString &text)
 {
-    if (!box || box->currentText() == text)
-        return;
-    const int i = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!box)
+        return false;
+    if (box->currentText() == text)
+        return true;
+    const int i = box->findText(text, Qt::MatchFixedString);
     if (i >= 0)
         box->setCurrentIndex(i);
-}
-
-QString sizeEntry(const QString &size)
-{
-    static const char *const entries[] = {"1 (8 pt)", "2 (10 pt)", "3 (12 pt)", "4 (14 pt)",
-                                          "5 (18 pt)", "6 (24 pt)", "7 (36 pt)"};
-    bool ok = false;
-    const int n = size.trimmed().toInt(&ok);
-    return QString::fromLatin1(ok && n >= 1 && n <= 7 ? entries[n - 1] : entries[2]);
+    return i >= 0;
 }
 
 } // namespace
@@ -254,10 +327,12 @@ void clsPAGEEDIT::FontSizeDocTypeSetup()
     step([&] { name = e->ExecCommand(platform::DECMD_GETFONTNAME, platform::OLECMDEXECOPT_DODEFAULT); });
     if (name.isValid() && !name.isNull()) {
         const QString n = name.toString();
-        if (n != m->cboFONTNAME->currentText())
-            comboShow(m->cboFONTNAME, n == QLatin1String("Helvetica") ? QStringLiteral("Arial") : n);
+        const QString shown = n == QLatin1String("Helvetica") ? QStringLiteral("Arial") : n;
+        // A face this system lacks shows as the family that stands in for it on the page.
+        if (!n.isEmpty() && n != m->cboFONTNAME->currentText() && !comboShow(m->cboFONTNAME, shown))
+            comboShow(m->cboFONTNAME, QFontInfo(QFont(shown)).family());
     }
-    comboShow(m->cboFONTSIZE, sizeEntry(size.isValid() && !size.isNull() ? size.toString() : QString()));
+    comboShow(m->cboFONTSIZE, FormatDialogRules::FontSizeEntry(size.isValid() && !size.isNull() ? size.toString() : QString()));
     blnFONTCOMBOSET = wasSetting;
 }
 
@@ -286,6 +361,8 @@ void clsPAGEEDIT::FormatIndentDecrease()
 bool clsPAGEEDIT::FormatPaletteApply(const DomObject &table, const TablePaint &choice)
 {
     static const char *const properties[4] = {"bgColor", "borderColor", "borderColorLight", "borderColorDark"};
+    // The colours of one click come back with one undo.
+    platform::EditStep undoStep(table.owner());
     bool changed = false;
     for (int i = 0; i < 4; ++i) {
         if (!choice.paint[i])
@@ -435,6 +512,14 @@ void clsPAGEEDIT::ComboUpdateActiveFiles(QComboBox *ComboName)
     ComboName->show();
 }
 
+void clsPAGEEDIT::HyperlinkListReset()
+{
+    QComboBox *list = Form<frmHYPERLNK>()->cboFILELISTLINK;
+    list->hide();
+    list->clear();
+    list->show();
+}
+
 QStringList clsPAGEEDIT::LinkTargets(const QString &html)
 {
     QStringList out;
@@ -520,9 +605,3 @@ QString clsPAGEEDIT::TextConvertPropercase(const QString &strtext)
     return stored;
 }
 
-// --- Profile -----------------------------------------------------------------------------------
-
-void clsPAGEEDIT::ProfileUpdateMenu()
-{
-    // The Insert > My Profile items come with the main window's menus.
-}

@@ -5,6 +5,8 @@
 //
 // Every routine works on the active document window and skips a step that fails; none shows a
 // message. The clipboard is never used to move text: only Cut and Copy change it.
+#include "TextCase.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,15 @@ public:
     virtual void HTMLLineBreakCA(); // "<br clear="all">"
     virtual void HTMLLineBreakCL(); // "<br clear="left">"
     virtual void HTMLLineBreakCR(); // "<br clear="right">"
+
+    // --- Letter case
+    // Format > Text Case on the active document. In the page editor view the letters of the
+    // selection's text change in place, every element kept; in the source view and a text
+    // window the selection of the focused box changes, with the undo step. Sentence case
+    // with nothing selected asks whether to change the whole document: the page's text, the
+    // source's text between its tags, or the whole text of a text window. Nothing selected
+    // changes nothing for the other three.
+    virtual void TextCaseChange(TextCase::Kind kind);
 
     // --- Commands of the focused text box (the source box, a text window's box)
     // Copy changes no text and takes no undo step; Cut, Paste and Delete take it.
@@ -102,6 +113,9 @@ public:
     // ClearList empties the box first.
     virtual void HTMLDocumentFindLinks(QTextEdit *CurrentText, QComboBox *ComboName, const QString &FileName,
                                        bool ClearList);
+    // Empties the Hyperlink dialog's list of open documents (loading the dialog unseen when it
+    // is not loaded).
+    virtual void HyperlinkListReset();
     // The href values of a page in order of appearance: double-quoted, single-quoted or bare,
     // "href" in any case, "%20" read as a blank, outer blanks removed. A quoted value that does
     // not close within 800 characters ends the list.
@@ -114,6 +128,35 @@ public:
     static QString TextConvertPropercase(const QString &strtext);
 
     // --- Profile
+    // Defined in editor/profile/clsPAGEEDIT_profile.cpp.
+    // The Insert > My Profile items: each puts its detail, or its joined address or name, in
+    // at the caret of the active document; an empty detail puts nothing in.
+    void ProfileAddressHome();
+    void ProfileAddressWork();
+    void ProfileFullName();
+    void ProfileDateOfBirth();
+    void ProfileJobTitle();
+    void ProfileMobile();
+    void ProfileNotes();
+    void ProfilePhoneHome();
+    void ProfileFaxHome();
+    void ProfilePhoneWork();
+    void ProfileFaxWork();
+    void ProfileEmailHome();
+    void ProfileEmailWork();
+    void ProfileWebsiteHome();
+    void ProfileWebsiteWork();
+    // The profile folder, ending in "/": the stored "Profile Location" while it holds a profile
+    // file in a folder of the user's own, else the program folder, which is then stored.
+    QString ProfileLocation();
+    // Fills a drop-down list with the country names, in alphabetical order.
+    void CountriesComboAdd(QComboBox *ComboName);
+    // A web address with "http://" in front unless it starts with "http://", "https://" or
+    // "ftp://" (any case); "" stays "".
+    static QString HTMLAddressUpdateCheck(const QString &WebString);
     // Enables the Insert > My Profile items from the profile's details.
     virtual void ProfileUpdateMenu();
+    // The page views' proportional font, as the Preferences dialog offers it; "" when unset.
+    QString FontIELoad();
+    void FontIESave(const QString &NewFontName);
 };

@@ -1,5 +1,8 @@
 // The editor's executable: starts the application and hands over to Main.
+#include "mainwindow/mdiPRGMAIN.h"
 #include "platform/webbrowser/SyncWait.h"
+#include "startup/Forms.h"
+#include "startup/modASSSET.h"
 #include "startup/modPRGMAIN.h"
 
 #include <QApplication>
@@ -75,7 +78,13 @@ int main(int argc, char **argv)
     // One path: the arguments after the program, as one text; spaces belong to it.
     QStringList args = app.arguments();
     args.removeFirst();
-    modPRGMAIN::Main(args.join(' '));
+    const QString commandLine = args.join(' ');
+    // A second start hands its file to the running instance and ends.
+    if (modASSSET::InstanceHandoff(commandLine))
+        return 0;
+    modPRGMAIN::Main(commandLine);
+    modASSSET::InstanceWindowRegister(FormIfLoaded<mdiPRGMAIN>());
+    modASSSET::AssociationSetup();
     started = true;
     if (terminatePending)
         QTimer::singleShot(0, &app, closeAndQuit);

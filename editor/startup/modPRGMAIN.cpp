@@ -14,10 +14,16 @@
 #include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
 #include "startup/ProgramFolder.h"
+#include "status/clsSTATUS.h"
 
 #include <cmath>
 
 namespace modPRGMAIN {
+
+namespace {
+// "The document cannot be opened."
+constexpr long kMessageCannotOpen = 8;
+}
 
 void Main(const QString &commandLine)
 {
@@ -80,12 +86,15 @@ void CommandLineOpen(const QString &text)
     if (ext == "PRB") {
         // The main window appears before the profile editor it owns.
         main->show();
-        frmMYPROFSET *prof = Form<frmMYPROFSET>();
-        prof->ProfileLocalOpen(path);
-        main->cdlDIALOG.FileName = path;
+        frmMYPROFSET::ProfileFileOpen(path);
+        return;
+    }
+    if (!svc::clsFILEFOLDR->FileExists(path)) {
+        // Nothing to open: the user hears so and starts on a new page, as with no file named.
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(kMessageCannotOpen, path);
         if (svc::clsDOCUMENTS)
-            svc::clsDOCUMENTS->RecentFilesListAdd(path);
-        prof->show();
+            svc::clsDOCUMENTS->DocumentCreatehtml();
         return;
     }
     if (svc::clsDOCUMENTS)

@@ -185,7 +185,7 @@ void TextLibraryLoad()
 
     strPRINTPREVIEW = "PRINTPREVIEW";
     strOPEN = "Open";
-    strSAVEAS = "SAVEAS";
+    strSAVEAS = "Save As"; // the save dialogs' title, as the user reads it
     strRENAME = "RENAME";
     strMOVETO = "MOVE TO";
     strCOPYTO = "COPY TO";

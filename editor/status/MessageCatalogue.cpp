@@ -38,15 +38,26 @@ Entry Message(long Number, const QString &Part2)
     case 35: return e("This file name already exists.", s("Please specify another name."), 4);
     case 37: return e("There is an error with that location.", s("You cannot create a folder in this location."), 4);
     case 40: return e("The new dictionary is now complete.", s("The dictionary is now compacted."), 55);
+    // The personal profile: a write that failed, a folder others may change, a folder name.
+    case 55: return e("Your profile could not be saved.", s("The folder may not exist, or you may not be allowed to write there."), 4);
+    case 56: return e("That folder is shared with other users.", s("Your profile holds personal details: please keep it in a folder of your own."), 4);
+    case 57: return e("That is not a folder name.", s("A folder name cannot hold a \"/\", and cannot be \".\" or \"..\"."), 4);
     // Links outside the web, mail, news and page schemes are never handed to the desktop.
     case LinkRefusedMessage: return e("This link cannot be opened.", s("Only web, e-mail, news and page links are opened from Pelorin HTML."), 13);
     case FramesetSettingsMessage: return e("The frameset cannot be created.", s("Every frame needs a file name, and a size of 1 to 100 per cent."), 70);
     case PrintNoRoomMessage: return e("The margins leave no room to print.", s("Please make the margins smaller in Page Setup."), 16);
     case PrintFailedMessage: return e("There is a problem printing the document.", s("The printer or the file it prints to could not be used; please try again."), 16);
     case FileNameRefusedMessage: return e("This file name cannot be used.", s("A file name cannot hold / or \\ and cannot be a single or double dot."), 4);
+    case LinkLocationMissingMessage: return e("The hyperlink has no location.", s("Please type or choose where the hyperlink leads to."), 70);
+    case LinkPageEditorOnlyMessage: return e("The hyperlink cannot be inserted here.", s("Hyperlinks are inserted in the Page Editor; please switch to it with F6."), 70);
     case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
     // Two windows never hold one file.
     case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);
+    case LinkNoSiteRootMessage: return e("This link starts at the site's root folder.", s("No site root folder is set, so a link that begins with / cannot be followed."), 13);
+    case LinkProgramMessage: return e("This link names a program.", s("Pelorin HTML never starts programs or desktop entries from links."), 13);
+    case LinkNoFolderMessage: return e("This link is relative to the document's folder.", s("Save the document first, so that its links have a folder to start from."), 13);
+    case TableCountMessage: return e("That many rows or columns cannot be inserted at once.", s("Please insert at most 1000 rows and 1000 columns at a time."), 55);
+    case TableGoneMessage: return e("The table cannot be changed from here.", s("It is no longer in the Page Editor as it was; double-click the table there and try again."), 70);
     case KeywordListUnreadableMessage: return e("The keyword list cannot be read.", s("The file may no longer exist or may not be a keyword list; your keywords were kept."), 4);
     case KeywordListUnwritableMessage: return e("The keyword list cannot be saved.", s("You may not have access to that folder or the file may be read-only; please choose another place."), 70);
     default: return Entry{};

@@ -36,6 +36,17 @@ constexpr long PictureTooLargeMessage = 43;
 // The message that refuses to save a document onto the file of another open document; its
 // detail line is that file.
 constexpr long FileOpenElsewhereMessage = 44;
+// Open Link refusals; the detail line is the link.
+constexpr long LinkNoSiteRootMessage = 60;
+constexpr long LinkProgramMessage = 61;
+constexpr long LinkNoFolderMessage = 62;
+// The Hyperlink dialog's OK without a location, and with no page editor to take the link.
+constexpr long LinkLocationMissingMessage = 65;
+constexpr long LinkPageEditorOnlyMessage = 66;
+// Tables: more rows or columns than one insertion makes (detail: the counts typed), and a
+// table Table Properties can no longer change.
+constexpr long TableCountMessage = 75;
+constexpr long TableGoneMessage = 76;
 // A keyword list file that cannot be read, and one that cannot be written (detail: the file and
 // the reason); the keyword list stays as it was.
 constexpr long KeywordListUnreadableMessage = 80;

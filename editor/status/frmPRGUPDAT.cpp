@@ -5,11 +5,12 @@
 #include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
-#include "startup/modNUMBERS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/StatusDialogs.h"
 
 #include <QFrame>
+#include <QList>
+#include <QStringList>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -87,20 +88,56 @@ void frmPRGUPDAT::paintEvent(QPaintEvent *e)
     QDialog::paintEvent(e);
 }
 
-double frmPRGUPDAT::VersionValue(const QString &text)
+QList<int> frmPRGUPDAT::VersionParts(const QString &text)
 {
-    // read from the start for as long as the text forms a decimal number
-    const QString t = text.trimmed();
-    if (t.startsWith("&"))
-        return 0;
-    return modNUMBERS::LeadingNumber(t);
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    QStringList parts;
+    QString part;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= '0' && c <= '9') {
+            part += c;
+        } else if (c == '.' && !part.isEmpty()) {
+            parts << part;
+            part.clear();
+        } else {
+            break;
+        }
+    }
+    if (!part.isEmpty())
+        parts << part;
+    QList<int> numbers;
+    for (const QString &p : parts) {
+        // Beyond nine digits it is no version part but some other number.
+        if (p.size() > 9)
+            return {};
+        numbers << p.toInt();
+    }
+    if (parts.size() == 2 && parts.at(1).size() == 6)
+        return {numbers.at(0), numbers.at(1) / 1000, numbers.at(1) % 1000};
+    return numbers;
+}
+
+int frmPRGUPDAT::VersionCompare(const QList<int> &a, const QList<int> &b)
+{
+    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+        const int x = a.value(i), y = b.value(i);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
 }
 
 frmPRGUPDAT::Outcome frmPRGUPDAT::UpdateOutcome(const QString &reply, const QString &running)
 {
     if (reply.isEmpty() || reply.contains("Error", Qt::CaseSensitive))
         return Outcome::NoReply;
-    return VersionValue(running) >= VersionValue(reply) ? Outcome::Latest : Outcome::Newer;
+    const QList<int> offered = VersionParts(reply);
+    if (offered.isEmpty())
+        return Outcome::NotAVersion;
+    return VersionCompare(offered, VersionParts(running)) > 0 ? Outcome::Newer : Outcome::Latest;
 }
 
 void frmPRGUPDAT::UpdateResultSet(const QString &reply)
@@ -121,6 +158,14 @@ void frmPRGUPDAT::UpdateResultSet(const QString &reply)
     case Outcome::NoReply:
         lblDESCRIPTION->setText("There is an error accessing, please try later.");
         lblHELPTEXT->setText("If this persists please check your connection.");
+        lblPROGNO->setText("New Version: ");
+        btnYES->setVisible(false);
+        btnNO->setText("&Close");
+        break;
+    case Outcome::NotAVersion:
+        // An error page or anything else the server gave: said so, never read as a version.
+        lblDESCRIPTION->setText("The update server did not answer with a version.");
+        lblHELPTEXT->setText("Please try later. If this persists please contact support.");
         lblPROGNO->setText("New Version: ");
         btnYES->setVisible(false);
         btnNO->setText("&Close");

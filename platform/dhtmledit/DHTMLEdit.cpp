@@ -456,6 +456,14 @@ void DHTMLEdit::PrintDocument(const QVariant &prompt)
         throw ComponentError("printing failed");
 }
 
+void DHTMLEdit::EditStepBegin() { bridgeFunction("stepBegin", {}); }
+
+void DHTMLEdit::EditStepEnd()
+{
+    bridgeFunction("stepEnd", {});
+    scheduleDisplayChanged();
+}
+
 // ---- the synchronous facade ----
 
 QJsonValue DHTMLEdit::bridgeFunction(const QString &name, const QJsonArray &args)
@@ -521,6 +529,12 @@ QVariant DHTMLEdit::toVariant(const QJsonValue &v) const
     }
     if (v.isNull() || v.isUndefined())
         return QVariant();
+    if (v.isArray()) {
+        QVariantList list;
+        for (const QJsonValue &item : v.toArray())
+            list << toVariant(item);
+        return list;
+    }
     return v.toVariant();
 }
 
@@ -566,7 +580,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
         return QVariant::fromValue(DomObject(this, DomObject::Event, kEventId, m_generation));
     if (target.kind() == DomObject::Window && m == "focus")
         m_view->setFocus();
-    if (target.kind() == DomObject::ControlRange)
+    // Of a control range only its element is there.
+    if (target.kind() == DomObject::ControlRange && (m != "item" || put))
         throw ComponentError("not available on a control range");
 
     QJsonArray a;
@@ -590,7 +605,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
     QVariant r = toVariant(runBridge(q));
     if (!put && (m == "outerhtml" || m == "innerhtml" || m == "htmltext"))
         r = dhtml::rewrite(r.toString(), dhtml::Form::D);
-    if (put || m == "pastehtml" || m == "execcommand" || m == "clear" || m == "select")
+    if (put || m == "pastehtml" || m == "execcommand" || m == "clear" || m == "select" || m == "setattribute"
+        || m == "removeattribute")
         scheduleDisplayChanged();
     return r;
 }
@@ -654,15 +670,15 @@ QVariant DHTMLEdit::ExecCommand(int command, int option, const QVariant &value)
         result = toVariant(v);
         if (command == DECMD_GETFONTSIZE && result.isValid())
             result = result.toInt();
-        // A question about the selection changes nothing to report: the display-changed
-        // handler asks these itself and would otherwise be raised again and again.
-        if (command == DECMD_GETBACKCOLOR || command == DECMD_GETBLOCKFMT || command == DECMD_GETFONTNAME
-            || command == DECMD_GETFONTSIZE || command == DECMD_GETFORECOLOR)
-            return result;
         break;
     }
     }
-    scheduleDisplayChanged();
+    // A question about the selection changes nothing on show: reporting it would call the
+    // display handlers, which ask again, without end.
+    static const QSet<int> questions = {DECMD_GETBACKCOLOR, DECMD_GETBLOCKFMT, DECMD_GETBLOCKFMTNAMES,
+                                        DECMD_GETFONTNAME, DECMD_GETFONTSIZE, DECMD_GETFORECOLOR};
+    if (!questions.contains(command))
+        scheduleDisplayChanged();
     return result;
 }
 

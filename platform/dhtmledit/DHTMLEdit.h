@@ -53,6 +53,8 @@ public:
     DomObject DOM() override;
     void PrintDocument(const QVariant &prompt) override;
     void Refresh() override;
+    void EditStepBegin() override;
+    void EditStepEnd() override;
 
     QVariant domInvoke(const DomObject &target, const QString &member, const QVariantList &args,
                        bool put) override;

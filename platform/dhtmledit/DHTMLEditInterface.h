@@ -69,6 +69,10 @@ public:
     virtual DomObject DOM() = 0;
     virtual void PrintDocument(const QVariant &prompt) = 0;
     virtual void Refresh() = 0;
+    // The edits made from EditStepBegin to its EditStepEnd are one step of the undo history;
+    // pairs nest, and the outer pair makes the step. EditStep pairs them on every path.
+    virtual void EditStepBegin() = 0;
+    virtual void EditStepEnd() = 0;
 
     QString Tag() const { return m_tag; }
     void setTag(const QString &t) { m_tag = t; }
@@ -97,6 +101,20 @@ protected:
 
 private:
     QString m_tag;
+};
+
+// One undo step for the edits of its lifetime on one page editor; a page editor that cannot
+// begin the step (none, no page) is left alone.
+class EditStep
+{
+public:
+    explicit EditStep(DHTMLEditInterface *editor);
+    ~EditStep();
+    EditStep(const EditStep &) = delete;
+    EditStep &operator=(const EditStep &) = delete;
+
+private:
+    QPointer<DHTMLEditInterface> m_editor;
 };
 
 // The parameter objects, created by ProgID through the control factory.

@@ -205,7 +205,7 @@ QVariant FakeDHTMLEdit::domInvoke(const DomObject &target, const QString &member
             dirty = true;
         return QVariant();
     }
-    if (m == "pastehtml" || m == "clear" || m == "execcommand")
+    if (m == "pastehtml" || m == "clear" || m == "execcommand" || m == "setattribute" || m == "removeattribute")
         dirty = true;
     const DomObject::Kind k = kindOfAnswer(m);
     if (k != DomObject::None && !dom.contains(m))

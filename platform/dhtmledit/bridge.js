@@ -160,6 +160,10 @@
     const recs = takeLoose();
     if (recs.length) pushStep({ recs: recs, before: callSel, after: selInfo() });
   }
+  // Several calls from the host as one step: the outer pair of begin and end makes it.
+  let stepDepth = 0;
+  Z.stepBegin = function () { beginCall(); stepDepth++; return true; };
+  Z.stepEnd = function () { if (stepDepth > 0) { stepDepth--; endCall(); } return true; };
   // Typing: one step per input, characters typed on from where the last ones ended joined.
   let inputSel = null;
   document.addEventListener('beforeinput', function (ev) {
@@ -359,6 +363,9 @@
     undoStack.length = redoStack.length = 0;
     typing = null;
     dirty = false;
+    // a step left open belongs to the page that is gone
+    callDepth -= stepDepth;
+    stepDepth = 0;
   }
   Z.start = start;
   Z.ready = function () { return document.readyState !== 'loading' && !!document.body; };
@@ -599,6 +606,38 @@
       return true;
     }
     return false;
+  }
+  // ---- letter case of a range, the markup kept: the range's part of the page text, and that
+  // part written back into the very text nodes it came from, character for character ----
+  function caseText(r) {
+    const m = pageModel();
+    const from = pointOffset(m, r.startContainer, r.startOffset, true);
+    const to = Math.max(from, pointOffset(m, r.endContainer, r.endOffset, false));
+    return { m: m, from: from, to: to, text: m.text.substring(from, to) };
+  }
+  function caseTextWrite(r, t) {
+    const p = caseText(r);
+    if (typeof t !== 'string' || t.length !== p.text.length) throw new Error('the text must keep its length');
+    const sel = selInfo();
+    const own = { sc: r.startContainer, so: r.startOffset, ec: r.endContainer, eo: r.endOffset };
+    for (const g of p.m.segs) {
+      if (g.node.nodeType !== 3) continue;
+      const a = Math.max(g.start, p.from), b = Math.min(g.start + g.len, p.to);
+      if (a >= b) continue;
+      const old = g.node.data;
+      let out = old.substring(0, a - g.start);
+      // Only letters that changed are written: no-break spaces and line ends stay as they are.
+      for (let k = a; k < b; k++) {
+        const c = t[k - p.from];
+        out += c === p.m.text[k] ? old[k - g.start] : c;
+      }
+      out += old.substring(b - g.start);
+      if (out !== old) g.node.data = out;
+    }
+    restoreSel(sel);
+    r.setStart(own.sc, Math.min(own.so, nodeLength(own.sc)));
+    r.setEnd(own.ec, Math.min(own.eo, nodeLength(own.ec)));
+    return true;
   }
   Z.findFromSelection = function (text, flags) {
     const r = selRange().cloneRange();
@@ -874,11 +913,15 @@
     const el = selElement();
     const up = el && el.closest('a');
     if (up && links.indexOf(up) < 0) links.push(up);
+    // Moving the link's content out would collapse a selection inside it; the content stays
+    // selected, so what replaces the selection next replaces that content.
+    const sel = selInfo();
     links.forEach(function (a) {
       const p = a.parentNode;
       while (a.firstChild) p.insertBefore(a.firstChild, a);
       a.remove();
     });
+    if (links.length) restoreSel(sel);
   }
 
   // ---- the commands ----
@@ -1117,6 +1160,7 @@
           return to - was;
         }
         case 'htmltext': return o.collapsed ? '' : rangeHtml(o);
+        case 'casetext': return put ? caseTextWrite(o, a0) : caseText(o).text;
         case 'parentelement': return handle(elementOf(o.commonAncestorContainer));
         case 'pastehtml': {
           const after = insertHtml(String(a0 == null ? '' : a0), o);
@@ -1163,6 +1207,17 @@
           return handle(p);
         }
         case 'getattribute': return o.getAttribute(String(a0));
+        case 'setattribute': case 'removeattribute': {
+          const name = String(a0);
+          if (!/^[A-Za-z_:][-A-Za-z0-9_:.]*$/.test(name) || name.toLowerCase().indexOf('data-zav-') === 0 ||
+              name.toLowerCase() === 'contenteditable')
+            throw new Error('not an attribute of the page');
+          if (m === 'setattribute') o.setAttribute(name, String(args[1] == null ? '' : args[1]));
+          else o.removeAttribute(name);
+          return true;
+        }
+        case 'getelementsbytagname':
+          return Array.from(o.getElementsByTagName(String(a0))).filter(function (e) { return !e.closest('[' + AID + ']'); }).map(handle);
         case 'classname':
           if (put) { o.className = String(a0); return true; }
           return o.className;
@@ -1190,8 +1245,14 @@
       else {
         const o = q.h === DOC || q.h === WIN || q.h === SEL ? q.h : handles.get(q.h);
         if (o === undefined) throw new Error('stale handle');
-        if (o && o.control) throw new Error('control range');
-        v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+        if (o && o.control) {
+          // a control range holds one element: item(0) gives it
+          if (String(q.m).toLowerCase() !== 'item' || q.p || Number((q.a || [0])[0] || 0) !== 0 || !o.control.isConnected)
+            throw new Error('control range');
+          v = handle(o.control);
+        } else {
+          v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+        }
       }
       return JSON.stringify({ ok: true, v: unwrap(v) });
     } catch (e) {

@@ -4,6 +4,7 @@
 
 #include "common/ModalAnswerer.h"
 #include "documents/DocumentTabs.h"
+#include "mainwindow/frmSTORE.h"
 #include "platform/shell/Twips.h"
 #include "startup/ProgramFolder.h"
 
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -416,16 +418,72 @@ TEST_F(FileMenu, ANewMainWindowShowsTheStoredRecentFilesAtOnce)
     EXPECT_FALSE(recent(2)->isVisible());
 }
 
-TEST_F(TabStrip, ARightClickOnATabKeepsTheSelectionAndIsNoBandClick)
+// The tab menu is the clicked tab's: its window comes forward, the menu opens at that tab's
+// left edge and its commands act on that document.
+TEST_F(TabStrip, ARightClickOnATabOpensTheMenuOfThatTabAndIsNoBandClick)
 {
     svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *first = front();
     svc::clsDOCUMENTS->DocumentCreateTXT();
     QWidget *second = front();
     clickTab(0, Qt::RightButton);
-    EXPECT_EQ(front(), second);
-    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_EQ(front(), first);
+    EXPECT_EQ(tabs()->currentIndex(), 0);
     EXPECT_FALSE(main()->SubMenu("mnuVIEWTOOLBARSTOP")->isVisible());
-    // The next left click switches as ever.
+    frmSTORE *store = Form<frmSTORE>();
+    ASSERT_TRUE(store->mnuRCTABTOP->isVisible());
+    EXPECT_EQ(store->mnuRCTABTOP->x(), tabs()->mapToGlobal(tabs()->tabRect(0).topLeft()).x());
+    store->mnuRCTABTOP->hide();
+    store->mnuRCTABCLOSE->trigger();
+    EXPECT_EQ(main()->DocumentWindows(), QList<QWidget *>{second});
+    // A right click on the selected tab keeps it; the next left click switches as ever.
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *third = front();
+    clickTab(1, Qt::RightButton);
+    EXPECT_EQ(front(), third);
+    store->mnuRCTABTOP->hide();
     clickTab(0);
-    EXPECT_NE(front(), second);
+    EXPECT_EQ(front(), second);
+}
+
+// Each file dialog starts where it was used last; the first time, in the user's documents
+// folder. The save dialog is titled as the user reads it.
+TEST_F(FileMenu, OpenAndSaveAsStartInTheFolderUsedLastAndFirstInTheDocumentsFolder)
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(docs));
+    for (const QString &name : {modTEXTLIB::strCMDOPENFOLDER, modTEXTLIB::strCMDSAVEFOLDER})
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, name, "");
+    const QString there = file("there.txt", "x\n");
+    const QString savedDir = testenv::freshDir("saved-here");
+    QStringList seen;
+    auto look = [&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_TRUE(d);
+        seen << d->windowTitle() + "|" + d->directory().absolutePath();
+    };
+    auto cancel = [&](QWidget *w) {
+        look(w);
+        qobject_cast<QDialog *>(w)->reject();
+    };
+    ModalAnswerer answer({[&](QWidget *w) {
+                              look(w);
+                              chooseFile(there)(w);
+                          },
+                          cancel,
+                          [&](QWidget *w) {
+                              look(w);
+                              chooseFile(savedDir + "/new.txt")(w);
+                          },
+                          cancel, cancel});
+    click("mnuFILEOPEN");
+    ASSERT_TRUE(active());
+    click("mnuFILEOPEN");
+    click("mnuFILESAVEAS");
+    EXPECT_EQ(active()->Caption(), savedDir + "/new.txt");
+    click("mnuFILESAVEAS");
+    click("mnuFILEOPEN");
+    const QString here = QDir(dir).absolutePath();
+    EXPECT_EQ(seen, QStringList({"Open|" + QDir(docs).absolutePath(), "Open|" + here, "Save As|" + QDir(docs).absolutePath(),
+                                 "Save As|" + QDir(savedDir).absolutePath(), "Open|" + here}));
 }

@@ -2,8 +2,10 @@
 #include "MainWindowFixture.h"
 
 #include "mainwindow/KeyedToolBar.h"
+#include "mainwindow/WindowPlacement.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QStatusBar>
 
 TEST_F(MainWindowTest, FirstStartShowsTheStandardToolbarOnly)
@@ -26,4 +28,15 @@ TEST_F(MainWindowTest, FirstStartShowsTheStandardToolbarOnly)
     EXPECT_EQ(main->cboFONTSIZE->count(), 7);
     EXPECT_EQ(main->cboFONTSIZE->itemText(6), "7 (36 pt)");
     EXPECT_GT(main->cboFONTNAME->count(), 0);
+}
+
+// With no placement stored, the window takes most of the screen, whole on it.
+TEST_F(MainWindowTest, FirstStartTakesMostOfTheScreenPlacedWhole)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect first = WindowPlacement::FirstMainWindow(available);
+    EXPECT_EQ(main->size(), first.size());
+    EXPECT_TRUE(available.contains(main->frameGeometry()));
+    // Where the frame goes is the placement's: the window manager only adds its border.
+    EXPECT_EQ(main->frameGeometry().topLeft(), first.topLeft());
 }

@@ -4,9 +4,12 @@
 
 #include "docwindows/frmDOCTXT.h"
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/MenuTable.h"
 #include "mainwindow/frmSTORE.h"
+#include "startup/clsREGISTRY.h"
 
 #include <QPlainTextEdit>
+#include <QMap>
 #include <QSignalSpy>
 
 namespace {
@@ -278,4 +281,77 @@ TEST_F(ContextCommands, SaveAndCloseWritesTheFileThenClosesWithoutAsking)
     EXPECT_TRUE(doc.isNull());
     EXPECT_TRUE(services->status.questions.empty());
     EXPECT_TRUE(testenv::readFile(path).startsWith("edited"));
+}
+
+TEST_F(ContextCommands, PicturesFollowThePreferenceAtTheMenusLoad)
+{
+    const QString key = modTEXTLIB::strREGROOT + "MDIFPRGMAIN\\Details";
+    const auto pictured = [] {
+        QMap<QString, int> items;
+        for (QAction *a : Form<frmSTORE>()->findChildren<QAction *>())
+            if (a->property("PictureIndex").isValid())
+                items.insert(a->objectName(), a->property("PictureIndex").toInt());
+        return items;
+    };
+    for (const char *value : {"0", ""}) {
+        const bool attach = QString(value).isEmpty(); // a text that is no number asks for them too
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "ICONMENU", value);
+        FormUnload<frmSTORE>();
+        EXPECT_EQ(pictured().size(), attach ? 73 : 0) << "ICONMENU \"" << value << "\"";
+    }
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "ICONMENU", "1");
+    FormUnload<frmSTORE>();
+    const QMap<QString, int> items = pictured();
+    EXPECT_EQ(items.size(), 73);
+    // Each of them shows its picture.
+    for (QAction *a : Form<frmSTORE>()->findChildren<QAction *>())
+        if (items.contains(a->objectName()))
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    EXPECT_EQ(items.value("mnuHLINKLINKOPEN"), MenuTable::IconIndex("HYPERLINKOPEN"));
+    EXPECT_EQ(items.value("mnuTABLEHLINKOPEN"), MenuTable::IconIndex("ONLINE"));
+    EXPECT_EQ(items.value("mnuPICTUREHLINKOPEN"), MenuTable::IconIndex("ONLINE"));
+    for (const char *n : {"mnuTABLE3DDESIGN", "mnuRCHTML3DDESIGN", "mnuPICTURE3DDESIGN"})
+        EXPECT_EQ(items.value(n), MenuTable::IconIndex("3DDESIGN")) << n;
+    for (const char *n : {"mnuTABLESELPAGPROPS", "mnuTABLEPAGPROPS", "mnuRCHTML", "mnuPICTUREPAGEPROPS", "mnuEDITPROPS"})
+        EXPECT_EQ(items.value(n), MenuTable::IconIndex("PAGEPROPERTIES")) << n;
+    for (const char *n : {"mnuRCTABCLOSEALL", "mnuRCTABCLOSEALLOTHERS", "mnuTABLEFILLSPACES", "mnuTABLEPROPS",
+                          "mnuTABLEMERGECELLS", "mnuTABLEFORMATREM", "mnuPICTUREPROPS", "mnuEDITPAGETITLE", "mnuEDITFMTREM",
+                          "mnuRCTABNEW", "mnuRCTABNEWTEXT", "mnuEDITCSSTOP", "mnuTABLEFORMAT"})
+        EXPECT_FALSE(items.contains(n)) << n;
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "ICONMENU", "0");
+    FormUnload<frmSTORE>();
+}
+
+TEST_F(ContextCommands, DialogItemsWaitForTheirDialogs)
+{
+    open("HTML", "HTML Document 1");
+    // As before the parts that bring the dialogs are there.
+    const frmSTORE::DialogCommand tables = frmSTORE::TablePropertiesShow;
+    const frmSTORE::DialogCommand styles = frmSTORE::StyleSheetNewShow;
+    frmSTORE::TablePropertiesShow = nullptr;
+    frmSTORE::StyleSheetNewShow = nullptr;
+    frmSTORE *store = Form<frmSTORE>();
+    emit store->mnuTABLESELTOP->aboutToShow();
+    EXPECT_FALSE(store->mnuTABLEPROPS->isEnabled());
+    EXPECT_FALSE(store->mnuRCTABNEWCSS->isEnabled());
+
+    QWidget *tableOwner = nullptr, *cssOwner = nullptr;
+    int cssCalls = 0;
+    frmSTORE::TablePropertiesShow = [&](QWidget *owner) { tableOwner = owner; };
+    frmSTORE::StyleSheetNewShow = [&](QWidget *owner) {
+        cssOwner = owner;
+        ++cssCalls;
+    };
+    emit store->mnuTABLESELTOP->aboutToShow();
+    EXPECT_TRUE(store->mnuTABLEPROPS->isEnabled());
+    for (QAction *a : {store->mnuRCTABNEWCSS, store->mnuTABLECSSEDIT, store->mnuEDITCSSEDIT}) {
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+    }
+    store->mnuTABLEPROPS->trigger();
+    EXPECT_EQ(tableOwner, main);
+    EXPECT_EQ(cssOwner, store);
+    EXPECT_EQ(cssCalls, 3);
+    frmSTORE::TablePropertiesShow = tables;
+    frmSTORE::StyleSheetNewShow = styles;
 }

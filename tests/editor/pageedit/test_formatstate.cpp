@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QToolButton>
@@ -61,15 +62,19 @@ TEST_F(FormatStateTest, FontBoxesShowTheSelectionsFontAndSize)
     for (const char *f : {"Arial", "Tahoma"})
         if (main->cboFONTNAME->findText(f) < 0)
             main->cboFONTNAME->addItem(f);
+    // A face this system lacks shows as the family that stands in for it, when the box lists
+    // that family; else the box stays as it is.
+    const QString standIn = QFontInfo(QFont("No Such Font")).family();
+    const QString missingShown = main->cboFONTNAME->findText(standIn, Qt::MatchFixedString) >= 0 ? standIn : "Arial";
     struct Case {
         QVariant size, name;
-        const char *sizeShown, *nameShown;
+        QString sizeShown, nameShown;
     };
     const Case cases[] = {
         {5, "Tahoma", "5 (18 pt)", "Tahoma"},
         {QVariant(), "Helvetica", "3 (12 pt)", "Arial"},     // mixed sizes give no answer
-        {9, "No Such Font", "3 (12 pt)", "Arial"},           // an unlisted font leaves the box
-        {"1", QVariant(), "1 (8 pt)", "Arial"},
+        {9, "No Such Font", "3 (12 pt)", missingShown},
+        {"1", QVariant(), "1 (8 pt)", missingShown},         // no answer leaves the box
     };
     for (const Case &c : cases) {
         page->dhtmlEDITOR->results[platform::DECMD_GETFONTSIZE] = c.size;

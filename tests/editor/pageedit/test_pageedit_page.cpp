@@ -1,6 +1,8 @@
 // The editing commands on the real page editor, from the toolbars and the menus of the main
 // window, in one page window that all cases share.
+#include "RealPage.h"
 #include "common/PagePoints.h"
+#include "common/PageWindow.h"
 #include "common/TestEnv.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
@@ -29,13 +31,6 @@ using namespace platform;
 
 namespace {
 
-class QuietStatus : public clsSTATUS
-{
-public:
-    // Closing the test's page asks nothing: its edits are thrown away.
-    int MessageBoxQuestionOpen(long, const QString &) override { return vbNo; }
-};
-
 frmDOCHTML *g_page = nullptr;
 
 class RealPageEditor : public ::testing::Test
@@ -43,30 +38,14 @@ class RealPageEditor : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static QuietStatus status;
-        svc::clsSTATUS = &status;
-        svc::CreateAll();
-        modTEXTLIB::TextLibraryLoad();
-        QApplication::setQuitOnLastWindowClosed(false);
-        frmDOCHTMLRegister();
-        mdiPRGMAIN *m = Form<mdiPRGMAIN>();
-        m->resize(1000, 700);
-        m->show();
+        static testenv::QuietStatus status;
+        g_page = realpage::Open(&status, "realpage");
         // The format toolbar shows, as the user would open it to use it.
+        mdiPRGMAIN *m = Form<mdiPRGMAIN>();
         if (!m->Item("mnuVIEWTBARFORMAT")->isChecked())
             m->Item("mnuVIEWTBARFORMAT")->trigger();
-        const QString path = testenv::freshDir("realpage") + "/page.html";
-        testenv::writeFile(path, "<html><body><p id=a>alpha</p></body></html>");
-        svc::clsDOCUMENTS->DocumentOpenType(path);
-        g_page = qobject_cast<frmDOCHTML *>(m->ActiveForm());
     }
-    static void TearDownTestSuite()
-    {
-        if (g_page)
-            svc::clsDOCUMENTS->DocumentWindowClose(g_page);
-        g_page = nullptr;
-        FormUnload<mdiPRGMAIN>();
-    }
+    static void TearDownTestSuite() { realpage::Close(g_page); }
     void SetUp() override
     {
         ASSERT_NE(g_page, nullptr);
@@ -74,21 +53,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main()));
     }
     static mdiPRGMAIN *main() { return Form<mdiPRGMAIN>(); }
-    static DHTMLEdit &ed() { return *qobject_cast<DHTMLEdit *>(g_page->dhtmlEDITOR); }
-    // A fresh page body, as the user's page stands after it was opened.
-    static void page(const QString &body)
-    {
-        ed().setDocumentHTML("<html><head></head><body>" + body + "</body></html>");
-        // The window's own answer to the new page (the styles list, the first refresh).
-        QCoreApplication::processEvents();
-    }
-    static QString body() { return ed().FilterSourceCode(ed().DOM().body().innerHTML()); }
-    static void select(const QString &text)
-    {
-        DomObject r = ed().DOM().body().createTextRange();
-        ASSERT_TRUE(r.findText(text));
-        r.select();
-    }
+    static DHTMLEdit &ed() { return realpage::Editor(g_page); }
+    static void page(const QString &body) { realpage::Page(g_page, body); }
+    static QString body() { return realpage::Body(g_page); }
+    static void select(const QString &text) { realpage::Select(g_page, text); }
     // A toolbar button or menu item as the user clicks it: it must be offered.
     static void click(QAction *a, const char *what)
     {

@@ -6,6 +6,7 @@
 #include "startup/modGLOBALS.h"
 #include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
 #include "common/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +22,32 @@ public:
     void RecentFilesListAdd(const QString &f) override { calls << "recent:" + f; }
 };
 
+// Records the catalogue's messages instead of showing them.
+class RecordingStatus : public clsSTATUS
+{
+public:
+    QStringList messages;
+    void MessageBoxOpen(long Number, const QString &Part1, const QString &) override
+    {
+        messages << QString::number(Number) + ":" + Part1;
+    }
+};
+
 struct CommandLine : ::testing::Test {
     RecordingDocuments *docs = nullptr;
+    RecordingStatus status;
     void SetUp() override
     {
         docs = new RecordingDocuments;
         svc::clsDOCUMENTS = docs;
+        svc::clsSTATUS = &status;
     }
     void TearDown() override
     {
         FormUnload<frmMYPROFSET>();
         FormUnload<mdiPRGMAIN>();
         svc::clsDOCUMENTS = nullptr;
+        svc::clsSTATUS = nullptr;
         delete docs;
     }
 };
@@ -55,15 +70,20 @@ TEST_F(CommandLine, MainCreatesTheServicesInOrderAndOpensANewPage)
 
 TEST_F(CommandLine, PathsProfilesAndQuotes)
 {
-    const QString prb = testenv::freshDir("cmd") + "/Me.PrB";
+    const QString dir = testenv::freshDir("cmd");
+    const QString prb = dir + "/Me.PrB";
     ASSERT_TRUE(testenv::writeFile(prb, "\"Ada\"\r\n\"Lovelace\"\r\n"));
+    // Files that are there: a path with blanks, two quoted names that make one path, a style sheet.
+    const QString page = dir + "/My Pages/index.html", joined = dir + "/a b.html " + dir + "/c.html",
+                  css = dir + "/style.css";
+    for (const QString &f : {page, joined, css})
+        ASSERT_TRUE(testenv::writeFile(f, "<html></html>")) << f.toStdString();
     struct Case { QString line; QStringList expect; bool profile; };
     const Case cases[] = {
-        {"\"/home/u/My Pages/index.html\"", {"open:/home/u/My Pages/index.html", "recent:/home/u/My Pages/index.html"}, false},
-        {"\"/a b.html\" \"/c.html\"", {"open:/a b.html /c.html", "recent:/a b.html /c.html"}, false},
+        {"\"" + page + "\"", {"open:" + page, "recent:" + page}, false},
+        {"\"" + dir + "/a b.html\" \"" + dir + "/c.html\"", {"open:" + joined, "recent:" + joined}, false},
         {"\"" + prb + "\"", {"recent:" + prb}, true},
-        {"\"\"", {"open:", "recent:"}, false},
-        {"/srv/style.css", {"open:/srv/style.css", "recent:/srv/style.css"}, false},
+        {css, {"open:" + css, "recent:" + css}, false},
     };
     for (const Case &c : cases) {
         docs->calls.clear();
@@ -71,12 +91,30 @@ TEST_F(CommandLine, PathsProfilesAndQuotes)
         EXPECT_EQ(docs->calls, c.expect) << c.line.toStdString();
         EXPECT_EQ(FormLoaded<frmMYPROFSET>(), c.profile) << c.line.toStdString();
         if (c.profile) {
-            EXPECT_EQ(Form<frmMYPROFSET>()->txtDETAILS[1]->text(), "Lovelace");
+            EXPECT_EQ(Form<frmMYPROFSET>()->DetailText(1), "Lovelace");
             EXPECT_TRUE(Form<frmMYPROFSET>()->isVisible());
         }
         QString expectPath = c.line;
         expectPath.remove('"');
         EXPECT_EQ(Form<mdiPRGMAIN>()->cdlDIALOG.FileName, expectPath);
         FormUnload<frmMYPROFSET>();
+    }
+}
+
+// A name that holds no file: the catalogue's message and a new untitled page, and nothing goes
+// to the recent files or the common dialog.
+TEST_F(CommandLine, ANameThatHoldsNoFileGivesTheMessageAndANewPage)
+{
+    const QString missing = testenv::freshDir("cmd-missing") + "/gone.html";
+    for (const QString &line : {"\"" + missing + "\"", QString("\"\""), missing + ".txt"}) {
+        docs->calls.clear();
+        status.messages.clear();
+        Form<mdiPRGMAIN>()->cdlDIALOG.FileName.clear();
+        modPRGMAIN::CommandLineOpen(line);
+        QString path = line;
+        path.remove('"');
+        EXPECT_EQ(status.messages, QStringList{"8:" + path}) << line.toStdString();
+        EXPECT_EQ(docs->calls, QStringList{"create"}) << line.toStdString();
+        EXPECT_TRUE(Form<mdiPRGMAIN>()->cdlDIALOG.FileName.isEmpty());
     }
 }

@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(Process, ClosingTheMainWindowStoresItsPlacement)
 {
@@ -40,4 +43,84 @@ TEST(Process, ClosingTheMainWindowStoresItsPlacement)
     EXPECT_EQ(win.value("Window State").toString(), "0");
     for (const char *v : {"Left", "Top", "Width", "Height"})
         EXPECT_FALSE(win.value(v).toString().isEmpty()) << v;
+}
+
+namespace {
+
+QProcessEnvironment homeEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(home + "/runtime");
+    QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return env;
+}
+
+QJsonObject storedKeys(const QString &home)
+{
+    const QByteArray file = testenv::readFile(home + "/.config/pelorin/HKEY_CURRENT_USER.json");
+    return QJsonDocument::fromJson(file).object().value("keys").toObject();
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    for (int waited = 0; !done() && waited < ms; waited += 50)
+        QThread::msleep(50);
+    return done();
+}
+
+} // namespace
+
+TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
+{
+    const QString home = testenv::freshDir("process-two");
+    const QProcessEnvironment env = homeEnvironment(home);
+    const QString first = home + "/first.html";
+    const QString second = home + "/pages/second page.html";
+    ASSERT_TRUE(testenv::writeFile(first, "<html><body><p>one</p></body></html>"));
+    ASSERT_TRUE(testenv::writeFile(second, "<html><body><p>two</p></body></html>"));
+    const QString assoc = "ZAVSoftware\\Details\\PLRAssoc";
+
+    QProcess one;
+    one.setProcessEnvironment(env);
+    one.start(PELORINMAIN, {first});
+    ASSERT_TRUE(one.waitForStarted(20000));
+    // The first instance records its window once it stands, and listens by then.
+    ASSERT_TRUE(waitFor([&] { return storedKeys(home).value(assoc).toObject().contains("hwnd"); }, 60000));
+    EXPECT_TRUE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
+
+    // The second start, from another folder with a relative path, hands over and ends.
+    QProcess two;
+    two.setProcessEnvironment(env);
+    two.setWorkingDirectory(home + "/pages");
+    two.start(PELORINMAIN, {"second page.html"});
+    ASSERT_TRUE(two.waitForStarted(20000));
+    ASSERT_TRUE(two.waitForFinished(30000));
+    EXPECT_EQ(two.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(two.exitCode(), 0);
+    EXPECT_EQ(one.state(), QProcess::Running);
+
+    // The first instance opened it: it heads the recent files.
+    const QString recent = "SOFTWARE\\ZAV Software Dev.\\Pelorin HTML\\mdiPRGMAIN\\Recent Files List";
+    EXPECT_TRUE(waitFor([&] { return storedKeys(home).value(recent).toObject().value("File 0").toString() == "&1 " + second; },
+                        30000))
+        << QJsonDocument(storedKeys(home).value(recent).toObject()).toJson().toStdString();
+
+    // The desktop entry was written once, for this program, and the default program is untouched.
+    const QByteArray entry = testenv::readFile(home + "/.local/share/applications/pelorin-html.desktop");
+    EXPECT_TRUE(entry.contains("Exec=\"" + QFileInfo(PELORINMAIN).absoluteFilePath().toUtf8() + "\" %f")) << entry.toStdString();
+    EXPECT_TRUE(entry.contains("Name=Edit with PelorinHTML"));
+    EXPECT_FALSE(QFile::exists(home + "/.config/mimeapps.list"));
+    EXPECT_EQ(storedKeys(home).value(assoc).toObject().value("Stored").toObject().value("dword").toInt(), 1);
+
+    one.terminate();
+    ASSERT_TRUE(one.waitForFinished(30000));
+    EXPECT_EQ(one.exitCode(), 0);
+    // The socket goes with the instance.
+    EXPECT_FALSE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
 }

@@ -7,7 +7,11 @@
 #include "status/frmPLSEWAIT.h"
 #include "status/frmPRGUPDAT.h"
 
+#include "common/TestEnv.h"
+
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -127,9 +131,9 @@ TEST_F(Dialogs, UpdateResultFaces)
     const QString running = modTEXTLIB::strVERSION;
     using O = frmPRGUPDAT::Outcome;
     const std::pair<QString, O> cases[] = {
-        {running, O::Latest},      {"0.5", O::Latest},          {"abc", O::Latest},
+        {running, O::Latest},      {"0.5", O::Latest},          {"abc", O::NotAVersion},
         {"99.000001", O::Newer},   {"Error 404", O::NoReply},   {"", O::NoReply},
-        {"error", O::Latest},      {"2.000000 new", O::Newer},
+        {"error", O::NotAVersion}, {"2.000000 new", O::Newer},
     };
     for (const auto &[reply, outcome] : cases)
         EXPECT_EQ(frmPRGUPDAT::UpdateOutcome(reply, running), outcome) << reply.toStdString();
@@ -162,4 +166,26 @@ TEST_F(Dialogs, UpdateResultFaces)
     newer.btnYES->click();
     EXPECT_EQ(rec.opened, QList<QUrl>({QUrl("https://example.org/download")}));
     EXPECT_FALSE(newer.isVisible()) << "Yes closes the dialog";
+}
+
+TEST(HelpPages, EveryDialogHasItsPageAndTheHomePageLinksThem)
+{
+    const QString help = qEnvironmentVariable("PELORIN_DATA_DIR") + "/help/";
+    const QByteArray index = testenv::readFile(help + "index.html");
+    ASSERT_FALSE(index.isEmpty());
+    for (const char *page : {"menufilenewtemplates.html", "menufilesaveasnewencoding.html", "menueditgoto.html",
+                             "menutoolswordcount.html", "menuinsertmyprofile.html", "menutoolspreferences.html",
+                             "menufilenewframeset.html", "menufilepagesetup.html", "menufilepagesetupheaderfooter.html",
+                             "menufileprintpreviewdlg.html", "menuinsertpictureexplorer.html", "menutoolsspelling.html"}) {
+        const QByteArray text = testenv::readFile(help + page);
+        EXPECT_TRUE(text.contains("<h1>")) << page;
+        EXPECT_TRUE(text.contains("href=\"index.html\"")) << page;
+        EXPECT_TRUE(index.contains(QByteArray("href=\"") + page + "\"")) << page;
+    }
+    // Every page the home page links to is there.
+    QRegularExpression link("href=\"([a-z]+\\.html)\"");
+    for (auto m = link.globalMatch(QString::fromUtf8(index)); m.hasNext();) {
+        const QString page = m.next().captured(1);
+        EXPECT_TRUE(QFileInfo::exists(help + page)) << page.toStdString();
+    }
 }

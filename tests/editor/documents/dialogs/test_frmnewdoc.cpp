@@ -11,11 +11,14 @@
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,4 +192,48 @@ TEST_F(NewDialog, TheBlankHtmlButtonClosesAndCreatesAPage)
     EXPECT_EQ(services.Page(0)->Caption(), "HTML Document 1");
     EXPECT_EQ(d->result(), QDialog::Rejected);
     EXPECT_FALSE(d->cbtn3->isEnabled()) << "no style-sheet creator yet";
+}
+
+// The General page as the user meets it: enabled buttons that answer a click and their access
+// key, with their captions and descriptions shown whole.
+TEST_F(NewDialog, TheGeneralButtonsAnswerClicksAndAccessKeysAndShowTheirTextsWhole)
+{
+    {
+        auto d = dialog();
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        // The one whose tool is still to come looks as disabled as it is.
+        EXPECT_FALSE(d->cbtn3->Enabled() || d->cbtn3->isEnabled());
+        for (cbtn *b : {d->cbtn1, d->cbtn2, d->cbtn4, d->cbtn5, d->cbtn6}) {
+            EXPECT_TRUE(b->Enabled()) << b->objectName().toStdString();
+            const QString caption = b->Caption().remove('&');
+            EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+        }
+        // At the size it opens with and at a narrower one the user may drag it to.
+        for (int width : {d->width(), 400}) {
+            d->resize(width, d->height());
+            QApplication::sendPostedEvents();
+            for (int i = 0; i < 6; ++i) {
+                auto *desc = d->findChild<QLabel *>(QStringLiteral("lblDESC%1").arg(i));
+                ASSERT_TRUE(desc);
+                const QRect needed = desc->fontMetrics().boundingRect(QRect(0, 0, desc->width(), 1000), Qt::TextWordWrap,
+                                                                      desc->text());
+                EXPECT_LE(needed.width(), desc->width()) << width << ": " << desc->text().toStdString();
+                EXPECT_LE(needed.height(), desc->height()) << width << ": " << desc->text().toStdString();
+                EXPECT_TRUE(d->picframGEN->rect().contains(desc->geometry())) << width << ": " << desc->text().toStdString();
+            }
+        }
+        QTest::mouseClick(d->cbtn1, Qt::LeftButton);
+        ASSERT_EQ(services.Windows().size(), 1);
+        EXPECT_TRUE(services.Page(0));
+        EXPECT_FALSE(d->isVisible());
+    }
+    auto d = dialog();
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QTest::keyClick(d.get(), Qt::Key_X, Qt::AltModifier);
+    ASSERT_EQ(services.Windows().size(), 2);
+    EXPECT_TRUE(dynamic_cast<frmDOCTXT *>(services.Windows()[1])) << "Te&xt Document";
+    EXPECT_FALSE(d->isVisible());
 }

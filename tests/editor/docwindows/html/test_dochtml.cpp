@@ -6,13 +6,16 @@
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/frmSTORE.h"
+#include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/shell/Twips.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/modGLOBALS.h"
+#include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
@@ -21,12 +24,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QToolButton>
+#include <QShortcut>
+#include <QShortcutEvent>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 #include <functional>
 #include <gtest/gtest.h>
@@ -644,3 +653,230 @@ TEST_F(PageWindow, TheTitleBarWritesTheTypedTitleAsText)
     EXPECT_FALSE(PageSourceShows(w, "<b>")) << w->NewestText().toStdString();
     EXPECT_TRUE(w->blnDOCUNSAVED);
 }
+// Switching views on a page nobody edited hands the same text back and forth: the source the
+// page editor gives stays as it was and the page stays unmodified.
+TEST_F(PageWindow, ViewSwitchesOnAnUneditedPageChangeNothing)
+{
+    const QByteArray original = "<html>\n<head><title>Same</title></head>\n<body>\n<p>one</p>\n<p>two</p>\n</body>\n</html>\n";
+    frmDOCHTML *w = openPage("roundtrip", original);
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->blnDOCUNSAVED);
+    const QString page = w->NewestText();
+    view(w, "mnuVIEWSOURCEEDITOR");
+    const QString first = w->srcTEXT->text();
+    ASSERT_TRUE(first.contains("<P>two</P>")) << first.toStdString();
+    // The caret stands at the start of the source: its column counts from there.
+    QLabel *caret = Form<mdiPRGMAIN>()->StatusPanel(2);
+    EXPECT_EQ(caret->text(), "Line: 1, Column: 1");
+    for (int round = 1; round <= 3; ++round) {
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+        EXPECT_FALSE(w->Unsaved()) << "round " << round;
+        view(w, "mnuVIEWSOURCEEDITOR");
+        EXPECT_EQ(w->srcTEXT->text(), first) << "round " << round;
+        EXPECT_FALSE(w->Unsaved()) << "round " << round;
+    }
+    view(w, "mnuVIEWPAGEEDITOR");
+    waitPage(w);
+    EXPECT_EQ(w->NewestText(), page);
+    EXPECT_FALSE(w->Unsaved());
+    EXPECT_EQ(Form<mdiPRGMAIN>()->StatusPanel(4)->text(), "Original");
+    // Closing asks nothing, and the file is as it was.
+    status().questions.clear();
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    EXPECT_TRUE(status().questions.empty());
+}
+
+namespace {
+
+// Shortcut events that reach actions and shortcut objects, taken before they act: which
+// sequence arrived and whether the shortcut map found it owned more than once.
+class ShortcutProbe : public QObject
+{
+public:
+    explicit ShortcutProbe(QWidget *top)
+    {
+        for (QAction *a : top->findChildren<QAction *>())
+            a->installEventFilter(this);
+        for (QShortcut *s : top->findChildren<QShortcut *>())
+            s->installEventFilter(this);
+    }
+    QStringList ambiguous;
+    int arrived = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto *se = static_cast<QShortcutEvent *>(event);
+        ++arrived;
+        if (se->isAmbiguous())
+            ambiguous << se->key().toString() + " (" + watched->objectName() + ")";
+        return true;
+    }
+};
+
+// The key sequences of the visible actions under a window, each with the actions owning it.
+QMap<QString, QStringList> shortcutOwners(QWidget *top)
+{
+    QMap<QString, QStringList> owners;
+    for (QAction *a : top->findChildren<QAction *>()) {
+        if (!a->isVisible())
+            continue;
+        const QString name = a->objectName().isEmpty() ? a->text() : a->objectName();
+        for (const QKeySequence &k : a->shortcuts())
+            if (!k.isEmpty())
+                owners[k.toString()] << name + " in " + (a->parent() ? a->parent()->objectName() : QString());
+    }
+    return owners;
+}
+
+} // namespace
+
+// No key is owned twice: not in the menus, not by a document window of either kind, not by a
+// document window's own window menu; each one that is owned reaches its one owner.
+TEST_F(PageWindow, NoShortcutIsOwnedTwiceAndCtrlWCloses)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    frmDOCHTML *page = openPage("keysowned", "<html><body><p>x</p></body></html>");
+    ASSERT_NE(page, nullptr);
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    ASSERT_NE(text, page);
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+
+    // Each state in which other items are enabled: a text, the page editor, the source editor.
+    auto probe = [&](const char *state) {
+        const QMap<QString, QStringList> owners = shortcutOwners(m);
+        ASSERT_GT(owners.size(), 20) << state;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            EXPECT_EQ(it->size(), 1) << state << ": " << it.key().toStdString() << " owned by "
+                                     << it->join(", ").toStdString();
+        // From inside the document and from the tab strip: a document window's own keys
+        // count only while the focus is within it.
+        for (QWidget *target : {m->ActiveForm(), static_cast<QWidget *>(m->tabDOCUMENTS)}) {
+            ShortcutProbe p(m);
+            target->setFocus();
+            for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+                const QKeyCombination k = QKeySequence(it.key())[0];
+                QTest::keyClick(target, k.key(), k.keyboardModifiers());
+            }
+            EXPECT_TRUE(p.ambiguous.isEmpty()) << state << ": " << p.ambiguous.join(", ").toStdString();
+            EXPECT_GT(p.arrived, 10) << state;
+        }
+    };
+    probe("text document");
+    svc::clsDOCUMENTS->DocumentWindowFront(page);
+    ASSERT_EQ(m->ActiveForm(), page);
+    probe("page editor");
+    view(page, "mnuVIEWSOURCEEDITOR");
+    probe("source editor");
+    view(page, "mnuVIEWPAGEEDITOR");
+    waitPage(page);
+
+    // Ctrl+W closes the active document, the page first and then the text.
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m->DocumentWindows().contains(page); }, 5000));
+    ASSERT_EQ(m->ActiveForm(), text);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m->DocumentWindows().isEmpty(); }, 5000));
+    EXPECT_TRUE(status().questions.empty());
+}
+
+// The restore button gives a document its window's design size, whole inside the document
+// area, for both kinds of document; maximising again fills the area.
+TEST_F(PageWindow, ARestoredDocumentKeepsItsDesignSizeInsideTheArea)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    m->resize(1000, 750);
+    frmDOCHTML *page = openPage("restore", "<html><body><p>x</p></body></html>");
+    ASSERT_NE(page, nullptr);
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    struct Case {
+        QWidget *form;
+        QSize design;
+    } cases[] = {{text, QSize(platform::twipsToPixels(8895), platform::twipsToPixels(6030))},
+                 {page, QSize(platform::twipsToPixels(9150), platform::twipsToPixels(6450))}};
+    for (const Case &c : cases) {
+        svc::clsDOCUMENTS->DocumentWindowFront(c.form);
+        auto *sub = qobject_cast<QMdiSubWindow *>(c.form->parentWidget());
+        ASSERT_TRUE(sub);
+        ASSERT_TRUE(sub->isMaximized());
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        sub->showNormal();
+        EXPECT_EQ(sub->size(), c.design.boundedTo(area.size())) << c.form->objectName().toStdString();
+        EXPECT_TRUE(area.contains(sub->geometry()));
+        sub->showMaximized();
+        EXPECT_EQ(sub->size(), area.size());
+    }
+    status().answers = {clsSTATUS::vbNo};
+    svc::clsDOCUMENTS->DocumentWindowClose(text);
+}
+
+// A file named at start that is not there: the catalogue's message, then a new untitled page
+// in the page editor that closes as any page does.
+TEST_F(PageWindow, AMissingFileNamedAtStartGivesTheMessageAndAnUntitledPage)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    const QString missing = testenv::freshDir("missing") + "/not-there.html";
+    modPRGMAIN::CommandLineOpen("\"" + missing + "\"");
+    EXPECT_EQ(status().messages, std::vector<long>{8});
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr) << "a page window, with its page editor";
+    waitPage(w);
+    EXPECT_TRUE(w->Caption().startsWith("HTML Document ")) << w->Caption().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(m->Item("mnuFILECLOSE")->isEnabled());
+    EXPECT_TRUE(m->cframTABS->isVisible());
+    EXPECT_TRUE(status().questions.empty());
+    m->Item("mnuFILECLOSE")->trigger();
+    EXPECT_FALSE(m->DocumentWindows().contains(w));
+}
+
+// A large page just opened shows its title in the title box, the font of the caret in the
+// format bar's boxes, and Undo and Redo off in the Edit menu and on the toolbar alike.
+TEST_F(PageWindow, AFreshlyOpenedLargePageShowsItsTitleFontsAndUndoStateAtOnce)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    QByteArray big = "<html><head><title>Big page</title></head><body>\n";
+    for (int i = 0; i < 40000; ++i)
+        big += "<p>Paragraph " + QByteArray::number(i) + " with a few words in it.</p>\n";
+    big += "</body></html>\n";
+    // What the title box shows while the page editor is still loading the page.
+    QStringList whileLoading;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (frmDOCHTML *p = active(); p && p->blnDOCLOADING)
+            whileLoading << p->txtTITLE->text();
+    });
+    probe.start();
+    frmDOCHTML *w = openPage("bigpage", big);
+    probe.stop();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(whileLoading.isEmpty());
+    EXPECT_EQ(whileLoading.filter("Big page").size(), whileLoading.size()) << whileLoading.join('|').toStdString();
+    EXPECT_EQ(w->txtTITLE->text(), "Big page");
+    for (const auto &[key, item] : {std::pair{"UNDO", "mnuEDITUNDO"}, std::pair{"REDO", "mnuEDITREDO"}}) {
+        EXPECT_FALSE(m->Item(item)->isEnabled()) << item;
+        EXPECT_FALSE(m->tlbSTANDARD->Button(key)->isEnabled()) << key;
+    }
+    EXPECT_FALSE(m->cboFONTNAME->currentText().isEmpty());
+    EXPECT_EQ(m->cboFONTSIZE->currentText(), "3 (12 pt)");
+    // A new text has nothing to undo either, also after its window's activation has switched
+    // the menu groups.
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = m->ActiveForm();
+    ASSERT_TRUE(QMetaObject::invokeMethod(text, "Form_Activate"));
+    for (const auto &[key, item] : {std::pair{"UNDO", "mnuEDITUNDO"}, std::pair{"REDO", "mnuEDITREDO"}}) {
+        EXPECT_FALSE(m->Item(item)->isEnabled()) << item;
+        EXPECT_FALSE(m->tlbSTANDARD->Button(key)->isEnabled()) << key;
+    }
+    svc::clsDOCUMENTS->DocumentWindowClose(text);
+}
+

@@ -1,3 +1,4 @@
+#include "common/TestEnv.h"
 #include "docwindows/CaretStatus.h"
 #include "docwindows/UndoSnapshots.h"
 
@@ -64,6 +65,7 @@ TEST(CaretStatus, LineAndColumnAreOneBased)
     } cases[] = {
         {"", 0, "Line: 1, Column: 1"},
         {"abc", 0, "Line: 1, Column: 1"},
+        {"one\ntwo\nthree", 0, "Line: 1, Column: 1"},
         {"one\ntwo\n0123456789xyz", 18, "Line: 3, Column: 11"},
         {"one\ntwo", 4, "Line: 2, Column: 1"},
         {"one\n", 3, "Line: 1, Column: 4"},

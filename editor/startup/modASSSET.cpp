@@ -1,0 +1,202 @@
+#include "modASSSET.h"
+
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/registry/Registry.h"
+#include "platform/relay/Relay.h"
+#include "platform/webbrowser/SyncWait.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/modASSCHK.h"
+#include "startup/modGLOBALS.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+using platform::Registry;
+using platform::RegValue;
+
+namespace modASSREG {
+
+void RegistryValueDelete(int Hive, const QString &SubKey, const QString &ValueName)
+{
+    Registry::instance().deleteValue(Hive, SubKey, ValueName);
+}
+
+quint32 RegistryDwordRead(int Hive, const QString &SubKey, const QString &ValueName)
+{
+    RegValue v;
+    if (!Registry::instance().queryValue(Hive, SubKey, ValueName, &v) || v.type != platform::RegType::Dword)
+        return 0;
+    return v.dword;
+}
+
+QString RegistryStringRead(int Hive, const QString &SubKey, const QString &ValueName)
+{
+    RegValue v;
+    if (!Registry::instance().queryValue(Hive, SubKey, ValueName, &v) || v.type != platform::RegType::Sz)
+        return QString();
+    const int nul = v.text.indexOf(QChar(0));
+    return nul >= 0 ? v.text.left(nul) : v.text;
+}
+
+void RegistryDwordWrite(int Hive, const QString &SubKey, const QString &ValueName, quint32 Value)
+{
+    Registry::instance().setValue(Hive, SubKey, ValueName, RegValue::fromDword(Value));
+}
+
+void RegistryStringWrite(int Hive, const QString &SubKey, const QString &ValueName, const QString &Data)
+{
+    if (Data.isEmpty())
+        RegistryValueDelete(Hive, SubKey, ValueName);
+    else
+        Registry::instance().setValue(Hive, SubKey, ValueName, RegValue::sz(Data));
+}
+
+} // namespace modASSREG
+
+namespace modASSCFG {
+
+bool FileOpenable(const QString &Path)
+{
+    QString p = modASSEXT::StringUnquote(Path);
+    if (p.endsWith('/') && p.size() > 1)
+        p.chop(1);
+    if (p.isEmpty())
+        return true;
+    const QFileInfo info(p);
+    if (info.isDir())
+        return false;
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly);
+}
+
+} // namespace modASSCFG
+
+namespace modASSSET {
+
+namespace {
+
+QPointer<platform::Relay> &relay()
+{
+    static QPointer<platform::Relay> r;
+    return r;
+}
+
+QStringList &pending()
+{
+    static QStringList p;
+    return p;
+}
+
+QPointer<QWidget> &mainWindow()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+QTimer *deliveryTimer()
+{
+    static QPointer<QTimer> t;
+    if (!t) {
+        t = new QTimer(qApp);
+        t->setInterval(100);
+        QObject::connect(t, &QTimer::timeout, [] {
+            // Not in the middle of a page call, a modal dialog or the start-up: the file waits.
+            if (!mainWindow() || blnPRGBUSY || platform::syncWaitInProgress() || QApplication::activeModalWidget()
+                || QApplication::activePopupWidget())
+                return;
+            deliveryTimer()->stop();
+            while (!pending().isEmpty())
+                HandedFileOpen(pending().takeFirst());
+        });
+    }
+    return t;
+}
+
+void received(const QString &path)
+{
+    pending().append(path);
+    deliveryTimer()->start();
+}
+
+} // namespace
+
+bool InstanceHandoff(const QString &commandLine)
+{
+    if (modASSCHK::InDevelopmentEnvironment())
+        return false;
+    if (!relay()) {
+        relay() = new platform::Relay(qApp);
+        QObject::connect(relay(), &platform::Relay::FileReceived, relay(), &received);
+    }
+    const platform::Relay::Claim claim = relay()->WindowRegister(platform::Relay::DefaultSocketPath());
+
+    QStringList pieces;
+    modASSCHK::StringSplit(commandLine, pieces, " ");
+    QString candidate = pieces.value(0);
+    if (!modASSCFG::FileOpenable(candidate))
+        candidate = commandLine;
+    if (claim != platform::Relay::Claim::Running || !modASSCFG::FileOpenable(candidate))
+        return false;
+    // The running instance has another working folder: the path goes over whole.
+    QString path = modASSEXT::StringUnquote(candidate);
+    if (!path.isEmpty())
+        path = QFileInfo(path).absoluteFilePath();
+    const QString target = InstancePreviousWindow();
+    return !target.isEmpty() && platform::Relay::FileHandOver(target, path);
+}
+
+QString InstancePreviousWindow()
+{
+    const QString path = platform::Relay::DefaultSocketPath();
+    return platform::Relay::InstanceWindowFind(path) ? path : QString();
+}
+
+void InstanceWindowRegister(QWidget *main)
+{
+    mainWindow() = main;
+    if (main)
+        modASSREG::RegistryDwordWrite(Registry::HKEY_CURRENT_USER, modASSEXT::kAssocKey, "hwnd",
+                                      quint32(main->winId()));
+    if (!pending().isEmpty())
+        deliveryTimer()->start();
+}
+
+void HandedFileOpen(const QString &path)
+{
+    auto *main = FormIfLoaded<mdiPRGMAIN>();
+    if (!main || !svc::clsDOCUMENTS)
+        return;
+    if (path.isEmpty()) {
+        svc::clsDOCUMENTS->DocumentCreatehtml();
+    } else {
+        svc::clsDOCUMENTS->DocumentOpenType(path);
+        main->cdlDIALOG.FileName = path;
+        svc::clsDOCUMENTS->RecentFilesListAdd(path);
+    }
+    if (main->isMinimized())
+        main->showNormal();
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
+
+void AssociationSetup()
+{
+    if (!modASSCHK::InDevelopmentEnvironment())
+        modASSEXT::AssociationRegister();
+}
+
+void InstanceRelayClose()
+{
+    delete relay().data();
+    pending().clear();
+}
+
+} // namespace modASSSET

@@ -1,0 +1,375 @@
+// The Calculator, Date, Time, Marquee and Snap To Grid Settings windows over the recording page
+// editor: what each inserts in each view, and what each keeps in the settings.
+#include "InsertsFixture.h"
+
+#include "inserts/frmARNGSNAP.h"
+#include "inserts/frmCALCULAT.h"
+#include "inserts/frmDATEINST.h"
+#include "inserts/frmMARQUEE.h"
+#include "inserts/frmTIMEINST.h"
+
+#include "controls/colourbutton/cbtnddp.h"
+#include "spinner/UpDown.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void closeNow(QWidget *w)
+{
+    w->close();
+    QApplication::processEvents();
+}
+
+DateRender::Names english() { return DateRender::Names::FromLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+
+} // namespace
+
+class ToolDialogsTest : public InsertsTest
+{
+protected:
+    void SetUp() override
+    {
+        InsertsTest::SetUp();
+        frmDATEINST::Today() = [] { return QDate(2006, 3, 15); };
+        frmDATEINST::NamesSource() = [] { return english(); };
+        frmTIMEINST::Clock() = [] { return QTime(0, 30, 15); };
+    }
+};
+
+TEST_F(ToolDialogsTest, CalculatorInsertsItsNumberInEveryViewThatTakesText)
+{
+    call("mnuINSERTCALC_Click");
+    frmCALCULAT *calc = FormIfLoaded<frmCALCULAT>();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(calc->isVisible());
+    EXPECT_EQ(calc->parentWidget(), main);
+    for (const char *k : {"5", "+", "1", "2", "3", "4", "5", "="})
+        calc->Key(k)->click();
+    EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), "12,350.00");
+    struct Row {
+        const char *view;
+        const char *box;
+        bool modified;
+        int snapshots;
+        QStringList page;
+    };
+    const Row rows[] = {
+        {"S", "hello 12350.00", true, 1, {}},
+        {"T", "hello 12350.00", true, 1, {}},
+        {"P", "", true, 0, {"12350.00"}},
+        {"V", "", false, 0, {}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.view);
+        reset(r.view);
+        calc->btnINSERT->click();
+        EXPECT_EQ(boxText(r.view), QString(r.box));
+        EXPECT_EQ(modified(r.view), r.modified);
+        EXPECT_EQ((QString(r.view) == "T" ? text->snapshots : page->snapshots), r.snapshots);
+        EXPECT_EQ(pasted(), r.page);
+        EXPECT_TRUE(calc->isVisible()); // Insert leaves it open
+    }
+    // The memory outlives the window.
+    calc->Key("M+")->click();
+    EXPECT_EQ(setting("frmCALCULAT", "Memory Store"), "12350");
+    EXPECT_TRUE(calc->Key("MR")->isEnabled());
+    closeNow(calc);
+    call("mnuINSERTCALC_Click");
+    calc = FormIfLoaded<frmCALCULAT>();
+    EXPECT_EQ(calc->lblDISPLAYMEM->text(), "MEM :12350.00");
+    EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), "0");
+    EXPECT_TRUE(calc->Key("MR")->isEnabled());
+    EXPECT_FALSE(calc->Key("Del")->isEnabled());
+    calc->Key("MC")->click();
+    EXPECT_EQ(setting("frmCALCULAT", "Memory Store"), "0");
+    closeNow(calc);
+}
+
+TEST_F(ToolDialogsTest, DateDialogChoosesADayAndInsertsItsRendering)
+{
+    settingSave("frmDATEINST", "Format", "0");
+    call("mnuINSERTDATE_Click");
+    frmDATEINST *d = FormIfLoaded<frmDATEINST>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->lstDATEFORMATS->count(), 50);
+    EXPECT_EQ(d->lstDATEFORMATS->currentItem()->text(), "Wednesday 15 March 2006");
+    EXPECT_EQ(d->udnYEAR->Text(), "2006");
+    EXPECT_EQ(d->CurrentCell(), 16);
+    // April keeps the day and the current cell; Right moves from the cell, not from the day.
+    d->cboMONTH->setCurrentIndex(3);
+    EXPECT_EQ(d->SelectedDay(), 15);
+    EXPECT_EQ(d->FirstDayCell() + d->SelectedDay() - 1, 19);
+    EXPECT_EQ(d->CurrentCell(), 16);
+    QTest::keyClick(d->picFRAMEMONTH, Qt::Key_Right);
+    EXPECT_EQ(d->SelectedDay(), 13);
+    // A blank cell takes no click; any mouse button chooses a day.
+    QTest::mouseClick(d->lblDAYNO[41], Qt::LeftButton);
+    EXPECT_EQ(d->CurrentCell(), 17);
+    QTest::mouseClick(d->lblDAYNO[d->FirstDayCell() + 9], Qt::RightButton);
+    EXPECT_EQ(d->SelectedDay(), 10);
+    QTest::mouseClick(d->lblDAYNO[d->FirstDayCell() + 12], Qt::LeftButton);
+    EXPECT_EQ(d->SelectedDay(), 13);
+    // Home in a month whose first cells are blank leaves the current cell blank; Right stays.
+    QTest::keyClick(d->picFRAMEMONTH, Qt::Key_Home);
+    EXPECT_EQ(d->CurrentCell(), 0);
+    QTest::keyClick(d->picFRAMEMONTH, Qt::Key_Right);
+    EXPECT_EQ(d->CurrentCell(), 0);
+    EXPECT_EQ(d->SelectedDay(), 13);
+    QTest::keyClick(d->picFRAMEMONTH, Qt::Key_PageDown);
+    EXPECT_EQ(d->CurrentCell(), 7);
+    EXPECT_EQ(d->SelectedDay(), 3);
+    // 31 January, then February: the 1st.
+    d->cboMONTH->setCurrentIndex(0);
+    d->CellSelect(d->FirstDayCell() + 30);
+    d->cboMONTH->setCurrentIndex(1);
+    EXPECT_EQ(d->SelectedDay(), 1);
+    // A year past 9999 renders like any other.
+    d->udnYEAR->setText("10000");
+    d->cboMONTH->setCurrentIndex(0);
+    EXPECT_EQ(d->lstDATEFORMATS->item(0)->text(), "Saturday 1 January 10000");
+    EXPECT_EQ(d->lstDATEFORMATS->item(3)->text(), "01/01/00");
+    // Two digits go through the window.
+    d->udnYEAR->setText("19");
+    EXPECT_EQ(d->lstDATEFORMATS->item(1)->text(), "2019/01/01");
+
+    d->udnYEAR->setText("2006");
+    d->cboMONTH->setCurrentIndex(2);
+    d->CellSelect(d->FirstDayCell());
+    d->lstDATEFORMATS->setCurrentRow(9);
+    for (const char *view : {"S", "T"}) {
+        reset(view);
+        d->btnINSERT->click();
+        EXPECT_EQ(boxText(view), "hello Wed 1 Mar 2006") << view;
+        EXPECT_TRUE(modified(view));
+    }
+    // Another day: the remembered rendering is selected again.
+    d->CellSelect(d->FirstDayCell() + 1);
+    EXPECT_EQ(d->lstDATEFORMATS->currentRow(), 0);
+    d->lstDATEFORMATS->setCurrentRow(9);
+    closeNow(d);
+    EXPECT_EQ(setting("frmDATEINST", "Format"), "9");
+
+    // A stored position past the list selects nothing, and Insert then inserts and marks nothing.
+    settingSave("frmDATEINST", "Format", "50");
+    call("mnuINSERTDATE_Click");
+    d = FormIfLoaded<frmDATEINST>();
+    EXPECT_TRUE(d->lstDATEFORMATS->selectedItems().isEmpty());
+    reset("S");
+    d->btnINSERT->click();
+    EXPECT_EQ(boxText("S"), "hello ");
+    EXPECT_FALSE(modified("S"));
+    EXPECT_EQ(page->snapshots, 0);
+    closeNow(d);
+    EXPECT_EQ(setting("frmDATEINST", "Format"), "-1");
+    for (const auto &[stored, row] : {std::pair{"49", 49}, {"-1", 0}, {"abc", 0}, {"2.6", 3}}) {
+        settingSave("frmDATEINST", "Format", stored);
+        call("mnuINSERTDATE_Click");
+        d = FormIfLoaded<frmDATEINST>();
+        EXPECT_EQ(d->lstDATEFORMATS->currentRow(), row) << stored;
+        closeNow(d);
+    }
+}
+
+TEST_F(ToolDialogsTest, TimeDialogRowsAndTheStoredClock)
+{
+    const struct {
+        QTime t;
+        QStringList twelve, twentyFour;
+    } rows[] = {
+        {QTime(0, 30, 15), {"12:30:15 am", "12:30 am", "12 am", "12:30:15", "12:30"}, {"00:30:15", "00:30", "00"}},
+        {QTime(12, 0, 59), {"12:00:59 pm", "12:00 pm", "12 pm", "12:00:59", "12:00"}, {"12:00:59", "12:00", "12"}},
+        {QTime(13, 5, 9), {"1:05:09 pm", "1:05 pm", "1 pm", "1:05:09", "1:05"}, {"13:05:09", "13:05", "13"}},
+        {QTime(9, 5, 7), {"9:05:07 am", "9:05 am", "9 am", "9:05:07", "9:05"}, {"09:05:07", "09:05", "09"}},
+    };
+    for (const auto &r : rows) {
+        const frmTIMEINST::TimeParts p = frmTIMEINST::TimeSplit(r.t);
+        EXPECT_EQ(frmTIMEINST::TimeRows(p, true), r.twelve);
+        EXPECT_EQ(frmTIMEINST::TimeRows(p, false), r.twentyFour);
+    }
+
+    // No settings: the 12-hour list with row 0.
+    settingSave("frmTIMEINST", "Time Format", "1");
+    settingSave("frmTIMEINST", "Format", "4");
+    call("mnuINSERTTIME_Click");
+    frmTIMEINST *t = FormIfLoaded<frmTIMEINST>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->opt12HOUR->isChecked());
+    EXPECT_EQ(t->lstTIMEFORMATS->currentItem()->text(), "12:30");
+    // Row 4 has no place in the 24-hour list: row 0, stored.
+    t->opt24HOUR->click();
+    EXPECT_EQ(t->lstTIMEFORMATS->count(), 3);
+    EXPECT_EQ(t->lstTIMEFORMATS->currentRow(), 0);
+    EXPECT_EQ(setting("frmTIMEINST", "Format"), "0");
+    EXPECT_EQ(setting("frmTIMEINST", "Time Format"), "False");
+    t->lstTIMEFORMATS->setCurrentRow(1);
+    reset("T");
+    t->btnINSERT->click();
+    EXPECT_EQ(boxText("T"), "hello 00:30");
+    EXPECT_TRUE(t->isVisible());
+    // A row only clicked is not stored: the clock change goes back to the stored one.
+    t->opt12HOUR->click();
+    EXPECT_EQ(t->lstTIMEFORMATS->currentRow(), 0);
+    closeNow(t);
+    EXPECT_EQ(setting("frmTIMEINST", "Time Format"), "True");
+    // Opening with a stored 24-hour clock shows it.
+    settingSave("frmTIMEINST", "Time Format", "False");
+    settingSave("frmTIMEINST", "Format", "-1");
+    call("mnuINSERTTIME_Click");
+    t = FormIfLoaded<frmTIMEINST>();
+    EXPECT_TRUE(t->opt24HOUR->isChecked());
+    EXPECT_EQ(t->lstTIMEFORMATS->currentItem()->text(), "00:30:15");
+    closeNow(t);
+}
+
+TEST_F(ToolDialogsTest, MarqueeMarkupIsQuotedAndEscaped)
+{
+    frmMARQUEE::Marquee m;
+    m.text = "Hello";
+    EXPECT_EQ(frmMARQUEE::MarqueeHTML(m),
+              "<MARQUEE ALIGN=\"left\" BEHAVIOR=\"Scroll\" BGCOLOR=\"#FFFFFF\" DIRECTION=\"left\" SCROLLAMOUNT=\"6\" "
+              "SCROLLDELAY=\"90\"><FONT COLOR=\"#0040FF\">Hello</FONT></MARQUEE>");
+    m.text = "a<b>c</b> & \"q\"";
+    m.amount.clear();
+    m.delay = "9\" onmouseover=\"x";
+    EXPECT_EQ(frmMARQUEE::MarqueeHTML(m),
+              "<MARQUEE ALIGN=\"left\" BEHAVIOR=\"Scroll\" BGCOLOR=\"#FFFFFF\" DIRECTION=\"left\" "
+              "SCROLLDELAY=\"9&quot; onmouseover=&quot;x\"><FONT COLOR=\"#0040FF\">a&lt;b&gt;c&lt;/b&gt; &amp; "
+              "&quot;q&quot;</FONT></MARQUEE>");
+
+    call("mnuINSERTMARQUEE_Click");
+    frmMARQUEE *d = FormIfLoaded<frmMARQUEE>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->framSPEED->isVisible());
+    d->lstLIST->setCurrentRow(2);
+    EXPECT_TRUE(d->framFORMAT->isVisible());
+    EXPECT_FALSE(d->framSPEED->isVisible());
+    d->optALIGN[1]->click();
+    d->optBEHAVIOR[2]->click();
+    d->optDIRECTION[1]->click();
+    d->cbtndBACKCOLOR->setSelectedColor(0x0000FF);
+    d->txtTEXTBAR->setText("Tom & Jerry");
+    const QString html = "<MARQUEE ALIGN=\"center\" BEHAVIOR=\"Alternate\" BGCOLOR=\"#FF0000\" DIRECTION=\"right\" "
+                         "SCROLLAMOUNT=\"6\" SCROLLDELAY=\"90\"><FONT COLOR=\"#0040FF\">Tom &amp; Jerry</FONT></MARQUEE>";
+    reset("P");
+    d->btnINSERT->click();
+    EXPECT_EQ(pasted(), QStringList{html});
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    EXPECT_EQ(page->strLASTEDITED, "PAGEEDIT");
+    // A selected picture takes nothing; nor do the other views and a text window.
+    reset("P");
+    page->dhtmlEDITOR->failingMembers.insert("htmltext");
+    d->btnINSERT->click();
+    EXPECT_TRUE(pasted().isEmpty());
+    EXPECT_FALSE(page->blnDOCUNSAVED);
+    for (const char *view : {"S", "V", "T"}) {
+        reset(view);
+        d->btnINSERT->click();
+        EXPECT_TRUE(pasted().isEmpty()) << view;
+        EXPECT_FALSE(modified(view)) << view;
+        EXPECT_EQ(page->strLASTEDITED, "PAGEEDIT");
+    }
+    // More colours: a custom colour is the one the next Insert writes; a cancel changes nothing.
+    auto colourDialog = [](const QColor &pick) {
+        QTimer::singleShot(0, [pick] {
+            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (pick.isValid()) {
+                dialog->setCurrentColor(pick);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+    };
+    colourDialog(QColor(0x12, 0x34, 0x56));
+    emit d->cbtndTEXTCOLOR->MoreClick();
+    EXPECT_EQ(d->picTEXTCOLOR->property("BackColor").toInt(), 0x563412);
+    colourDialog(QColor());
+    emit d->cbtndTEXTCOLOR->MoreClick();
+    EXPECT_EQ(d->picTEXTCOLOR->property("BackColor").toInt(), 0x563412);
+    reset("P");
+    d->btnINSERT->click();
+    ASSERT_EQ(pasted().size(), 1);
+    EXPECT_TRUE(pasted().first().contains("<FONT COLOR=\"#123456\">")) << pasted().first().toStdString();
+
+    // Closing forgets the choices.
+    closeNow(d);
+    call("mnuINSERTMARQUEE_Click");
+    d = FormIfLoaded<frmMARQUEE>();
+    const frmMARQUEE::Marquee fresh = d->Choices();
+    EXPECT_EQ(fresh.align, "left");
+    EXPECT_EQ(fresh.behavior, "Scroll");
+    EXPECT_EQ(fresh.direction, "left");
+    EXPECT_EQ(fresh.amount, "6");
+    EXPECT_EQ(fresh.delay, "90");
+    EXPECT_EQ(fresh.backColor, 16777215);
+    EXPECT_EQ(fresh.textColor, 16728064);
+    EXPECT_EQ(d->picTEXTCOLOR->property("BackColor").toInt(), 16728064);
+    closeNow(d);
+}
+
+TEST_F(ToolDialogsTest, SnapSettingsGoToEveryOpenPageEditor)
+{
+    auto *other = open<FakePage>("/tmp/site/other.html");
+    other->dhtmlEDITOR->setSnapToGridX(30);
+    reset("P");
+    // The dialog is modal: act on it once it shows.
+    auto answer = [](std::function<void(frmARNGSNAP *)> act) {
+        QTimer::singleShot(0, [act] {
+            frmARNGSNAP *d = FormIfLoaded<frmARNGSNAP>();
+            ASSERT_NE(d, nullptr);
+            act(d);
+        });
+    };
+    answer([](frmARNGSNAP *d) {
+        EXPECT_EQ(d->txtSNAPX->text(), "50");
+        EXPECT_EQ(d->txtSNAPY->text(), "50");
+        EXPECT_TRUE(d->btnOK->isEnabled());
+        d->txtSNAPX->setText("ab");
+        d->txtSNAPY->setText("20");
+        d->btnOK->click();
+    });
+    call("mnuARRANGESETTINGS_Click");
+    EXPECT_FALSE(FormLoaded<frmARNGSNAP>() && FormIfLoaded<frmARNGSNAP>()->isVisible());
+    EXPECT_EQ(page->dhtmlEDITOR->SnapToGridX(), 50); // letters are refused
+    EXPECT_EQ(page->dhtmlEDITOR->SnapToGridY(), 20);
+    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridX(), 30);
+    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridY(), 20);
+    EXPECT_EQ(setting("mdiPRGMAIN", "SNPX"), "ab");
+    EXPECT_EQ(setting("mdiPRGMAIN", "SNPY"), "20");
+
+    answer([](frmARNGSNAP *d) {
+        d->btnDEFAULT->click();
+        d->btnCANCEL->click();
+    });
+    call("mnuARRANGESETTINGS_Click");
+    EXPECT_EQ(page->dhtmlEDITOR->SnapToGridY(), 20);
+    EXPECT_EQ(setting("mdiPRGMAIN", "SNPY"), "20");
+
+    answer([](frmARNGSNAP *d) {
+        d->btnDEFAULT->click();
+        d->btnOK->click();
+    });
+    call("mnuARRANGESETTINGS_Click");
+    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridX(), 50);
+    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridY(), 50);
+    EXPECT_EQ(setting("mdiPRGMAIN", "SNPX"), "50");
+
+    // A page editor opened later starts with the stored spacing.
+    settingSave("mdiPRGMAIN", "SNPX", "24");
+    settingSave("mdiPRGMAIN", "SNPY", "none");
+    platform::FakeDHTMLEdit fresh;
+    frmARNGSNAP::StoredSpacingApply(&fresh);
+    EXPECT_EQ(fresh.SnapToGridX(), 24);
+    EXPECT_EQ(fresh.SnapToGridY(), 50);
+}

@@ -1,0 +1,139 @@
+// Check For Updates against a server on this machine: the replies it can get and how each is
+// read, and that the window goes on working while the server is silent.
+#include "MainWindowFixture.h"
+#include "common/ModalAnswerer.h"
+#include "platform/inet/LoopbackHttpServer.h"
+
+#include "mainwindow/UpdateCheck.h"
+#include "platform/inet/Inet.h"
+#include "startup/clsREGISTRY.h"
+#include "status/frmPRGUPDAT.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpSocket>
+
+namespace {
+
+using O = frmPRGUPDAT::Outcome;
+
+bool spinUntil(const std::function<bool()> &done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The reply one check brings back from a server.
+QString fetch(const QString &server, int timeoutMs = 5000)
+{
+    platform::Inet net;
+    UpdateCheck check(&net);
+    check.timeoutMs = timeoutMs;
+    QSignalSpy done(&check, &UpdateCheck::Finished);
+    check.Start(server);
+    spinUntil([&] { return done.count() > 0; });
+    return done.isEmpty() ? QStringLiteral("<no signal>") : done.at(0).at(0).toString();
+}
+
+QString hostOf(const LoopbackHttpServer &s) { return QStringLiteral("127.0.0.1:%1").arg(s.serverPort()); }
+
+} // namespace
+
+TEST(UpdateCheck, RepliesOfALoopbackServer)
+{
+    struct Row {
+        const char *what;
+        LoopbackHttpServer::Handler handler;
+        QString running;
+        O outcome;
+    } rows[] = {
+        {"a newer number", LoopbackHttpServer::reply(200, "1.000001"), "1.000000", O::Newer},
+        {"the same number and notes", LoopbackHttpServer::reply(200, "1.000000\r\nFixes."), "1.000000", O::Latest},
+        {"an older number", LoopbackHttpServer::reply(200, "0.009000"), "1.000000", O::Latest},
+        {"Error", LoopbackHttpServer::reply(200, "Error: no such file"), "1.000000", O::NoReply},
+        {"an HTML page", LoopbackHttpServer::reply(200, "<html><body>Welcome</body></html>"), "1.000000", O::NotAVersion},
+        {"an HTTP error page", LoopbackHttpServer::reply(404, "<html>Not Found</html>"), "1.000000", O::NoReply},
+        {"1.2 against 1.10", LoopbackHttpServer::reply(200, "1.2"), "1.10", O::Latest},
+        {"1.10 against 1.2", LoopbackHttpServer::reply(200, "1.10"), "1.2", O::Newer},
+        {"1.10 against 1.002006", LoopbackHttpServer::reply(200, "1.10"), "1.002006", O::Newer},
+        {"a reply too large", LoopbackHttpServer::reply(200, QByteArray(UpdateCheck::MaxReplyBytes + 1, '9')),
+         "1.000000", O::NoReply},
+    };
+    for (const Row &r : rows) {
+        LoopbackHttpServer server;
+        server.route("/updateplr.txt", r.handler);
+        const QString reply = fetch(hostOf(server));
+        EXPECT_EQ(int(frmPRGUPDAT::UpdateOutcome(reply, r.running)), int(r.outcome)) << r.what << ": " << reply.toStdString();
+    }
+
+    // No answer at all, and nobody listening.
+    LoopbackHttpServer silent;
+    silent.route("/updateplr.txt", LoopbackHttpServer::silent());
+    EXPECT_EQ(fetch(hostOf(silent), 300), "");
+    quint16 closedPort = 0;
+    {
+        LoopbackHttpServer gone;
+        closedPort = gone.serverPort();
+    }
+    EXPECT_EQ(fetch(QStringLiteral("127.0.0.1:%1").arg(closedPort)), "");
+    // No server set, or one that is no web address.
+    EXPECT_EQ(fetch(""), "");
+    EXPECT_FALSE(UpdateCheck::VersionFileUrl("ftp://example.org").isValid());
+    EXPECT_EQ(UpdateCheck::VersionFileUrl("updates.example.org").toString(), "http://updates.example.org/updateplr.txt");
+    EXPECT_EQ(UpdateCheck::VersionFileUrl("https://updates.example.org:8443/x?y").toString(),
+              "https://updates.example.org:8443/updateplr.txt");
+}
+
+TEST(UpdateCheck, VersionParts)
+{
+    using L = QList<int>;
+    EXPECT_EQ(frmPRGUPDAT::VersionParts("1.002006"), L({1, 2, 6}));
+    EXPECT_EQ(frmPRGUPDAT::VersionParts("  1.10.3 beta"), L({1, 10, 3}));
+    EXPECT_EQ(frmPRGUPDAT::VersionParts("2\n"), L({2}));
+    EXPECT_EQ(frmPRGUPDAT::VersionParts("1."), L({1}));
+    EXPECT_TRUE(frmPRGUPDAT::VersionParts("v1.2").isEmpty());
+    EXPECT_TRUE(frmPRGUPDAT::VersionParts(".5").isEmpty());
+    EXPECT_TRUE(frmPRGUPDAT::VersionParts("12345678901").isEmpty());
+    EXPECT_EQ(frmPRGUPDAT::VersionCompare({1, 2}, {1, 2, 0}), 0);
+    EXPECT_LT(frmPRGUPDAT::VersionCompare({1, 2}, {1, 10}), 0);
+}
+
+TEST_F(MainWindowTest, CheckForUpdatesKeepsTheWindowWorkingAndShowsTheResult)
+{
+    // The server holds its answer until the test gives it.
+    LoopbackHttpServer server;
+    QPointer<QTcpSocket> waiting;
+    server.route("/updateplr.txt", [&](QTcpSocket *s) { waiting = s; });
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, "Update Server",
+                                 hostOf(server));
+
+    QString shown;
+    const auto answer = [&](QWidget *w) {
+        if (w->objectName() != "frmPRGUPDAT")
+            return;
+        shown = ModalAnswerer::windowText(w);
+        ModalAnswerer::pressButton(w, "No");
+    };
+    ModalAnswerer answerer(std::vector<std::function<void(QWidget *)>>{answer, answer, answer});
+
+    QElapsedTimer t;
+    t.start();
+    main->Item("mnuHELPUPDATECHECK")->trigger();
+    EXPECT_LT(t.elapsed(), 1000) << "the command returns at once";
+    ASSERT_TRUE(spinUntil([&] { return !waiting.isNull(); }));
+    EXPECT_EQ(main->StatusPanel(1)->text(), "Checking for a newer version...");
+    // A second click while it runs starts nothing more.
+    main->Item("mnuHELPUPDATECHECK")->trigger();
+    LoopbackHttpServer::reply(200, "99.000000")(waiting);
+    ASSERT_TRUE(spinUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_TRUE(shown.contains("There is a newer version available.")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("New Version: 99.000000")) << shown.toStdString();
+    spinUntil([] { return QApplication::activeModalWidget() == nullptr; });
+    EXPECT_EQ(main->StatusPanel(1)->text(), "");
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, "Update Server", "");
+}

@@ -1,0 +1,89 @@
+// The once-per-user desktop entry and the hand-off's file test.
+#include "common/TestEnv.h"
+#include "platform/registry/Registry.h"
+#include "startup/modASSSET.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using platform::Registry;
+
+TEST(Association, WrittenOncePerUserWithoutTouchingTheDefaultProgram)
+{
+    const QString mimeapps = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
+    const QByteArray defaults = "[Added Associations]\ntext/html=other.desktop;\n\n[Default Applications]\ntext/plain=ed.desktop\n"
+                                "text/html=firefox-esr.desktop;chromium.desktop;\n";
+    ASSERT_TRUE(testenv::writeFile(mimeapps, defaults));
+    Registry::instance().deleteKey(Registry::HKEY_CURRENT_USER, modASSEXT::kAssocKey);
+    QFile::remove(modASSEXT::DesktopEntryPath());
+
+    EXPECT_TRUE(modASSEXT::AssociationRegister());
+    EXPECT_EQ(modASSREG::RegistryDwordRead(Registry::HKEY_CURRENT_USER, modASSEXT::kAssocKey, "Stored"), 1u);
+    EXPECT_EQ(modASSREG::RegistryStringRead(Registry::HKEY_CURRENT_USER, modASSEXT::kAssocKey, ".html"),
+              "firefox-esr.desktop");
+    const QByteArray entry = testenv::readFile(modASSEXT::DesktopEntryPath());
+    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
+    EXPECT_TRUE(entry.contains("\nMimeType=text/html;application/xhtml+xml;\n"));
+    EXPECT_TRUE(entry.contains("\n[Desktop Action edit-with]\nName=Edit with PelorinHTML\n"));
+    EXPECT_EQ(testenv::readFile(mimeapps), defaults);
+
+    // Later starts write nothing, also when the entry was changed since.
+    ASSERT_TRUE(testenv::writeFile(modASSEXT::DesktopEntryPath(), "changed by the user"));
+    EXPECT_FALSE(modASSEXT::AssociationRegister());
+    EXPECT_EQ(testenv::readFile(modASSEXT::DesktopEntryPath()), "changed by the user");
+
+    // No default program: the value is left out.
+    Registry::instance().deleteKey(Registry::HKEY_CURRENT_USER, modASSEXT::kAssocKey);
+    QFile::remove(mimeapps);
+    EXPECT_TRUE(modASSEXT::AssociationOriginalStore());
+    EXPECT_TRUE(Registry::instance().valueNames(Registry::HKEY_CURRENT_USER, modASSEXT::kAssocKey).contains("Stored"));
+    EXPECT_FALSE(Registry::instance().valueNames(Registry::HKEY_CURRENT_USER, modASSEXT::kAssocKey).contains(".html"));
+}
+
+TEST(Association, TheProgramPathIsQuotedForTheExecLine)
+{
+    struct Row {
+        QString path;
+        QString exec; // "" when no entry can be written
+    } rows[] = {
+        {"/usr/bin/pelorinmain", "Exec=\"/usr/bin/pelorinmain\" %f"},
+        {"/opt/My Apps/pelorinmain", "Exec=\"/opt/My Apps/pelorinmain\" %f"},
+        {"/opt/a$b`c\"d/pelorinmain", "Exec=\"/opt/a\\\\$b\\\\`c\\\\\"d/pelorinmain\" %f"},
+        {"/opt/back\\slash/100%/pelorinmain", "Exec=\"/opt/back\\\\\\\\slash/100%%/pelorinmain\" %f"},
+        {"relative/pelorinmain", ""},
+        {"/opt/line\nbreak/pelorinmain", ""},
+    };
+    for (const Row &r : rows) {
+        const QString text = modASSEXT::DesktopEntryText(r.path);
+        if (r.exec.isEmpty()) {
+            EXPECT_TRUE(text.isEmpty()) << r.path.toStdString();
+            continue;
+        }
+        EXPECT_EQ(text.count(r.exec + "\n"), 2) << r.path.toStdString() << "\n" << text.toStdString();
+    }
+}
+
+TEST(Association, OpenableFilesForTheHandOff)
+{
+    const QString dir = testenv::freshDir("openable");
+    const QString file = dir + "/my page.html";
+    ASSERT_TRUE(testenv::writeFile(file, "x"));
+    struct Row {
+        QString text;
+        bool openable;
+    } rows[] = {
+        {"", true},
+        {file, true},
+        {"  \"" + file + "\"  ", true},
+        {dir, false},
+        {dir + "/", false},
+        {dir + "/missing.html", false},
+        {"\"" + dir + "/missing.html\"", false},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(modASSCFG::FileOpenable(r.text), r.openable) << r.text.toStdString();
+    EXPECT_EQ(modASSEXT::StringUnquote("  \"a b\"  "), "a b");
+    EXPECT_EQ(modASSEXT::StringUnquote("\""), "\"");
+    EXPECT_EQ(modASSEXT::StringUnquote("\"a\" \"b\""), "a\" \"b");
+}
