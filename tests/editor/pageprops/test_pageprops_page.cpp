@@ -2,6 +2,7 @@
 // the saved page holds exactly what the dialog changed, and the dialog works around the view
 // switches F6, F7 and F8 without losing an edit of either editor.
 #include "common/ModalAnswerer.h"
+#include "common/PageWindow.h"
 #include "common/TestEnv.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
@@ -96,25 +97,13 @@ protected:
     {
         static QuietStatus status;
         g_status = &status;
-        svc::clsSTATUS = &status;
-        svc::CreateAll();
-        modTEXTLIB::TextLibraryLoad();
-        QApplication::setQuitOnLastWindowClosed(false);
-        frmDOCHTMLRegister();
-        mdiPRGMAIN *m = Form<mdiPRGMAIN>();
-        m->resize(1000, 700);
-        m->show();
-        g_path = testenv::freshDir("pageprops") + "/page.html";
-        testenv::writeFile(g_path, kPage);
-        svc::clsDOCUMENTS->DocumentOpenType(g_path);
-        g_page = qobject_cast<frmDOCHTML *>(m->ActiveForm());
+        g_page = testenv::PageWindowOpen("pageprops", kPage, &status);
+        g_path = testenv::home() + "/work/pageprops/page.html";
     }
     static void TearDownTestSuite()
     {
-        if (g_page)
-            svc::clsDOCUMENTS->DocumentWindowClose(g_page);
+        testenv::PageWindowClose(g_page);
         g_page = nullptr;
-        FormUnload<mdiPRGMAIN>();
     }
     void SetUp() override
     {
