@@ -51,4 +51,8 @@ constexpr long TableGoneMessage = 76;
 // no text (detail: the file).
 constexpr long InsertPictureRefusedMessage = 70;
 constexpr long InsertFileRefusedMessage = 71;
+// A keyword list file that cannot be read, and one that cannot be written (detail: the file and
+// the reason); the keyword list stays as it was.
+constexpr long KeywordListUnreadableMessage = 80;
+constexpr long KeywordListUnwritableMessage = 81;
 }
