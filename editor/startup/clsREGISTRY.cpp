@@ -223,7 +223,14 @@ void clsREGISTRY::FormDimensionsSetup(QWidget *window, bool blnRESIZE)
         left = cx;
     if (top + height > screen.height())
         top = cy;
-    framePlace(window, QPoint(platform::twipsToPixels(left), platform::twipsToPixels(top)));
+    const QPoint place(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    // A window its caller has placed, with no place of its own stored, stays where it was put.
+    const bool stored = !StringLoad(hkcu, s, "Left", QString()).isEmpty() || !StringLoad(hkcu, s, "Top", QString()).isEmpty();
+    if (!stored && window->testAttribute(Qt::WA_Moved) && place == current) {
+        window->move(place);
+        return;
+    }
+    framePlace(window, place);
 }
 
 void clsREGISTRY::FormDimensionsSave(QWidget *window, bool blnRESIZE)
