@@ -54,6 +54,7 @@ Entry Message(long Number, const QString &Part2)
     case LinkNoSiteRootMessage: return e("This link starts at the site's root folder.", s("No site root folder is set, so a link that begins with / cannot be followed."), 13);
     case LinkProgramMessage: return e("This link names a program.", s("Pelorin HTML never starts programs or desktop entries from links."), 13);
     case LinkNoFolderMessage: return e("This link is relative to the document's folder.", s("Save the document first, so that its links have a folder to start from."), 13);
+    case StyleSheetNoHeadMessage: return e("The style sheet cannot be linked into this page.", s("The page needs a HEAD section to hold the link: add one after its HTML tag first."), 70);
     default: return Entry{};
     }
 }

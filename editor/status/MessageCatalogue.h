@@ -40,4 +40,6 @@ constexpr long FileOpenElsewhereMessage = 44;
 constexpr long LinkNoSiteRootMessage = 60;
 constexpr long LinkProgramMessage = 61;
 constexpr long LinkNoFolderMessage = 62;
+// A style sheet cannot be linked into a page without a head; the detail line is the page.
+constexpr long StyleSheetNoHeadMessage = 85;
 }

@@ -96,6 +96,7 @@ const Entry messages[] = {
     {60, "This link starts at the site's root folder.", "No site root folder is set, so a link that begins with / cannot be followed.", CLOSE},
     {61, "This link names a program.", "Pelorin HTML never starts programs or desktop entries from links.", CLOSE},
     {62, "This link is relative to the document's folder.", "Save the document first, so that its links have a folder to start from.", CLOSE},
+    {85, "The style sheet cannot be linked into this page.", "The page needs a HEAD section to hold the link: add one after its HTML tag first.", CLOSE},
 };
 
 const Entry questions[] = {
