@@ -106,6 +106,7 @@ void frmCSSMGR::ManagerShow()
     frmCSSMGR *m = Form<frmCSSMGR>();
     if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>(); main && m->parentWidget() != main)
         m->setParent(main, m->windowFlags());
+    m->Form_Load();
     m->show();
     m->raise();
     m->activateWindow();
@@ -243,6 +244,9 @@ void frmCSSMGR::btnRENAME_Click()
     if (strFILESELECTED.isEmpty())
         return;
     auto *d = new frmCSSRENM(this);
+    // Loaded before it shows: a window that grows for its fonts while it is being shown
+    // stays unpainted.
+    d->Form_Load();
     d->exec();
 }
 
@@ -289,9 +293,14 @@ void frmCSSMGR::btnCSSCOPY_Click()
 
 void frmCSSMGR::btnOPEN_Click()
 {
+    if (!svc::clsDOCUMENTS || txtSELCT->text().isEmpty())
+        return;
+    // The document area brings a window to the front only while the main window is active;
+    // the manager stays above it.
+    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+        main->activateWindow();
     // The document service brings a window that holds the file already forward.
-    if (svc::clsDOCUMENTS && !txtSELCT->text().isEmpty())
-        svc::clsDOCUMENTS->DocumentOpenType(txtSELCT->text());
+    svc::clsDOCUMENTS->DocumentOpenType(txtSELCT->text());
 }
 
 void frmCSSMGR::btnINSERT_Click()

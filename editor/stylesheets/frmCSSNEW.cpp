@@ -301,6 +301,7 @@ void frmCSSNEW::ShowNew()
     if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>(); main && e->parentWidget() != main)
         e->setParent(main, e->windowFlags());
     e->setWindowTitle(QStringLiteral("New CSS Document"));
+    e->Form_Load();
     e->show();
     e->raise();
     e->activateWindow();
