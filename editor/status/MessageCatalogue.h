@@ -40,6 +40,17 @@ constexpr long FileOpenElsewhereMessage = 44;
 constexpr long LinkNoSiteRootMessage = 60;
 constexpr long LinkProgramMessage = 61;
 constexpr long LinkNoFolderMessage = 62;
+// The Hyperlink dialog's OK without a location, and with no page editor to take the link.
+constexpr long LinkLocationMissingMessage = 65;
+constexpr long LinkPageEditorOnlyMessage = 66;
+// Tables: more rows or columns than one insertion makes (detail: the counts typed), and a
+// table Table Properties can no longer change.
+constexpr long TableCountMessage = 75;
+constexpr long TableGoneMessage = 76;
+// Insert Files: a picture chosen where no picture can go, and a file that cannot be read or is
+// no text (detail: the file).
+constexpr long InsertPictureRefusedMessage = 70;
+constexpr long InsertFileRefusedMessage = 71;
 // A style sheet cannot be linked into a page without a head; the detail line is the page.
 constexpr long StyleSheetNoHeadMessage = 85;
 }

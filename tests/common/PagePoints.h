@@ -1,7 +1,9 @@
 #pragma once
 // A point of an element in a page view, from the page's own layout, for tests that click and
 // drag in the real page editor.
+#include <QMouseEvent>
 #include <QPoint>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -28,6 +30,20 @@ inline QPoint pointIn(QWebEngineView *view, const QString &selector, double fx =
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     const QVariantList l = v.toList();
     return l.size() == 2 ? QPoint(int(l[0].toDouble()), int(l[1].toDouble())) : QPoint();
+}
+
+// A double click of the left button at a point of a widget, as the user makes it.
+inline void doubleClick(QWidget *w, QPoint pos)
+{
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        QTest::lastMouseTimestamp += 5;
+        QMouseEvent e(t, pos, w->mapToGlobal(pos), Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      {}, QPointingDevice::primaryPointingDevice());
+        e.setTimestamp(QTest::lastMouseTimestamp);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
 } // namespace testenv

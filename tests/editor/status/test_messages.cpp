@@ -90,12 +90,18 @@ const Entry messages[] = {
     {42, "This file name cannot be used.", "A file name cannot hold / or \\ and cannot be a single or double dot.", CLOSE},
     {43, "The picture is too large for this change.", "There is not enough memory to change a picture of this size; it has been left as it was.", CLOSE},
     {44, "This file is open in another window.", "Close that window first, or save this document under another name.", CLOSE},
+    {75, "That many rows or columns cannot be inserted at once.", "Please insert at most 1000 rows and 1000 columns at a time.", CLOSE},
+    {76, "The table cannot be changed from here.", "It is no longer in the Page Editor as it was; double-click the table there and try again.", CLOSE},
     {55, "Your profile could not be saved.", "The folder may not exist, or you may not be allowed to write there.", CLOSE},
     {56, "That folder is shared with other users.", "Your profile holds personal details: please keep it in a folder of your own.", CLOSE},
     {57, "That is not a folder name.", "A folder name cannot hold a \"/\", and cannot be \".\" or \"..\".", CLOSE},
     {60, "This link starts at the site's root folder.", "No site root folder is set, so a link that begins with / cannot be followed.", CLOSE},
     {61, "This link names a program.", "Pelorin HTML never starts programs or desktop entries from links.", CLOSE},
     {62, "This link is relative to the document's folder.", "Save the document first, so that its links have a folder to start from.", CLOSE},
+    {65, "The hyperlink has no location.", "Please type or choose where the hyperlink leads to.", CLOSE},
+    {66, "The hyperlink cannot be inserted here.", "Hyperlinks are inserted in the Page Editor; please switch to it with F6.", CLOSE},
+    {70, "A picture cannot be inserted here.", "Pictures go into the page in the Page Editor; nothing has been inserted.", CLOSE},
+    {71, "This file cannot be inserted.", "It cannot be read, or it is neither text nor a picture; nothing has been inserted.", CLOSE},
     {85, "The style sheet cannot be linked into this page.", "The page needs a HEAD section to hold the link: add one after its HTML tag first.", CLOSE},
 };
 
