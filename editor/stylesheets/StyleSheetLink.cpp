@@ -130,13 +130,15 @@ QHash<QString, QString> attributes(const QString &tag)
     return out;
 }
 
-bool isStyleSheetLinkTo(const QString &tag, const QString &location)
+bool isStyleSheetLink(const QHash<QString, QString> &a)
 {
-    const QHash<QString, QString> a = attributes(tag);
     const QStringList rel = a.value(QStringLiteral("rel")).toLower().split(QRegularExpression(QStringLiteral("\\s+")),
                                                                               Qt::SkipEmptyParts);
-    if (!rel.contains(QLatin1String("stylesheet")) || !a.contains(QStringLiteral("href")))
-        return false;
+    return rel.contains(QLatin1String("stylesheet")) && a.contains(QStringLiteral("href"));
+}
+
+bool linksTo(const QHash<QString, QString> &a, const QString &location)
+{
     const QString href = a.value(QStringLiteral("href")).trimmed();
     return href == location || QUrl::fromPercentEncoding(href.toUtf8()) == location;
 }
@@ -186,16 +188,29 @@ QString LinkTag(const QString &location)
 Result LinkInsert(const QString &source, const QString &location)
 {
     const QString tag = LinkTag(location);
-    TagSpan head, link;
-    bool headFound = false, linkFound = false;
+    TagSpan head, link, lastSheet;
+    bool headFound = false, linkFound = false, sheetFound = false;
+    qsizetype headClose = -1;
     forEachTag(source, [&](const TagSpan &t) {
         if (t.name == QLatin1String("head") && !headFound) {
             head = t;
             headFound = true;
-        } else if (t.name == QLatin1String("link") && isStyleSheetLinkTo(source.mid(t.start, t.end - t.start), location)) {
-            link = t;
-            linkFound = true;
-            return false;
+            headClose = source.indexOf(QLatin1String("</head"), t.end, Qt::CaseInsensitive);
+        } else if (t.name == QLatin1String("link")) {
+            const QHash<QString, QString> a = attributes(source.mid(t.start, t.end - t.start));
+            if (!isStyleSheetLink(a))
+                return true;
+            if (linksTo(a, location)) {
+                link = t;
+                linkFound = true;
+                return false;
+            }
+            if (headFound && (headClose < 0 || t.start < headClose)) {
+                lastSheet = t;
+                sheetFound = true;
+            }
+        } else if (t.name == QLatin1String("body") && headFound) {
+            headClose = headClose < 0 ? t.start : qMin(headClose, t.start);
         }
         return true;
     });
@@ -205,7 +220,8 @@ Result LinkInsert(const QString &source, const QString &location)
         r.text.replace(link.start, link.end - link.start, tag);
         r.change = Change::Replaced;
     } else if (headFound) {
-        r.text.insert(head.end, lineEnd(source) + tag);
+        // After the page's own style sheets, so that the new one has the last word.
+        r.text.insert(sheetFound ? lastSheet.end : head.end, lineEnd(source) + tag);
         r.change = Change::Added;
     }
     return r;

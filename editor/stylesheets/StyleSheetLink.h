@@ -3,8 +3,9 @@
 // Manager's Apply, the style-sheet editor's Insert and the main window's Insert Style Sheet.
 //
 // The page is changed as text: a link to the same style sheet that the page has already is
-// put in the new link's place; otherwise the link goes on its own line right after the head
-// tag. Other links (an icon, a feed, other style sheets) stay as they are.
+// put in the new link's place; otherwise the link goes on its own line after the head tag, or
+// after the last style sheet the head links already, so that the new one wins where both set
+// a property. Other links (an icon, a feed, other style sheets) stay as they are.
 #include <QString>
 
 class QWidget;
@@ -17,7 +18,7 @@ QString LinkTag(const QString &location);
 
 enum class Change {
     Replaced, // the page's link to the same style sheet was put in the new link's place
-    Added,    // the link was added after the head tag
+    Added,    // the link was added to the head
     NoHead,   // the page has no head tag: nothing changed
 };
 struct Result {

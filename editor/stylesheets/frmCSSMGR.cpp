@@ -8,6 +8,7 @@
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/ToolLayout.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/DialogPlace.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -57,7 +58,7 @@ bool copyWhole(const QString &source, const QString &target)
 } // namespace
 
 frmCSSMGR::frmCSSMGR(QWidget *parent)
-    : DocumentDialog(parent, StyleSheetList::FormName, QStringLiteral("CSS Manager"), Placement::Position,
+    : DocumentDialog(parent, StyleSheetList::FormName, QStringLiteral("CSS Manager"), Placement::None,
                      Placement::Position)
 {
     setModal(false);
@@ -119,6 +120,7 @@ void frmCSSMGR::Load()
     ButtonsEnable();
     modMETRICS::FormFontsSetup(this);
     FontsApplied(this);
+    DialogPlace::Restore(this);
     blnCHANGES = false;
 }
 

@@ -11,6 +11,7 @@
 #include "inserts/frmCCOLRINS.h"
 #include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/DialogPlace.h"
 #include "spinner/UpDown.h"
 #include "startup/Forms.h"
 #include "startup/PictureBox.h"
@@ -86,7 +87,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 } // namespace
 
 frmCSSNEW::frmCSSNEW(QWidget *parent)
-    : DocumentDialog(parent, QStringLiteral("frmCSSNEW"), QStringLiteral("New CSS Document"), Placement::Position,
+    : DocumentDialog(parent, QStringLiteral("frmCSSNEW"), QStringLiteral("New CSS Document"), Placement::None,
                      Placement::Position)
 {
     setModal(false);
@@ -335,6 +336,8 @@ void frmCSSNEW::Load()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
+    // Every selector in sight, without scrolling.
+    tvwTAGS->setMinimumHeight(tvwTAGS->topLevelItemCount() * tvwTAGS->sizeHintForRow(0) + 2 * tvwTAGS->frameWidth());
     const TagValues defaults = Defaults();
     for (int f = 0; f < FieldCount; ++f)
         if (auto *c = qobject_cast<QComboBox *>(m_fields[f])) {
@@ -354,6 +357,7 @@ void frmCSSNEW::Load()
     TagValuesShow();
     layout()->activate();
     setFixedSize(sizeHint().expandedTo(QSize(px(8175 - 90), px(6900 - 405))));
+    DialogPlace::Restore(this);
 }
 
 void frmCSSNEW::HelpPressed()

@@ -4,6 +4,7 @@
 
 #include "controls/buttons/Separators.h"
 #include "inserts/ToolLayout.h"
+#include "pageedit/DialogPlace.h"
 #include "picexplorer/PictureExplorerRules.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -31,7 +32,7 @@ const QString kHelpPage = QStringLiteral("menutoolsstylesheetsmanage.html");
 } // namespace
 
 frmCSSRENM::frmCSSRENM(QWidget *parent)
-    : DocumentDialog(parent, QStringLiteral("frmCSSRENM"), QStringLiteral("Rename"), Placement::Position,
+    : DocumentDialog(parent, QStringLiteral("frmCSSRENM"), QStringLiteral("Rename"), Placement::None,
                      Placement::Position)
 {
     FixedOuterSize(this, 5895, 1470);
@@ -61,6 +62,7 @@ void frmCSSRENM::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
     FontsApplied(this);
+    DialogPlace::Restore(this);
     if (svc::clsFILEFOLDR) {
         m_name = svc::clsFILEFOLDR->FileNameFromPath(strFILESELECTED, true);
         m_folder = svc::clsFILEFOLDR->FolderPathFromFilename(strFILESELECTED);

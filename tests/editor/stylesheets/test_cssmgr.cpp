@@ -4,6 +4,7 @@
 
 #include "documents/DocumentTabs.h"
 #include "stylesheets/frmCSSMGR.h"
+#include "stylesheets/frmCSSNEW.h"
 #include "stylesheets/frmCSSRENM.h"
 
 #include <QDirIterator>
@@ -270,6 +271,44 @@ TEST_F(CssManager, OpensTheFileAsADocumentOnceAndAppliesItToThePage)
     m->lstCSSFILES_DblClick();
     EXPECT_EQ(page->srcTEXT->text(), "<HEAD>\n<link href=\"site.css\" rel=\"stylesheet\" type=\"text/css\"/></HEAD>");
     EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(CssManager, TheStyleSheetWindowsOpenOverTheMainWindowUntilTheyHaveAPlace)
+{
+    // Within the test screen, which moves a window that reaches past it.
+    main->setGeometry(50, 50, 700, 500);
+    struct Window {
+        const char *name;
+        std::function<QDialog *()> show;
+        std::function<void(QDialog *)> close;
+    };
+    const Window windows[] = {
+        {"frmCSSMGR", [this] { return static_cast<QDialog *>(manager()); },
+         [](QDialog *d) { static_cast<frmCSSMGR *>(d)->btnCANCEL_Click(); }},
+        {"frmCSSNEW",
+         [] {
+             frmCSSNEW::ShowNew();
+             return static_cast<QDialog *>(FormIfLoaded<frmCSSNEW>());
+         },
+         [](QDialog *d) { static_cast<frmCSSNEW *>(d)->btnCANCEL_Click(); }},
+    };
+    for (const Window &w : windows) {
+        for (const char *v : {"Left", "Top"})
+            svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + w.name + modTEXTLIB::strREGWINDOW, v,
+                                         "");
+        QDialog *d = w.show();
+        ASSERT_NE(d, nullptr) << w.name;
+        EXPECT_LE((d->frameGeometry().center() - main->frameGeometry().center()).manhattanLength(), 40) << w.name;
+        d->move(40, 50);
+        const QPoint stored = d->pos();
+        w.close(d);
+        QApplication::processEvents();
+        d = w.show();
+        ASSERT_NE(d, nullptr) << w.name;
+        EXPECT_LE((d->pos() - stored).manhattanLength(), 2) << w.name;
+        w.close(d);
+        QApplication::processEvents();
+    }
 }
 
 TEST(StyleSheetHelp, EveryDialogHasItsPageAndTheHomePageLinksThem)

@@ -42,9 +42,14 @@ TEST(LinkInsert, PutsOneLinkAfterTheHeadOrInPlaceOfTheLinkToTheSameFile)
         {"favicon kept", "<head>\n<link href=\"favicon.ico\" rel=\"icon\">\n<link href=\"favicon.ico\" rel=\"icon\">",
          "<head>\n" + tag + "\n<link href=\"favicon.ico\" rel=\"icon\">\n<link href=\"favicon.ico\" rel=\"icon\">",
          Change::Added},
-        {"other style sheet kept", "<head><link href=\"old.css\" rel=\"stylesheet\"><link rel=\"alternate\" href=\"site.css\">",
-         "<head>\r\n" + tag + "<link href=\"old.css\" rel=\"stylesheet\"><link rel=\"alternate\" href=\"site.css\">",
+        // A new style sheet comes after those the head has, so that it has the last word.
+        {"other style sheets kept", "<head>\n<link href=\"old.css\" rel=\"stylesheet\">\n<LINK REL=\"alternate stylesheet\" "
+         "HREF=\"b.css\">\n<link rel=\"alternate\" href=\"site.css\">\n</head>\n<body><link href=\"c.css\" rel=\"stylesheet\">",
+         "<head>\n<link href=\"old.css\" rel=\"stylesheet\">\n<LINK REL=\"alternate stylesheet\" HREF=\"b.css\">\n" + tag
+             + "\n<link rel=\"alternate\" href=\"site.css\">\n</head>\n<body><link href=\"c.css\" rel=\"stylesheet\">",
          Change::Added},
+        {"a style sheet of the body is not the head's", "<head><title>t</title><body><link href=\"c.css\" rel=\"stylesheet\">",
+         "<head>\r\n" + tag + "<title>t</title><body><link href=\"c.css\" rel=\"stylesheet\">", Change::Added},
         {"links in scripts are text", "<head><script>'<link href=\"site.css\" rel=\"stylesheet\">'</script>",
          "<head>\r\n" + tag + "<script>'<link href=\"site.css\" rel=\"stylesheet\">'</script>", Change::Added},
     };
