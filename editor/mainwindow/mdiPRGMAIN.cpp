@@ -1762,7 +1762,8 @@ void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
 
 void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()
 {
-    // Comes with the page properties dialog.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FILEPROPS();
 }
 
 void mdiPRGMAIN::mnuFILEBROWSERPREV_Click()

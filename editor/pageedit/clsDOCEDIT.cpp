@@ -13,6 +13,7 @@
 #include "documents/frmTITLE.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageprops/frmPAGPROPS.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "startup/Forms.h"
@@ -439,4 +440,12 @@ void clsDOCEDIT::FILEPAGETITLE()
     SourceRefresh();
     // It reads the page afresh when it loads.
     showModal<frmTITLE>();
+}
+
+void clsDOCEDIT::FILEPROPS()
+{
+    if (!IsPage(ActiveForm()))
+        return;
+    SourceRefresh();
+    showModal<frmPAGPROPS>();
 }

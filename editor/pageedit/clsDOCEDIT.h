@@ -99,6 +99,8 @@ public:
     // Page Title, on the newest text: the source box is refreshed from the page editor first,
     // without counting as an edit.
     virtual void FILEPAGETITLE();
+    // Page Properties, on the newest text in the same way; a page window only.
+    virtual void FILEPROPS();
     // Table Properties, modeless, on the table the page editor's event came from; an open
     // dialog is only shown again.
     virtual void TABLEPROPS();

@@ -51,6 +51,10 @@ constexpr long TableGoneMessage = 76;
 // no text (detail: the file).
 constexpr long InsertPictureRefusedMessage = 70;
 constexpr long InsertFileRefusedMessage = 71;
+// A keyword list file that cannot be read, and one that cannot be written (detail: the file and
+// the reason); the keyword list stays as it was.
+constexpr long KeywordListUnreadableMessage = 80;
+constexpr long KeywordListUnwritableMessage = 81;
 // A style sheet cannot be linked into a page without a head; the detail line is the page.
 constexpr long StyleSheetNoHeadMessage = 85;
 }
