@@ -246,8 +246,7 @@ void frmCSSMGR::btnRENAME_Click()
     if (strFILESELECTED.isEmpty())
         return;
     auto *d = new frmCSSRENM(this);
-    // Loaded before it shows: a window that grows for its fonts while it is being shown
-    // stays unpainted.
+    // Sized for its fonts and placed before it shows.
     d->Form_Load();
     d->exec();
 }

@@ -4,12 +4,12 @@
 
 #include "controls/buttons/Separators.h"
 #include "inserts/ToolLayout.h"
-#include "pageedit/DialogPlace.h"
 #include "picexplorer/PictureExplorerRules.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsLIBRARY.h"
+#include "startup/clsREGISTRY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
 #include "status/MessageCatalogue.h"
@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 
 using namespace ToolLayout;
@@ -62,7 +63,11 @@ void frmCSSRENM::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
     FontsApplied(this);
-    DialogPlace::Restore(this);
+    // The middle of the screen until it has a place of its own.
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    if (svc::clsREGISTRY)
+        svc::clsREGISTRY->FormDimensionsSetup(this, false);
     if (svc::clsFILEFOLDR) {
         m_name = svc::clsFILEFOLDR->FileNameFromPath(strFILESELECTED, true);
         m_folder = svc::clsFILEFOLDR->FolderPathFromFilename(strFILESELECTED);
