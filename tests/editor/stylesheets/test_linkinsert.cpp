@@ -178,3 +178,21 @@ TEST_F(LinkCommands, APageWithoutAHeadIsToldSoAndKeptAsItWas)
     ASSERT_TRUE(StyleSheetLink::Apply(StyleSheetLink::Caller::Editor, css));
     EXPECT_EQ(untitled->srcTEXT->text(), "<head>\n" + StyleSheetLink::LinkTag(css) + "</head>");
 }
+
+// The main window's other source command: the selection wrapped in a pair of tags.
+TEST_F(LinkCommands, WrappingTheSourceSelectionPutsTheTagsAroundItOrAtTheCaret)
+{
+    struct Case {
+        int start, length;
+        const char *expected;
+    };
+    for (const Case &c : {Case{4, 3, "<p>x<STRONG>abc</STRONG>y</p>"}, Case{4, 0, "<p>x<STRONG></STRONG>abcy</p>"}}) {
+        CssPage *page = pageOpen(QStringLiteral("wrap%1.html").arg(c.length), "<p>xabcy</p>", "S");
+        activate(page);
+        page->srcTEXT->setSelStart(QString::number(c.start));
+        page->srcTEXT->setSelLength(QString::number(c.length));
+        EXPECT_TRUE(main->InsertHTMLTAGS("<STRONG>", "</STRONG>"));
+        EXPECT_EQ(page->srcTEXT->text(), c.expected);
+        EXPECT_TRUE(page->blnDOCUNSAVED) << "the source box's change marks the page";
+    }
+}
