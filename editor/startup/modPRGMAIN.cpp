@@ -15,6 +15,7 @@
 #include "startup/modTEXTLIB.h"
 #include "startup/ProgramFolder.h"
 #include "status/clsSTATUS.h"
+#include "stylesheets/frmCSSNEW.h"
 
 #include "platform/webbrowser/SyncWait.h"
 
@@ -35,6 +36,7 @@ void Main(const QString &commandLine)
     blnPRGBUSY = true;
     svc::CreateAll();
     frmDOCHTMLRegister();
+    frmCSSNEWRegister();
     if (svc::clsMETRICS)
         lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
     ProgramFolder::Seed();

@@ -105,6 +105,7 @@ const Entry messages[] = {
     {71, "This file cannot be inserted.", "It cannot be read, or it is neither text nor a picture; nothing has been inserted.", CLOSE},
     {80, "The keyword list cannot be read.", "The file may no longer exist or may not be a keyword list; your keywords were kept.", CLOSE},
     {81, "The keyword list cannot be saved.", "You may not have access to that folder or the file may be read-only; please choose another place.", CLOSE},
+    {85, "The style sheet cannot be linked into this page.", "The page needs a HEAD section to hold the link: add one after its HTML tag first.", CLOSE},
 };
 
 const Entry questions[] = {
