@@ -408,6 +408,8 @@ void frmDOCHTML::ClickPageEdit()
     dhtmlEDITOR->show();
     srcTEXT->hide();
     webPREVIEW->hide();
+    // The view shown takes the keys, whatever had the focus before the switch (a menu, a tab).
+    dhtmlEDITOR->setFocus();
     PageLoad(WriteWorkingCopy(text), text);
     cframPREVBAR->hide();
 }
@@ -445,6 +447,7 @@ void frmDOCHTML::ClickSourceEdit()
         srcTEXT->show();
         dhtmlEDITOR->hide();
         webPREVIEW->hide();
+        srcTEXT->box()->setFocus();
         srcTEXT->ColorUpdate();
         cframPREVBAR->hide();
         WordWrapSelect();
