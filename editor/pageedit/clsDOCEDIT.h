@@ -81,7 +81,7 @@ public:
     // The table and picture properties dialogs on what the last mouse release recorded; they
     // come with those dialogs.
     virtual void TABLEPROPS() {}
-    virtual void PROPS() {}
+    virtual void PROPS();
 
     // Copies the page editor's text into the source box without marking the document, when
     // the page editor view shows; for the dialogs that read and rewrite the source text.

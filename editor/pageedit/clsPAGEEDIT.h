@@ -112,6 +112,8 @@ public:
     // A folder path as the file system stores it, without a trailing "/" (but "/" itself); ""
     // when no folder exists there.
     static QString TextConvertPropercase(const QString &strtext);
+    // The image-swap script the Mouse Over Picture dialog writes as "scripts.js".
+    static QString JavaScriptMouseOverFile();
 
     // --- Profile
     // Defined in editor/profile/clsPAGEEDIT_profile.cpp.

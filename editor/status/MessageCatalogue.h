@@ -40,4 +40,8 @@ constexpr long FileOpenElsewhereMessage = 44;
 constexpr long LinkNoSiteRootMessage = 60;
 constexpr long LinkProgramMessage = 61;
 constexpr long LinkNoFolderMessage = 62;
+// A picture tool found no page that could take its picture; a field it needs is empty (the
+// detail line names the field).
+constexpr long PictureInsertRefusedMessage = 90;
+constexpr long RequiredFieldMessage = 91;
 }

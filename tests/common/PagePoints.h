@@ -1,6 +1,7 @@
 #pragma once
 // A point of an element in a page view, from the page's own layout, for tests that click and
 // drag in the real page editor.
+#include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
 #include <QWebEnginePage>
@@ -28,6 +29,22 @@ inline QPoint pointIn(QWebEngineView *view, const QString &selector, double fx =
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     const QVariantList l = v.toList();
     return l.size() == 2 ? QPoint(int(l[0].toDouble()), int(l[1].toDouble())) : QPoint();
+}
+
+// A double click as a widget window gets it: press, release, double click, release. (QTest's
+// sends the double click event alone, which the engine does not count as a second click.)
+inline void doubleClick(QWidget *w, QPoint pos)
+{
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        QTest::lastMouseTimestamp += 5;
+        QMouseEvent e(t, pos, w->mapToGlobal(pos), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {},
+                      QPointingDevice::primaryPointingDevice());
+        e.setTimestamp(QTest::lastMouseTimestamp);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
 } // namespace testenv

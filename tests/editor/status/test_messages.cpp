@@ -96,6 +96,8 @@ const Entry messages[] = {
     {60, "This link starts at the site's root folder.", "No site root folder is set, so a link that begins with / cannot be followed.", CLOSE},
     {61, "This link names a program.", "Pelorin HTML never starts programs or desktop entries from links.", CLOSE},
     {62, "This link is relative to the document's folder.", "Save the document first, so that its links have a folder to start from.", CLOSE},
+    {91, "Please fill in this field.", "The field named below must be filled in before the picture can be inserted.", CLOSE},
+    {90, "The picture cannot be inserted here.", "Pictures go into a web page shown in the Page Editor or the Source Editor.", CLOSE},
 };
 
 const Entry questions[] = {

@@ -552,21 +552,7 @@ static QPoint pointIn(DHTMLEdit &ed, const QString &selector, double fx = 0.5, d
     return testenv::pointIn(ed.view(), selector, fx, fy);
 }
 
-// A double click as a widget window gets it: press, release, double click, release. (QTest's
-// sends the double click event alone, which the engine does not count as a second click.)
-static void doubleClick(QWidget *w, QPoint pos)
-{
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                           QEvent::MouseButtonRelease}) {
-        QTest::lastMouseTimestamp += 5;
-        QMouseEvent e(t, pos, w->mapToGlobal(pos), Qt::LeftButton,
-                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {},
-                      QPointingDevice::primaryPointingDevice());
-        e.setTimestamp(QTest::lastMouseTimestamp);
-        QCoreApplication::sendEvent(w, &e);
-    }
-    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-}
+using testenv::doubleClick;
 
 // Clicks, double clicks, right clicks and moves of the mouse reach their handlers, which read
 // the element and the keys held through the event object; clicks make object selections, and
