@@ -23,6 +23,7 @@
 #include "pageedit/clsPAGEEDIT.h"
 #include "profile/frmMYPROFSET.h"
 #include "platform/dhtmledit/ComponentStep.h"
+#include "picinsert/frmDRAWTEXT.h"
 #include "picinsert/frmPICINSRT.h"
 #include "picinsert/frmPICMOPIC.h"
 #include "picinsert/clsPICTURES.h"
@@ -1873,10 +1874,7 @@ void mdiPRGMAIN::mnuINSERTPICTURE_Click()
 
 void mdiPRGMAIN::mnuINSERTMOPICTURE_Click() { frmPICMOPIC::ShowModeless(); }
 
-void mdiPRGMAIN::mnuINSERTDRAWTEXT_Click()
-{
-    // Comes with the Insert menu commands.
-}
+void mdiPRGMAIN::mnuINSERTDRAWTEXT_Click() { frmDRAWTEXT::ShowModeless(); }
 
 void mdiPRGMAIN::mnuINSERTHYPERLINK_Click()
 {

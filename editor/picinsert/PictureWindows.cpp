@@ -1,10 +1,16 @@
 #include "PictureWindows.h"
 
 #include "documents/DocumentWindow.h"
+#include "documents/clsDOCUMENTS.h"
 #include "inserts/ToolLayout.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "startup/PictureBox.h"
+#include "startup/ProgramFolder.h"
+#include "startup/Services.h"
+#include "startup/clsREGISTRY.h"
+#include "startup/modTEXTLIB.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace PictureWindows {
@@ -32,6 +38,28 @@ QString DocumentPath()
 {
     DocumentWindow *doc = AsDocumentWindow(clsDOCEDIT::ActiveForm());
     return doc ? doc->Caption() : QString();
+}
+
+QString PictureOpenChoose(QWidget *owner)
+{
+    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    if (!m || !svc::clsREGISTRY || !svc::clsDOCUMENTS)
+        return {};
+    const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;
+    m->cdlDIALOG.DialogTitle = modTEXTLIB::strOPEN;
+    m->cdlDIALOG.InitDir = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDOPENFOLDER,
+                                                        ProgramFolder::path());
+    m->cdlDIALOG.FileName.clear();
+    svc::clsDOCUMENTS->CMDialogFilterOpenPictures();
+    m->cdlDIALOG.FilterIndex = 1;
+    m->cdlDIALOG.Flags = 2621444;
+    if (!m->cdlDIALOG.ShowOpen(owner) || m->cdlDIALOG.FileName.isEmpty())
+        return {};
+    const QString chosen = m->cdlDIALOG.FileName;
+    const QString folder = QFileInfo(chosen).absolutePath();
+    m->cdlDIALOG.InitDir = folder;
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDOPENFOLDER, folder);
+    return chosen;
 }
 
 } // namespace PictureWindows

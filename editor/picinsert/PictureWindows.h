@@ -25,6 +25,10 @@ PictureBox *TitleStrip(QWidget *dialog, int left, int width, QLabel **title);
 // The active document's file, or its untitled name; "" with none open.
 QString DocumentPath();
 
+// The program's open dialog for a picture file, starting in the last open folder; the chosen
+// file's folder becomes that folder. "" when cancelled (the stored folder stays).
+QString PictureOpenChoose(QWidget *owner);
+
 // Shows a picture dialog modeless over the main window, loading it first; an open one only
 // comes to the front.
 template <class W> W *ShowModeless()

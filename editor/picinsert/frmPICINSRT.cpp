@@ -324,6 +324,12 @@ void frmPICINSRT::RecentTreeFill()
     blnRECENTUPDATE = was;
 }
 
+void frmPICINSRT::RecentRaise(const QString &path)
+{
+    RecentPictures::SetItems(cboRECENTA, RecentPictures::Raised(RecentPictures::Items(cboRECENTA), path));
+    RecentTreeFill();
+}
+
 void frmPICINSRT::cboRECENT_NodeClick(QTreeWidgetItem *node)
 {
     if (blnRECENTUPDATE || !node)

@@ -38,6 +38,9 @@ public:
     // The tag the fields make now, for a page whose file is documentPath.
     QString ImageTag(const QString &documentPath) const;
 
+    // A picture drawn elsewhere goes to the top of the recent list.
+    void RecentRaise(const QString &path);
+
     // The preview's size in twips inside its 990 x 885 box, from the picture's own size.
     static QSizeF PreviewFit(double width, double height);
     // The kind's caption, as the facts show it.

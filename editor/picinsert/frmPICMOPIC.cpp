@@ -287,22 +287,9 @@ void frmPICMOPIC::LinkKindClick()
 
 void frmPICMOPIC::pictureBrowse(QLineEdit *box)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
-    if (!m || !svc::clsREGISTRY || !svc::clsDOCUMENTS)
-        return;
-    const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;
-    m->cdlDIALOG.DialogTitle = modTEXTLIB::strOPEN;
-    m->cdlDIALOG.InitDir = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDOPENFOLDER,
-                                                        ProgramFolder::path());
-    m->cdlDIALOG.FileName.clear();
-    svc::clsDOCUMENTS->CMDialogFilterOpenPictures();
-    m->cdlDIALOG.FilterIndex = 1;
-    m->cdlDIALOG.Flags = 2621444;
-    if (!m->cdlDIALOG.ShowOpen(this) || m->cdlDIALOG.FileName.isEmpty())
-        return;
-    const QString chosen = m->cdlDIALOG.FileName;
-    box->setText(clsPAGEEDIT::HTMLFilePathLocator(documentPath(), chosen));
-    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDOPENFOLDER, QFileInfo(chosen).absolutePath());
+    const QString chosen = PictureWindows::PictureOpenChoose(this);
+    if (!chosen.isEmpty())
+        box->setText(clsPAGEEDIT::HTMLFilePathLocator(documentPath(), chosen));
 }
 
 void frmPICMOPIC::btnPICTURE1_Click() { pictureBrowse(txtPICTURE1); }

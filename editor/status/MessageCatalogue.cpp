@@ -57,6 +57,7 @@ Entry Message(long Number, const QString &Part2)
     // with no page to take it.
     case RequiredFieldMessage: return e("Please fill in this field.", s("The field named below must be filled in before the picture can be inserted."), 70);
     case PictureInsertRefusedMessage: return e("The picture cannot be inserted here.", s("Pictures go into a web page shown in the Page Editor or the Source Editor."), 70);
+    case DrawnPictureKeptMessage: return e("The drawn picture was kept but not inserted.", s("Only a web page takes a picture. The file named below is the first of the Insert Picture dialog's recent pictures."), 70);
     case LinkNoFolderMessage: return e("This link is relative to the document's folder.", s("Save the document first, so that its links have a folder to start from."), 13);
     default: return Entry{};
     }

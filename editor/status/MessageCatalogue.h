@@ -44,4 +44,6 @@ constexpr long LinkNoFolderMessage = 62;
 // detail line names the field).
 constexpr long PictureInsertRefusedMessage = 90;
 constexpr long RequiredFieldMessage = 91;
+// A drawn picture that no document took; the detail line is the file it was kept in.
+constexpr long DrawnPictureKeptMessage = 92;
 }

@@ -1,7 +1,7 @@
 // Insert Picture, Picture Properties and Mouse Over Picture over the recording page editor:
 // what each puts into which view, what it marks, the preview and facts, the recent list, and
 // the script file.
-#include "../pageedit/PageEditFixture.h"
+#include "PictureWindowsFixture.h"
 #include "common/ModalAnswerer.h"
 
 #include "pageedit/clsDOCEDIT.h"
@@ -41,58 +41,31 @@ QString fileText(const QString &path)
 
 } // namespace
 
-class PictureDialogs : public PageEditTest
+class PictureDialogs : public PictureWindowsTest
 {
 protected:
     void SetUp() override
     {
-        PageEditTest::SetUp();
-        dir = testenv::freshDir("picturedialogs");
-        ASSERT_TRUE(testenv::writeFile(dir + "/page.html", "<html><body></body></html>"));
+        PictureWindowsTest::SetUp();
         QImage wide(200, 100, QImage::Format_RGB32);
         wide.fill(Qt::red);
         ASSERT_TRUE(wide.save(dir + "/wide.png"));
         QImage tall(300, 150, QImage::Format_RGB32);
         tall.fill(Qt::blue);
         ASSERT_TRUE(tall.save(dir + "/pic.png"));
-        page = open<FakePage>(dir + "/page.html");
-        text = open<FakeText>(dir + "/notes.txt");
     }
     void TearDown() override
     {
         for (auto unload : {+[] { FormUnload<frmPICINSRT>(); }, +[] { FormUnload<frmPICMOPIC>(); },
                             +[] { FormUnload<frmPICPROPS>(); }})
             unload();
-        PageEditTest::TearDown();
-    }
-    // "P" page editor, "S" source view with newer source text, "T" the text window.
-    void activate(const char *view)
-    {
-        const QString v = view;
-        page->strTABSEL = v == "S" ? "Source Editor" : "Page Editor";
-        page->strLASTEDITED = v == "S" ? "SOURCEEDIT" : "PAGEEDIT";
-        setView(v == "S" ? "mnuVIEWSOURCEEDITOR" : "mnuVIEWPAGEEDITOR");
-        page->blnTABSELECT = true;
-        page->srcTEXT->setText("<p>source</p>");
-        page->blnTABSELECT = false;
-        QTextCursor c = page->srcTEXT->box()->textCursor();
-        c.movePosition(QTextCursor::End);
-        page->srcTEXT->box()->setTextCursor(c);
-        page->dhtmlEDITOR->calls.clear();
-        page->blnDOCUNSAVED = text->blnDOCUNSAVED = false;
-        QWidget *w = v == "T" ? static_cast<QWidget *>(text) : page;
-        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-        ASSERT_NE(sub, nullptr);
-        sub->mdiArea()->setActiveSubWindow(sub);
+        PictureWindowsTest::TearDown();
     }
     QStringList pasted() const { return PastedHTML(page->dhtmlEDITOR); }
     static void waitPreview(frmPICINSRT *d)
     {
         ASSERT_TRUE(QTest::qWaitFor([d] { return !d->Preview()->Pending(); }, 10000));
     }
-    QString dir;
-    FakePage *page = nullptr;
-    FakeText *text = nullptr;
 };
 
 TEST_F(PictureDialogs, InsertPictureGoesIntoAPageOnlyAndMarksItThen)

@@ -98,6 +98,7 @@ const Entry messages[] = {
     {62, "This link is relative to the document's folder.", "Save the document first, so that its links have a folder to start from.", CLOSE},
     {91, "Please fill in this field.", "The field named below must be filled in before the picture can be inserted.", CLOSE},
     {90, "The picture cannot be inserted here.", "Pictures go into a web page shown in the Page Editor or the Source Editor.", CLOSE},
+    {92, "The drawn picture was kept but not inserted.", "Only a web page takes a picture. The file named below is the first of the Insert Picture dialog's recent pictures.", CLOSE},
 };
 
 const Entry questions[] = {
