@@ -631,7 +631,9 @@ void cbtnddp::picPOPUP_Paint(QPainter &p)
         for (const PaletteCell &c : m_grid.celPALETTEDETAIL())
             if (c.blnVALID)
                 box(c, SysColor(COLOR_BTNFACE));
-    lnehSEPBAR1->setBackColor(zavctl::OLE_COLOR(fromQColor(back)));
+    // Only a change: setting it repaints the bar, which would paint the palette again and again.
+    if (const auto colour = zavctl::OLE_COLOR(fromQColor(back)); lnehSEPBAR1->BackColor() != colour)
+        lnehSEPBAR1->setBackColor(colour);
     if (!lblCbtn1.isEmpty()) {
         p.fillRect(lblCbtn1, back);
         p.setPen(toQColor(SysColor(COLOR_BTNTEXT)));

@@ -28,20 +28,35 @@ QString TitleShown(const QString &found)
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return MarkupUnescape(t).trimmed();
+}
+
+QString MarkupEscape(const QString &text, bool attributeValue)
+{
+    QString t = text;
+    t.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    t.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    if (attributeValue)
+        t.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return t;
+}
+
+QString MarkupUnescape(const QString &text)
+{
+    QString t = text;
     t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    // Last, so that "&amp;lt;" stays "&lt;".
     t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return t.trimmed();
+    return t;
 }
 
 QString TitleReplace(const QString &source, const QString &found, const QString &typed)
 {
     if (typed.isEmpty())
         return source;
-    QString title = typed;
-    title.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    title.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    const QString n = title + QStringLiteral("\r\n");
+    const QString n = MarkupEscape(typed, false) + QStringLiteral("\r\n");
     QString s = source;
     if (found.isEmpty() && !s.contains(QStringLiteral("<title>"), Qt::CaseInsensitive)) {
         s.replace(QStringLiteral("<HEAD>"), QStringLiteral("<HEAD>\r\n<TITLE>") + n + QStringLiteral("</TITLE>"));

@@ -23,6 +23,13 @@ QString TitleShown(const QString &found);
 // "&lt;" or "&amp;", so that it cannot end the element or start a reference.
 QString TitleReplace(const QString &source, const QString &found, const QString &typed);
 
+// A typed text as it may stand in a page: "&" and "<" as character references, and in a
+// double-quoted attribute value also '"', so that the text can neither end its element or its
+// value nor start a reference of its own.
+QString MarkupEscape(const QString &text, bool attributeValue);
+// The references a page writes for "<", ">", '"' and "&" as their characters, each once.
+QString MarkupUnescape(const QString &text);
+
 // The picture key of a template subject folder by the folder's last name ("Letters" -> "LETTER").
 QString TemplateSubjectIcon(const QString &path);
 // A template path as the recently-opened list keeps it: every occurrence of templatesPrefix

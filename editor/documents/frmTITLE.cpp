@@ -4,6 +4,7 @@
 #include "DocumentDialogText.h"
 #include "DocumentWindow.h"
 #include "clsDOCUMENTS.h"
+#include "docwindows/WorkingCopy.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -75,8 +76,9 @@ void frmTITLE::btnOK_Click()
                                                   txtBORDERMETATITLE->toPlainText());
         ActiveDocument::SetSourceText(form, source);
         m_workingCopy = ActiveDocument::WorkingCopyPath(form);
-        if (svc::clsDOCUMENTS) {
-            svc::clsDOCUMENTS->DocumentSaveText(source, m_workingCopy);
+        // The working copy as the page window writes its own: no line end added after the
+        // text, which the page engine would move into the body.
+        if (svc::clsDOCUMENTS && WorkingCopy::Write(m_workingCopy, source, nullptr)) {
             ActiveDocument::PageEditorLoad(form, m_workingCopy);
             if (DocumentWindow *doc = AsDocumentWindow(form))
                 doc->SetUnsaved(true);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/FindState.h"
 #include "startup/Forms.h"
 
 #include <QAction>
@@ -51,9 +52,8 @@ void TextSelectStatus(int length, int selection)
     set("mnuEDITSELECTALL", text);
     set("mnuEDITFIND", text);
     set("mnuEDITREPLACE", text);
-    // Find Next is the search's to switch on once it has run; an empty text only turns it off.
-    if (!text)
-        set("mnuEDITFINDNEXT", false);
+    // Find Next is on in every text once a search has run.
+    set("mnuEDITFINDNEXT", text && blnFINDNEXTENABLED);
     set("mnuTOOLSSPELLING", text);
     if (!m->tlbSTANDARD)
         return;

@@ -12,6 +12,7 @@
 #include "inserts/frmARNGSNAP.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/shell/Twips.h"
@@ -786,6 +787,11 @@ void frmDOCHTML::EndGroup()
 
 void frmDOCHTML::srcTEXT_KeyDown(short &KeyCode, short &Shift)
 {
+    // F3 reaches the box only while Edit > Find Next is off: then it opens the Find dialog.
+    if (KeyCode == 114 && Shift == 0 && svc::clsFINDREPL) {
+        svc::clsFINDREPL->FindDialogShow();
+        return;
+    }
     if (KeyCode == 90 && Shift == 2) {
         EditUndo();
         KeyCode = Shift = 0;

@@ -13,10 +13,12 @@
 #include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/DomObject.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -24,6 +26,7 @@
 #include "startup/clsLIBRARY.h"
 #include "startup/modGLOBALS.h"
 #include "status/clsSTATUS.h"
+#include "tables/frmTBLPAINT.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace platform;
 
@@ -119,8 +123,10 @@ void frmDOCHTML::FORMATSTYLESSETUP()
     if (!m)
         return;
     for (int n = 0; n < m_blockFormats.size() && n < 16; ++n)
-        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n))
+        if (QAction *a = m->Item("mnuFORMATSTYLESSUB", n)) {
             a->setText(m_blockFormats[n]);
+            a->setVisible(true);
+        }
 }
 
 void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
@@ -199,6 +205,20 @@ PageEditorKeys::Outcome runKeyRule(DHTMLEditInterface *editor, KeyRule rule, boo
 
 } // namespace
 
+namespace {
+// The Replace dialog once the key's handlers are done and no page call is waiting: its seed
+// reads the page, which a call made inside another call's wait would hold up.
+void replaceWhenIdle(QObject *context)
+{
+    QTimer::singleShot(5, context, [context] {
+        if (platform::syncWaitInProgress())
+            replaceWhenIdle(context);
+        else if (svc::clsFINDREPL)
+            svc::clsFINDREPL->REPLACE();
+    });
+}
+} // namespace
+
 void frmDOCHTML::dhtmlEDITOR_onkeydown()
 {
     strLASTEDITED = "PAGEEDIT";
@@ -221,6 +241,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeydown()
             strLASTEDITED = "PAGEEDIT";
             break;
         case PageEditorKeys::Action::ComponentFind: command(DECMD_FINDTEXT); break;
+        case PageEditorKeys::Action::ReplaceDialog: replaceWhenIdle(this); break;
         case PageEditorKeys::Action::JustifyLeft: command(DECMD_JUSTIFYLEFT); break;
         case PageEditorKeys::Action::JustifyCenter: command(DECMD_JUSTIFYCENTER); break;
         case PageEditorKeys::Action::InsertRow: command(DECMD_INSERTROW); break;
@@ -300,6 +321,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeypress()
     }
 }
 
+
 void frmDOCHTML::dhtmlEDITOR_onkeyup()
 {
     strLASTEDITED = "PAGEEDIT";
@@ -312,10 +334,11 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
     for (const PageEditorKeys::Action a : o.actions) {
         switch (a) {
         case PageEditorKeys::Action::HyperlinkDialog:
-            // The Hyperlink dialog comes with the link tools.
-            break;
-        case PageEditorKeys::Action::ReplaceDialog:
-            // The Replace dialog comes with find and replace.
+            // Once the key is handled: the dialog reads the page as it loads.
+            QTimer::singleShot(0, this, [this] {
+                if (svc::clsDOCEDIT)
+                    svc::clsDOCEDIT->HLINK(this);
+            });
             break;
         case PageEditorKeys::Action::StatusHelpClear: statusPanel1(QString()); break;
         case PageEditorKeys::Action::SaveSettled:
@@ -343,10 +366,30 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
 
 // --- Clicks --------------------------------------------------------------------------------
 
+namespace {
+// While Table Paint is shown, a click on a table (its border or between its cells; a click in
+// a cell comes from the cell) paints it.
+void TablePaintClick(DHTMLEditInterface *editor)
+{
+    if (!frmTBLPAINT::Painting() || !svc::clsPAGEEDIT)
+        return;
+    DomObject element;
+    QString tag;
+    if (step([&] {
+            element = editor->DOM().parentWindow().event().srcElement();
+            tag = element.tagName();
+        })
+        && tag == "TABLE")
+        svc::clsPAGEEDIT->FormatPalette(element);
+}
+} // namespace
+
 void frmDOCHTML::dhtmlEDITOR_onclick()
 {
-    if (!blnALTDOWN)
+    if (!blnALTDOWN) {
+        TablePaintClick(dhtmlEDITOR);
         return;
+    }
     blnALTDOWN = false;
     DomObject element;
     QString tag;
@@ -361,7 +404,7 @@ void frmDOCHTML::dhtmlEDITOR_onclick()
     } else {
         statusPanel1(QString());
     }
-    // Painting a table with the table painter comes with the table tools.
+    TablePaintClick(dhtmlEDITOR);
 }
 
 void frmDOCHTML::LinkOpen(const QString &filteredLink)
@@ -481,6 +524,9 @@ void frmDOCHTML::ElementTableCheck()
             if (!step([&] { outer = e.outerHTML(); }))
                 break;
             outers << outer;
+            // The first that holds a table is the record; the page above it is not read.
+            if (outer.contains(QLatin1String("<TABLE")))
+                break;
             if (!step([&] { e = e.parentElement(); }))
                 break;
         }

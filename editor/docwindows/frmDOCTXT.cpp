@@ -8,6 +8,7 @@
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/clsFINDREPL.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -492,8 +493,9 @@ void frmDOCTXT::Box_KeyDown(QPlainTextEdit *box, int &KeyCode, int &Shift)
     const int key = KeyCode, shift = Shift;
     if (key == 32 || key == 9 || key == 8 || key == 46)
         EndGroup(); // a word boundary: the run typed so far becomes one step
-    // F3 opens the search only through Edit > Find Next while that is enabled; the Find and
-    // Replace dialog that it would open here otherwise is not part of this program yet.
+    // F3 reaches the box only while Edit > Find Next is off: then it opens the Find dialog.
+    if (key == 114 && svc::clsFINDREPL)
+        svc::clsFINDREPL->FindDialogShow();
 
     if (key == 13) {
         blnUNDOGROUP = false;

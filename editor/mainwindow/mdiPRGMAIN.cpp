@@ -19,6 +19,7 @@
 #include "frmSTORE.h"
 #include "inserts/InsertMenu.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "profile/frmMYPROFSET.h"
@@ -39,6 +40,10 @@
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "tables/clsTABLES.h"
+#include "tables/frmTBLCOLROW.h"
+#include "tables/frmTBLCRNEW.h"
+#include "tables/frmTBLDDOWN.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +51,6 @@
 #include <QCursor>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -835,15 +839,13 @@ void mdiPRGMAIN::MainSettingsRestore()
 
 void mdiPRGMAIN::FontCombosFill()
 {
-    QStringList families = QFontDatabase::families();
-    // Vertical fonts ("@" names) are left out.
-    families.erase(std::remove_if(families.begin(), families.end(), [](const QString &f) { return f.startsWith('@'); }),
-                   families.end());
-    families.sort(Qt::CaseInsensitive);
     {
+        // The installed families and the program's own font names, without vertical fonts.
         const QSignalBlocker block(cboFONTNAME);
-        cboFONTNAME->clear();
-        cboFONTNAME->addItems(families);
+        if (svc::clsFONTS) {
+            svc::clsFONTS->AddFonts(cboFONTNAME);
+            svc::clsFONTS->FontChecker(cboFONTNAME);
+        }
         cboFONTNAME->setCurrentIndex(-1);
     }
     const QSignalBlocker block(cboFONTSIZE);
@@ -1359,12 +1361,16 @@ void mdiPRGMAIN::tlbSTANDARD_ButtonClick(const QString &Key)
             svc::clsDOCUMENTS->DocumentOpenShow();
     } else if (Key == "PRINT") {
         ToolbarPrint(remembered);
+    } else if (Key == "TABLE") {
+        if (modTBLDDWN::Visible())
+            modTBLDDWN::TableDropDownClose();
+        else
+            modTBLDDWN::TableDropDownShow(tlbSTANDARD);
     } else if (dropDowns.contains(Key)) {
         PopUnder(dropDowns.value(Key), tlbSTANDARD->Button(Key), cframSTANDARD);
     } else if (const Handler h = handlers.value(Key)) {
         (this->*h)();
     }
-    // The table-size grid of TABLE comes with the table tools.
     if (isPage(ActiveForm()))
         HTMLDirtycheck();
 }
@@ -1606,15 +1612,16 @@ void mdiPRGMAIN::cbtndTEXTCOLOR_MoreClick() { MoreColours(cbtndTEXTCOLOR, picTEX
 
 void mdiPRGMAIN::cbtndBACKCOLOR_MoreClick() { MoreColours(cbtndBACKCOLOR, picBACKCOLOR, false); }
 
-void mdiPRGMAIN::cbtndTEXTCOLOR_KeyDown(int KeyCode, int)
+// Alt+M has raised MoreClick already; only M alone opens the custom colour here.
+void mdiPRGMAIN::cbtndTEXTCOLOR_KeyDown(int KeyCode, int Shift)
 {
-    if (KeyCode == 77)
+    if (KeyCode == 77 && (Shift & 4) == 0)
         cbtndTEXTCOLOR_MoreClick();
 }
 
-void mdiPRGMAIN::cbtndBACKCOLOR_KeyDown(int KeyCode, int)
+void mdiPRGMAIN::cbtndBACKCOLOR_KeyDown(int KeyCode, int Shift)
 {
-    if (KeyCode == 77)
+    if (KeyCode == 77 && (Shift & 4) == 0)
         cbtndBACKCOLOR_MoreClick();
 }
 
@@ -1755,7 +1762,8 @@ void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
 
 void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()
 {
-    // Comes with the page properties dialog.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FILEPROPS();
 }
 
 void mdiPRGMAIN::mnuFILEBROWSERPREV_Click()
@@ -1841,17 +1849,20 @@ void mdiPRGMAIN::mnuEDITSELECTNONE_Click()
 
 void mdiPRGMAIN::mnuEDITFIND_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsFINDREPL)
+        svc::clsFINDREPL->FCNFINDDLG();
 }
 
 void mdiPRGMAIN::mnuEDITFINDNEXT_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsFINDREPL)
+        svc::clsFINDREPL->FCNFINDa();
 }
 
 void mdiPRGMAIN::mnuEDITREPLACE_Click()
 {
-    // Comes with the Edit and Arrange commands.
+    if (svc::clsFINDREPL)
+        svc::clsFINDREPL->REPLACE();
 }
 
 void mdiPRGMAIN::mnuEDITGOTO_Click()
@@ -1878,7 +1889,8 @@ void mdiPRGMAIN::mnuINSERTDRAWTEXT_Click() { frmDRAWTEXT::ShowModeless(); }
 
 void mdiPRGMAIN::mnuINSERTHYPERLINK_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->HLINK();
 }
 
 void mdiPRGMAIN::mnuINSERTOBJECTSFORMPOST_Click()
@@ -1948,7 +1960,8 @@ void mdiPRGMAIN::mnuINSERTOBJECTSOPTBTN_Click()
 
 void mdiPRGMAIN::mnuINSERTFONTCHARS_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FONTCHARS();
 }
 
 void mdiPRGMAIN::mnuINSERTHLINE1PX_Click()
@@ -2092,7 +2105,8 @@ void mdiPRGMAIN::mnuINSERTPROFILENOTES_Click()
 
 void mdiPRGMAIN::mnuINSERTFILES_Click()
 {
-    // Comes with the Insert menu commands.
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->InsertFiles();
 }
 
 void mdiPRGMAIN::mnuINSERTCOMMENT_Click()
@@ -2102,12 +2116,15 @@ void mdiPRGMAIN::mnuINSERTCOMMENT_Click()
 
 void mdiPRGMAIN::mnuFORMATTOP_Click()
 {
-    // Comes with the Format menu commands.
+    // The Font Styles items from the page editor's block formats; a text window has none.
+    if (QWidget *form = ActiveForm(); isPage(form))
+        QMetaObject::invokeMethod(form, "FORMATSTYLESSETUP");
 }
 
 void mdiPRGMAIN::mnuFORMATPARAGRAPH_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PARAGRAPH();
 }
 
 void mdiPRGMAIN::mnuFORMATPICKCOLOR_Click()
@@ -2216,20 +2233,20 @@ void mdiPRGMAIN::mnuARRANGESETTINGS_Click()
 
 void mdiPRGMAIN::mnuFORMATFONTSSUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATFONTSSUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatFontName(a->text());
 }
 
 void mdiPRGMAIN::mnuFORMATFONTSIZESUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATFONTSIZESUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatFontSize(a->text());
 }
 
 void mdiPRGMAIN::mnuFORMATSTYLESSUB_Click(int Index)
 {
-    Q_UNUSED(Index)
-    // Comes with the Format menu commands.
+    if (QAction *a = Item("mnuFORMATSTYLESSUB", Index); a && svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FormatBlockStyle(a->text());
 }
 
 // The effects of the Format menu: a page-editor command in the page views, the matching tags
@@ -2283,22 +2300,14 @@ void mdiPRGMAIN::mnuFORMATLISTSBULLETS_Click() { FormatEffect(platform::DECMD_UN
 
 void mdiPRGMAIN::mnuFORMATLISTSNUMBERING_Click() { FormatEffect(platform::DECMD_ORDERLIST, "<OL><LI>", "</LI></OL>"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click() { FormatEffect(platform::DECMD_JUSTIFYLEFT, "<P align=left>", "</P>"); }
+// The source view aligns the paragraphs the selection touches instead of nesting a new one.
+void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("left"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click() { FormatEffect(platform::DECMD_JUSTIFYCENTER, "<P align=center>", "</P>"); }
+void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("center"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click() { FormatEffect(platform::DECMD_JUSTIFYRIGHT, "<P align=right>", "</P>"); }
+void mdiPRGMAIN::mnuFORMATALIGNRIGHT_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("right"); }
 
-void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click()
-{
-    QWidget *form = ActiveForm();
-    if (!isPage(form))
-        return;
-    if (ItemChecked("mnuVIEWSOURCEEDITOR"))
-        InsertHTMLTAGS("<P align=justify>", "</P>");
-    else if (svc::clsHTMLTOOLS)
-        svc::clsHTMLTOOLS->HTMLFunctionTool("JustifyFull");
-}
+void mdiPRGMAIN::mnuFORMATALIGNFULLJUSTIFY_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("justify"); }
 
 void mdiPRGMAIN::mnuFORMATINDENTINCREASE_Click()
 {
@@ -2329,25 +2338,13 @@ void mdiPRGMAIN::mnuFORMATTEXTSCRIPTSUB_Click()
         svc::clsHTMLTOOLS->HTMLFunctionTool("SubScript");
 }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASEUPPER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASEUPPER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Upper); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASELOWER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASELOWER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Lower); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASEPROPER_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASEPROPER_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Proper); }
 
-void mdiPRGMAIN::mnuFORMATTEXTCASESENTENCE_Click()
-{
-    // Comes with the text case commands.
-}
+void mdiPRGMAIN::mnuFORMATTEXTCASESENTENCE_Click() { if (svc::clsPAGEEDIT) svc::clsPAGEEDIT->TextCaseChange(TextCase::Kind::Sentence); }
 
 void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
 {
@@ -2355,14 +2352,13 @@ void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
         svc::clsHTMLTOOLS->Removeformat();
 }
 
-void mdiPRGMAIN::mnuFORMATCOLORS_Click()
-{
-    // Comes with the Format menu commands.
-}
+// The format bar's custom text colour; a cancelled dialog applies nothing.
+void mdiPRGMAIN::mnuFORMATCOLORS_Click() { cbtndTEXTCOLOR_MoreClick(); }
 
 void mdiPRGMAIN::mnuFORMATFONTS_Click()
 {
-    // Comes with the Format menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->FONTPROPS();
 }
 
 void mdiPRGMAIN::mnuTOOLSSPELLING_Click()
@@ -2394,7 +2390,8 @@ void mdiPRGMAIN::mnuFORMATCSSMANAGE_Click()
 
 void mdiPRGMAIN::mnuTOOLSPAGECLEAN_Click()
 {
-    // Comes with the Tools menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PAGECLEAN();
 }
 
 void mdiPRGMAIN::mnuINSERTHTMLCOLORCODE_Click()
@@ -2418,62 +2415,69 @@ void mdiPRGMAIN::mnuTOOLSMYPROFILE_Click() { Form<frmMYPROFSET>()->ShowOwned(); 
 
 void mdiPRGMAIN::mnuTABLEINSERTNEWTABLE_Click()
 {
-    // Comes with the Table menu commands.
+    frmTBLCRNEW::ShowModeless();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTROWSCOLS_Click()
 {
-    // Comes with the Table menu commands.
+    frmTBLCOLROW::ShowModal(this);
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTROW_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->INSROW();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTCOLUMN_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->INSCOL();
 }
 
 void mdiPRGMAIN::mnuTABLEINSERTCELL_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_INSERTCELL, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEDELETEROWS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->DELROW();
 }
 
 void mdiPRGMAIN::mnuTABLEDELETECOLUMNS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->DELCOL();
 }
 
 void mdiPRGMAIN::mnuTABLEDELETECELLS_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_DELETECELLS, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEMERGECELLS_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->MERGECELLS();
 }
 
 void mdiPRGMAIN::mnuTABLESPLITCELL_Click()
 {
-    // Comes with the Table menu commands.
+    clsDOCEDIT::PageCommand(platform::DECMD_SPLITCELL, platform::OLECMDEXECOPT_DODEFAULT);
 }
 
 void mdiPRGMAIN::mnuTABLEFILLSPACES_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsTABLES)
+        svc::clsTABLES->TableAutoFill();
 }
 
 void mdiPRGMAIN::mnuFORMATPALPAINT_Click()
 {
-    // Comes with the Table menu commands.
+    if (svc::clsDOCEDIT)
+        svc::clsDOCEDIT->PALPAINTER();
 }
 
 void mdiPRGMAIN::mnuTABLEVIEWBORDERS_Click()

@@ -1,12 +1,19 @@
 #include "clsDOCEDIT.h"
 
 #include "PageEditSupport.h"
+#include "SourceAlign.h"
+#include "clsHTMLTOOLS.h"
 #include "clsPAGEEDIT.h"
+#include "frmFNTPROPS.h"
+#include "frmFONTCHRS.h"
+#include "frmHYPERLNK.h"
+#include "frmPARAGRPH.h"
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/frmTITLE.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageprops/frmPAGPROPS.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "startup/Forms.h"
@@ -16,6 +23,8 @@
 #include "startup/modSYSCOLORS.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -235,6 +244,69 @@ void clsDOCEDIT::INDENT()
         PageCommand(DECMD_INDENT, OLECMDEXECOPT_DONTPROMPTUSER);
 }
 
+namespace {
+
+// The source box's selection aligned: every change in one step of the box, and the selected
+// text still selected afterwards.
+void sourceAlign(QPlainTextEdit *box, const QString &align)
+{
+    QTextCursor c = box->textCursor();
+    const int from = c.selectionStart(), to = c.selectionEnd();
+    const QList<SourceAlign::Replacement> changes = SourceAlign::Align(box->toPlainText(), from, to, align);
+    if (changes.isEmpty())
+        return;
+    auto shifted = [&](int p, bool insertsAtP, bool closeCounts) {
+        int d = 0;
+        for (int i = 0; i < changes.size(); ++i) {
+            const SourceAlign::Replacement &r = changes[i];
+            const bool close = i == changes.size() - 1 && r.Length == 0 && r.Position == to && r.Text.startsWith("</");
+            if (close && !closeCounts)
+                continue;
+            const bool before = r.Length == 0 ? (r.Position < p || (r.Position == p && insertsAtP))
+                                              : r.Position + r.Length <= p;
+            if (before)
+                d += int(r.Text.size()) - r.Length;
+        }
+        return p + d;
+    };
+    const int start = shifted(from, true, false);
+    const int end = qMax(start, shifted(to, false, true));
+    QTextCursor edit(box->document());
+    edit.beginEditBlock();
+    for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
+        edit.setPosition(it->Position);
+        edit.setPosition(it->Position + it->Length, QTextCursor::KeepAnchor);
+        edit.insertText(it->Text);
+    }
+    edit.endEditBlock();
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+}
+
+} // namespace
+
+void clsDOCEDIT::ALIGN(const QString &align)
+{
+    QWidget *form = ActiveForm();
+    if (!IsPage(form))
+        return;
+    if (ActiveView() == View::SourceView) {
+        if (QPlainTextEdit *box = clsPAGEEDIT::TextBox(form))
+            sourceAlign(box, align);
+        return;
+    }
+    if (align == QLatin1String("justify")) {
+        if (svc::clsHTMLTOOLS)
+            svc::clsHTMLTOOLS->HTMLFunctionTool(QStringLiteral("JustifyFull"));
+        return;
+    }
+    const int command = align == QLatin1String("center") ? DECMD_JUSTIFYCENTER
+                        : align == QLatin1String("right") ? DECMD_JUSTIFYRIGHT
+                                                          : DECMD_JUSTIFYLEFT;
+    PageCommand(command, OLECMDEXECOPT_DONTPROMPTUSER);
+}
+
 void clsDOCEDIT::BulletsSelect()
 {
     if (mdiPRGMAIN *m = Main(); m && m->tlbFORMAT) {
@@ -275,7 +347,77 @@ void clsDOCEDIT::ShowBorders() { followEditor("mnuTABLEVIEWBORDERS", "SHOWBORDER
 
 void clsDOCEDIT::ShowPageDetails() { followEditor("mnuVIEWPAGEDETAILS", "SHOWPAGEDETAILS", "ShowDetails"); }
 
+// --- Format menu choices ----------------------------------------------------------------------
+
+namespace {
+// Selects the entry of the box; the box's handler (named) applies it, also when it shows it already.
+void boxChoose(QComboBox *box, const char *handler, QString caption)
+{
+    mdiPRGMAIN *m = Main();
+    caption.remove(QLatin1Char('&'));
+    const int i = box ? box->findText(caption, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (!m || i < 0)
+        return;
+    if (i == box->currentIndex())
+        QMetaObject::invokeMethod(m, handler);
+    else
+        box->setCurrentIndex(i);
+}
+} // namespace
+
+void clsDOCEDIT::FormatFontName(const QString &caption)
+{
+    if (mdiPRGMAIN *m = Main())
+        boxChoose(m->cboFONTNAME, "cboFONTNAME_Click", caption);
+}
+
+void clsDOCEDIT::FormatFontSize(const QString &caption)
+{
+    if (mdiPRGMAIN *m = Main())
+        boxChoose(m->cboFONTSIZE, "cboFONTSIZE_Click", caption);
+}
+
+void clsDOCEDIT::FormatBlockStyle(const QString &caption)
+{
+    DHTMLEditInterface *e = PageEditor();
+    int state = 0;
+    if (e && !caption.isEmpty() && step([&] { state = e->QueryStatus(DECMD_SETBLOCKFMT); }) && state >= DECMDF_ENABLED)
+        PageCommand(DECMD_SETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER, caption);
+}
+
 // --- Dialogs -----------------------------------------------------------------------------------
+
+namespace {
+// A modeless dialog over its owner; one already open only comes forward.
+template <class D> void showModeless(QWidget *owner)
+{
+    const bool open = FormLoaded<D>() && FormIfLoaded<D>()->isVisible();
+    D *d = Form<D>();
+    if (!open && owner && d->parentWidget() != owner)
+        d->setParent(owner, d->windowFlags());
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
+template <class D> void showModal()
+{
+    if (FormLoaded<D>())
+        FormUnload<D>();
+    D *d = Form<D>();
+    if (mdiPRGMAIN *m = Main(); m && d->parentWidget() != m)
+        d->setParent(m, d->windowFlags());
+    d->exec();
+}
+} // namespace
+
+void clsDOCEDIT::FONTCHARS() { showModeless<frmFONTCHRS>(Main()); }
+
+void clsDOCEDIT::HLINK(QWidget *owner) { showModeless<frmHYPERLNK>(owner ? owner : Main()); }
+
+void clsDOCEDIT::FONTPROPS() { showModal<frmFNTPROPS>(); }
+
+void clsDOCEDIT::PARAGRAPH() { showModal<frmPARAGRPH>(); }
 
 void clsDOCEDIT::SourceRefresh()
 {
@@ -297,10 +439,13 @@ void clsDOCEDIT::FILEPAGETITLE()
 {
     SourceRefresh();
     // It reads the page afresh when it loads.
-    if (FormLoaded<frmTITLE>())
-        FormUnload<frmTITLE>();
-    frmTITLE *d = Form<frmTITLE>();
-    if (mdiPRGMAIN *m = Main(); m && d->parentWidget() != m)
-        d->setParent(m, d->windowFlags());
-    d->exec();
+    showModal<frmTITLE>();
+}
+
+void clsDOCEDIT::FILEPROPS()
+{
+    if (!IsPage(ActiveForm()))
+        return;
+    SourceRefresh();
+    showModal<frmPAGPROPS>();
 }

@@ -69,19 +69,50 @@ public:
     // colour the editor does not report leaves its swatch as it is.
     virtual void picCOLOR();
     virtual void INDENT();
+    // Alignment of the selection: "left", "center", "right" or "justify". In the page views the
+    // page editor aligns the paragraphs; in the source view the paragraphs the selection lies in
+    // or holds take the align attribute, and a selection outside any paragraph is wrapped in one.
+    virtual void ALIGN(const QString &align);
     // A bulleted list at the page editor's selection, on or off; the list buttons follow.
     virtual void BulletsSelect();
     // --- View switches: the menu check and the toolbar button follow the active page editor
     virtual void ShowBorders();
     virtual void ShowPageDetails();
+    // --- Format menu choices by an item's caption (its "&" dropped)
+    // Selects the font or the size in the format toolbar's box, whose own handling applies it;
+    // a font the box does not list changes nothing. Choosing what the box already shows
+    // applies it again.
+    virtual void FormatFontName(const QString &caption);
+    virtual void FormatFontSize(const QString &caption);
+    // The block format of that name on the page editor's selection, when the editor offers it.
+    virtual void FormatBlockStyle(const QString &caption);
+
     // --- Dialogs
+    // Font Characters and Hyperlink, modeless: a dialog that is open comes forward as it is.
+    // The Hyperlink dialog is owned by the main window, or by the given window (the page
+    // editor's Ctrl+K).
+    virtual void FONTCHARS();
+    virtual void HLINK(QWidget *owner = nullptr);
+    // Font Properties and Paragraph, modal over the main window, each loaded afresh.
+    virtual void FONTPROPS();
+    virtual void PARAGRAPH();
     // Page Title, on the newest text: the source box is refreshed from the page editor first,
     // without counting as an edit.
     virtual void FILEPAGETITLE();
-    // The table and picture properties dialogs on what the last mouse release recorded; they
-    // come with those dialogs.
-    virtual void TABLEPROPS() {}
+    // Page Properties, on the newest text in the same way; a page window only.
+    virtual void FILEPROPS();
+    // Table Properties, modeless, on the table the page editor's event came from; an open
+    // dialog is only shown again.
+    virtual void TABLEPROPS();
+    // Table Paint, modeless; shown again when open.
+    virtual void PALPAINTER();
+    // The picture properties dialog on what the last mouse release recorded.
     virtual void PROPS();
+
+    // --- Tools
+    // Page Clean in the source view: the source box's text cleaned up (message 32 says how
+    // much shorter it became), as one undo step; the document counts as changed.
+    virtual void PAGECLEAN();
 
     // Copies the page editor's text into the source box without marking the document, when
     // the page editor view shows; for the dialogs that read and rewrite the source text.

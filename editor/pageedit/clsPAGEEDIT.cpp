@@ -2,6 +2,9 @@
 
 #include "PageEditSupport.h"
 #include "clsDOCEDIT.h"
+#include "FormatDialogRules.h"
+#include "TextCase.h"
+#include "frmHYPERLNK.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/CaretStatus.h"
@@ -11,11 +14,13 @@
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/HtmlForms.h"
+#include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,6 +118,8 @@ bool clsPAGEEDIT::HTMLInsert(const QString &html)
     DomObject selection;
     if (!step([&] { selection = e->DOM().selection(); }))
         return false;
+    // What it replaces comes back with one undo.
+    platform::EditStep undoStep(e);
     step([&] { selection.Clear(); });
     if (!step([&] { selection.createRange().pasteHTML(html); }))
         return false;
@@ -124,6 +131,76 @@ void clsPAGEEDIT::HTMLLineBreak() { lineBreak(this, "<BR>"); }
 void clsPAGEEDIT::HTMLLineBreakCA() { lineBreak(this, "<br clear=\"all\">"); }
 void clsPAGEEDIT::HTMLLineBreakCL() { lineBreak(this, "<br clear=\"left\">"); }
 void clsPAGEEDIT::HTMLLineBreakCR() { lineBreak(this, "<br clear=\"right\">"); }
+
+// --- Letter case -------------------------------------------------------------------------------
+
+namespace {
+bool askWholeDocument()
+{
+    return svc::clsSTATUS && svc::clsSTATUS->MessageBoxQuestionOpen(9) == clsSTATUS::vbYes;
+}
+} // namespace
+
+void clsPAGEEDIT::TextCaseChange(TextCase::Kind kind)
+{
+    QWidget *form = clsDOCEDIT::ActiveForm();
+    if (!form)
+        return;
+    const bool sentence = kind == TextCase::Kind::Sentence;
+    if (IsPage(form) && Checked("mnuVIEWPAGEEDITOR")) {
+        DHTMLEditInterface *e = editorOf(form);
+        DomObject range;
+        QString text;
+        // An object selection (a picture, a table) has no text to change.
+        if (!e || !step([&] {
+                range = e->DOM().selection().createRange();
+                text = range.caseText();
+            }))
+            return;
+        if (text.isEmpty() && sentence && askWholeDocument())
+            step([&] {
+                range = e->DOM().body().createTextRange();
+                text = range.caseText();
+            });
+        const QString converted = TextCase::ConvertInPlace(kind, text);
+        if (converted != text && step([&] { range.setCaseText(converted); })) {
+            LastEdited(form, "PAGEEDIT");
+            if (mdiPRGMAIN *m = Main())
+                m->HTMLDirtycheck();
+        }
+        if (sentence)
+            UndoStepAfter();
+        return;
+    }
+    QPlainTextEdit *box = TextBox(form);
+    if (!box)
+        return;
+    UndoStepBefore(form);
+    QTextCursor c = box->textCursor();
+    if (c.hasSelection()) {
+        const QString selected = c.selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+        const QString converted = TextCase::Convert(kind, selected);
+        if (converted != selected) {
+            const int start = c.selectionStart();
+            c.insertText(converted);
+            c.setPosition(start);
+            c.setPosition(start + int(converted.size()), QTextCursor::KeepAnchor);
+            box->setTextCursor(c);
+        }
+    } else if (sentence && askWholeDocument()) {
+        const QString whole = box->toPlainText();
+        // In a page's source only the text between the tags is the document's text.
+        const QString converted = IsPage(form) ? TextCase::SourceSentence(whole) : TextCase::Convert(kind, whole);
+        if (converted != whole) {
+            const int caret = c.position();
+            c.select(QTextCursor::Document);
+            c.insertText(converted);
+            c.setPosition(qMin(caret, int(converted.size())));
+            box->setTextCursor(c);
+        }
+    }
+    UndoStepAfter();
+}
 
 // --- Text-box commands -------------------------------------------------------------------------
 
@@ -233,15 +310,6 @@ bool comboShow(QComboBox *box, const QString &text)
     return i >= 0;
 }
 
-QString sizeEntry(const QString &size)
-{
-    static const char *const entries[] = {"1 (8 pt)", "2 (10 pt)", "3 (12 pt)", "4 (14 pt)",
-                                          "5 (18 pt)", "6 (24 pt)", "7 (36 pt)"};
-    bool ok = false;
-    const int n = size.trimmed().toInt(&ok);
-    return QString::fromLatin1(ok && n >= 1 && n <= 7 ? entries[n - 1] : entries[2]);
-}
-
 } // namespace
 
 void clsPAGEEDIT::FontSizeDocTypeSetup()
@@ -264,7 +332,7 @@ void clsPAGEEDIT::FontSizeDocTypeSetup()
         if (!n.isEmpty() && n != m->cboFONTNAME->currentText() && !comboShow(m->cboFONTNAME, shown))
             comboShow(m->cboFONTNAME, QFontInfo(QFont(shown)).family());
     }
-    comboShow(m->cboFONTSIZE, sizeEntry(size.isValid() && !size.isNull() ? size.toString() : QString()));
+    comboShow(m->cboFONTSIZE, FormatDialogRules::FontSizeEntry(size.isValid() && !size.isNull() ? size.toString() : QString()));
     blnFONTCOMBOSET = wasSetting;
 }
 
@@ -293,6 +361,8 @@ void clsPAGEEDIT::FormatIndentDecrease()
 bool clsPAGEEDIT::FormatPaletteApply(const DomObject &table, const TablePaint &choice)
 {
     static const char *const properties[4] = {"bgColor", "borderColor", "borderColorLight", "borderColorDark"};
+    // The colours of one click come back with one undo.
+    platform::EditStep undoStep(table.owner());
     bool changed = false;
     for (int i = 0; i < 4; ++i) {
         if (!choice.paint[i])
@@ -440,6 +510,14 @@ void clsPAGEEDIT::ComboUpdateActiveFiles(QComboBox *ComboName)
     if (ComboName->count() > 0)
         ComboName->setCurrentIndex(0);
     ComboName->show();
+}
+
+void clsPAGEEDIT::HyperlinkListReset()
+{
+    QComboBox *list = Form<frmHYPERLNK>()->cboFILELISTLINK;
+    list->hide();
+    list->clear();
+    list->show();
 }
 
 QStringList clsPAGEEDIT::LinkTargets(const QString &html)

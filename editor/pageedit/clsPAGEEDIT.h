@@ -5,9 +5,12 @@
 //
 // Every routine works on the active document window and skips a step that fails; none shows a
 // message. The clipboard is never used to move text: only Cut and Copy change it.
+#include "TextCase.h"
+
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QComboBox;
 class QPlainTextEdit;
 class QTextEdit;
@@ -37,6 +40,15 @@ public:
     virtual void HTMLLineBreakCA(); // "<br clear="all">"
     virtual void HTMLLineBreakCL(); // "<br clear="left">"
     virtual void HTMLLineBreakCR(); // "<br clear="right">"
+
+    // --- Letter case
+    // Format > Text Case on the active document. In the page editor view the letters of the
+    // selection's text change in place, every element kept; in the source view and a text
+    // window the selection of the focused box changes, with the undo step. Sentence case
+    // with nothing selected asks whether to change the whole document: the page's text, the
+    // source's text between its tags, or the whole text of a text window. Nothing selected
+    // changes nothing for the other three.
+    virtual void TextCaseChange(TextCase::Kind kind);
 
     // --- Commands of the focused text box (the source box, a text window's box)
     // Copy changes no text and takes no undo step; Cut, Paste and Delete take it.
@@ -102,6 +114,9 @@ public:
     // ClearList empties the box first.
     virtual void HTMLDocumentFindLinks(QTextEdit *CurrentText, QComboBox *ComboName, const QString &FileName,
                                        bool ClearList);
+    // Empties the Hyperlink dialog's list of open documents (loading the dialog unseen when it
+    // is not loaded).
+    virtual void HyperlinkListReset();
     // The href values of a page in order of appearance: double-quoted, single-quoted or bare,
     // "href" in any case, "%20" read as a blank, outer blanks removed. A quoted value that does
     // not close within 800 characters ends the list.
@@ -112,6 +127,32 @@ public:
     // A folder path as the file system stores it, without a trailing "/" (but "/" itself); ""
     // when no folder exists there.
     static QString TextConvertPropercase(const QString &strtext);
+
+    // --- Find and replace in a text control (the source box, a text window's box)
+    // One search action on the control: 1 Find Next, 2 Replace, 3 Replace All, with the find
+    // and replace boxes' texts and the two option boxes (ticked: case-sensitive, whole words
+    // only). It starts at the end of the control's own selection, so each document keeps its
+    // own place. The number of replacements made; the end messages 22 and 23 say when nothing
+    // more is found. Any other action, an empty find text or no text control does nothing.
+    virtual int EditFindMain(long eFINDTYPE, QObject *TextName, QComboBox *SearchName, QComboBox *ReplaceName,
+                             QAbstractButton *Check, QAbstractButton *WholeWord);
+    // The match counters to 0.
+    virtual void EditFindReset();
+    // The end message of the current dialog click has been shown; the dialog clears it.
+    bool blnMSGALREADY = false;
+
+    // --- Page clean-up and Insert Files
+    // The page's HTML with line breaks, tabs, runs of blanks and blanks between tags taken out
+    // and a fixed set of tags in capitals; preformatted text, text areas, scripts, style
+    // sheets, comments and character references such as &nbsp; come back byte for byte. Shows
+    // message 32 with how much shorter the text became.
+    virtual QString HTMLCleanPage(const QString &WebText);
+    // Insert > Files: the chosen files into the active document at the caret, in the order the
+    // dialog gives them: a picture in a page as an image tag with a relative link, a ".html"
+    // file in the page editor as markup, any other file as its text (escaped in a page). All
+    // files are read before anything goes in; the document is marked only when something went
+    // in. A picture in the source view or the preview is refused with a message.
+    virtual void InsertFiles();
     // The image-swap script the Mouse Over Picture dialog writes as "scripts.js".
     static QString JavaScriptMouseOverFile();
 

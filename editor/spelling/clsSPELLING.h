@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <vector>
 
+class QAbstractButton;
+
 class clsSPELLING
 {
 public:
@@ -115,9 +117,24 @@ public:
     void WebStartSpell();
     // Replaces the word the page check stands on (and only it) by the replacement.
     void WebReplaceOnce(const QString &replacement);
+    // --- Find and replace in the page view (the page editor, also behind the preview)
+    // A cycle of Find Next counts the hits from the top of the page up to the one selected
+    // (all of them when none is) and then steps through them from the top; the press after
+    // the last shows message 22 and the next starts a new cycle. The counters are shared by
+    // the three commands. All do nothing for an empty find text.
+    void WebTextFind(const QString &findText);
+    // Replace: a selection that is the find text is replaced by the replacement as text and the
+    // next hit found; otherwise the first hit of the cycle is selected, so the next Replace
+    // replaces it. Message 23 when there is none. True when something was replaced.
+    bool WebTextReplace(const QString &findText, const QString &replacement);
     // Replaces every hit of the find text in the page (with the page find options) by the
-    // replacement as plain text; the number replaced.
+    // replacement as plain text, as one undo step; message 23; the number replaced.
     int WebTextReplaceAll(const QString &findText, const QString &replacement);
+    // The options from the Find dialog's boxes: the first ticked makes the search
+    // case-sensitive, the second whole words only; the counters to 0.
+    void WebCheckBoxes(const QAbstractButton *matchCase, const QAbstractButton *wholeWord);
+    // The counters to 0: the next Find Next starts a new cycle.
+    void WebFindResetVals();
     // The page find options: 2 whole words, 4 match case; a page check sets 2.
     long lngFINDFLAGS = 0;
 
@@ -142,6 +159,12 @@ private:
     static void UndoSnapshotTake();
     platform::DomObject WebSelectionRange() const;
     platform::DomObject WebBodyRange() const;
+    // Counts a cycle of Find Next against the range; false when the page is empty or has no
+    // hit (no cycle then), and empty tells which.
+    bool WebCycleCount(const QString &findText, const platform::DomObject &reference, bool *empty);
+    // The end of a cycle or of a search without hits: the caret behind the last range, the
+    // message, the counters to 0.
+    void WebCycleEnd(int message, const QString &findText, bool scroll);
 
     // the word list
     WordStore m_store;

@@ -1,5 +1,6 @@
-// The spell check of the page editor's text, and the page-wide replace it uses: both work on
-// the page through text ranges of the page editor's object model.
+// The spell check of the page editor's text, and the page view's find and replace, whose
+// Replace All the check uses: both work on the page through text ranges of the page editor's
+// object model.
 #include "SpellingFlags.h"
 #include "clsSPELLING.h"
 
@@ -12,6 +13,7 @@
 #include "status/clsSTATUS.h"
 #include "status/frmPLSEWAIT.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
@@ -212,9 +214,142 @@ void clsSPELLING::WebReplaceOnce(const QString &replacement)
     DocumentModifiedMark();
 }
 
-int clsSPELLING::WebTextReplaceAll(const QString &findText, const QString &replacement)
+// --- Find and replace ----------------------------------------------------------------------
+
+namespace {
+// A hit coincides with a range that starts and ends where it does.
+bool coincide(const DomObject &a, const DomObject &b)
+{
+    bool same = false;
+    step([&] { same = a.compareEndPoints("StartToStart", b) == 0 && a.compareEndPoints("EndToEnd", b) == 0; });
+    return same;
+}
+
+// Selects the range and scrolls it to the top of the window.
+void show(const DomObject &r)
+{
+    step([&] {
+        r.select();
+        r.scrollIntoView(true);
+    });
+}
+} // namespace
+
+bool clsSPELLING::WebCycleCount(const QString &findText, const DomObject &reference, bool *empty)
+{
+    rngBODY = WebBodyRange();
+    QString text;
+    step([&] { text = rngBODY.text(); });
+    *empty = text.isEmpty();
+    if (*empty)
+        return false;
+    intFINDTOTAL = 1;
+    step([&] {
+        while (rngBODY.findText(findText, kWholePage, int(lngFINDFLAGS))) {
+            ++intFINDTOTAL;
+            if (coincide(rngBODY, reference))
+                break;
+            rngBODY.collapse(false);
+        }
+    });
+    if (intFINDTOTAL == 1)
+        return false;
+    rngFIND = WebBodyRange();
+    intFINDCURRENT = 0;
+    return true;
+}
+
+void clsSPELLING::WebCycleEnd(int message, const QString &findText, bool scroll)
+{
+    if (ours(rngFIND))
+        step([&] {
+            rngFIND.collapse(false);
+            if (scroll)
+                show(rngFIND);
+            else
+                rngFIND.select();
+        });
+    intFINDTOTAL = intFINDCURRENT = 0;
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(message, QString(), findText);
+}
+
+void clsSPELLING::WebTextFind(const QString &findText)
 {
     if (findText.isEmpty() || !pageEditor())
+        return;
+    if (intFINDCURRENT == intFINDTOTAL || !ours(rngFIND)) {
+        rngSELECTION = WebSelectionRange();
+        bool empty = false;
+        if (!WebCycleCount(findText, rngSELECTION, &empty)) {
+            WebCycleEnd(22, findText, true);
+            return;
+        }
+    }
+    ++intFINDCURRENT;
+    if (intFINDCURRENT < intFINDTOTAL) {
+        step([&] { rngFIND.findText(findText, kWholePage, int(lngFINDFLAGS)); });
+        show(rngFIND);
+        step([&] { rngFIND.collapse(false); });
+        return;
+    }
+    // the press after the last hit: the caret behind it
+    show(rngFIND);
+    WebCycleEnd(22, findText, false);
+}
+
+bool clsSPELLING::WebTextReplace(const QString &findText, const QString &replacement)
+{
+    if (findText.isEmpty() || !pageEditor())
+        return false;
+    rngFIND = WebSelectionRange();
+    QString selected;
+    step([&] { selected = rngFIND.text(); });
+    // Case counts only when the options ask for it: the hit a whole-word Find Next selected is
+    // the one to replace, whatever its case.
+    const Qt::CaseSensitivity cs = lngFINDFLAGS & 4 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (!selected.isEmpty() && selected.compare(findText, cs) == 0) {
+        if (!step([&] { rngFIND.setText(replacement); }))
+            return false;
+        pageEdited();
+        show(rngFIND);
+        step([&] { rngFIND.collapse(false); });
+        WebTextFind(findText);
+        return true;
+    }
+    if (intFINDCURRENT == intFINDTOTAL) {
+        bool empty = false;
+        if (!WebCycleCount(findText, rngFIND, &empty)) {
+            if (!empty)
+                WebCycleEnd(23, findText, false);
+            return false;
+        }
+    }
+    ++intFINDCURRENT;
+    if (intFINDCURRENT < intFINDTOTAL) {
+        // selecting the next hit is no step: the next Replace replaces it
+        step([&] { rngFIND.findText(findText, kWholePage, int(lngFINDFLAGS)); });
+        show(rngFIND);
+        step([&] { rngFIND.collapse(true); });
+        --intFINDCURRENT;
+        return false;
+    }
+    WebCycleEnd(23, findText, false);
+    return false;
+}
+
+void clsSPELLING::WebCheckBoxes(const QAbstractButton *matchCase, const QAbstractButton *wholeWord)
+{
+    lngFINDFLAGS = (matchCase && matchCase->isChecked() ? 4 : 0) + (wholeWord && wholeWord->isChecked() ? 2 : 0);
+    WebFindResetVals();
+}
+
+void clsSPELLING::WebFindResetVals() { intFINDTOTAL = intFINDCURRENT = 0; }
+
+int clsSPELLING::WebTextReplaceAll(const QString &findText, const QString &replacement)
+{
+    platform::DHTMLEditInterface *ed = pageEditor();
+    if (findText.isEmpty() || !ed)
         return 0;
     rngFIND = WebSelectionRange();
     step([&] { rngFIND.collapse(false); });
@@ -224,32 +359,12 @@ int clsSPELLING::WebTextReplaceAll(const QString &findText, const QString &repla
     step([&] { text = rngBODY.text(); });
     if (text.isEmpty())
         return 0;
-    // Count the hits first (the collapsed selection can coincide with none of them).
-    intFINDTOTAL = 0;
-    step([&] {
-        while (rngBODY.findText(findText, kWholePage, int(lngFINDFLAGS))) {
-            ++intFINDTOTAL;
-            rngBODY.collapse(false);
-        }
-    });
+    // One edit for all hits, so one Undo takes the whole Replace All back; the replacement
+    // goes in as text, as Replace puts it in.
     int replaced = 0;
-    rngBODY = WebBodyRange();
-    for (int k = 0; k < intFINDTOTAL; ++k) {
-        bool found = false;
-        step([&] { found = rngBODY.findText(findText, kWholePage, int(lngFINDFLAGS)); });
-        if (!found)
-            break;
-        step([&] {
-            rngBODY.select();
-            rngBODY.scrollIntoView(true);
-        });
-        // the replacement goes in as text, as Replace puts it in
-        if (step([&] { rngBODY.setText(replacement); })) {
-            ++replaced;
-            pageEdited();
-        }
-        step([&] { rngBODY.collapse(false); });
-    }
+    step([&] { replaced = ed->TextReplaceAll(findText, replacement, int(lngFINDFLAGS)); });
+    if (replaced > 0)
+        pageEdited();
     intFINDTOTAL = intFINDCURRENT = 0;
     if (svc::clsSTATUS)
         svc::clsSTATUS->MessageBoxOpen(23, QString(), findText);

@@ -54,8 +54,11 @@ public:
     // Field Number (from 1) of the text cut at the one character Separator; "0" when none.
     QString StringPiece(const QString &strtext, const QString &Separator, int Number);
     int StringWordCount(const QString &strtext);
-    // Sentence case, with month and day names and "I" capitalised.
+    // Sentence case, with month and day names and "I" capitalised. Keeps the text's length.
     QString TEXTCASEReplace(const QString &Texttemp);
+    // Proper case: the first character and every one after a blank, tab, line end, form feed
+    // or NUL in capitals, every other letter small. Keeps the text's length.
+    static QString TextCaseProper(const QString &text);
 
     // The link schemes the desktop may open: http, https, ftp, mailto, news, and file only
     // for pages.

@@ -43,7 +43,12 @@ bool readNumber(const QString &text, double *v)
     return ok;
 }
 
-bool isBlankSpace(QChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == QChar(0); }
+// The word separators of proper case: NUL, tab, line feed, vertical tab, form feed, carriage
+// return and blank.
+bool isBlankSpace(QChar c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == QChar(0);
+}
 } // namespace
 
 int clsLIBRARY::KeyLock(int KeyAscii, bool Extra_Check, const QString &Extra_strText)
@@ -190,15 +195,22 @@ QString clsLIBRARY::TextCaseWordRestore(const QString &text, const QString &word
     return t;
 }
 
-QString clsLIBRARY::TEXTCASEReplace(const QString &Texttemp)
+QString clsLIBRARY::TextCaseProper(const QString &text)
 {
-    // 1. proper case: a letter after white space (or at the start) upper, every other lower
-    QString t = Texttemp;
+    // Character by character, so the text keeps its length and every character its place.
+    QString t = text;
     bool wordStart = true;
     for (QChar &c : t) {
         c = wordStart ? c.toUpper() : c.toLower();
         wordStart = isBlankSpace(c);
     }
+    return t;
+}
+
+QString clsLIBRARY::TEXTCASEReplace(const QString &Texttemp)
+{
+    // 1. proper case: the first character and each after a separator upper, every other lower
+    QString t = TextCaseProper(Texttemp);
     // 2. a word after a blank starts in lower case
     for (char l = 'A'; l <= 'Z'; ++l)
         t.replace(QString(' ') + QChar(l), QString(' ') + QChar(l + 32), Qt::CaseSensitive);

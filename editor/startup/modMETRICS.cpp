@@ -1,5 +1,6 @@
 #include "modMETRICS.h"
 
+#include "platform/activex/PropertyBag.h"
 #include "platform/shell/Twips.h"
 #include "startup/modFONTS.h"
 #include "startup/modGLOBALS.h"
@@ -51,6 +52,16 @@ bool captionIsEllipsis(const QWidget *w)
 }
 
 void call(QWidget *w, const char *member) { QMetaObject::invokeMethod(w, member, Qt::DirectConnection); }
+
+// A part of a hosted control (the text box of an up-down box, say) is the control's own: the
+// window sets the control's font, and the control its parts.
+bool insideControl(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (dynamic_cast<const platform::PersistentControl *>(p))
+            return true;
+    return false;
+}
 } // namespace
 
 void FormFontsSetup(QWidget *window)
@@ -62,7 +73,7 @@ void FormFontsSetup(QWidget *window)
     const long size = lngUIFONTSIZE;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith("qt_"))
+        if (name.isEmpty() || name.startsWith("qt_") || insideControl(w, window))
             continue; // the parts Qt builds inside a control are not controls of the window
         QFont plain = w->font();
         plain.setBold(false);

@@ -48,6 +48,10 @@ Entry Message(long Number, const QString &Part2)
     case PrintNoRoomMessage: return e("The margins leave no room to print.", s("Please make the margins smaller in Page Setup."), 16);
     case PrintFailedMessage: return e("There is a problem printing the document.", s("The printer or the file it prints to could not be used; please try again."), 16);
     case FileNameRefusedMessage: return e("This file name cannot be used.", s("A file name cannot hold / or \\ and cannot be a single or double dot."), 4);
+    case LinkLocationMissingMessage: return e("The hyperlink has no location.", s("Please type or choose where the hyperlink leads to."), 70);
+    case LinkPageEditorOnlyMessage: return e("The hyperlink cannot be inserted here.", s("Hyperlinks are inserted in the Page Editor; please switch to it with F6."), 70);
+    case InsertPictureRefusedMessage: return e("A picture cannot be inserted here.", s("Pictures go into the page in the Page Editor; nothing has been inserted."), 70);
+    case InsertFileRefusedMessage: return e("This file cannot be inserted.", s("It cannot be read, or it is neither text nor a picture; nothing has been inserted."), 70);
     case PictureTooLargeMessage: return e("The picture is too large for this change.", s("There is not enough memory to change a picture of this size; it has been left as it was."), 4);
     // Two windows never hold one file.
     case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);
@@ -59,6 +63,10 @@ Entry Message(long Number, const QString &Part2)
     case PictureInsertRefusedMessage: return e("The picture cannot be inserted here.", s("Pictures go into a web page shown in the Page Editor or the Source Editor."), 70);
     case DrawnPictureKeptMessage: return e("The drawn picture was kept but not inserted.", s("Only a web page takes a picture. The file named below is the first of the Insert Picture dialog's recent pictures."), 70);
     case LinkNoFolderMessage: return e("This link is relative to the document's folder.", s("Save the document first, so that its links have a folder to start from."), 13);
+    case TableCountMessage: return e("That many rows or columns cannot be inserted at once.", s("Please insert at most 1000 rows and 1000 columns at a time."), 55);
+    case TableGoneMessage: return e("The table cannot be changed from here.", s("It is no longer in the Page Editor as it was; double-click the table there and try again."), 70);
+    case KeywordListUnreadableMessage: return e("The keyword list cannot be read.", s("The file may no longer exist or may not be a keyword list; your keywords were kept."), 4);
+    case KeywordListUnwritableMessage: return e("The keyword list cannot be saved.", s("You may not have access to that folder or the file may be read-only; please choose another place."), 70);
     default: return Entry{};
     }
 }

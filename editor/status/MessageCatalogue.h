@@ -40,6 +40,21 @@ constexpr long FileOpenElsewhereMessage = 44;
 constexpr long LinkNoSiteRootMessage = 60;
 constexpr long LinkProgramMessage = 61;
 constexpr long LinkNoFolderMessage = 62;
+// The Hyperlink dialog's OK without a location, and with no page editor to take the link.
+constexpr long LinkLocationMissingMessage = 65;
+constexpr long LinkPageEditorOnlyMessage = 66;
+// Tables: more rows or columns than one insertion makes (detail: the counts typed), and a
+// table Table Properties can no longer change.
+constexpr long TableCountMessage = 75;
+constexpr long TableGoneMessage = 76;
+// Insert Files: a picture chosen where no picture can go, and a file that cannot be read or is
+// no text (detail: the file).
+constexpr long InsertPictureRefusedMessage = 70;
+constexpr long InsertFileRefusedMessage = 71;
+// A keyword list file that cannot be read, and one that cannot be written (detail: the file and
+// the reason); the keyword list stays as it was.
+constexpr long KeywordListUnreadableMessage = 80;
+constexpr long KeywordListUnwritableMessage = 81;
 // A picture tool found no page that could take its picture; a field it needs is empty (the
 // detail line names the field).
 constexpr long PictureInsertRefusedMessage = 90;

@@ -456,6 +456,14 @@ void DHTMLEdit::PrintDocument(const QVariant &prompt)
         throw ComponentError("printing failed");
 }
 
+void DHTMLEdit::EditStepBegin() { bridgeFunction("stepBegin", {}); }
+
+void DHTMLEdit::EditStepEnd()
+{
+    bridgeFunction("stepEnd", {});
+    scheduleDisplayChanged();
+}
+
 // ---- the synchronous facade ----
 
 QJsonValue DHTMLEdit::bridgeFunction(const QString &name, const QJsonArray &args)
@@ -521,6 +529,12 @@ QVariant DHTMLEdit::toVariant(const QJsonValue &v) const
     }
     if (v.isNull() || v.isUndefined())
         return QVariant();
+    if (v.isArray()) {
+        QVariantList list;
+        for (const QJsonValue &item : v.toArray())
+            list << toVariant(item);
+        return list;
+    }
     return v.toVariant();
 }
 
@@ -529,6 +543,14 @@ DomObject DHTMLEdit::DOM()
     if (!waitReady())
         throw ComponentError("no page");
     return DomObject(this, DomObject::Document, kDocumentId, m_generation);
+}
+
+int DHTMLEdit::TextReplaceAll(const QString &findText, const QString &replacement, int flags)
+{
+    const int n = bridgeFunction("replaceAll", {findText, replacement, flags}).toInt();
+    if (n > 0)
+        scheduleDisplayChanged();
+    return n;
 }
 
 QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
@@ -566,7 +588,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
         return QVariant::fromValue(DomObject(this, DomObject::Event, kEventId, m_generation));
     if (target.kind() == DomObject::Window && m == "focus")
         m_view->setFocus();
-    if (target.kind() == DomObject::ControlRange)
+    // Of a control range only its element is there.
+    if (target.kind() == DomObject::ControlRange && (m != "item" || put))
         throw ComponentError("not available on a control range");
 
     QJsonArray a;
@@ -590,7 +613,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
     QVariant r = toVariant(runBridge(q));
     if (!put && (m == "outerhtml" || m == "innerhtml" || m == "htmltext"))
         r = dhtml::rewrite(r.toString(), dhtml::Form::D);
-    if (put || m == "pastehtml" || m == "execcommand" || m == "clear" || m == "select")
+    if (put || m == "pastehtml" || m == "execcommand" || m == "clear" || m == "select" || m == "setattribute"
+        || m == "removeattribute")
         scheduleDisplayChanged();
     return r;
 }
@@ -851,7 +875,9 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
-        if (!isPageWidget(watched))
+        // A key the page did not use comes back to this widget for the shortcuts: those the
+        // editor or its handlers act on themselves must not reach them that way either.
+        if (!isPageWidget(watched) && watched != this)
             break;
         // Keys the editor or its handlers act on themselves do not reach the main window's
         // shortcuts while the page has the focus.

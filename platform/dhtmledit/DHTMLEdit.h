@@ -51,8 +51,11 @@ public:
     void setSnapToGridX(const QVariant &v) override;
     void setSnapToGridY(const QVariant &v) override;
     DomObject DOM() override;
+    int TextReplaceAll(const QString &findText, const QString &replacement, int flags) override;
     void PrintDocument(const QVariant &prompt) override;
     void Refresh() override;
+    void EditStepBegin() override;
+    void EditStepEnd() override;
 
     QVariant domInvoke(const DomObject &target, const QString &member, const QVariantList &args,
                        bool put) override;

@@ -67,8 +67,15 @@ public:
     virtual void setSnapToGridX(const QVariant &v) = 0;
     virtual void setSnapToGridY(const QVariant &v) = 0;
     virtual DomObject DOM() = 0;
+    // Replaces every hit of a page search from the top (the flags of a text range's findText)
+    // by the text, as one edit the user undoes in one step; the number replaced.
+    virtual int TextReplaceAll(const QString &findText, const QString &replacement, int flags) = 0;
     virtual void PrintDocument(const QVariant &prompt) = 0;
     virtual void Refresh() = 0;
+    // The edits made from EditStepBegin to its EditStepEnd are one step of the undo history;
+    // pairs nest, and the outer pair makes the step. EditStep pairs them on every path.
+    virtual void EditStepBegin() = 0;
+    virtual void EditStepEnd() = 0;
 
     QString Tag() const { return m_tag; }
     void setTag(const QString &t) { m_tag = t; }
@@ -97,6 +104,20 @@ protected:
 
 private:
     QString m_tag;
+};
+
+// One undo step for the edits of its lifetime on one page editor; a page editor that cannot
+// begin the step (none, no page) is left alone.
+class EditStep
+{
+public:
+    explicit EditStep(DHTMLEditInterface *editor);
+    ~EditStep();
+    EditStep(const EditStep &) = delete;
+    EditStep &operator=(const EditStep &) = delete;
+
+private:
+    QPointer<DHTMLEditInterface> m_editor;
 };
 
 // The parameter objects, created by ProgID through the control factory.

@@ -1,4 +1,5 @@
 #include "DomObject.h"
+#include "ComponentStep.h"
 #include "DHTMLEditInterface.h"
 
 #include "platform/activex/ControlFactory.h"
@@ -27,6 +28,26 @@ void DomObject::put(const QString &member, const QVariant &value) const
 QVariant DomObject::call(const QString &member, const QVariantList &args) const
 {
     return ownerOf(*this)->domInvoke(*this, member, args, false);
+}
+
+QList<DomObject> DomObject::getElementsByTagName(const QString &tag) const
+{
+    QList<DomObject> elements;
+    for (const QVariant &v : call("getElementsByTagName", {tag}).toList())
+        elements << object(v);
+    return elements;
+}
+
+EditStep::EditStep(DHTMLEditInterface *editor)
+{
+    if (editor && step([&] { editor->EditStepBegin(); }))
+        m_editor = editor;
+}
+
+EditStep::~EditStep()
+{
+    if (m_editor)
+        step([&] { m_editor->EditStepEnd(); });
 }
 
 DomObject DomObject::object(const QVariant &v)

@@ -58,6 +58,8 @@ public:
     // selection
     DomObject createRange() const { return object(call("createRange")); }
     void Clear() const { call("Clear"); }
+    // control range: the selected element (index 0)
+    DomObject item(int index = 0) const { return object(call("item", {index})); }
     // element
     QString tagName() const { return get("tagName").toString(); }
     QString outerHTML() const { return get("outerHTML").toString(); }
@@ -65,6 +67,11 @@ public:
     void setInnerHTML(const QString &html) const { put("innerHTML", html); }
     DomObject parentElement() const { return object(m_kind == TextRange ? call("parentElement") : get("parentElement")); }
     QVariant getAttribute(const QString &name) const { return call("getAttribute", {name}); }
+    // The page's own attributes only: the editor's aids cannot be written.
+    void setAttribute(const QString &name, const QString &value) const { call("setAttribute", {name, value}); }
+    void removeAttribute(const QString &name) const { call("removeAttribute", {name}); }
+    // The elements of that tag below this one, in document order.
+    QList<DomObject> getElementsByTagName(const QString &tag) const;
     void setClassName(const QString &name) const { put("className", name); }
     DomObject createTextRange() const { return object(call("createTextRange")); }
     void setBgColor(const QString &c) const { put("bgColor", c); }
@@ -76,6 +83,11 @@ public:
     void setText(const QString &t) const { put("text", t); }
     QString htmlText() const { return get("htmlText").toString(); }
     void pasteHTML(const QString &html) const { call("pasteHTML", {html}); }
+    // The range's part of the page text (as a body range's text gives it), and the same text
+    // with other letter cases written back into the text nodes it came from: the elements stay
+    // as they are. The text written must keep its length.
+    QString caseText() const { return get("caseText").toString(); }
+    void setCaseText(const QString &t) const { put("caseText", t); }
     bool findText(const QString &t, int count = 1073741823, int flags = 0) const
     {
         return call("findText", {t, count, flags}).toBool();

@@ -167,6 +167,17 @@ DomObject FakeDHTMLEdit::DOM()
     return DomObject(this, DomObject::Document, 1, 1);
 }
 
+int FakeDHTMLEdit::TextReplaceAll(const QString &findText, const QString &replacement, int flags)
+{
+    record(QString("TextReplaceAll(%1,%2,%3)").arg(findText, replacement).arg(flags));
+    if (failingMembers.contains("textreplaceall"))
+        throw ComponentError("member fails");
+    const int n = dom.value("textreplaceall").toInt();
+    if (n > 0)
+        dirty = true;
+    return n;
+}
+
 void FakeDHTMLEdit::PrintDocument(const QVariant &prompt)
 {
     record("PrintDocument(" + prompt.toString() + ")");
@@ -205,7 +216,7 @@ QVariant FakeDHTMLEdit::domInvoke(const DomObject &target, const QString &member
             dirty = true;
         return QVariant();
     }
-    if (m == "pastehtml" || m == "clear" || m == "execcommand")
+    if (m == "pastehtml" || m == "clear" || m == "execcommand" || m == "setattribute" || m == "removeattribute")
         dirty = true;
     const DomObject::Kind k = kindOfAnswer(m);
     if (k != DomObject::None && !dom.contains(m))

@@ -24,6 +24,7 @@ public:
     QHash<int, QVariant> results;      // ExecCommand answers
     QSet<int> failingCommands;         // ExecCommand of these fails
     QHash<QString, QVariant> dom;      // object model answers by member name, lower case
+                                       // ("textreplaceall": what TextReplaceAll answers)
     QSet<QString> failingMembers;      // object model members (lower case) that fail
     struct Event {
         int keyCode = 0;
@@ -51,8 +52,11 @@ public:
     void setSnapToGridX(const QVariant &v) override;
     void setSnapToGridY(const QVariant &v) override;
     DomObject DOM() override;
+    int TextReplaceAll(const QString &findText, const QString &replacement, int flags) override;
     void PrintDocument(const QVariant &prompt) override;
     void Refresh() override;
+    void EditStepBegin() override { record("EditStepBegin"); }
+    void EditStepEnd() override { record("EditStepEnd"); }
     QVariant domInvoke(const DomObject &target, const QString &member, const QVariantList &args,
                        bool put) override;
 

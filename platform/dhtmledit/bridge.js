@@ -160,6 +160,10 @@
     const recs = takeLoose();
     if (recs.length) pushStep({ recs: recs, before: callSel, after: selInfo() });
   }
+  // Several calls from the host as one step: the outer pair of begin and end makes it.
+  let stepDepth = 0;
+  Z.stepBegin = function () { beginCall(); stepDepth++; return true; };
+  Z.stepEnd = function () { if (stepDepth > 0) { stepDepth--; endCall(); } return true; };
   // Typing: one step per input, characters typed on from where the last ones ended joined.
   let inputSel = null;
   document.addEventListener('beforeinput', function (ev) {
@@ -363,6 +367,9 @@
     undoStack.length = redoStack.length = 0;
     typing = null;
     dirty = false;
+    // a step left open belongs to the page that is gone
+    callDepth -= stepDepth;
+    stepDepth = 0;
   }
   Z.start = start;
   Z.ready = function () { return document.readyState !== 'loading' && !!document.body; };
@@ -394,14 +401,18 @@
   // text node's characters one for one, a BR its CR LF; the breaks and blanks between blocks
   // and cells belong to no node.
   function textOf(root, segs) {
-    let out = '';
+    // The pieces are joined once at the end: asking a growing string about its end would copy
+    // it whole every time. No piece but a break holds a CR or LF.
+    const parts = [];
+    let length = 0, endsInBreak = false;
     let needBreak = false;
-    function brk() { if (out.length) needBreak = true; }
+    function add(s) { parts.push(s); length += s.length; endsInBreak = s === '\r\n'; }
+    function brk() { if (length) needBreak = true; }
     function put(s, node) {
       if (!s) return;
-      if (needBreak) { if (!/\r\n$/.test(out)) out += '\r\n'; needBreak = false; }
-      if (segs && node) segs.push({ node: node, start: out.length, len: s.length });
-      out += s;
+      if (needBreak) { if (!endsInBreak) add('\r\n'); needBreak = false; }
+      if (segs && node) segs.push({ node: node, start: length, len: s.length });
+      add(s);
     }
     // Blank source text beside a block, or at the edge of its parent, is not shown.
     function blankBesideBlock(n) {
@@ -419,8 +430,8 @@
       if (tag === 'SCRIPT' || tag === 'STYLE' || tag === 'HEAD' || tag === 'TITLE' || isAidNode(n)) return;
       if (tag === 'BR') {
         needBreak = false;
-        if (segs) segs.push({ node: n, start: out.length, len: 2 });
-        out += '\r\n';
+        if (segs) segs.push({ node: n, start: length, len: 2 });
+        add('\r\n');
         return;
       }
       const block = BLOCKS.test(tag);
@@ -434,7 +445,7 @@
       if (block) brk();
     }
     walk(root);
-    return out;
+    return parts.join('');
   }
   function rangeHtml(r) {
     const d = document.createElement('div');
@@ -486,6 +497,43 @@
     segs.forEach(function (g, i) { index.set(g.node, i); });
     pageModel_ = { version: pageVersion, body: document.body, text: text, segs: segs, index: index, search: null };
     return pageModel_;
+  }
+  // Writes a range's text into the text the range begins in, so the word keeps its formatting
+  // and no node is added beside it; the range ends collapsed behind the new text. Inside one
+  // text node, with keep, the page text is brought up to date in place rather than made again
+  // at the next read: Replace on a large page then reads the page once.
+  function writeText(r, t, keep) {
+    const n = r.startContainer;
+    if (n.nodeType === 3 && r.endContainer === n) {
+      const m = pageModel_;
+      collect(observer.takeRecords());
+      const i = keep && m && m.version === pageVersion && m.body === document.body ? m.index.get(n) : undefined;
+      const a = r.startOffset, b = r.endOffset;
+      n.replaceData(a, b - a, t);
+      r.setStart(n, a + t.length);
+      r.collapse(true);
+      // a text left blank may no longer show: then the page text is made again
+      if (i === undefined || /^[ \t\r\n\f]*$/.test(n.data)) return;
+      collect(observer.takeRecords());
+      const g = m.segs[i], delta = t.length - (b - a);
+      m.text = m.text.slice(0, g.start + a) + t.replace(/[\u00a0\r\n]/g, ' ') + m.text.slice(g.start + b);
+      g.len += delta;
+      for (let k = i + 1; k < m.segs.length; k++) m.segs[k].start += delta;
+      m.search = null;
+      m.version = pageVersion;
+      return;
+    }
+    r.deleteContents();
+    const c = r.startContainer, at = r.startOffset;
+    if (c.nodeType === 3) {
+      c.insertData(at, t);
+      r.setStart(c, at + t.length);
+    } else if (t) {
+      const tn = document.createTextNode(t);
+      r.insertNode(tn);
+      r.setStartAfter(tn);
+    }
+    r.collapse(true);
   }
   function coversBody(r) {
     const b = document.body;
@@ -604,6 +652,66 @@
     }
     return false;
   }
+  // ---- letter case of a range, the markup kept: the range's part of the page text, and that
+  // part written back into the very text nodes it came from, character for character ----
+  function caseText(r) {
+    const m = pageModel();
+    const from = pointOffset(m, r.startContainer, r.startOffset, true);
+    const to = Math.max(from, pointOffset(m, r.endContainer, r.endOffset, false));
+    return { m: m, from: from, to: to, text: m.text.substring(from, to) };
+  }
+  function caseTextWrite(r, t) {
+    const p = caseText(r);
+    if (typeof t !== 'string' || t.length !== p.text.length) throw new Error('the text must keep its length');
+    const sel = selInfo();
+    const own = { sc: r.startContainer, so: r.startOffset, ec: r.endContainer, eo: r.endOffset };
+    for (const g of p.m.segs) {
+      if (g.node.nodeType !== 3) continue;
+      const a = Math.max(g.start, p.from), b = Math.min(g.start + g.len, p.to);
+      if (a >= b) continue;
+      const old = g.node.data;
+      let out = old.substring(0, a - g.start);
+      // Only letters that changed are written: no-break spaces and line ends stay as they are.
+      for (let k = a; k < b; k++) {
+        const c = t[k - p.from];
+        out += c === p.m.text[k] ? old[k - g.start] : c;
+      }
+      out += old.substring(b - g.start);
+      if (out !== old) g.node.data = out;
+    }
+    restoreSel(sel);
+    r.setStart(own.sc, Math.min(own.so, nodeLength(own.sc)));
+    r.setEnd(own.ec, Math.min(own.eo, nodeLength(own.ec)));
+    return true;
+  }
+  // Every hit of a search from the top (flags as findIn's), one after another: where they
+  // stand in the page text.
+  function hitsOf(m, text, flags) {
+    const q = searchText(m), out = [];
+    const matchCase = (flags & 4) !== 0, whole = (flags & 2) !== 0;
+    const hay = matchCase ? q.text : (q.folded || (q.folded = lowerKeepingPlaces(q.text)));
+    const needle = matchCase ? text : lowerKeepingPlaces(text);
+    for (let pos = hay.indexOf(needle, 0); pos >= 0; ) {
+      const a = pageOffset(q, pos, false), b = pageOffset(q, pos + needle.length, true);
+      if (whole && (wordCharBefore(m.text, a) || wordCharAt(m.text, b))) { pos = hay.indexOf(needle, pos + 1); continue; }
+      out.push([a, b]);
+      pos = hay.indexOf(needle, pos + needle.length);
+    }
+    return out;
+  }
+  // Replace All as one edit, so one undo step: the hits are found in the page as it stands,
+  // then written from the last to the first, so that each one's place is still where it was
+  // found. The number replaced.
+  Z.replaceAll = function (text, replacement, flags) {
+    if (!text || !document.body) return 0;
+    const m = pageModel(), hits = hitsOf(m, String(text), Number(flags) || 0);
+    for (let k = hits.length - 1; k >= 0; k--) {
+      const r = document.createRange();
+      setOffsets(r, m, hits[k][0], hits[k][1]);
+      writeText(r, String(replacement), false);
+    }
+    return hits.length;
+  };
   Z.findFromSelection = function (text, flags) {
     const r = selRange().cloneRange();
     r.collapse(false);
@@ -878,11 +986,15 @@
     const el = selElement();
     const up = el && el.closest('a');
     if (up && links.indexOf(up) < 0) links.push(up);
+    // Moving the link's content out would collapse a selection inside it; the content stays
+    // selected, so what replaces the selection next replaces that content.
+    const sel = selInfo();
     links.forEach(function (a) {
       const p = a.parentNode;
       while (a.firstChild) p.insertBefore(a.firstChild, a);
       a.remove();
     });
+    if (links.length) restoreSel(sel);
   }
 
   // ---- the commands ----
@@ -1081,23 +1193,7 @@
     } else if (o instanceof Range) {
       switch (m) {
         case 'text':
-          if (put) {
-            // into the text the range begins in, so the word keeps its formatting and no
-            // node is added beside it
-            const t = String(a0 == null ? '' : a0);
-            o.deleteContents();
-            const n = o.startContainer, at = o.startOffset;
-            if (n.nodeType === 3) {
-              n.insertData(at, t);
-              o.setStart(n, at + t.length);
-            } else if (t) {
-              const tn = document.createTextNode(t);
-              o.insertNode(tn);
-              o.setStartAfter(tn);
-            }
-            o.collapse(true);
-            return true;
-          }
+          if (put) { writeText(o, String(a0 == null ? '' : a0), true); return true; }
           if (o.collapsed) return '';
           return coversBody(o) ? pageModel().text : textOf(o.cloneContents());
         case 'movestart': case 'moveend': {
@@ -1121,6 +1217,7 @@
           return to - was;
         }
         case 'htmltext': return o.collapsed ? '' : rangeHtml(o);
+        case 'casetext': return put ? caseTextWrite(o, a0) : caseText(o).text;
         case 'parentelement': return handle(elementOf(o.commonAncestorContainer));
         case 'pastehtml': {
           const after = insertHtml(String(a0 == null ? '' : a0), o);
@@ -1167,6 +1264,17 @@
           return handle(p);
         }
         case 'getattribute': return o.getAttribute(String(a0));
+        case 'setattribute': case 'removeattribute': {
+          const name = String(a0);
+          if (!/^[A-Za-z_:][-A-Za-z0-9_:.]*$/.test(name) || name.toLowerCase().indexOf('data-zav-') === 0 ||
+              name.toLowerCase() === 'contenteditable')
+            throw new Error('not an attribute of the page');
+          if (m === 'setattribute') o.setAttribute(name, String(args[1] == null ? '' : args[1]));
+          else o.removeAttribute(name);
+          return true;
+        }
+        case 'getelementsbytagname':
+          return Array.from(o.getElementsByTagName(String(a0))).filter(function (e) { return !e.closest('[' + AID + ']'); }).map(handle);
         case 'classname':
           if (put) { o.className = String(a0); return true; }
           return o.className;
@@ -1194,8 +1302,14 @@
       else {
         const o = q.h === DOC || q.h === WIN || q.h === SEL ? q.h : handles.get(q.h);
         if (o === undefined) throw new Error('stale handle');
-        if (o && o.control) throw new Error('control range');
-        v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+        if (o && o.control) {
+          // a control range holds one element: item(0) gives it
+          if (String(q.m).toLowerCase() !== 'item' || q.p || Number((q.a || [0])[0] || 0) !== 0 || !o.control.isConnected)
+            throw new Error('control range');
+          v = handle(o.control);
+        } else {
+          v = member(o, String(q.m).toLowerCase(), (q.a || []).map(deref), !!q.p);
+        }
       }
       return JSON.stringify({ ok: true, v: unwrap(v) });
     } catch (e) {

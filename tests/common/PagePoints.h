@@ -3,6 +3,7 @@
 // drag in the real page editor.
 #include <QMouseEvent>
 #include <QPoint>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -31,16 +32,14 @@ inline QPoint pointIn(QWebEngineView *view, const QString &selector, double fx =
     return l.size() == 2 ? QPoint(int(l[0].toDouble()), int(l[1].toDouble())) : QPoint();
 }
 
-// A double click as a widget window gets it: press, release, double click, release. (QTest's
-// sends the double click event alone, which the engine does not count as a second click.)
+// A double click of the left button at a point of a widget, as the user makes it.
 inline void doubleClick(QWidget *w, QPoint pos)
 {
     for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                            QEvent::MouseButtonRelease}) {
         QTest::lastMouseTimestamp += 5;
-        QMouseEvent e(t, pos, w->mapToGlobal(pos), Qt::LeftButton,
-                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {},
-                      QPointingDevice::primaryPointingDevice());
+        QMouseEvent e(t, pos, w->mapToGlobal(pos), Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      {}, QPointingDevice::primaryPointingDevice());
         e.setTimestamp(QTest::lastMouseTimestamp);
         QCoreApplication::sendEvent(w, &e);
     }

@@ -222,6 +222,28 @@ TEST_F(ButtonFixture, APaletteOnTheScreensFootOpensAbove)
         << b.top() << " screen " << screen.top() << " " << screen.bottom();
 }
 
+// An open palette paints when it has to, not on and on: its paint must not make it paint again.
+TEST_F(ButtonFixture, AnOpenPaletteComesToRest)
+{
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } count;
+    popup()->installEventFilter(&count);
+    button->ShowPopUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints > 0; }, 5000));
+    QTest::qWait(300);
+    const int settled = count.paints;
+    QTest::qWait(300);
+    EXPECT_EQ(count.paints, settled);
+    popup()->removeEventFilter(&count);
+}
+
 TEST_F(ButtonFixture, PlainMovesOnlyRecordTheHoveredCell)
 {
     button->ShowPopUp();

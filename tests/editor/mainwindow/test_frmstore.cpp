@@ -325,6 +325,11 @@ TEST_F(ContextCommands, PicturesFollowThePreferenceAtTheMenusLoad)
 TEST_F(ContextCommands, DialogItemsWaitForTheirDialogs)
 {
     open("HTML", "HTML Document 1");
+    // As before the parts that bring the dialogs are there.
+    const frmSTORE::DialogCommand tables = frmSTORE::TablePropertiesShow;
+    const frmSTORE::DialogCommand styles = frmSTORE::StyleSheetNewShow;
+    frmSTORE::TablePropertiesShow = nullptr;
+    frmSTORE::StyleSheetNewShow = nullptr;
     frmSTORE *store = Form<frmSTORE>();
     emit store->mnuTABLESELTOP->aboutToShow();
     EXPECT_FALSE(store->mnuTABLEPROPS->isEnabled());
@@ -347,6 +352,6 @@ TEST_F(ContextCommands, DialogItemsWaitForTheirDialogs)
     EXPECT_EQ(tableOwner, main);
     EXPECT_EQ(cssOwner, store);
     EXPECT_EQ(cssCalls, 3);
-    frmSTORE::TablePropertiesShow = nullptr;
-    frmSTORE::StyleSheetNewShow = nullptr;
+    frmSTORE::TablePropertiesShow = tables;
+    frmSTORE::StyleSheetNewShow = styles;
 }

@@ -1,3 +1,4 @@
+#include "platform/activex/PropertyBag.h"
 #include "platform/shell/Twips.h"
 #include "startup/clsFONTS.h"
 #include "startup/clsMETRICS.h"
@@ -91,6 +92,29 @@ TEST(FormFonts, UpDownAndStatusBarMembersAreCalled)
     EXPECT_EQ(udn->calls, QStringList({"Refresh:Liberation Sans:14", "RefreshFont:9"}));
     EXPECT_EQ(udn->height(), platform::twipsToPixels(315));
     EXPECT_EQ(stb->calls, QStringList({"RedrawControl"}));
+}
+
+// The parts of a hosted control are the control's: the window's routine passes them by, however
+// they are named, and the control keeps their look.
+TEST(FormFonts, PartsOfAHostedControlArePassedBy)
+{
+    struct Hosted : QWidget, platform::PersistentControl {
+        using QWidget::QWidget;
+        void ReadProperties(const platform::PropertyBag &) override {}
+        void WriteProperties(platform::PropertyBag &) const override {}
+    };
+    strUIFONTNAME = "Liberation Sans";
+    lngUIFONTSIZE = 9;
+    QWidget window;
+    auto *host = new Hosted(&window);
+    host->setObjectName("udnROWS");
+    auto *part = control<RecordingControl>(host, "udnCTRL");
+    part->resize(20, 40);
+    auto *box = control<QLineEdit>(host, "txtUPDOWN");
+    modMETRICS::FormFontsSetup(&window);
+    EXPECT_TRUE(part->calls.isEmpty());
+    EXPECT_EQ(part->height(), 40);
+    EXPECT_EQ(box->font().family(), "DejaVu Serif");
 }
 
 TEST(SystemFonts, LogFontSizes)

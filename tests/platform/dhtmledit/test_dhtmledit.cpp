@@ -279,6 +279,52 @@ TEST_F(PageEditor, UndoAndRedoCoverEveryKindOfEdit)
     EXPECT_EQ(caretElement().getAttribute("data-zav-locked").toString(), "1");
 }
 
+// Edits made within one EditStep come back with one undo, pairs nested or not; the elements of
+// a tag are handed out in page order, and the page's attributes, not the editor's aids, can be
+// written and removed.
+TEST_F(PageEditor, EditStepsAttributesAndElementsByTag)
+{
+    setBody("<table id=t border=1><tr><td>a</td><td></td></tr><tr><td><table><tr><td>in</td></tr></table></td></tr></table>");
+    const QString start = body();
+    const QList<DomObject> cells = ed().DOM().body().getElementsByTagName("td");
+    ASSERT_EQ(cells.size(), 4);
+    EXPECT_EQ(cells[0].innerHTML(), "a");
+    EXPECT_EQ(cells[1].innerHTML(), "");
+    EXPECT_EQ(cells[3].innerHTML(), "in");
+    DomObject table = cells[0].parentElement().parentElement().parentElement();
+    ASSERT_EQ(table.tagName(), "TABLE");
+    {
+        EditStep outer(&ed());
+        table.setAttribute("cellPadding", "4");
+        table.removeAttribute("border");
+        {
+            EditStep inner(&ed());
+            cells[1].setInnerHTML("&nbsp;");
+        }
+        cells[2].setInnerHTML("x");
+    }
+    EXPECT_EQ(body(), "<TABLE id=\"t\" cellpadding=\"4\"><TBODY><TR><TD>a</TD><TD>&nbsp;</TD></TR><TR><TD>x</TD></TR></TBODY></TABLE>");
+    EXPECT_TRUE(ed().IsDirty());
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_EQ(body(), start);
+    EXPECT_LT(ed().QueryStatus(DECMD_UNDO), DECMDF_ENABLED);
+    ed().ExecCommand(DECMD_REDO);
+    EXPECT_TRUE(body().contains("cellpadding=\"4\""));
+    // The editor's own marks and invalid names are refused.
+    EXPECT_THROW(table.setAttribute("data-zav-selected", "1"), ComponentError);
+    EXPECT_THROW(table.setAttribute("a b", "1"), ComponentError);
+    EXPECT_THROW(table.removeAttribute("contentEditable"), ComponentError);
+    // A step begun on a page that is then replaced ends harmlessly; the next edits are steps again.
+    {
+        EditStep left(&ed());
+        setBody("<p>fresh</p>");
+    }
+    selectText("fresh");
+    ed().ExecCommand(DECMD_BOLD, OLECMDEXECOPT_DONTPROMPTUSER);
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_EQ(body(), "<P>fresh</P>");
+}
+
 // The commands on the selection, each on a page of its own: what the page holds afterwards
 // and what QueryStatus answers then.
 TEST_F(PageEditor, EachCommandChangesThePageAndStatusReportsIt)
@@ -552,6 +598,8 @@ static QPoint pointIn(DHTMLEdit &ed, const QString &selector, double fx = 0.5, d
     return testenv::pointIn(ed.view(), selector, fx, fy);
 }
 
+// A double click as a widget window gets it: press, release, double click, release. (QTest's
+// sends the double click event alone, which the engine does not count as a second click.)
 using testenv::doubleClick;
 
 // Clicks, double clicks, right clicks and moves of the mouse reach their handlers, which read

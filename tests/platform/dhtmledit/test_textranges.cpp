@@ -108,3 +108,38 @@ TEST_F(TextRanges, WritingTextKeepsTheMarkupAroundIt)
     ed().ExecCommand(DECMD_UNDO);
     EXPECT_EQ(body(), "<P><B>This</B> is <I>a tst</I> <A href=\"x.html\">This</A></P>") << "one write, one undo step";
 }
+
+// Writes inside one text keep the page text right without reading the page again; a Replace
+// All is one edit, its hits found in the page as it stood.
+TEST_F(TextRanges, WritesKeepThePageTextAndReplaceAllIsOneStep)
+{
+    setBody("<p>one cat</p><p>two <b>cat</b>s and cat</p><p>\xd0\xba\xd0\xbe\xd1\x82 cat</p>");
+    DomObject r = bodyRange();
+    QString expected = bodyRange().text();
+    const struct {
+        const char *find, *with;
+    } writes[] = {{"one", "a longer one"}, {"and", ""}, {"two", "2"}};
+    for (const auto &w : writes) {
+        r = bodyRange();
+        ASSERT_TRUE(r.findText(w.find, 1073741823, 0)) << w.find;
+        r.setText(w.with);
+        expected.replace(QString(w.find), QString(w.with));
+        EXPECT_EQ(bodyRange().text(), expected) << w.find;
+    }
+    // the page text as it is made afresh (an attribute change makes it so) is the same
+    ed().DOM().body().setClassName("x");
+    EXPECT_EQ(bodyRange().text(), expected);
+    r = bodyRange();
+    ASSERT_TRUE(r.findText("2", 1073741823, 0));
+    EXPECT_EQ(r.moveStart("character", -1000), -int(expected.indexOf("2")));
+
+    setBody("<p>cat <b>cat</b>s concat Cat.</p><p>cat</p>");
+    EXPECT_EQ(ed().TextReplaceAll("cat", "dog", 2), 3) << "whole words: not cats, not concat";
+    EXPECT_EQ(body(), "<P>dog <B>cat</B>s concat dog.</P><P>dog</P>");
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_EQ(body(), "<P>cat <B>cat</B>s concat Cat.</P><P>cat</P>") << "one undo step";
+    EXPECT_EQ(ed().TextReplaceAll("cat", "<i>", 4), 4);
+    EXPECT_EQ(body(), "<P>&lt;i&gt; <B>&lt;i&gt;</B>s con&lt;i&gt; Cat.</P><P>&lt;i&gt;</P>") << "text, never markup";
+    EXPECT_EQ(ed().TextReplaceAll("zebra", "x", 0), 0);
+    EXPECT_EQ(ed().TextReplaceAll("", "x", 0), 0);
+}

@@ -25,6 +25,7 @@ TEST(DialogText, TitleShownIsOneCleanLine)
     EXPECT_EQ(TitleShown("one\ntwo"), "one two");
     // the references a title is written with show as their characters, each once
     EXPECT_EQ(TitleShown("Fish &amp; Chips &amp;lt; &lt;b&gt;"), "Fish & Chips &lt; <b>");
+    EXPECT_EQ(TitleShown("Say &quot;hi&quot; &amp;quot;"), "Say \"hi\" &quot;");
 }
 
 TEST(DialogText, TitleReplaceCases)

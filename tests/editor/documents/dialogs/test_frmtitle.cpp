@@ -53,7 +53,7 @@ TEST(frmTITLE, OkWritesTheTitleReloadsThePageAndMarksItModified)
     const QString copy = o.dlg->WorkingCopy();
     EXPECT_TRUE(copy.endsWith(".html")) << "an untitled page's copy is a temporary page";
     EXPECT_EQ(o.doc->loaded(), QStringList{copy});
-    EXPECT_EQ(o.doc->editor->html, expected + "\r\n");
+    EXPECT_EQ(o.doc->editor->html, expected) << "no line end after </html>: it would land in the body";
     EXPECT_TRUE(o.doc->Unsaved());
     EXPECT_EQ(o.dlg->result(), QDialog::Accepted);
 }
@@ -67,7 +67,7 @@ TEST(frmTITLE, ASavedPagesWorkingCopyLiesBesideIt)
     o.dlg->txtBORDERMETATITLE->setPlainText("B");
     o.dlg->btnOK_Click();
     EXPECT_EQ(o.dlg->WorkingCopy(), file + ".tmpfl");
-    EXPECT_EQ(testenv::readFile(file + ".tmpfl"), QByteArray("<html><head><title>B\r\n</title></head></html>\r\n"));
+    EXPECT_EQ(testenv::readFile(file + ".tmpfl"), QByteArray("<html><head><title>B\r\n</title></head></html>"));
     EXPECT_EQ(testenv::readFile(file), QByteArray("<html><head><title>A</title></head></html>")) << "the file itself waits for Save";
 }
 

@@ -1,0 +1,111 @@
+#include "clsFINDREPL.h"
+
+#include "clsDOCEDIT.h"
+#include "clsPAGEEDIT.h"
+#include "frmFINDREPL.h"
+
+#include "controls/buttons/htmlcol/HTMLCol.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/dhtmledit/ComponentStep.h"
+#include "platform/dhtmledit/DHTMLEditInterface.h"
+#include "spelling/clsSPELLING.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/clsOBJECTS.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+QString selectedText(QObject *control)
+{
+    if (auto *source = qobject_cast<HTMLCol *>(control))
+        return source->SelText();
+    if (auto *box = qobject_cast<QPlainTextEdit *>(control)) {
+        QString t = box->textCursor().selectedText();
+        t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        return t;
+    }
+    return QString();
+}
+
+} // namespace
+
+bool clsFINDREPL::Seed()
+{
+    QString seed;
+    const frmFINDREPL::Target t = frmFINDREPL::SearchTarget();
+    if (t == frmFINDREPL::Target::Page) {
+        // The selection's own text: the user's clipboard is not touched. An object selection
+        // has none.
+        if (platform::DHTMLEditInterface *e = clsDOCEDIT::PageEditor())
+            platform::step([&] { seed = e->DOM().selection().createRange().text(); });
+    } else if (clsDOCEDIT::ActiveView() == clsDOCEDIT::View::Preview) {
+        // the preview shows no selection of the source box
+    } else {
+        seed = selectedText(frmFINDREPL::SearchControl(t));
+    }
+    if (seed.isEmpty())
+        return false;
+    Form<frmFINDREPL>()->cboFINDWHAT->setEditText(seed);
+    return true;
+}
+
+void clsFINDREPL::FCNFINDDLG()
+{
+    Seed();
+    frmFINDREPL *d = Form<frmFINDREPL>();
+    d->ModeSet(false);
+    d->ShowModeless();
+    d->cboFINDWHAT->setFocus();
+}
+
+void clsFINDREPL::REPLACE()
+{
+    const bool seeded = Seed();
+    frmFINDREPL *d = Form<frmFINDREPL>();
+    d->ModeSet(true);
+    d->ShowModeless();
+    // With the find text given, the replacement is what is left to type.
+    (seeded ? d->cboREPLACEWITH : d->cboFINDWHAT)->setFocus();
+}
+
+void clsFINDREPL::FindDialogShow()
+{
+    Seed();
+    frmFINDREPL *d = Form<frmFINDREPL>();
+    d->ShowModeless();
+    d->cboFINDWHAT->setFocus();
+}
+
+void clsFINDREPL::FCNFINDa()
+{
+    frmFINDREPL *d = Form<frmFINDREPL>();
+    const QString find = d->cboFINDWHAT->currentText();
+    const frmFINDREPL::Target t = frmFINDREPL::SearchTarget();
+    QObject *control = frmFINDREPL::SearchControl(t);
+    if (t == frmFINDREPL::Target::Text)
+        if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>(); m && m->isVisible())
+            if (auto *w = qobject_cast<QWidget *>(control))
+                w->setFocus(Qt::OtherFocusReason);
+    frmFINDREPL::FindNextEnable();
+    // Nothing to search for yet: the dialog asks for it. The page view searches no blanks.
+    const bool page = t == frmFINDREPL::Target::Page;
+    if (page ? find.trimmed().isEmpty() : find.isEmpty()) {
+        FindDialogShow();
+        return;
+    }
+    if (page) {
+        if (svc::clsSPELLING)
+            svc::clsSPELLING->WebTextFind(find);
+        if (svc::clsOBJECTS)
+            svc::clsOBJECTS->ComboBoxAddUnique(d->cboFINDWHAT, find.trimmed());
+        return;
+    }
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->EditFindMain(1, control, d->cboFINDWHAT, d->cboREPLACEWITH, d->chkMATCHCASE, d->chkWHOLEWORD);
+    if (svc::clsOBJECTS)
+        svc::clsOBJECTS->ComboBoxAddUnique(d->cboFINDWHAT, find);
+}

@@ -1,0 +1,74 @@
+// Keyword list files: what Export writes, what Import reads, and files that cannot be used.
+#include "pageprops/KeywordListFile.h"
+
+#include "common/TestEnv.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace KeywordListFile;
+
+TEST(KeywordListFile, ExportWritesOneLinePerKeyword)
+{
+    EXPECT_EQ(Bytes({"red", "light blue"}), QByteArray("red\r\nlight blue\r\n"));
+    EXPECT_EQ(Bytes({}), QByteArray());
+    // A comma or blanks at the ends would be lost on reading: such a keyword goes in quotes.
+    EXPECT_EQ(Bytes({"a, b", " lead"}), QByteArray("\"a, b\"\r\n\" lead\"\r\n"));
+    EXPECT_EQ(Bytes({"caf\u00e9"}), QByteArray("caf\xc3\xa9\r\n"));
+}
+
+TEST(KeywordListFile, ImportTable)
+{
+    struct Case { const char *text; QStringList items; } cases[] = {
+        {"red\r\nlight blue\r\n", {"red", "light blue"}},
+        // commas and line ends both separate; a quoted keyword holds its comma
+        {"red, green\r\n\"a, b\"\r\n", {"red", "green", "a, b"}},
+        // empty lines and empty items are left out, blanks around a keyword dropped
+        {"\r\n\r\n  red  \r\n,,\r\n\tgreen\r\n", {"red", "green"}},
+        // duplicates stay
+        {"red\nred\n", {"red", "red"}},
+        // text after a closing quote is no keyword; an unclosed quote runs to the end
+        {"\"x\"y,z\n\"open", {"x", "z", "open"}},
+        {"", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Items(QString::fromUtf8(c.text)), c.items) << c.text;
+}
+
+TEST(KeywordListFile, RoundTripThroughAFile)
+{
+    const QString path = testenv::freshDir("kwl") + "/My Keywords.kwl";
+    const QStringList list = {"red", "light blue", "a, b", "Gr\u00fcn", " padded "};
+    QString error;
+    ASSERT_TRUE(Save(path, list, &error)) << error.toStdString();
+    QStringList back;
+    ASSERT_TRUE(Load(path, &back, &error)) << error.toStdString();
+    EXPECT_EQ(back, list);
+    // A file of the older program, in the Windows code page, reads the same.
+    ASSERT_TRUE(testenv::writeFile(path, QByteArray("Gr\xfcn\r\nred\r\n")));
+    ASSERT_TRUE(Load(path, &back, &error));
+    EXPECT_EQ(back, QStringList({"Gr\u00fcn", "red"}));
+}
+
+TEST(KeywordListFile, FilesThatCannotBeUsedLeaveTheListAlone)
+{
+    const QString dir = testenv::freshDir("kwlbad");
+    const QStringList kept = {"kept"};
+    QStringList items = kept;
+    QString error;
+    EXPECT_FALSE(Load(dir + "/missing.kwl", &items, &error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(testenv::writeFile(dir + "/picture.kwl", QByteArray("GIF89a\0\0\x01", 9)));
+    EXPECT_FALSE(Load(dir + "/picture.kwl", &items, &error)) << "a binary file is no keyword list";
+    ASSERT_TRUE(testenv::writeFile(dir + "/huge.kwl", QByteArray(int(kMaxBytes) + 1, 'a')));
+    EXPECT_FALSE(Load(dir + "/huge.kwl", &items, &error));
+    EXPECT_FALSE(Load(dir, &items, &error)) << "a folder";
+    EXPECT_EQ(items, kept);
+
+    // A folder in the file's place cannot be replaced: nothing written, the reason given.
+    QDir().mkpath(dir + "/taken.kwl");
+    error.clear();
+    EXPECT_FALSE(Save(dir + "/taken.kwl", kept, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(Save(dir + "/no/such/folder/a.kwl", kept, &error));
+}
