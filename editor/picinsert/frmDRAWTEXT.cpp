@@ -59,30 +59,37 @@ void swatchSet(QLabel *swatch, qint32 value)
     swatch->setStyleSheet(QStringLiteral("background-color: %1;").arg(modSYSCOLORS::ToQColor(plain).name()));
 }
 
-// A toolbar picture drawn in the look it stands for.
+// A toolbar picture drawn in the look it stands for, large enough for the effects' few pixels
+// to read as a look once it is shown small.
 QIcon lookIcon(frmDRAWTEXT::Look look)
 {
     frmDRAWTEXT::Drawing d;
     d.text = QStringLiteral("A");
-    d.font = QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold);
+    d.font = QFont(QStringLiteral("DejaVu Sans"));
+    d.font.setPixelSize(40);
+    d.font.setBold(true);
     d.look = look;
     d.backColour = 0xFFFFFF;
     d.textColour = 0x800000;
     d.shadowColour = 0x00C000;
-    d.at = QPoint(look == frmDRAWTEXT::FXGRADIENT ? 1 : 3, 0);
-    return QIcon(QPixmap::fromImage(frmDRAWTEXT::DrawingRender(d, QSize(16, 16))));
+    d.at = QPoint(look == frmDRAWTEXT::FXGRADIENT ? 6 : 10, look == frmDRAWTEXT::FXGRADIENT ? -2 : 1);
+    return QIcon(QPixmap::fromImage(frmDRAWTEXT::DrawingRender(d, QSize(48, 48))));
 }
 
 QIcon letterIcon(const QString &letter, bool box)
 {
-    QPixmap p(16, 16);
+    QPixmap p(32, 32);
     p.fill(Qt::transparent);
     QPainter g(&p);
-    g.setPen(Qt::black);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 2));
     if (box)
-        g.drawRect(2, 2, 11, 9);
-    g.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
-    g.drawText(QRect(0, 0, 16, 13), Qt::AlignCenter, letter);
+        g.drawRect(4, 4, 23, 18);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(letter.size() > 1 ? 17 : 20);
+    f.setBold(true);
+    g.setFont(f);
+    g.drawText(QRect(0, 0, 32, 26), Qt::AlignCenter, letter);
     return QIcon(p);
 }
 
@@ -199,8 +206,8 @@ frmDRAWTEXT::frmDRAWTEXT(QWidget *parent)
         bool separatorAfter;
     };
     const Key keys[] = {
-        {"FONTUP", "Increase Font Size", "zoom-in", 0, false},
-        {"FONTDOWN", "Decrease Font Size", "zoom-out", 0, true},
+        {"FONTUP", "Increase Font Size", nullptr, 0, false},
+        {"FONTDOWN", "Decrease Font Size", nullptr, 0, true},
         {"BOLD", "Bold", "format-text-bold", 1, false},
         {"ITALIC", "Italic", "format-text-italic", 1, false},
         {"UNDERLINE", "Underline", "format-text-underline", 1, true},
@@ -231,10 +238,8 @@ frmDRAWTEXT::frmDRAWTEXT(QWidget *parent)
     tlbDRAWTEXT->Button("FORECOLOR")->setIcon(letterIcon(QStringLiteral("A"), false));
     tlbDRAWTEXT->Button("SHADOWCOLOR")->setIcon(letterIcon(QStringLiteral("S"), false));
     tlbDRAWTEXT->Button("BACKCOLOR")->setIcon(letterIcon(QString(), true));
-    if (QIcon icon = tlbDRAWTEXT->Button("FONTUP")->icon(); icon.isNull())
-        tlbDRAWTEXT->Button("FONTUP")->setIcon(letterIcon(QStringLiteral("A+"), false));
-    if (QIcon icon = tlbDRAWTEXT->Button("FONTDOWN")->icon(); icon.isNull())
-        tlbDRAWTEXT->Button("FONTDOWN")->setIcon(letterIcon(QStringLiteral("A-"), false));
+    tlbDRAWTEXT->Button("FONTUP")->setIcon(letterIcon(QStringLiteral("A+"), false));
+    tlbDRAWTEXT->Button("FONTDOWN")->setIcon(letterIcon(QStringLiteral("A\u2212"), false));
     tlbDRAWTEXT->Button("FXNORMAL")->setChecked(true);
     tlbDRAWTEXT->adjustSize();
 
