@@ -14,6 +14,7 @@
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "stylesheets/frmCSSNEW.h"
 
 #include <QDir>
 #include <QFrame>
@@ -119,9 +120,6 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     }
     gen->setRowStretch(row, 1);
     gen->setColumnStretch(1, 1);
-    // The style-sheet creator is not part of this program yet.
-    cbtn3->setEnabledProperty(false); // looks it, too
-    cbtn3->setEnabled(false);
 
     // Templates page
     picframTEMPL = new QWidget(this);
@@ -203,6 +201,7 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     connect(cbtn4, &cbtn::Click, this, [this] { generalAction([] { Form<mdiPRGMAIN>()->IMPORTTEXTFILE(); }); });
     connect(cbtn5, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentOpenShow(); }); });
     connect(cbtn6, &cbtn::Click, this, [this] { generalAction(&frmFRAMESET::ShowNew); });
+    connect(cbtn3, &cbtn::Click, this, [this] { generalAction(&frmCSSNEW::ShowNew); });
     connect(ftvSUBJECTS, &TemplateFolderTree::FolderSelected, this, &frmNEWDOC::TemplatesListFill);
     connect(lsvTEMPLATES, &QListWidget::itemClicked, this, &frmNEWDOC::lsvTEMPLATES_ItemClick);
     connect(lsvTEMPLATES, &QListWidget::itemDoubleClicked, this, &frmNEWDOC::lsvTEMPLATES_DblClick);

@@ -36,6 +36,8 @@
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFONTS.h"
+#include "stylesheets/frmCSSMGR.h"
+#include "stylesheets/frmCSSNEW.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
@@ -2373,20 +2375,11 @@ void mdiPRGMAIN::mnuTOOLSPTITLE_Click()
         svc::clsDOCEDIT->FILEPAGETITLE();
 }
 
-void mdiPRGMAIN::mnuTOOLSCSSNEW_Click()
-{
-    // Comes with the Tools menu commands.
-}
+void mdiPRGMAIN::mnuTOOLSCSSNEW_Click() { frmCSSNEW::ShowNew(); }
 
-void mdiPRGMAIN::mnuFORMATCSSNEW_Click()
-{
-    // Comes with the Tools menu commands.
-}
+void mdiPRGMAIN::mnuFORMATCSSNEW_Click() { FCNCSSINSERT(); }
 
-void mdiPRGMAIN::mnuFORMATCSSMANAGE_Click()
-{
-    // Comes with the Tools menu commands.
-}
+void mdiPRGMAIN::mnuFORMATCSSMANAGE_Click() { frmCSSMGR::ManagerShow(); }
 
 void mdiPRGMAIN::mnuTOOLSPAGECLEAN_Click()
 {

@@ -138,6 +138,9 @@ public:
     // documents/TextImport.cpp).
     void IMPORTTEXTFILE();
 
+    // Tools > Cascade Style Sheets > Insert Style Sheet: links a style sheet the user picks
+    // into the active page.
+    void FCNCSSINSERT();
     // In the page editor view, marks the active document modified when its page editor reports
     // a change (while it loads, as its source box's change mark says); then the indicator.
     void HTMLDirtycheck();

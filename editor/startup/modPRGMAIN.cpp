@@ -15,6 +15,7 @@
 #include "startup/modTEXTLIB.h"
 #include "startup/ProgramFolder.h"
 #include "status/clsSTATUS.h"
+#include "stylesheets/frmCSSNEW.h"
 
 #include <cmath>
 
@@ -31,6 +32,7 @@ void Main(const QString &commandLine)
     blnPRGBUSY = true;
     svc::CreateAll();
     frmDOCHTMLRegister();
+    frmCSSNEWRegister();
     if (svc::clsMETRICS)
         lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
     ProgramFolder::Seed();

@@ -55,6 +55,8 @@ constexpr long InsertFileRefusedMessage = 71;
 // the reason); the keyword list stays as it was.
 constexpr long KeywordListUnreadableMessage = 80;
 constexpr long KeywordListUnwritableMessage = 81;
+// A style sheet cannot be linked into a page without a head; the detail line is the page.
+constexpr long StyleSheetNoHeadMessage = 85;
 // A picture tool found no page that could take its picture; a field it needs is empty (the
 // detail line names the field).
 constexpr long PictureInsertRefusedMessage = 90;

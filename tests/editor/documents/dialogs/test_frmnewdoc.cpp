@@ -10,6 +10,7 @@
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
+#include "stylesheets/frmCSSNEW.h"
 
 #include <QApplication>
 #include <QFile>
@@ -191,7 +192,21 @@ TEST_F(NewDialog, TheBlankHtmlButtonClosesAndCreatesAPage)
     EXPECT_TRUE(services.Page(0));
     EXPECT_EQ(services.Page(0)->Caption(), "HTML Document 1");
     EXPECT_EQ(d->result(), QDialog::Rejected);
-    EXPECT_FALSE(d->cbtn3->isEnabled()) << "no style-sheet creator yet";
+}
+
+TEST_F(NewDialog, TheCssButtonClosesAndOpensTheStyleSheetEditor)
+{
+    auto d = dialog();
+    EXPECT_TRUE(d->cbtn3->Enabled() && d->cbtn3->isEnabled());
+    emit d->cbtn3->Click();
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    frmCSSNEW *editor = FormIfLoaded<frmCSSNEW>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->isModal());
+    EXPECT_EQ(editor->windowTitle(), "New CSS Document");
+    EXPECT_TRUE(services.Windows().isEmpty());
+    FormUnload<frmCSSNEW>();
 }
 
 // The General page as the user meets it: enabled buttons that answer a click and their access
@@ -202,9 +217,7 @@ TEST_F(NewDialog, TheGeneralButtonsAnswerClicksAndAccessKeysAndShowTheirTextsWho
         auto d = dialog();
         d->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-        // The one whose tool is still to come looks as disabled as it is.
-        EXPECT_FALSE(d->cbtn3->Enabled() || d->cbtn3->isEnabled());
-        for (cbtn *b : {d->cbtn1, d->cbtn2, d->cbtn4, d->cbtn5, d->cbtn6}) {
+        for (cbtn *b : {d->cbtn1, d->cbtn2, d->cbtn3, d->cbtn4, d->cbtn5, d->cbtn6}) {
             EXPECT_TRUE(b->Enabled()) << b->objectName().toStdString();
             const QString caption = b->Caption().remove('&');
             EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
