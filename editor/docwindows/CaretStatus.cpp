@@ -6,7 +6,6 @@
 #include "startup/Forms.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -34,9 +33,11 @@ void TextSelectLineNumber(QPlainTextEdit *box)
         panel->setText(LineColumnText(t, box->textCursor().position()));
 }
 
+// Runs inside key and caret handlers: it must not run the event loop, or the keys queued
+// behind the current one are handled in the middle of it, out of order and into a selection
+// the handler has made for a moment.
 void TextSelectStatus(int length, int selection)
 {
-    QCoreApplication::processEvents();
     mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
     if (!m)
         return;

@@ -17,6 +17,7 @@
 #include "picexplorer/PictureExplorerRules.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/shell/Twips.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -438,7 +439,6 @@ void frmDOCHTML::ClickSourceEdit()
     bool hourglass = false;
     int count = 0;
     for (;;) {
-        QCoreApplication::processEvents();
         if (strLASTEDITED == "PAGEEDIT") {
             QString s = PageSource();
             for (const char *from : {"Microsoft DHTML Editing Control", "Gazettor 2005", "Gazettor 2006"})
@@ -457,7 +457,10 @@ void frmDOCHTML::ClickSourceEdit()
             QApplication::setOverrideCursor(Qt::WaitCursor);
             hourglass = true;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The page is still loading. The wait takes no keys or clicks: a view key handled in
+        // the middle of this switch would run another one inside it, and this one would then
+        // show the source under the other view's tab.
+        platform::waitUntil([] { return false; }, 5);
         if (count >= 2000) {
             QApplication::restoreOverrideCursor();
             hourglass = false;

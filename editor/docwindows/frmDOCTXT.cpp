@@ -17,6 +17,7 @@
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -442,10 +443,18 @@ bool frmDOCTXT::eventFilter(QObject *watched, QEvent *e)
             e->accept();
     } else if (watched == box && e->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(e);
+        if (platform::IsLinefeed(ke->key(), ke->text())) {
+            QKeyEvent r(QEvent::KeyPress, Qt::Key_Return, ke->modifiers(), QStringLiteral("\r"), ke->isAutoRepeat(), ke->count());
+            QCoreApplication::sendEvent(box, &r);
+            return true;
+        }
         int code = platform::KeyCode(ke->key());
         int shift = platform::ShiftCode(ke->modifiers());
+        // Only a key the handler cancelled is dropped: punctuation has no key code of its own
+        // and must still reach the box.
+        const bool coded = code != 0 || shift != 0;
         Box_KeyDown(box, code, shift);
-        if (code == 0 && shift == 0)
+        if (coded && code == 0 && shift == 0)
             return true;
     } else if (watched == box && e->type() == QEvent::KeyRelease) {
         Box_KeyUp(box, platform::KeyCode(static_cast<QKeyEvent *>(e)->key()));

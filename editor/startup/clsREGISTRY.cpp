@@ -5,12 +5,15 @@
 #include "startup/ProgramFolder.h"
 #include "startup/modTEXTLIB.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 using platform::Registry;
@@ -38,6 +41,96 @@ QSize screenTwips()
     const QScreen *s = QGuiApplication::primaryScreen();
     const QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
     return {platform::pixelsToTwips(g.width()), platform::pixelsToTwips(g.height())};
+}
+
+bool framedWindow(const QWidget *w)
+{
+    return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip
+        && w->windowType() != Qt::SplashScreen && !(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The window a window without a stored place opens over: its owner's, else the main window.
+const QWidget *ownerWindow(const QWidget *window)
+{
+    if (const QWidget *p = window->parentWidget(); p && p->window()->isVisible())
+        return p->window();
+    for (const QWidget *t : QApplication::topLevelWidgets())
+        if (t != window && t->objectName() == QLatin1String("mdiPRGMAIN") && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+// The frame around a window's client area. The desktop tells it only once the window is on
+// the screen; until then a window of this program already on it gives the measure, as their
+// title bars and borders are alike.
+QMargins frameMargins(const QWidget *window)
+{
+    auto of = [](const QWidget *w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (window->isVisible())
+        return of(window);
+    const QWidget *ref = ownerWindow(window);
+    if (!ref)
+        for (const QWidget *t : QApplication::topLevelWidgets())
+            if (t != window && t->isVisible() && framedWindow(t)) {
+                ref = t;
+                break;
+            }
+    return ref ? of(ref) : QMargins();
+}
+
+// Once the desktop has framed a window placed before it was shown, puts the frame where it was
+// meant to be, if the frame's real size moved it from there. The desktop places such a window
+// by its client area, and tells the size of the frame only once the window is on the screen.
+class FramePlaceKeeper : public QObject
+{
+public:
+    FramePlaceKeeper(QWidget *window, const QPoint &frame) : QObject(window), m_window(window), m_frame(frame)
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == m_window && e->type() == QEvent::Show && m_window->windowHandle() && !m_watching) {
+            m_watching = true;
+            m_window->windowHandle()->installEventFilter(this);
+        } else if (watched == m_window && e->type() == QEvent::Hide) {
+            deleteLater();
+        } else if (watched == m_window->windowHandle() && e->type() == QEvent::Expose) {
+            QWindow *w = m_window->windowHandle();
+            const QMargins m = w->frameMargins();
+            if (m.isNull())
+                return false; // no frame known yet
+            const QPoint client = m_frame + QPoint(m.left(), m.top());
+            if (w->geometry().topLeft() != client)
+                m_window->setGeometry(QRect(client, m_window->size()));
+            w->removeEventFilter(this);
+            m_window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QPoint m_frame;
+    bool m_watching = false;
+};
+
+// Puts the window's frame (not its client area) at a point in pixels, as the saved Left and
+// Top give it.
+void framePlace(QWidget *window, const QPoint &frame)
+{
+    if (window->isVisible()) {
+        window->move(frame);
+        return;
+    }
+    const QMargins m = frameMargins(window);
+    window->setGeometry(QRect(frame + QPoint(m.left(), m.top()), window->size()));
+    if (framedWindow(window))
+        new FramePlaceKeeper(window, frame);
 }
 } // namespace
 
@@ -89,8 +182,7 @@ void clsREGISTRY::FormDimensionsSetup(QWidget *window, bool blnRESIZE)
         NumberParse(StringLoad(hkcu, s, name, NumberText(current)), &v);
         return v;
     };
-    int left = platform::pixelsToTwips(window->x());
-    int top = platform::pixelsToTwips(window->y());
+    const QMargins frame = frameMargins(window);
     int width = platform::pixelsToTwips(window->width());
     int height = platform::pixelsToTwips(window->height());
 
@@ -104,13 +196,25 @@ void clsREGISTRY::FormDimensionsSetup(QWidget *window, bool blnRESIZE)
         }
         height = int(std::lrint(load("Height", height)));
         width = int(std::lrint(load("Width", width)));
+        window->resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
     }
+    // Left and Top are those of the frame; Width and Height those of the client area.
+    const QSize framed = window->size().grownBy(frame);
+    // A window moved before it is shown holds the place of its frame.
+    QPoint current = window->pos();
+    if (!window->testAttribute(Qt::WA_Moved) && !window->isVisible()) {
+        // Never placed: over the middle of the window it belongs to.
+        if (const QWidget *owner = ownerWindow(window))
+            current = owner->frameGeometry().center() - QPoint(framed.width() / 2, framed.height() / 2);
+    }
+    width = platform::pixelsToTwips(framed.width());
+    height = platform::pixelsToTwips(framed.height());
     const QSize screen = screenTwips();
     // A window larger than the screen is kept at its left or top edge, not pushed off it.
     const int cx = std::max(0, int(std::lrint((screen.width() - width) / 2.0)));
     const int cy = std::max(0, int(std::lrint((screen.height() - height) / 2.0)));
-    left = int(std::lrint(load("Left", left)));
-    top = int(std::lrint(load("Top", top)));
+    int left = int(std::lrint(load("Left", platform::pixelsToTwips(current.x()))));
+    int top = int(std::lrint(load("Top", platform::pixelsToTwips(current.y()))));
     if (left < 0)
         left = cx;
     if (top < 0)
@@ -119,9 +223,14 @@ void clsREGISTRY::FormDimensionsSetup(QWidget *window, bool blnRESIZE)
         left = cx;
     if (top + height > screen.height())
         top = cy;
-    if (blnRESIZE)
-        window->resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
-    window->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    const QPoint place(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    // A window its caller has placed, with no place of its own stored, stays where it was put.
+    const bool stored = !StringLoad(hkcu, s, "Left", QString()).isEmpty() || !StringLoad(hkcu, s, "Top", QString()).isEmpty();
+    if (!stored && window->testAttribute(Qt::WA_Moved) && place == current) {
+        window->move(place);
+        return;
+    }
+    framePlace(window, place);
 }
 
 void clsREGISTRY::FormDimensionsSave(QWidget *window, bool blnRESIZE)

@@ -1,12 +1,10 @@
 // The editor's executable: starts the application and hands over to Main.
 #include "mainwindow/mdiPRGMAIN.h"
-#include "platform/webbrowser/SyncWait.h"
 #include "startup/Forms.h"
 #include "startup/modASSSET.h"
 #include "startup/modPRGMAIN.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
@@ -22,18 +20,7 @@ bool terminatePending = false;
 
 void closeAndQuit()
 {
-    // A page component's call waits in a local event loop: windows closed under it would be
-    // gone when the handler that made the call goes on.
-    if (platform::syncWaitInProgress()) {
-        QTimer::singleShot(50, closeAndQuit);
-        return;
-    }
-    QApplication::closeAllWindows();
-    // A document whose question was cancelled keeps the program running.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            return;
-    QApplication::quit();
+    modPRGMAIN::EndRequested([] { QApplication::quit(); });
 }
 
 void onTerminate(int)

@@ -17,6 +17,10 @@
 #include "status/clsSTATUS.h"
 #include "stylesheets/frmCSSNEW.h"
 
+#include "platform/webbrowser/SyncWait.h"
+
+#include <QApplication>
+#include <QTimer>
 #include <cmath>
 
 namespace modPRGMAIN {
@@ -104,6 +108,26 @@ void CommandLineOpen(const QString &text)
     main->cdlDIALOG.FileName = path;
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->RecentFilesListAdd(path);
+}
+
+void EndRequested(const std::function<void()> &ended)
+{
+    // Windows closed inside a dialog's or a page call's local loop would be gone when the code
+    // that opened it goes on, and their questions would open inside it: the user answers the
+    // open one first. An open menu is closed, as a click elsewhere would.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    if (platform::syncWaitInProgress() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(50, qApp, [ended] { EndRequested(ended); });
+        return;
+    }
+    QApplication::closeAllWindows();
+    // A document whose question was cancelled keeps the program running.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return;
+    if (ended)
+        ended();
 }
 
 } // namespace modPRGMAIN

@@ -6,12 +6,17 @@
 #include "status/frmMESSGBOX.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 // Fills the message window (its first touch loads it) and shows it modally; it is gone after.
+// A message asked while another one is open (by a timer, or by a program asked to end) gets a
+// window of its own: the open one keeps its text, and its modal loop is never entered twice
+// nor its window deleted under it.
 void showEntry(clsSTATUS *status, const MessageCatalogue::Entry &e, const QString &detail)
 {
-    frmMESSGBOX *w = Form<frmMESSGBOX>();
+    const bool another = FormLoaded<frmMESSGBOX>() && FormIfLoaded<frmMESSGBOX>()->isVisible();
+    QPointer<frmMESSGBOX> w = another ? new frmMESSGBOX() : Form<frmMESSGBOX>();
     w->answerTo = status;
     if (e.found) {
         using MessageCatalogue::Bar;
@@ -25,7 +30,10 @@ void showEntry(clsSTATUS *status, const MessageCatalogue::Entry &e, const QStrin
     w->lblFILENAME->setText(detail);
     w->lblHELPTEXT->setText(e.helpLine);
     w->exec();
-    FormUnload<frmMESSGBOX>();
+    if (!another)
+        FormUnload<frmMESSGBOX>();
+    else
+        delete w.data();
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // The numbers a control's key and mouse events carry, from Qt's events: mouse buttons
 // (1 left, 2 right, 4 middle), the shift state (1 Shift, 2 Ctrl, 4 Alt) and key codes
 // (the platform's virtual keys: letters and digits as their upper-case character).
+#include <QString>
 #include <Qt>
 
 namespace platform {
@@ -47,6 +48,12 @@ inline short KeyCode(int qtKey)
     case Qt::Key_Menu: return 93;
     default: return 0;
     }
+}
+
+// X's Linefeed key, what a typing tool sends for a line end: the text boxes take it as Return.
+inline bool IsLinefeed(int qtKey, const QString &text)
+{
+    return text == QLatin1String("\n") && qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter;
 }
 
 } // namespace platform

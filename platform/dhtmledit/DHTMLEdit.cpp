@@ -777,7 +777,22 @@ void DHTMLEdit::onBridgeMessage(const QString &json)
     // Messages come from inside the engine's dispatch, where no call to the page can be
     // answered; handlers run afterwards, in order. A real timer, not a posted event: posted
     // events still run inside the engine's turn.
-    QTimer::singleShot(1, this, [this, json] { handleBridgeMessage(json); });
+    m_bridgeMessages << json;
+    if (m_bridgeMessages.size() == 1)
+        QTimer::singleShot(1, this, &DHTMLEdit::deliverBridgeMessages);
+}
+
+void DHTMLEdit::deliverBridgeMessages()
+{
+    // What the user did in the page before a dialog opened reaches its handlers after the
+    // dialog has closed: a double click on a table opens no properties inside it.
+    if (blockedByModal()) {
+        QTimer::singleShot(20, this, &DHTMLEdit::deliverBridgeMessages);
+        return;
+    }
+    QPointer<DHTMLEdit> self(this);
+    while (self && !m_bridgeMessages.isEmpty())
+        handleBridgeMessage(m_bridgeMessages.takeFirst());
 }
 
 void DHTMLEdit::handleBridgeMessage(const QString &json)
@@ -925,8 +940,26 @@ void DHTMLEdit::scheduleKeys()
     // a real timer: posted events run inside the engine's turn, where calls get no answer
     QTimer::singleShot(1, this, [this] {
         m_keysScheduled = false;
-        processKeys();
+        deliverHeldKeys();
     });
+}
+
+bool DHTMLEdit::blockedByModal() const
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != window() && !modal->isAncestorOf(this);
+}
+
+void DHTMLEdit::deliverHeldKeys()
+{
+    // Keys typed before a dialog opened (one its shortcut opened at once, say) are handled
+    // after it has closed, in their order; nor do their handlers run inside a wait for a page
+    // component that the code which opened it is still in.
+    if (blockedByModal() || syncWaitInProgress()) {
+        QTimer::singleShot(20, this, [this] { deliverHeldKeys(); });
+        return;
+    }
+    processKeys();
 }
 
 void DHTMLEdit::processKeys()
@@ -935,7 +968,7 @@ void DHTMLEdit::processKeys()
         return;
     if (m_delivering || m_inCall > 0) {
         // a handler or a call of this editor is still running: the keys wait for it
-        QTimer::singleShot(5, this, [this] { processKeys(); });
+        QTimer::singleShot(5, this, [this] { deliverHeldKeys(); });
         return;
     }
     QPointer<DHTMLEdit> self(this);

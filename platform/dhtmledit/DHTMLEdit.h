@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 #include <deque>
 #include <memory>
@@ -91,6 +92,7 @@ private:
     void onLoadFinished(bool ok);
     void onBridgeMessage(const QString &json);
     void handleBridgeMessage(const QString &json);
+    void deliverBridgeMessages();
     void applyAids();
     void presetAids();
     QString presetText() const;
@@ -102,7 +104,11 @@ private:
     bool isPageWidget(QObject *o) const;
     bool filterKey(QObject *target, QKeyEvent *e);
     void scheduleKeys();
+    // The held keys' turn from the event loop: they wait while a modal window the editor is
+    // not part of is open, so that no key's handler opens a dialog inside its loop.
+    void deliverHeldKeys();
     void processKeys();
+    bool blockedByModal() const;
     // Hands the keys held back so far to the page at once, unless a handler or a call of this
     // editor runs, and waits (bounded) until the page has taken every key handed on; a read of
     // the page then sees everything typed before it.
@@ -148,6 +154,7 @@ private:
     };
     std::deque<HeldKey> m_keys;
     bool m_keysScheduled = false;
+    QStringList m_bridgeMessages;
     bool m_keyBusy = false;
     int m_keysSent = 0;        // key presses handed to the current page
     int m_keysArrived = 0;     // of those, the ones the page is known to have taken

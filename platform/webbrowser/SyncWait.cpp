@@ -18,9 +18,10 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
-    // Wakes the blocking processEvents below when nothing else arrives.
+    // Wakes the blocking processEvents below when nothing else arrives, at the latest when the
+    // time is up.
     QTimer wake;
-    wake.setInterval(20);
+    wake.setInterval(qBound(1, timeoutMs, 20));
     wake.start();
     bool ok = false;
     while (!(ok = done()) && clock.elapsed() < timeoutMs)

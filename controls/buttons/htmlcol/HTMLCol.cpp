@@ -549,6 +549,12 @@ void HTMLCol::TypingColour(short &KeyAscii)
 
 void HTMLCol::boxKeyPress(QKeyEvent *e)
 {
+    if (platform::IsLinefeed(e->key(), e->text())) {
+        QKeyEvent r(QEvent::KeyPress, Qt::Key_Return, e->modifiers(), QStringLiteral("\r"), e->isAutoRepeat(), e->count());
+        boxKeyPress(&r);
+        e->setAccepted(r.isAccepted());
+        return;
+    }
     short code = platform::KeyCode(e->key());
     const short original = code;
     short shift = platform::ShiftCode(e->modifiers());

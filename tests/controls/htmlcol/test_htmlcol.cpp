@@ -285,6 +285,20 @@ TEST_F(HTMLColTest, HostStopsAKeyAtKeyDown)
     EXPECT_EQ(col->text(), QStringLiteral("ac"));
 }
 
+// X's Linefeed key (what a typing tool sends for "\n") ends a line as Return does, and the host
+// sees it as Return.
+TEST_F(HTMLColTest, ALinefeedKeyEndsTheLineAsReturnDoes)
+{
+    QList<short> downs;
+    QObject::connect(col.get(), &HTMLCol::KeyDown, [&](short &code, short &) { downs << code; });
+    type(QStringLiteral("ab"));
+    QTest::sendKeyEvent(QTest::Press, col->box(), Qt::Key_unknown, QStringLiteral("\n"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, col->box(), Qt::Key_unknown, QStringLiteral("\n"), Qt::NoModifier);
+    type(QStringLiteral("cd"));
+    EXPECT_EQ(col->text(), QStringLiteral("ab\ncd"));
+    EXPECT_EQ(downs.value(2), 13);
+}
+
 TEST_F(HTMLColTest, DashWithSelectionIsInsertedAtItsStart)
 {
     col->setText(QStringLiteral("<p xyz"));

@@ -1,6 +1,7 @@
 // The plain-text document window on its own: its boxes, its modified mark, its undo and keys,
 // its close question; and Go To and Word Count on it inside the main window.
 #include "common/ModalAnswerer.h"
+#include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
 #include "docwindows/frmDOCTXT.h"
 #include "docwindows/frmGOTOLINE.h"
@@ -174,6 +175,32 @@ TEST_F(TextWindow, TypingMakesOneUndoStepPerWordAndCtrlZCtrlYWalkTheHistory)
     QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(text(w), "ab cd");
     EXPECT_TRUE(w.blnDOCUNSAVED); // an undone document is a modified one
+}
+
+// Keys queued faster than the window answers them, as under X, arrive whole and in order in
+// both boxes.
+TEST_F(TextWindow, FastTypingArrivesWholeAndInOrder)
+{
+    for (int wrap : {1, 2}) {
+        bytWORDWRAP = wrap;
+        frmDOCTXT w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QPlainTextEdit *box = w.TextBox();
+        box->setPlainText("first line");
+        box->setFocus();
+        box->moveCursor(QTextCursor::End);
+        QueuedKeys keys;
+        keys.press(Qt::Key_Return);
+        keys.type("<!-- abc --> quick, brown-fox");
+        keys.press(Qt::Key_Return);
+        keys.type("end.");
+        ASSERT_TRUE(keys.deliver());
+        // X's Linefeed key, what a typing tool sends for "\n", is a Return too.
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QStringLiteral("\n"), Qt::NoModifier);
+        QTest::keyClicks(box, "x");
+        EXPECT_EQ(text(w), "first line\n<!-- abc --> quick, brown-fox\nend.\nx") << wrap;
+    }
 }
 
 TEST_F(TextWindow, AnOpenedFileUndoesBackToItsTextNeverToAnEmptyBox)

@@ -6,6 +6,7 @@
 #include "startup/modGLOBALS.h"
 #include "status/clsSTATUS.h"
 
+#include <QStringList>
 #include <QVariant>
 #include <QVBoxLayout>
 #include <QTextBrowser>
@@ -79,6 +80,7 @@ public:
     Q_INVOKABLE int QueryUnload(int)
     {
         ++asked;
+        closeAsked << windowTitle();
         if (!modified)
             return 0;
         const int answer = svc::clsSTATUS->MessageBoxQuestionOpen(6, windowTitle());
@@ -96,6 +98,9 @@ public:
     QTextBrowser *page = nullptr;
     bool modified = false;
     int asked = 0;
+    // The captions of the windows asked their close question, in order: it outlives the
+    // windows, which a closing deletes.
+    static inline QStringList closeAsked;
     int undoSnapshots = 0;
     int fileChecks = 0;
 };

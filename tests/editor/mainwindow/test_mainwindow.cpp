@@ -9,6 +9,7 @@
 #include "mainwindow/MenuTable.h"
 #include "platform/webbrowser/SyncWait.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/modPRGMAIN.h"
 
 #include <QDialog>
 #include <QDir>
@@ -174,15 +175,44 @@ TEST_F(MainWindowTest, ClosingWithAllAnsweredUnloadsTheDocumentsAndSavesPlacemen
     services->status.answers = {clsSTATUS::vbNo};
     main->resize(640, 480);
     QPointer<mdiPRGMAIN> guard(main);
+    FakeDocument::closeAsked.clear();
     EXPECT_TRUE(main->close());
     EXPECT_EQ(services->status.questions.size(), 1u);
-    EXPECT_EQ(b->asked, 1);
+    // Both windows are gone now: what they were asked is read from the log, not from them.
+    EXPECT_EQ(FakeDocument::closeAsked, QStringList({"/tmp/a.html", "HTML Document 2"}));
     EXPECT_TRUE(pa.isNull());
     EXPECT_TRUE(pb.isNull());
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
     const QString width = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
         modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGWINDOW, "Width", "");
     EXPECT_FALSE(width.isEmpty());
+}
+
+// The desktop asks the program to end while a dialog is open (the changed-on-disk question,
+// say): nothing closes under it; once it is answered, each document asks its own question and
+// the windows close.
+TEST_F(MainWindowTest, AnEndRequestWaitsForTheOpenDialogAndThenClosesAsTheUserWould)
+{
+    FakeDocument *a = open("HTML", "/tmp/a.html");
+    a->modified = true;
+    QPointer<FakeDocument> pa(a);
+    services->status.answers = {clsSTATUS::vbNo};
+    QDialog question;
+    question.setWindowModality(Qt::ApplicationModal);
+    bool ended = false, shownInside = false;
+    int askedInside = -1;
+    QTimer::singleShot(0, &question, [&] {
+        modPRGMAIN::EndRequested([&] { ended = true; });
+        askedInside = a->asked;
+        shownInside = main->isVisible();
+        question.accept();
+    });
+    question.exec();
+    EXPECT_EQ(askedInside, 0);
+    EXPECT_TRUE(shownInside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+    EXPECT_TRUE(pa.isNull());
+    EXPECT_EQ(services->status.questions.size(), 1u);
 }
 
 namespace {

@@ -101,6 +101,43 @@ TEST_F(Settings, PlacementOffScreenValuesAreCentred)
     EXPECT_TRUE(m.isMaximized()) << "a stored minimised state opens maximised";
 }
 
+// A window with no stored place opens over the middle of its owner, or of the main window;
+// the place it is saved at is the place it opens at next time.
+TEST_F(Settings, AWindowWithoutAStoredPlaceOpensOverItsOwnerAndComesBackWhereItWasSaved)
+{
+    QWidget main;
+    main.setObjectName("mdiPRGMAIN");
+    main.setGeometry(60, 90, 600, 400);
+    main.show();
+    QWidget owner;
+    owner.setGeometry(500, 300, 300, 200);
+    owner.show();
+    struct Case {
+        const char *name;
+        QWidget *parent;
+        QWidget *over;
+    } cases[] = {{"frmNOPLACEMAIN", nullptr, &main}, {"frmNOPLACEOWNED", &owner, &owner}};
+    for (const Case &c : cases) {
+        for (const char *value : {"Left", "Top"})
+            platform::Registry::instance().deleteValue(hkcu.toInt(), root + c.name + "\\Window", value);
+        QWidget w(c.parent, Qt::Dialog);
+        w.setObjectName(c.name);
+        w.resize(200, 100);
+        reg.FormDimensionsSetup(&w, false);
+        w.show();
+        EXPECT_LE((w.frameGeometry().center() - c.over->frameGeometry().center()).manhattanLength(), 2) << c.name;
+        w.move(w.pos() + QPoint(30, 45));
+        const QPoint saved = w.pos();
+        reg.FormDimensionsSave(&w, false);
+        QWidget again(c.parent, Qt::Dialog);
+        again.setObjectName(c.name);
+        again.resize(200, 100);
+        reg.FormDimensionsSetup(&again, false);
+        again.show();
+        EXPECT_EQ(again.frameGeometry().topLeft(), saved) << c.name;
+    }
+}
+
 TEST_F(Settings, PlacementSaveRules)
 {
     QWidget w;

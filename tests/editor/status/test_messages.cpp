@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -273,6 +274,48 @@ TEST_F(Messages, QuestionInsideAnotherModalWindowAnswersItsCaller)
     });
     outer.exec();
     EXPECT_EQ(got, 7);
+}
+
+namespace {
+QStringList *warningsSeen = nullptr;
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (warningsSeen && type != QtDebugMsg && type != QtInfoMsg)
+        *warningsSeen << text;
+}
+} // namespace
+
+// A timer's question while another question is open: each gets its own window and its own
+// answer; the open one is neither reused nor deleted under its caller.
+TEST_F(Messages, AQuestionAskedWhileAnotherIsOpenGetsItsOwnWindow)
+{
+    QStringList warnings;
+    warningsSeen = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    int outer = -1, inner = -1;
+    bool outerKept = false;
+    QString outerDetail;
+    ModalAnswerer answer({[&](QWidget *w) {
+        QTimer::singleShot(0, w, [&, w = QPointer<QWidget>(w)] {
+            {
+                ModalAnswerer second(QStringList{"Yes"});
+                inner = status().MessageBoxQuestionOpen(8, "");
+            }
+            outerKept = w && w->isVisible();
+            if (w) {
+                outerDetail = box(w)->lblFILENAME->text();
+                ModalAnswerer::pressButton(w, "No");
+            }
+        });
+    }});
+    outer = status().MessageBoxQuestionOpen(6, "outer.html");
+    qInstallMessageHandler(before);
+    warningsSeen = nullptr;
+    EXPECT_EQ(inner, 6);
+    EXPECT_EQ(outer, 7);
+    EXPECT_TRUE(outerKept);
+    EXPECT_EQ(outerDetail, "outer.html");
+    EXPECT_TRUE(warnings.filter("Recursive").isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST_F(Messages, F1OpensTheHelpCenterAndLeavesTheMessageOpen)

@@ -1,4 +1,6 @@
 // The page window inside the main window, over the real page editor.
+#include "common/ModalAnswerer.h"
+#include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
@@ -11,6 +13,7 @@
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/shell/Twips.h"
 #include "picexplorer/PictureExplorerRules.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Forms.h"
@@ -23,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -438,6 +442,176 @@ TEST_F(PageWindow, SwitchingViewsByKeyInEveryOrderLosesNoEdit)
     for (const QString &word : typed)
         EXPECT_TRUE(saved.contains(word)) << word.toStdString() << " missing from " << saved.toStdString();
     EXPECT_FALSE(w->blnDOCUNSAVED);
+}
+
+// Keys typed faster than the window answers them, as under X: every one arrives, in order, in
+// the source view (where a handler once ran the event loop and so took the next keys in the
+// middle of its own work) and in the page editor.
+TEST_F(PageWindow, FastTypingArrivesWholeAndInOrderInEveryView)
+{
+    frmDOCHTML *w = openPage("fasttyping", "<html><head><title>T</title></head><body><p>alpha</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    QApplication::setActiveWindow(Form<mdiPRGMAIN>());
+    view(w, "mnuVIEWSOURCEEDITOR");
+    ASSERT_EQ(w->strTABSEL, "Source Editor");
+    QPlainTextEdit *box = w->srcTEXT->box();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    const QString before = w->srcTEXT->text();
+    const QString typed = "<!-- abc --><p class=\"x\">src</p>";
+    {
+        QueuedKeys keys(platform::syncWaitInProgress);
+        keys.press(Qt::Key_Return);
+        keys.type(typed);
+        ASSERT_TRUE(keys.deliver());
+    }
+    EXPECT_EQ(w->srcTEXT->text(), before + "\n" + typed);
+
+    view(w, "mnuVIEWPAGEEDITOR");
+    waitPage(w);
+    editor(w)->DOM().parentWindow().focus();
+    caretAfter(w, "alpha");
+    editor(w)->view()->focusProxy()->setFocus();
+    {
+        QueuedKeys keys(platform::syncWaitInProgress);
+        keys.type(" quick-brown <fox>");
+        ASSERT_TRUE(keys.deliver());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("alpha quick-brown &lt;fox&gt;"); }, 10000))
+        << editor(w)->DocumentHTML().toStdString();
+}
+
+namespace {
+// Which view the window shows, and whether the tab, the View menu and strTABSEL say the same.
+QString shownView(frmDOCHTML *w)
+{
+    const bool page = w->dhtmlEDITOR->isVisible(), source = w->srcTEXT->isVisible(), preview = w->webPREVIEW->isVisible();
+    if (page + source + preview != 1)
+        return "several views";
+    return page ? "Page Editor" : source ? "Source Editor" : "Page Preview";
+}
+
+QString viewState(frmDOCHTML *w)
+{
+    const QString tab = w->cTABS->strip->TABS()->ActiveItem()->Caption().trimmed();
+    QStringList menu;
+    for (const auto &[item, name] : {std::pair{"mnuVIEWPAGEEDITOR", "Page Editor"}, std::pair{"mnuVIEWSOURCEEDITOR", "Source Editor"},
+                                     std::pair{"mnuVIEWPAGEPREVIEW", "Page Preview"}})
+        if (Form<mdiPRGMAIN>()->Item(item)->isChecked())
+            menu << name;
+    return QString("shown %1, tab %2, menu %3, strTABSEL %4").arg(shownView(w), tab, menu.join('+'), w->strTABSEL);
+}
+} // namespace
+
+// F6, F7 and F8 pressed faster than the views switch, in every order, each run right after
+// typing into the view that shows: the window ends in the view of the last key, its tab, View
+// menu and strTABSEL agree, and every typed word reaches the saved file.
+TEST_F(PageWindow, FastViewSwitchesInEveryOrderEndConsistentAndLoseNoEdit)
+{
+    frmDOCHTML *w = openPage("fastswitch", "<html><head><title>T</title></head><body><p>alpha</p><p>omega</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    QApplication::setActiveWindow(Form<mdiPRGMAIN>());
+    editor(w)->view()->focusProxy()->setFocus();
+    const std::vector<std::vector<int>> runs = {
+        {Qt::Key_F7, Qt::Key_F6, Qt::Key_F8, Qt::Key_F6}, {Qt::Key_F7, Qt::Key_F8}, {Qt::Key_F6, Qt::Key_F7},
+        {Qt::Key_F8, Qt::Key_F7, Qt::Key_F6}, {Qt::Key_F6, Qt::Key_F8, Qt::Key_F7}, {Qt::Key_F7, Qt::Key_F6},
+        {Qt::Key_F8, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}, {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F7, Qt::Key_F6}};
+    const QMap<int, QString> viewOf = {{Qt::Key_F6, "Page Editor"}, {Qt::Key_F7, "Source Editor"}, {Qt::Key_F8, "Page Preview"}};
+    QStringList typed;
+    int n = 0;
+    for (const auto &run : runs) {
+        const QString word = QString("w%1x").arg(++n);
+        if (w->strTABSEL == "Page Editor") {
+            waitPage(w);
+            caretAfter(w, "alpha");
+            editor(w)->view()->focusProxy()->setFocus();
+            QTest::keyClicks(editor(w)->view()->focusProxy(), word);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains(word); }, 10000));
+            typed << word;
+        } else if (w->strTABSEL == "Source Editor") {
+            QPlainTextEdit *box = w->srcTEXT->box();
+            QTextCursor c = box->textCursor();
+            c.setPosition(int(w->srcTEXT->text().indexOf("omega")));
+            box->setTextCursor(c);
+            box->setFocus();
+            QTest::keyClicks(box, word);
+            typed << word;
+        }
+        QueuedKeys keys(platform::syncWaitInProgress);
+        QStringList pressed;
+        for (int key : run) {
+            keys.press(key);
+            pressed << viewOf[key];
+        }
+        ASSERT_TRUE(keys.deliver());
+        const QString expected = viewOf[run.back()];
+        const QString consistent = QString("shown %1, tab %1, menu %1, strTABSEL %1").arg(expected);
+        EXPECT_EQ(viewState(w), consistent) << pressed.join(", ").toStdString();
+        if (viewState(w) != consistent)
+            break;
+    }
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    const QString saved = QString::fromUtf8(testenv::readFile(w->Caption()));
+    for (const QString &word : typed)
+        EXPECT_TRUE(saved.contains(word)) << word.toStdString() << " missing from " << saved.toStdString();
+}
+
+// A key held back for the page editor's handlers (F12, Save As) and a shortcut that opens a
+// dialog at once (Ctrl+N, New), typed together: the Save As opens after the New dialog has
+// closed, never inside it.
+TEST_F(PageWindow, AKeyTypedBeforeADialogOpensHasItsHandlerRunAfterTheDialog)
+{
+    frmDOCHTML *w = openPage("keysbeforedialog", "<html><body><p>alpha</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    QApplication::setActiveWindow(Form<mdiPRGMAIN>());
+    editor(w)->view()->focusProxy()->setFocus();
+    // Each modal window is looked at as it is shown, before its own code runs: another one
+    // open then, or a wait for a page component, means it was opened inside them.
+    QStringList seen;
+    bool nested = false;
+    struct ShowWatch : QObject {
+        std::function<void(QWidget *)> shown;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->isWidgetType()) {
+                auto *w = static_cast<QWidget *>(o);
+                if (w->isWindow() && w->isModal())
+                    shown(w);
+            }
+            return false;
+        }
+    } watch;
+    watch.shown = [&](QWidget *top) {
+        int open = 0;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            open += t != top && t->isVisible() && t->isModal();
+        nested = nested || open > 0 || platform::syncWaitInProgress();
+    };
+    qApp->installEventFilter(&watch);
+    auto closeAll = [&](QWidget *top) {
+        QTimer::singleShot(1, top, [&, top] {
+            seen << top->metaObject()->className();
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(t); d && d->isVisible() && d->isModal())
+                    d->reject();
+        });
+    };
+    ModalAnswerer answer({closeAll, closeAll});
+    {
+        QueuedKeys keys(platform::syncWaitInProgress);
+        keys.press(Qt::Key_F12);
+        keys.press(Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(keys.deliver());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2 && !QApplication::activeModalWidget(); }, 10000))
+        << seen.join(", ").toStdString();
+    qApp->removeEventFilter(&watch);
+    EXPECT_FALSE(nested) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen.value(0), "frmNEWDOC");
+    EXPECT_EQ(seen.value(1), "QFileDialog");
 }
 
 // After a visit to the preview a page closes as any other, by the tab's close button, File >

@@ -1,0 +1,79 @@
+#include "QueuedKeys.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+const QEvent::Type DeliverKey = QEvent::Type(QEvent::User + 731);
+}
+
+QueuedKeys::QueuedKeys(std::function<bool()> inputHeld, QObject *parent)
+    : QObject(parent), m_inputHeld(std::move(inputHeld))
+{
+}
+
+void QueuedKeys::type(const QString &text)
+{
+    for (QChar c : text) {
+        const char a = c.toLatin1();
+        m_keys.push_back({true, 0, Qt::NoModifier, a});
+        m_keys.push_back({false, 0, Qt::NoModifier, a});
+    }
+}
+
+void QueuedKeys::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    m_keys.push_back({true, key, modifiers, 0});
+    m_keys.push_back({false, key, modifiers, 0});
+}
+
+bool QueuedKeys::deliver(int timeoutMs)
+{
+    postNext();
+    return QTest::qWaitFor([this] { return m_keys.empty(); }, timeoutMs);
+}
+
+void QueuedKeys::postNext()
+{
+    if (m_posted || m_keys.empty())
+        return;
+    m_posted = true;
+    QCoreApplication::postEvent(this, new QEvent(DeliverKey));
+}
+
+bool QueuedKeys::event(QEvent *e)
+{
+    if (e->type() != DeliverKey)
+        return QObject::event(e);
+    m_posted = false;
+    // One pass of the event loop hands over every key that is waiting, as a window system's
+    // queue does; a loop run inside a key's handler takes the rest there.
+    while (!m_keys.empty()) {
+        if (m_inputHeld && m_inputHeld()) {
+            // Input waits for the loop that holds it back to end.
+            QTimer::singleShot(1, this, [this] { postNext(); });
+            return true;
+        }
+        const Key k = m_keys.front();
+        m_keys.pop_front();
+        postNext();
+        QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (!to)
+            continue;
+        if (k.ascii) {
+            if (k.press)
+                QTest::keyPress(to, k.ascii, k.modifiers);
+            else
+                QTest::keyRelease(to, k.ascii, k.modifiers);
+        } else if (k.press) {
+            QTest::keyPress(to, Qt::Key(k.key), k.modifiers);
+        } else {
+            QTest::keyRelease(to, Qt::Key(k.key), k.modifiers);
+        }
+    }
+    return true;
+}
