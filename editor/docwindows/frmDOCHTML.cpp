@@ -14,6 +14,7 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsPAGEEDIT.h"
+#include "picexplorer/PictureExplorerRules.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/shell/Twips.h"
 #include "platform/webbrowser/SyncWait.h"
@@ -181,6 +182,8 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     srcTEXT->hide();
     webPREVIEW = new platform::WebBrowser(this);
     webPREVIEW->setObjectName("webPREVIEW");
+    // Drawn and edited pictures are inserted from the program's own folder.
+    webPREVIEW->setLocalFolders({PictureExplorerRules::TempPictureFolder()});
     webPREVIEW->hide();
     lay->addWidget(dhtmlEDITOR, 1);
     lay->addWidget(srcTEXT, 1);

@@ -24,7 +24,9 @@
 #include "pageedit/clsPAGEEDIT.h"
 #include "profile/frmMYPROFSET.h"
 #include "platform/dhtmledit/ComponentStep.h"
-#include "picexplorer/frmPICXPLOR.h"
+#include "picinsert/frmDRAWTEXT.h"
+#include "picinsert/frmPICINSRT.h"
+#include "picinsert/frmPICMOPIC.h"
 #include "picinsert/clsPICTURES.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
@@ -1878,24 +1880,14 @@ void mdiPRGMAIN::mnuEDITGOTO_Click()
 
 void mdiPRGMAIN::mnuINSERTPICTURE_Click()
 {
-    // The Picture Explorer, until the Insert Picture dialog that opens it is built.
-    if (svc::clsPICTURES)
-        svc::clsPICTURES->blnFORMUNLOAD = false;
-    frmPICXPLOR *explorer = Form<frmPICXPLOR>();
-    explorer->show();
-    explorer->raise();
-    explorer->activateWindow();
+    // The picture goes into the page editor: nothing while the source view shows.
+    if (!ItemChecked("mnuVIEWSOURCEEDITOR"))
+        frmPICINSRT::ShowModeless();
 }
 
-void mdiPRGMAIN::mnuINSERTMOPICTURE_Click()
-{
-    // Comes with the Insert menu commands.
-}
+void mdiPRGMAIN::mnuINSERTMOPICTURE_Click() { frmPICMOPIC::ShowModeless(); }
 
-void mdiPRGMAIN::mnuINSERTDRAWTEXT_Click()
-{
-    // Comes with the Insert menu commands.
-}
+void mdiPRGMAIN::mnuINSERTDRAWTEXT_Click() { frmDRAWTEXT::ShowModeless(); }
 
 void mdiPRGMAIN::mnuINSERTHYPERLINK_Click()
 {

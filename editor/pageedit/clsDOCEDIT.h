@@ -106,9 +106,8 @@ public:
     virtual void TABLEPROPS();
     // Table Paint, modeless; shown again when open.
     virtual void PALPAINTER();
-    // The picture properties dialog on what the last mouse release recorded; it comes with
-    // that dialog.
-    virtual void PROPS() {}
+    // The picture properties dialog on what the last mouse release recorded.
+    virtual void PROPS();
 
     // --- Tools
     // Page Clean in the source view: the source box's text cleaned up (message 32 says how

@@ -270,11 +270,22 @@ QString TempPictureSave(const QImage &picture)
     const QString folder = TempPictureFolder();
     if (!QDir().mkpath(folder) || !svc::clsFILEFOLDR)
         return {};
-    const QString name = svc::clsFILEFOLDR->FileNameCreateTemp("bmp", folder);
-    if (name.isEmpty())
+    // The name is free when it is drawn; the file is created only if it still is, so a file
+    // another instance wrote in between is never overwritten.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QString name = svc::clsFILEFOLDR->FileNameCreateTemp("bmp", folder);
+        if (name.isEmpty())
+            return {};
+        const QString path = ProgramFolder::Join(folder, name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        if (picture.save(&file, "BMP"))
+            return path;
+        file.remove();
         return {};
-    const QString path = ProgramFolder::Join(folder, name);
-    return picture.save(path, "BMP") ? path : QString();
+    }
+    return {};
 }
 
 QStringList TempPicturesRemoveUnused(const QStringList &paths, const QStringList &openTexts)

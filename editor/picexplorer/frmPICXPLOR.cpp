@@ -10,7 +10,9 @@
 #include "frmPICRENAME.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/clsDOCEDIT.h"
 #include "picinsert/clsPICTURES.h"
+#include "picinsert/frmPICINSRT.h"
 #include "platform/commondialog/CommonDialog.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
@@ -352,6 +354,9 @@ void frmPICXPLOR::Form_Unload()
     settingsSave();
     tempPicturesTidy();
     FormForget(this);
+    // Back to the Insert Picture dialog, which holds the picture chosen here.
+    if (activePage())
+        frmPICINSRT::ShowModeless();
 }
 
 void frmPICXPLOR::settingsSave()
@@ -372,6 +377,9 @@ void frmPICXPLOR::tempPicturesTidy()
     // A picture handed to a page that took it stays for good (a saved page may name it);
     // one that no open page took is removed.
     QStringList texts;
+    // The picture handed to the Insert Picture dialog is still to be inserted.
+    if (frmPICINSRT *d = FormIfLoaded<frmPICINSRT>())
+        texts << d->txtFILENAME->text();
     for (QWidget *w : QApplication::allWidgets())
         if (AsDocumentWindow(w)) {
             QString text;
@@ -581,8 +589,11 @@ void frmPICXPLOR::lsvTHUMBNAILS_Click()
 
 void frmPICXPLOR::lsvTHUMBNAILS_DblClick()
 {
-    if (lsvTHUMBNAILS->count() > 0 && lsvTHUMBNAILS->currentItem())
+    if (lsvTHUMBNAILS->count() > 0 && lsvTHUMBNAILS->currentItem()) {
         PictureInsert();
+        if (activePage())
+            Form<frmPICINSRT>()->INSERTPIC();
+    }
 }
 
 bool frmPICXPLOR::itemStillListed(QListWidgetItem *item, quint64 generation) const
@@ -910,6 +921,20 @@ void frmPICXPLOR::PictureInsert()
     } else {
         path = SelectedPath();
     }
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    // A page takes its picture through the Insert Picture dialog, a text document at once.
+    if (activePage()) {
+        frmPICINSRT *d = Form<frmPICINSRT>();
+        d->Form_Load();
+        d->txtFILENAME->setText(path);
+    } else {
         PicturePageInsert::Insert(path);
+    }
+}
+
+bool frmPICXPLOR::activePage()
+{
+    DocumentWindow *doc = AsDocumentWindow(clsDOCEDIT::ActiveForm());
+    return doc && doc->Tag() == QLatin1String("HTML");
 }

@@ -118,6 +118,8 @@ private:
     // Whether item is still one of the list's (the list was not filled again since).
     bool itemStillListed(QListWidgetItem *item, quint64 generation) const;
     void tempPicturesTidy();
+    // Whether the active document is a page.
+    static bool activePage();
 
     QHash<QString, QAction *> m_items;
     QTimer m_loader;

@@ -57,6 +57,11 @@ Entry Message(long Number, const QString &Part2)
     case FileOpenElsewhereMessage: return e("This file is open in another window.", s("Close that window first, or save this document under another name."), 4);
     case LinkNoSiteRootMessage: return e("This link starts at the site's root folder.", s("No site root folder is set, so a link that begins with / cannot be followed."), 13);
     case LinkProgramMessage: return e("This link names a program.", s("Pelorin HTML never starts programs or desktop entries from links."), 13);
+    // The picture tools: a required field left empty (the detail line names it), and a picture
+    // with no page to take it.
+    case RequiredFieldMessage: return e("Please fill in this field.", s("The field named below must be filled in before the picture can be inserted."), 70);
+    case PictureInsertRefusedMessage: return e("The picture cannot be inserted here.", s("Pictures go into a web page shown in the Page Editor or the Source Editor."), 70);
+    case DrawnPictureKeptMessage: return e("The drawn picture was kept but not inserted.", s("Only a web page takes a picture. The file named below is the first of the Insert Picture dialog's recent pictures."), 70);
     case LinkNoFolderMessage: return e("This link is relative to the document's folder.", s("Save the document first, so that its links have a folder to start from."), 13);
     case TableCountMessage: return e("That many rows or columns cannot be inserted at once.", s("Please insert at most 1000 rows and 1000 columns at a time."), 55);
     case TableGoneMessage: return e("The table cannot be changed from here.", s("It is no longer in the Page Editor as it was; double-click the table there and try again."), 70);

@@ -57,4 +57,10 @@ constexpr long KeywordListUnreadableMessage = 80;
 constexpr long KeywordListUnwritableMessage = 81;
 // A style sheet cannot be linked into a page without a head; the detail line is the page.
 constexpr long StyleSheetNoHeadMessage = 85;
+// A picture tool found no page that could take its picture; a field it needs is empty (the
+// detail line names the field).
+constexpr long PictureInsertRefusedMessage = 90;
+constexpr long RequiredFieldMessage = 91;
+// A drawn picture that no document took; the detail line is the file it was kept in.
+constexpr long DrawnPictureKeptMessage = 92;
 }

@@ -293,7 +293,11 @@
   function post(type, ev) { const m = mouseInfo(ev); m.t = type; send(m); }
   document.addEventListener('mousedown', function (ev) {
     closeLoose();
-    if (ev.button !== 0) return;
+    if (ev.button !== 0) {
+      // A right click on a picture selects it, so that its context menu acts on it.
+      if (ev.button === 2) { const p = objectTarget(ev); if (p && p.tagName === 'IMG') setObjSel(p); }
+      return;
+    }
     const t = objectTarget(ev);
     setObjSel(t);
     if (t && isPositioned(t) && !t.hasAttribute(LOCK)) {

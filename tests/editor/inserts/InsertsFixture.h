@@ -53,14 +53,7 @@ protected:
         sub->mdiArea()->setActiveSubWindow(sub);
     }
     // What went into the page editor as markup.
-    QStringList pasted() const
-    {
-        QStringList out;
-        for (const QString &c : page->dhtmlEDITOR->calls)
-            if (c.startsWith("DOM range.pasteHTML("))
-                out << c.mid(20, c.size() - 21);
-        return out;
-    }
+    QStringList pasted() const { return PastedHTML(page->dhtmlEDITOR); }
     // The text of the box the view shows ("" for the page editor and the preview).
     QString boxText(const char *view) const
     {

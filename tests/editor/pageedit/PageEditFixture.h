@@ -125,6 +125,16 @@ public:
     QObject *ActiveControl() const override { return box; }
 };
 
+// What went into a recording page editor as markup, in order.
+inline QStringList PastedHTML(const platform::FakeDHTMLEdit *e)
+{
+    QStringList out;
+    for (const QString &c : e->calls)
+        if (c.startsWith("DOM range.pasteHTML("))
+            out << c.mid(20, c.size() - 21);
+    return out;
+}
+
 struct PageEditServices {
     PageEditServices()
     {

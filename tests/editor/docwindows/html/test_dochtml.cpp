@@ -12,8 +12,10 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/shell/Twips.h"
+#include "picexplorer/PictureExplorerRules.h"
 #include "platform/webbrowser/SyncWait.h"
 #include "platform/webbrowser/WebBrowser.h"
+#include "startup/ProgramFolder.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -179,6 +181,10 @@ TEST_F(PageWindow, EveryEditInEveryViewReachesTheSavedFileAndTheWorkingCopyGoesA
     EXPECT_TRUE(QFileInfo::exists(path + ".tmpfl"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->webPREVIEW->LocationURL().endsWith("page.html.tmpfl"); }, 30000))
         << w->webPREVIEW->LocationURL().toStdString();
+    // Beside its own folder the preview reads the pictures the program drew, and nothing else.
+    EXPECT_TRUE(w->webPREVIEW->mayRead(QFileInfo(path).absolutePath() + "/a.png"));
+    EXPECT_TRUE(w->webPREVIEW->mayRead(PictureExplorerRules::TempPictureFolder() + "/T1234567.bmp"));
+    EXPECT_FALSE(w->webPREVIEW->mayRead(ProgramFolder::Join(ProgramFolder::path(), "secret.txt")));
     view(w, "mnuVIEWPAGEEDITOR");
     EXPECT_EQ(w->strTABSEL, "Page Editor");
     waitPage(w);

@@ -1,0 +1,329 @@
+// Insert Picture, Picture Properties and Mouse Over Picture over the recording page editor:
+// what each puts into which view, what it marks, the preview and facts, the recent list, and
+// the script file.
+#include "PictureWindowsFixture.h"
+#include "common/ModalAnswerer.h"
+
+#include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsPAGEEDIT.h"
+#include "picinsert/RecentPictures.h"
+#include "picinsert/clsPICTURES.h"
+#include "picinsert/frmPICINSRT.h"
+#include "picinsert/frmPICMOPIC.h"
+#include "picinsert/frmPICPROPS.h"
+#include "platform/shell/Twips.h"
+#include "spinner/UpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+// Windows that closed themselves are gone once their deferred deletion ran.
+void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QString fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString("<none>");
+}
+
+} // namespace
+
+class PictureDialogs : public PictureWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        PictureWindowsTest::SetUp();
+        QImage wide(200, 100, QImage::Format_RGB32);
+        wide.fill(Qt::red);
+        ASSERT_TRUE(wide.save(dir + "/wide.png"));
+        QImage tall(300, 150, QImage::Format_RGB32);
+        tall.fill(Qt::blue);
+        ASSERT_TRUE(tall.save(dir + "/pic.png"));
+    }
+    void TearDown() override
+    {
+        for (auto unload : {+[] { FormUnload<frmPICINSRT>(); }, +[] { FormUnload<frmPICMOPIC>(); },
+                            +[] { FormUnload<frmPICPROPS>(); }})
+            unload();
+        PictureWindowsTest::TearDown();
+    }
+    QStringList pasted() const { return PastedHTML(page->dhtmlEDITOR); }
+    static void waitPreview(frmPICINSRT *d)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([d] { return !d->Preview()->Pending(); }, 10000));
+    }
+};
+
+TEST_F(PictureDialogs, InsertPictureGoesIntoAPageOnlyAndMarksItThen)
+{
+    activate("P");
+    frmPICINSRT *d = frmPICINSRT::ShowModeless();
+    EXPECT_FALSE(d->btnINSERT->isEnabled());
+    d->txtFILENAME->setText(dir + "/wide.png");
+    EXPECT_TRUE(d->btnINSERT->isEnabled());
+    EXPECT_EQ(d->txtDESCRIPTION->text(), "wide");
+    d->cboALIGNMENT->setCurrentText("Middle");
+    d->txtHSPACE->setText("4");
+    EXPECT_TRUE(d->INSERTPIC());
+    EXPECT_EQ(pasted(), QStringList{"<img src=\"wide.png\" alt=\"wide\" hspace=\"4\" border=\"0\" align=\"Middle\">"});
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    EXPECT_EQ(page->strLASTEDITED, "PAGEEDIT");
+
+    // Newer source text takes the tag at its caret; the page editor is left alone.
+    activate("S");
+    EXPECT_TRUE(d->INSERTPIC());
+    EXPECT_TRUE(pasted().isEmpty());
+    EXPECT_EQ(page->srcTEXT->box()->toPlainText(), "<p>source</p><img src=\"wide.png\" alt=\"wide\" hspace=\"4\" border=\"0\" align=\"Middle\">");
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+
+    // A text document takes nothing and is not marked; the user is told.
+    activate("T");
+    const QString before = text->box->toPlainText();
+    {
+        ModalAnswerer answer(QStringList{"Close"});
+        EXPECT_FALSE(d->INSERTPIC());
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(answer.seenTexts().join(' ').contains("cannot be inserted"));
+    }
+    EXPECT_FALSE(text->blnDOCUNSAVED);
+    EXPECT_EQ(text->box->toPlainText(), before);
+}
+
+TEST_F(PictureDialogs, PreviewAndFactsFollowTheTypingForLocalFilesOnly)
+{
+    activate("P");
+    frmPICINSRT *d = frmPICINSRT::ShowModeless();
+    d->txtFILENAME->setText("wide.png"); // relative to the page
+    // Nothing is read while the keys come: the answer follows the pause.
+    EXPECT_TRUE(d->Preview()->Pending());
+    EXPECT_EQ(d->lblPICTYPE->text(), "Type:");
+    waitPreview(d);
+    EXPECT_EQ(d->lblPICTYPE->text(), "Type: PNG File");
+    EXPECT_EQ(d->lblPICWIDTH->text(), "Width: 200 pixels");
+    EXPECT_EQ(d->lblPICHEIGHT->text(), "Height: 100 pixels");
+    EXPECT_EQ(d->lblPIXELDEPTH->text(), "Pixel depth: 16 million colors (24 bit)");
+    EXPECT_TRUE(d->imgMAIN->isVisibleTo(d));
+    EXPECT_EQ(d->imgMAIN->size(), QSize(platform::twipsToPixels(990), platform::twipsToPixels(495)));
+    ASSERT_GE(d->cboRECENT->topLevelItemCount(), 1);
+    EXPECT_EQ(d->cboRECENT->topLevelItem(0)->text(0), "wide.png");
+
+    // A web address is never fetched: no preview, no facts, and it is kept once it was used.
+    d->txtFILENAME->setText("http://127.0.0.1:9/none.png");
+    waitPreview(d);
+    EXPECT_EQ(d->lblPICTYPE->text(), "Error reading Picture.");
+    EXPECT_TRUE(d->lblPICWIDTH->text().isEmpty());
+    EXPECT_FALSE(d->imgMAIN->isVisibleTo(d));
+    EXPECT_EQ(d->cboRECENT->topLevelItem(0)->text(0), "wide.png");
+    EXPECT_TRUE(d->INSERTPIC());
+    EXPECT_EQ(pasted().value(0), "<img src=\"http://127.0.0.1:9/none.png\" alt=\"none\" border=\"0\">");
+    EXPECT_EQ(d->cboRECENT->topLevelItem(0)->text(0), "http://127.0.0.1:9/none.png");
+
+    EXPECT_EQ(frmPICINSRT::PreviewFit(100, 200), QSizeF(442.5, 885));
+    EXPECT_EQ(frmPICINSRT::PreviewFit(50, 50), QSizeF(885, 885));
+}
+
+TEST_F(PictureDialogs, TheRecentListKeepsTheLastTwentyAcrossOpenings)
+{
+    EXPECT_EQ(RecentPictures::Added({"a", "b"}, "b"), QStringList({"a", "b"}));
+    EXPECT_EQ(RecentPictures::Added({"a", "b"}, ""), QStringList({"a", "b"}));
+    EXPECT_EQ(RecentPictures::Added({"a", "b"}, "B"), QStringList({"B", "a", "b"}));
+    EXPECT_EQ(RecentPictures::Raised({"a", "b", "c"}, "c"), QStringList({"c", "a", "b"}));
+
+    activate("P");
+    frmPICINSRT *d = frmPICINSRT::ShowModeless();
+    d->btnCLEARALL_Click();
+    QStringList expected;
+    for (int i = 0; i < 25; ++i) {
+        const QString name = dir + QString("/p%1.png").arg(i);
+        ASSERT_TRUE(testenv::writeFile(name, "not a picture"));
+        d->txtFILENAME->setText(name);
+        waitPreview(d);
+        expected.prepend(name);
+    }
+    EXPECT_EQ(d->lblPICTYPE->text(), "Error reading Picture."); // a file, though no picture
+    expected = expected.mid(0, 20);
+    EXPECT_EQ(d->cboRECENT->topLevelItemCount(), 20);
+    EXPECT_EQ(RecentPictures::Items(d->cboRECENTA), expected);
+    // Clear takes the selected entry from both lists.
+    d->cboRECENT->setCurrentItem(d->cboRECENT->topLevelItem(19));
+    d->btnCLEAR_Click();
+    expected.removeLast();
+    EXPECT_EQ(RecentPictures::Items(d->cboRECENTA), expected);
+    d->close();
+    flush();
+    ASSERT_FALSE(FormLoaded<frmPICINSRT>());
+    // A picture drawn elsewhere goes to the top of the stored list, which stays at twenty.
+    RecentPictures::StoredRaise(dir + "/drawn.bmp");
+    expected.prepend(dir + "/drawn.bmp");
+    d = frmPICINSRT::ShowModeless();
+    EXPECT_EQ(RecentPictures::Items(d->cboRECENTA), expected.mid(0, 20));
+}
+
+TEST_F(PictureDialogs, PicturePropertiesRebuildsThePictureAndItsLink)
+{
+    activate("P");
+    svc::clsPICTURES->strIMGSELECTED = "<A class=\"nav\" href=\"x.html\" target=\"_blank\"><IMG id=\"i\" src=\"pic.png\" width=\"80\"></A>";
+    ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[](QWidget *w) {
+        auto *d = qobject_cast<frmPICPROPS *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->txtIMAGESOURCE->text(), "pic.png");
+        EXPECT_EQ(d->OwnWidth(), "300"); // read from the file beside the page
+        EXPECT_EQ(d->txtBORDERHYPERLINK->toPlainText(), "x.html");
+        EXPECT_EQ(d->cboTARGET->currentText(), "_blank");
+        d->txtBORDERHYPERLINK->setPlainText("y.html");
+        d->optCustomTarget->setChecked(true);
+        d->txtCUSTOM->setText("main");
+        d->btnOK->click();
+    }});
+    svc::clsDOCEDIT->PROPS();
+    EXPECT_EQ(answer.answered(), 1);
+    const QStringList calls = page->dhtmlEDITOR->calls;
+    const qsizetype unlink = calls.indexOf("ExecCommand(5050,0,)");
+    const qsizetype clear = calls.indexOf("DOM selection.Clear()");
+    ASSERT_GE(unlink, 0) << calls.join('\n').toStdString();
+    EXPECT_GT(clear, unlink);
+    EXPECT_EQ(pasted(), QStringList{"<A class=\"nav\" href=\"y.html\" target=\"main\"><IMG id=\"i\" src=\"pic.png\" width=\"80\" "
+                                    "alt=\"\" border=\"0\"></A>"});
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+
+    // Nothing that is no picture opens it.
+    svc::clsPICTURES->strIMGSELECTED = "<P>text</P>";
+    page->dhtmlEDITOR->calls.clear();
+    svc::clsDOCEDIT->PROPS();
+    EXPECT_FALSE(FormLoaded<frmPICPROPS>());
+    EXPECT_TRUE(pasted().isEmpty());
+}
+
+TEST_F(PictureDialogs, PicturePropertiesSizesFollowThePicturesOwnSize)
+{
+    activate("P");
+    svc::clsPICTURES->strIMGSELECTED = "<IMG src=\"pic.png\">";
+    frmPICPROPS *d = Form<frmPICPROPS>();
+    d->Form_Load();
+    EXPECT_EQ(d->findChild<QLabel *>("lblWIDTHORIG")->text(), "300 pixels");
+    EXPECT_TRUE(d->btnRESET->isEnabled()); // the empty boxes differ from the own size
+    d->btnRESET_Click();
+    EXPECT_EQ(d->txtPICWIDTH->text(), "300");
+    EXPECT_FALSE(d->btnRESET->isEnabled());
+    d->txtPICWIDTH->clear();
+    QTest::keyClicks(d->txtPICWIDTH, "151");
+    EXPECT_EQ(d->txtPICHEIGHT->text(), "76");
+    EXPECT_TRUE(d->txtPICWIDTH->font().bold());
+    d->btnTHUMBNAIL_Click();
+    EXPECT_EQ(d->txtPICWIDTH->text(), "100");
+    EXPECT_EQ(d->txtPICHEIGHT->text(), "50");
+    EXPECT_EQ(d->txtBORDERHYPERLINK->toPlainText(), "pic.png");
+    EXPECT_EQ(d->cboTARGET->currentText(), "_parent");
+    d->chkLOCK->setChecked(false);
+    d->btnTHUMBNAIL_Click();
+    EXPECT_EQ(d->txtPICWIDTH->text(), "100");
+    EXPECT_EQ(d->txtPICHEIGHT->text(), "150");
+}
+
+TEST_F(PictureDialogs, MouseOverWritesTheScriptBesideThePageAndAsksBeforeReplacingOne)
+{
+    activate("P");
+    const bool rootScript = QFile::exists("/scripts.js");
+    frmPICMOPIC *d = frmPICMOPIC::ShowModeless();
+    EXPECT_TRUE(d->optJAVADEFLOCN->isChecked());
+    EXPECT_EQ(d->txtJAVADEFLOCN->text(), dir + "/");
+    {
+        // Each required field in turn.
+        ModalAnswerer answer(QStringList{"Close", "Close"});
+        d->btnOK->click();
+        d->txtPICTURE1->setText("a.gif");
+        d->btnOK->click();
+        EXPECT_EQ(answer.answered(), 2);
+        EXPECT_TRUE(answer.seenTexts().value(0).contains("Picture 1"));
+        EXPECT_TRUE(answer.seenTexts().value(1).contains("Picture 2"));
+    }
+    d->txtPICTURE2->setText("b.gif");
+    d->txtNAME->setText("pic1");
+    d->btnOK->click();
+    EXPECT_EQ(fileText(dir + "/scripts.js"), frmPICMOPIC::ScriptFileText());
+    EXPECT_EQ(pasted(), QStringList({"<p>&nbsp;<script language =\"javascript\" src=\"scripts.js\"></script></p>",
+                                     "<A onmouseover=\"MM_swapImage('document.pic1','document.pic1','b.gif',1)\"\r\n"
+                                     "onmouseout = MM_swapImgRestore()>\r\n<IMG src=\"a.gif\" name=\"pic1\" border=\"0\"></A>"}));
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    EXPECT_EQ(QFile::exists("/scripts.js"), rootScript);
+    flush();
+    EXPECT_FALSE(FormLoaded<frmPICMOPIC>());
+
+    // A page that includes the script already gets the picture alone; a script of its own
+    // there is replaced only after a Yes.
+    page->dhtmlEDITOR->html = "<HTML><BODY><SCRIPT src=\"scripts.js\"></SCRIPT></BODY></HTML>";
+    ASSERT_TRUE(testenv::writeFile(dir + "/scripts.js", "// mine"));
+    auto fill = [] {
+        flush();
+        frmPICMOPIC *m = frmPICMOPIC::ShowModeless();
+        m->txtPICTURE1->setText("a.gif");
+        m->txtPICTURE2->setText("b.gif");
+        m->txtNAME->setText("pic2");
+        return m;
+    };
+    activate("P");
+    d = fill();
+    {
+        ModalAnswerer answer(QStringList{"No"});
+        d->btnOK->click();
+        EXPECT_EQ(answer.answered(), 1);
+    }
+    EXPECT_EQ(fileText(dir + "/scripts.js"), "// mine");
+    EXPECT_TRUE(pasted().isEmpty());
+    EXPECT_TRUE(FormLoaded<frmPICMOPIC>());
+    {
+        ModalAnswerer answer(QStringList{"Yes"});
+        d->btnOK->click();
+        EXPECT_EQ(answer.answered(), 1);
+    }
+    EXPECT_EQ(fileText(dir + "/scripts.js"), frmPICMOPIC::ScriptFileText());
+    ASSERT_EQ(pasted().size(), 1);
+    EXPECT_TRUE(pasted().value(0).startsWith("<A onmouseover"));
+
+    // Newer source edits are kept: the markup goes in at the source caret.
+    activate("S");
+    d = fill();
+    d->btnOK->click();
+    EXPECT_TRUE(pasted().isEmpty());
+    EXPECT_TRUE(page->srcTEXT->box()->toPlainText().startsWith("<p>source</p><p>&nbsp;<script"));
+    EXPECT_TRUE(page->srcTEXT->box()->toPlainText().endsWith("name=\"pic2\" border=\"0\"></A>"));
+}
+
+TEST_F(PictureDialogs, MouseOverOfAnUntitledPageNeedsAFolder)
+{
+    page->setWindowTitle("HTML Document 1");
+    activate("P");
+    frmPICMOPIC *d = frmPICMOPIC::ShowModeless();
+    EXPECT_FALSE(d->optJAVADEFLOCN->isEnabled());
+    EXPECT_TRUE(d->optJAVACUSTLOCN->isChecked());
+    d->txtPICTURE1->setText(dir + "/a.gif");
+    d->txtPICTURE2->setText(dir + "/b.gif");
+    d->txtNAME->setText("p");
+    {
+        ModalAnswerer answer(QStringList{"Close"});
+        d->btnOK->click();
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(answer.seenTexts().value(0).contains("Javascript file path"));
+    }
+    EXPECT_TRUE(pasted().isEmpty());
+    // The folder dialog's choice: the script goes there, named by its full path.
+    const QString js = testenv::freshDir("picturedialogs-js");
+    d->ScriptFolderChosen(js + "/", false);
+    d->btnOK->click();
+    EXPECT_EQ(fileText(js + "/scripts.js"), frmPICMOPIC::ScriptFileText());
+    EXPECT_EQ(pasted().value(0), "<p>&nbsp;<script language =\"javascript\" src=\"" + js + "/scripts.js\"></script></p>");
+}
