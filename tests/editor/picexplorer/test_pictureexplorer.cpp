@@ -10,6 +10,7 @@
 #include "picexplorer/frmPICXPLOR.h"
 #include "picinsert/clsPICTURES.h"
 #include "platform/shell/Twips.h"
+#include "profile/frmFLDRCNEW.h"
 #include "startup/Forms.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
@@ -27,6 +28,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -440,6 +442,64 @@ TEST_F(Explorer, FactsAndPreviewSizeComeFromTheFileHeader)
         EXPECT_EQ(viewer.answered(), 1) << c.name;
         EXPECT_EQ(frame, c.frame) << c.name;
     }
+}
+
+TEST_F(Explorer, CopyDialogMakesItsNewFolderInTheNewFolderDialog)
+{
+    status();
+    const QString dir = testenv::freshDir("new folders"), target = testenv::freshDir("new folder parent");
+    writePicture(dir + "/n.gif", {1, 1}, Qt::red, "GIF");
+    frmPICXPLOR *x = open(dir);
+    select(x, "n.gif");
+    // The New Folder dialog stands over the copy dialog: its own answerer, whose timer runs
+    // while the copy dialog's action waits.
+    auto newFolder = [](std::function<void(frmFLDRCNEW *)> act) {
+        return std::make_unique<ModalAnswerer>(std::vector<std::function<void(QWidget *)>>{[act](QWidget *w) {
+            auto *made = qobject_cast<frmFLDRCNEW *>(w);
+            ASSERT_TRUE(made);
+            act(made);
+        }});
+    };
+    int newFolders = 0;
+    ModalAnswerer answers({[&](QWidget *w) {
+        auto *dialog = qobject_cast<frmPICCMDLG *>(w);
+        ASSERT_TRUE(dialog);
+        dialog->ftvFOLDERS->SetSelectedFolder(target);
+        {
+            // a name with a folder in it is refused and the dialog stays; then Cancel
+            auto refused = newFolder([&](frmFLDRCNEW *made) {
+                EXPECT_EQ(made->txtPREVIOUSFILENAME->text(), target);
+                made->txtFILENAME->setText("sub/deeper");
+                made->btnCREATE->click();
+                EXPECT_EQ(status().messages, QList<long>{57});
+                EXPECT_TRUE(made->isVisible()) << "stays open for another name";
+                made->btnCANCEL->click();
+            });
+            dialog->btnNEW->click();
+            newFolders += refused->answered();
+        }
+        EXPECT_EQ(dialog->ftvFOLDERS->SelectedFolder(), target);
+        EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        {
+            auto made = newFolder([](frmFLDRCNEW *dlg) {
+                dlg->txtFILENAME->setText("made");
+                dlg->btnCREATE->click();
+            });
+            dialog->btnNEW->click();
+            newFolders += made->answered();
+        }
+        // the new folder is the chosen one
+        EXPECT_EQ(dialog->ftvFOLDERS->SelectedFolder(), target + "/made");
+        EXPECT_EQ(dialog->txtSELECTED->text(), target + "/made/");
+        ASSERT_TRUE(dialog->btnOK->isEnabled());
+        dialog->btnOK->click();
+    }});
+    x->MenuItem("mnuRCCOPYTOFOLDER")->trigger();
+    EXPECT_EQ(answers.answered(), 1);
+    EXPECT_EQ(newFolders, 2);
+    EXPECT_EQ(strNEWFOLDERPATH, target + "/made");
+    EXPECT_TRUE(QFileInfo::exists(target + "/made/n.gif"));
+    EXPECT_TRUE(QFileInfo::exists(dir + "/n.gif"));
 }
 
 TEST_F(Explorer, ClosingWhileThumbnailsLoadIsSafe)
