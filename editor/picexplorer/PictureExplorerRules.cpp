@@ -105,23 +105,6 @@ QString BrowseCaption(const QString &folder)
     return QStringLiteral("Picture Explorer ") + f;
 }
 
-bool PictureFactsRead(const QString &path, PictureFacts *facts)
-{
-    *facts = PictureFacts();
-    const QFileInfo info(path);
-    if (info.exists())
-        facts->bytes = info.size();
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return false;
-    facts->width = size.width();
-    facts->height = size.height();
-    const QImage::Format format = reader.imageFormat();
-    facts->depth = format == QImage::Format_Invalid ? 24 : QImage::toPixelFormat(format).bitsPerPixel();
-    return true;
-}
-
 CommandState ModeSwitch(Mode mode, bool listHasPictures, CommandState before)
 {
     CommandState s = before;
@@ -142,13 +125,12 @@ CommandState ModeSwitch(Mode mode, bool listHasPictures, CommandState before)
     return s;
 }
 
-PreviewSizes PreviewSizing(int pictureWidth, int pictureHeight, int buttonWidth)
+namespace {
+
+// The window around a frame placed at 0, 0: at least 2500 wide with the frame centred, the
+// Close button centred below it.
+void previewWindow(PreviewSizes &p, int buttonWidth)
 {
-    PreviewSizes p;
-    p.frameWidth = pictureWidth + 50;
-    p.frameHeight = pictureHeight + 50;
-    p.pictureLeft = int(std::floor((p.frameWidth - pictureWidth) * 0.5));
-    p.pictureTop = int(std::floor((p.frameHeight - pictureHeight) * 0.5));
     if (2 * p.frameLeft + p.frameWidth > 2500) {
         p.windowWidth = 2 * p.frameLeft + p.frameWidth;
     } else {
@@ -158,6 +140,32 @@ PreviewSizes PreviewSizing(int pictureWidth, int pictureHeight, int buttonWidth)
     p.windowHeight = 2 * p.frameTop + p.frameHeight + 1200;
     p.buttonLeft = (p.windowWidth + buttonWidth) * 0.5 - buttonWidth;
     p.buttonTop = p.frameTop + p.frameHeight + 200;
+}
+
+} // namespace
+
+bool PreviewInPictureBox(const QString &path) { return path.right(3).toUpper() == QLatin1String("BMP"); }
+
+PreviewSizes PreviewSizing(int pictureWidth, int pictureHeight, int buttonWidth)
+{
+    PreviewSizes p;
+    p.frameWidth = pictureWidth + 50;
+    p.frameHeight = pictureHeight + 50;
+    p.pictureLeft = int(std::floor((p.frameWidth - pictureWidth) * 0.5));
+    p.pictureTop = int(std::floor((p.frameHeight - pictureHeight) * 0.5));
+    previewWindow(p, buttonWidth);
+    return p;
+}
+
+PreviewSizes PreviewViewerSizing(int widthPixels, int heightPixels, int twipsPerPixel, int margin, int buttonWidth)
+{
+    PreviewSizes p;
+    p.viewerLeft = p.viewerTop = -30;
+    p.viewerWidth = twipsPerPixel * (widthPixels + margin) + 400;
+    p.viewerHeight = twipsPerPixel * (heightPixels + margin) + 400;
+    p.frameWidth = p.viewerWidth - twipsPerPixel * margin;
+    p.frameHeight = p.viewerHeight - twipsPerPixel * margin;
+    previewWindow(p, buttonWidth);
     return p;
 }
 

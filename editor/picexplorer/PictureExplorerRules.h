@@ -50,12 +50,6 @@ QImage ThumbnailRender(const QString &path, int edge, const QColor &background);
 
 // "Picture Explorer " + the folder, ending in one "/".
 QString BrowseCaption(const QString &folder);
-// Width, height and colour depth read from the file's header; false when it is no picture.
-struct PictureFacts {
-    int width = 0, height = 0, depth = 0;
-    qint64 bytes = -1;
-};
-bool PictureFactsRead(const QString &path, PictureFacts *facts);
 
 // ---- modes and commands -------------------------------------------------------------------
 
@@ -82,16 +76,23 @@ CommandState ModeSwitch(Mode mode, bool listHasPictures, CommandState before);
 
 // ---- the preview window -------------------------------------------------------------------
 
-// All in twips: the picture's size in, the frame, the picture in it, the window and its Close
-// button out.
+// A file whose name ends in "bmp" (any case) is shown in the picture box at its decoded size;
+// every other kind in the viewer, sized from the width and height its header gives.
+bool PreviewInPictureBox(const QString &path);
+// All in twips: the frame, the picture or viewer in it, the window and its Close button.
 struct PreviewSizes {
     int frameLeft = 0, frameTop = 0, frameWidth = 0, frameHeight = 0;
     int pictureLeft = 0, pictureTop = 0;
+    int viewerLeft = 0, viewerTop = 0, viewerWidth = 0, viewerHeight = 0;
     int windowWidth = 0, windowHeight = 0;
     double buttonLeft = 0;
     int buttonTop = 0;
 };
+// The picture box: the decoded picture's size in twips.
 PreviewSizes PreviewSizing(int pictureWidth, int pictureHeight, int buttonWidth);
+// The viewer: the header's size in pixels; margin pixels of the viewer lie beyond the frame's
+// right and bottom edges (where its scroll bars are).
+PreviewSizes PreviewViewerSizing(int widthPixels, int heightPixels, int twipsPerPixel, int margin, int buttonWidth);
 
 // ---- edited pictures ----------------------------------------------------------------------
 

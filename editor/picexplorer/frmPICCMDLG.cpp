@@ -3,7 +3,7 @@
 #include "FolderTree.h"
 #include "PictureExplorerRules.h"
 #include "picinsert/clsPICTURES.h"
-#include "startup/ProgramFolder.h"
+#include "profile/frmFLDRCNEW.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsLIBRARY.h"
@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,18 +151,21 @@ void frmPICCMDLG::Toolbar1_ButtonClick(const QString &key)
         if (isVisible())
             ftvFOLDERS->setFocus();
     } else if (key == "NEW") {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, "New Folder", "Folder &name:", QLineEdit::Normal, QString(), &ok);
-        if (!ok || name.isEmpty())
-            return;
-        const QString path = ProgramFolder::Join(folder, name);
-        if (name.contains(u'/') || name == "." || name == ".." || !QDir().mkdir(path)) {
-            svc::clsSTATUS->MessageBoxOpen(37);
-            return;
-        }
-        ftvFOLDERS->Refresh();
-        ftvFOLDERS->SetSelectedFolder(path);
+        FolderNew();
     }
+}
+
+void frmPICCMDLG::FolderNew()
+{
+    auto *dlg = new frmFLDRCNEW(this);
+    dlg->setProperty("Tag", objectName());
+    dlg->txtPREVIOUSFILENAME->setText(ftvFOLDERS->SelectedFolder());
+    dlg->exec();
+    delete dlg;
+    ftvFOLDERS->Refresh();
+    // Checked once: a folder made here (or one made earlier that is still there) is chosen.
+    if (!strNEWFOLDERPATH.isEmpty() && svc::clsFILEFOLDR && svc::clsFILEFOLDR->FolderExists(strNEWFOLDERPATH))
+        ftvFOLDERS->SetSelectedFolder(strNEWFOLDERPATH);
 }
 
 void frmPICCMDLG::HelpPressed()

@@ -36,6 +36,9 @@ public slots:
     void btnOK_Click();
     void btnCANCEL_Click();
     void Toolbar1_ButtonClick(const QString &key);
+    // The New Folder dialog over this one, for a folder inside the tree's folder, which then
+    // becomes the chosen one.
+    void FolderNew();
     void SelectedFolderUpdate();
     void OKButtonCheck();
 

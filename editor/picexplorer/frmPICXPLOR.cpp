@@ -11,6 +11,7 @@
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageprops/clsPAGPROPS.h"
 #include "picinsert/clsPICTURES.h"
 #include "picinsert/frmPICINSRT.h"
 #include "platform/commondialog/CommonDialog.h"
@@ -526,13 +527,17 @@ void frmPICXPLOR::PictureInfoShow(const QString &path)
 {
     if (path.isEmpty())
         return;
-    PictureFacts facts;
-    PictureFactsRead(path, &facts);
-    stbPICTURES[2]->setText("Dimensions: Width: " + QString::number(facts.width) + " Height: " + QString::number(facts.height));
-    if (facts.bytes >= 0 && svc::clsLIBRARY)
-        stbPICTURES[1]->setText("Size: " + svc::clsLIBRARY->MathFormatSize(qint32(std::min<qint64>(facts.bytes, INT32_MAX)), 2));
-    if (svc::clsCOLRSTYLE)
-        stbPICTURES[3]->setText("Format: " + svc::clsCOLRSTYLE->ColorDepthGet(QString::number(facts.depth)));
+    if (svc::clsPAGPROPS) {
+        svc::clsPAGPROPS->PictureFileInformation(path);
+        stbPICTURES[2]->setText("Dimensions: Width: " + QString::number(svc::clsPAGPROPS->PictureAttribWidth())
+                                + " Height: " + QString::number(svc::clsPAGPROPS->PictureAttribHeight()));
+    }
+    const QFileInfo file(path);
+    if (file.exists() && svc::clsLIBRARY)
+        stbPICTURES[1]->setText("Size: " + svc::clsLIBRARY->MathFormatSize(qint32(std::min<qint64>(file.size(), INT32_MAX)), 2));
+    if (svc::clsPAGPROPS && svc::clsCOLRSTYLE)
+        stbPICTURES[3]->setText("Format: "
+                                + svc::clsCOLRSTYLE->ColorDepthGet(QString::number(svc::clsPAGPROPS->PictureAttribDepth())));
 }
 
 // ---- the list -----------------------------------------------------------------------------

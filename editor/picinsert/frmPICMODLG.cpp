@@ -3,7 +3,6 @@
 #include "frmPICMOPIC.h"
 
 #include "picexplorer/FolderTree.h"
-#include "profile/frmFLDRCNEW.h"
 #include "startup/Forms.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 
 frmPICMODLG::frmPICMODLG(QWidget *parent) : frmPICCMDLG(parent)
 {
@@ -28,9 +26,7 @@ frmPICMODLG::frmPICMODLG(QWidget *parent) : frmPICCMDLG(parent)
     // No source folder here: OK follows the tree alone, and the tree confirms nothing.
     disconnect(btnOK, nullptr, this, nullptr);
     disconnect(ftvFOLDERS, &FolderTree::FolderConfirmed, this, nullptr);
-    disconnect(btnNEW, nullptr, this, nullptr);
     connect(btnOK, &QPushButton::clicked, this, &frmPICMODLG::ChoiceConfirm);
-    connect(btnNEW, &QToolButton::clicked, this, &frmPICMODLG::FolderNew);
     txtSELECTED->installEventFilter(this);
 }
 
@@ -67,18 +63,6 @@ void frmPICMODLG::ChoiceConfirm()
     if (frmPICMOPIC *owner = FormIfLoaded<frmPICMOPIC>())
         owner->ScriptFolderChosen(svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FileSlashCheck(folder) : folder + u'/', replace);
     accept();
-}
-
-void frmPICMODLG::FolderNew()
-{
-    auto *dlg = new frmFLDRCNEW(this);
-    dlg->setProperty("Tag", objectName());
-    dlg->txtPREVIOUSFILENAME->setText(ftvFOLDERS->SelectedFolder());
-    dlg->exec();
-    delete dlg;
-    ftvFOLDERS->Refresh();
-    if (!strNEWFOLDERPATH.isEmpty() && svc::clsFILEFOLDR && svc::clsFILEFOLDR->FolderExists(strNEWFOLDERPATH))
-        ftvFOLDERS->SetSelectedFolder(strNEWFOLDERPATH);
 }
 
 void frmPICMODLG::HelpPressed()

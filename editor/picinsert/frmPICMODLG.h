@@ -16,7 +16,6 @@ public:
 
 public slots:
     void ChoiceConfirm();
-    void FolderNew();
 
 protected:
     void Load() override;

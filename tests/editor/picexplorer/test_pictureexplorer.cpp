@@ -5,9 +5,12 @@
 #include "picexplorer/PictureExplorerRules.h"
 #include "picexplorer/PicturePageInsert.h"
 #include "picexplorer/frmPICCMDLG.h"
+#include "picexplorer/frmPICPREVW.h"
 #include "picexplorer/frmPICRENAME.h"
 #include "picexplorer/frmPICXPLOR.h"
 #include "picinsert/clsPICTURES.h"
+#include "platform/shell/Twips.h"
+#include "profile/frmFLDRCNEW.h"
 #include "startup/Forms.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
@@ -25,6 +28,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -80,6 +84,27 @@ void writePicture(const QString &path, QSize size, QColor colour, const char *fo
     img.fill(colour);
     ASSERT_TRUE(img.save(path, format)) << path.toStdString();
 }
+
+// A 5 x 3 BMP of 16 colours, which Qt decodes to 8 bits a pixel.
+QByteArray fourBitBmp()
+{
+    QByteArray b("BM");
+    auto put = [&b](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const int rowBytes = 4, pixels = 14 + 40 + 16 * 4;
+    put(pixels + 3 * rowBytes, 4), put(0, 4), put(pixels, 4);
+    put(40, 4), put(5, 4), put(3, 4), put(1, 2), put(4, 2), put(0, 4), put(3 * rowBytes, 4);
+    put(2835, 4), put(2835, 4), put(16, 4), put(0, 4);
+    for (int i = 0; i < 16; ++i)
+        put(quint32(i * 0x111111), 4);
+    b.append(QByteArray(3 * rowBytes, char(0x12)));
+    return b;
+}
+
+// A GIF header of 40 x 30 pixels, 2 colours, without image data: nothing to decode.
+QByteArray headerOnlyGif() { return QByteArray("GIF89a\x28\x00\x1e\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff;", 20); }
 
 QByteArray head(const QString &path, int n) { return testenv::readFile(path).left(n); }
 
@@ -210,6 +235,19 @@ TEST(PictureExplorerRules, PreviewSizing)
     const PreviewSizes wide = PreviewSizing(3000, 200, 1140);
     EXPECT_EQ(wide.windowWidth, 3050);
     EXPECT_EQ(wide.frameLeft, 0);
+    // the viewer of other kinds: 40 x 30 pixels at 15 twips, 25 pixels beyond the frame
+    const PreviewSizes viewer = PreviewViewerSizing(40, 30, 15, 25, 1140);
+    EXPECT_EQ(QRect(viewer.viewerLeft, viewer.viewerTop, viewer.viewerWidth, viewer.viewerHeight),
+              QRect(-30, -30, 1375, 1225));
+    EXPECT_EQ(QSize(viewer.frameWidth, viewer.frameHeight), QSize(1000, 850));
+    EXPECT_EQ(viewer.frameLeft, 750);
+    EXPECT_EQ(viewer.windowHeight, 2050);
+    EXPECT_EQ(viewer.buttonTop, 1050);
+    EXPECT_EQ(PreviewViewerSizing(200, 10, 15, 25, 1140).windowWidth, 3400);
+    for (const char *bmp : {"a.bmp", "a.BMP", "/x/a.Bmp"})
+        EXPECT_TRUE(PreviewInPictureBox(bmp)) << bmp;
+    for (const char *other : {"a.jpg", "a.gif", "a.jpeg", "bmp.png"})
+        EXPECT_FALSE(PreviewInPictureBox(other)) << other;
 }
 
 TEST(PictureExplorerRules, EditSizesAndSaveFormats)
@@ -352,6 +390,116 @@ TEST_F(Explorer, FillsTwoHundredThumbnailsAndKeepsItsSettings)
     EXPECT_EQ(again->SelectedFolder(), dir);
     EXPECT_EQ(again->cboFILETYPE->currentIndex(), 1);
     EXPECT_EQ(again->cboTHUMBNAIL->currentIndex(), 1);
+}
+
+TEST_F(Explorer, FactsAndPreviewSizeComeFromTheFileHeader)
+{
+    status();
+    const QString dir = testenv::freshDir("headers");
+    ASSERT_TRUE(testenv::writeFile(dir + "/four.bmp", fourBitBmp()));
+    ASSERT_TRUE(testenv::writeFile(dir + "/empty.gif", headerOnlyGif()));
+    writeGif(dir + "/one.gif");
+    // what Qt's decoder makes of them differs from their headers
+    ASSERT_EQ(QImage::toPixelFormat(QImageReader(dir + "/four.bmp").imageFormat()).bitsPerPixel(), 8);
+    ASSERT_TRUE(QImageReader(dir + "/empty.gif").read().isNull());
+    frmPICXPLOR *x = open(dir);
+    ASSERT_EQ(x->lsvTHUMBNAILS->count(), 3);
+    const struct {
+        const char *name, *dimensions, *format;
+    } cases[] = {
+        {"four.bmp", "Dimensions: Width: 5 Height: 3", "Format: 16 colors (4 bit)"},
+        {"one.gif", "Dimensions: Width: 1 Height: 1", "Format: 2 colors (1 bit)"},
+        {"empty.gif", "Dimensions: Width: 40 Height: 30", "Format: 2 colors (1 bit)"},
+    };
+    for (const auto &c : cases) {
+        select(x, c.name);
+        EXPECT_EQ(x->stbPICTURES[2]->text(), c.dimensions) << c.name;
+        EXPECT_EQ(x->stbPICTURES[3]->text(), c.format) << c.name;
+    }
+
+    // The preview: a BMP in the picture box at its decoded size, other kinds in a frame sized
+    // from the header, even when nothing can be decoded.
+    using platform::pixelsToTwips;
+    using platform::twipsToPixels;
+    const int tpp = int(std::lrint(platform::twipsPerPixel()));
+    const struct {
+        const char *name;
+        QSize frame;
+    } previews[] = {
+        {"four.bmp", QSize(twipsToPixels(pixelsToTwips(5) + 50), twipsToPixels(pixelsToTwips(3) + 50))},
+        {"empty.gif", QSize(twipsToPixels(tpp * 40 + 400), twipsToPixels(tpp * 30 + 400))},
+    };
+    for (const auto &c : previews) {
+        select(x, c.name);
+        QSize frame;
+        ModalAnswerer viewer({[&](QWidget *w) {
+            auto *preview = qobject_cast<frmPICPREVW *>(w);
+            ASSERT_TRUE(preview);
+            frame = preview->framBOX->size();
+            preview->btnCLOSE->click();
+        }});
+        x->MenuItem("mnuRCANIMGIFPREVIEW")->trigger();
+        EXPECT_EQ(viewer.answered(), 1) << c.name;
+        EXPECT_EQ(frame, c.frame) << c.name;
+    }
+}
+
+TEST_F(Explorer, CopyDialogMakesItsNewFolderInTheNewFolderDialog)
+{
+    status();
+    const QString dir = testenv::freshDir("new folders"), target = testenv::freshDir("new folder parent");
+    writePicture(dir + "/n.gif", {1, 1}, Qt::red, "GIF");
+    frmPICXPLOR *x = open(dir);
+    select(x, "n.gif");
+    // The New Folder dialog stands over the copy dialog: its own answerer, whose timer runs
+    // while the copy dialog's action waits.
+    auto newFolder = [](std::function<void(frmFLDRCNEW *)> act) {
+        return std::make_unique<ModalAnswerer>(std::vector<std::function<void(QWidget *)>>{[act](QWidget *w) {
+            auto *made = qobject_cast<frmFLDRCNEW *>(w);
+            ASSERT_TRUE(made);
+            act(made);
+        }});
+    };
+    int newFolders = 0;
+    ModalAnswerer answers({[&](QWidget *w) {
+        auto *dialog = qobject_cast<frmPICCMDLG *>(w);
+        ASSERT_TRUE(dialog);
+        dialog->ftvFOLDERS->SetSelectedFolder(target);
+        {
+            // a name with a folder in it is refused and the dialog stays; then Cancel
+            auto refused = newFolder([&](frmFLDRCNEW *made) {
+                EXPECT_EQ(made->txtPREVIOUSFILENAME->text(), target);
+                made->txtFILENAME->setText("sub/deeper");
+                made->btnCREATE->click();
+                EXPECT_EQ(status().messages, QList<long>{57});
+                EXPECT_TRUE(made->isVisible()) << "stays open for another name";
+                made->btnCANCEL->click();
+            });
+            dialog->btnNEW->click();
+            newFolders += refused->answered();
+        }
+        EXPECT_EQ(dialog->ftvFOLDERS->SelectedFolder(), target);
+        EXPECT_TRUE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        {
+            auto made = newFolder([](frmFLDRCNEW *dlg) {
+                dlg->txtFILENAME->setText("made");
+                dlg->btnCREATE->click();
+            });
+            dialog->btnNEW->click();
+            newFolders += made->answered();
+        }
+        // the new folder is the chosen one
+        EXPECT_EQ(dialog->ftvFOLDERS->SelectedFolder(), target + "/made");
+        EXPECT_EQ(dialog->txtSELECTED->text(), target + "/made/");
+        ASSERT_TRUE(dialog->btnOK->isEnabled());
+        dialog->btnOK->click();
+    }});
+    x->MenuItem("mnuRCCOPYTOFOLDER")->trigger();
+    EXPECT_EQ(answers.answered(), 1);
+    EXPECT_EQ(newFolders, 2);
+    EXPECT_EQ(strNEWFOLDERPATH, target + "/made");
+    EXPECT_TRUE(QFileInfo::exists(target + "/made/n.gif"));
+    EXPECT_TRUE(QFileInfo::exists(dir + "/n.gif"));
 }
 
 TEST_F(Explorer, ClosingWhileThumbnailsLoadIsSafe)
