@@ -28,6 +28,15 @@ const char *const kSettings = "mdiPRGIDX";
 double twipsFromPixels(int px) { return px * 1440.0 / (twipsToPixels(1440)); }
 } // namespace
 
+// The folder model reads and watches the file system only once the panel is seen: a hidden
+// panel would otherwise keep the program busy with every change under the root.
+void ContactsPanel::showEvent(QShowEvent *event)
+{
+    if (m_folders->rootPath().isEmpty())
+        m_folders->setRootPath(QDir::rootPath());
+    QWidget::showEvent(event);
+}
+
 ContactsPanel::ContactsPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName("ContactsPanel");
@@ -35,7 +44,6 @@ ContactsPanel::ContactsPanel(QWidget *parent) : QWidget(parent)
     picFRAMECONTACTS->setObjectName("picFRAMECONTACTS");
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_folders->setRootPath(QDir::rootPath());
     ftvFOLDERS = new QTreeView(this);
     ftvFOLDERS->setObjectName("ftvFOLDERS");
     ftvFOLDERS->setModel(m_folders);
