@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -248,6 +249,38 @@ TEST_F(TablesOnThePage, TablePropertiesKeepsWhatItDoesNotKnow)
     item("mnuEDITUNDO");
     EXPECT_TRUE(QTest::qWaitFor([&] { return body() == QString(before).replace("<TD>a</TD>", "<TD>A2</TD>"); }, 10000))
         << body().toStdString();
+}
+
+// The user's typing in the number boxes goes out as numbers: Ctrl+A then a digit replaces the
+// old value, leading zeros go, and a value beyond the box's limit is held to it.
+TEST_F(TablesOnThePage, TablePropertiesWritesTheTypedNumbers)
+{
+    page("<table cellspacing=\"10\" cellpadding=\"1\" width=\"80%\" border=\"0\"><tr><td>a</td></tr></table>");
+    testenv::doubleClick(target(), at("table", 4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
+    frmTBLPROPS *d = FormIfLoaded<frmTBLPROPS>();
+    QApplication::setActiveWindow(d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    QLineEdit *typing = nullptr;
+    auto type = [&](UpDown *u, const char *keys) {
+        typing = u->findChild<QLineEdit *>("txtUPDOWN");
+        ASSERT_NE(typing, nullptr);
+        typing->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return typing->hasFocus(); }, 5000));
+        QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(typing, keys);
+    };
+    type(d->udnCELLPAD, "4");
+    type(d->udnCELLSPACE, "250");
+    type(d->udnSIZE, "075");
+    type(d->udnBORDERSIZE, "02");
+    g_page->blnDOCUNSAVED = false;
+    QTest::keyClick(typing, Qt::Key_Return); // the default button, OK
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmTBLPROPS>(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        return body().startsWith("<TABLE cellspacing=\"100\" cellpadding=\"4\" width=\"75%\" border=\"2\">");
+    }, 10000)) << body().toStdString();
+    EXPECT_TRUE(g_page->blnDOCUNSAVED);
 }
 
 // A table that left the page while the dialog was open is not written to: a message says so.
