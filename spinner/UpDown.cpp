@@ -186,7 +186,6 @@ UpDown::UpDown(QWidget *parent)
 
     txtUPDOWN->installEventFilter(this);
     connect(txtUPDOWN, &QLineEdit::textChanged, this, &UpDown::Change);
-    connect(txtUPDOWN, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(txtUPDOWN, &UpDownTextBox::pasteRequested, this, &UpDown::pasteFiltered);
     connect(udnCTRL, &UpDownButtons::stepUp, this, &UpDown::StepUp);
     connect(udnCTRL, &UpDownButtons::stepDown, this, &UpDown::StepDown);
@@ -353,7 +352,6 @@ void UpDown::setSyncBuddy(bool v)
 QString UpDown::Text() const { return txtUPDOWN->text(); }
 void UpDown::setText(const QString &v)
 {
-    m_typed = false;
     txtUPDOWN->setText(v);
     emit settingChanged("Text");
 }
@@ -440,36 +438,16 @@ void UpDown::step(bool up)
     double now = 0;
     const bool number = NumberOf(txtUPDOWN->text(), &now);
     if (!number || (up ? now > limit : now < limit))
-        txtUPDOWN->setText(FormatStep(limit, m_AllowDecPoint));    m_typed = false; // a step writes its own format
+        txtUPDOWN->setText(FormatStep(limit, m_AllowDecPoint));
 }
 
 void UpDown::ButtonsFocusForward() { txtUPDOWN->setFocus(); }
-
-void UpDown::commitTyped()
-{
-    if (!m_typed)
-        return;
-    m_typed = false;
-    double n = 0;
-    if (!NumberOf(txtUPDOWN->text(), &n))
-        return; // nothing typed, or a lone "."
-    if (n > Max())
-        n = Max();
-    if (n < Min())
-        n = Min();
-    const QString number = QString::number(n, 'g', 15);
-    if (number != txtUPDOWN->text())
-        txtUPDOWN->setText(number);
-}
 
 bool UpDown::textBoxKey(QKeyEvent *ke)
 {
     // Selecting is no typing: the text box selects all, so the next digit replaces the text.
     if (ke->matches(QKeySequence::SelectAll))
         return false;
-    // Enter goes on to the dialog's default button, which reads the number as it will stand.
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
-        commitTyped();
     if (ke->matches(QKeySequence::Paste)) {
         pasteFiltered(QClipboard::Clipboard);
         return true;
@@ -570,17 +548,8 @@ bool UpDown::eventFilter(QObject *watched, QEvent *e)
     case QEvent::MouseButtonDblClick:
         mouseNotice(e);
         break;
-    case QEvent::FocusOut:
-    {
-        // A context menu or another window takes the focus only for a while: the user is still
-        // editing. Nor does a window being closed or destroyed hear from its boxes.
-        const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
-        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason && txtUPDOWN->isVisible())
-            commitTyped();
-        UserControl_Resize();
-        break;
-    }
     case QEvent::FocusIn:
+    case QEvent::FocusOut:
         UserControl_Resize();
         break;
     default:
@@ -633,7 +602,6 @@ void UpDown::ReadProperties(const platform::PropertyBag &bag)
         udnCTRL->setSyncBuddy(b);
     if (platform::ReadBool(bag, "ThousandsSeparator", true, &b))
         udnCTRL->setThousandsSeparator(b);
-    m_typed = false;
     txtUPDOWN->setText(bag.ReadProperty("Text", QStringLiteral("1")).toString());
 
     const uint back = backOf(txtUPDOWN);

@@ -77,8 +77,7 @@ public:
     bool SyncBuddy() const;
     void setSyncBuddy(bool v);
     QString Text() const;
-    // Any text, unchecked; a change raises Change. What the user types is made the number it
-    // reads as, held within Min and Max, when the box loses the focus or Enter is pressed.
+    // Any text, unchecked; a change raises Change.
     void setText(const QString &v);
     bool ThousandsSeparator() const;
     void setThousandsSeparator(bool v);
@@ -128,7 +127,6 @@ private:
     void ButtonsFocusForward();
     bool textBoxKey(QKeyEvent *ke);
     void pasteFiltered(QClipboard::Mode mode);
-    void commitTyped();
     void mouseNotice(QEvent *e);
     void comboTakesTextFont();
     void applyGeometry();
@@ -145,5 +143,4 @@ private:
     bool m_AllowDecPoint = false;
     zavspinner::UpDownGeometry m_geo;
     bool m_pressedInText = false;
-    bool m_typed = false; // the user changed the text since the program last set it
 };

@@ -271,14 +271,14 @@ TEST_F(TablesOnThePage, TablePropertiesWritesTheTypedNumbers)
         QTest::keyClicks(typing, keys);
     };
     type(d->udnCELLPAD, "4");
-    type(d->udnCELLSPACE, "250");
-    type(d->udnSIZE, "075");
-    type(d->udnBORDERSIZE, "02");
+    type(d->udnCELLSPACE, "25");
+    type(d->udnSIZE, "75");
+    type(d->udnBORDERSIZE, "2");
     g_page->blnDOCUNSAVED = false;
     QTest::keyClick(typing, Qt::Key_Return); // the default button, OK
     ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmTBLPROPS>(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([] {
-        return body().startsWith("<TABLE cellspacing=\"100\" cellpadding=\"4\" width=\"75%\" border=\"2\">");
+        return body().startsWith("<TABLE cellspacing=\"25\" cellpadding=\"4\" width=\"75%\" border=\"2\">");
     }, 10000)) << body().toStdString();
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
 }
