@@ -68,6 +68,7 @@ Entry Message(long Number, const QString &Part2)
     case KeywordListUnreadableMessage: return e("The keyword list cannot be read.", s("The file may no longer exist or may not be a keyword list; your keywords were kept."), 4);
     case KeywordListUnwritableMessage: return e("The keyword list cannot be saved.", s("You may not have access to that folder or the file may be read-only; please choose another place."), 70);
     case StyleSheetNoHeadMessage: return e("The style sheet cannot be linked into this page.", s("The page needs a HEAD section to hold the link: add one after its HTML tag first."), 70);
+    case StyleSheetMissingMessage: return e("The style sheet cannot be found.", s("The file named above no longer exists, so it has been neither opened nor linked. Delete it from the list, or add it again."), 4);
     default: return Entry{};
     }
 }

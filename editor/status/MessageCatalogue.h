@@ -57,6 +57,8 @@ constexpr long KeywordListUnreadableMessage = 80;
 constexpr long KeywordListUnwritableMessage = 81;
 // A style sheet cannot be linked into a page without a head; the detail line is the page.
 constexpr long StyleSheetNoHeadMessage = 85;
+// A listed style sheet that is no longer on disk is neither opened nor linked (detail: the file).
+constexpr long StyleSheetMissingMessage = 86;
 // A picture tool found no page that could take its picture; a field it needs is empty (the
 // detail line names the field).
 constexpr long PictureInsertRefusedMessage = 90;

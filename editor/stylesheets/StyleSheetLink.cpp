@@ -137,6 +137,12 @@ bool isStyleSheetLink(const QHash<QString, QString> &a)
     return rel.contains(QLatin1String("stylesheet")) && a.contains(QStringLiteral("href"));
 }
 
+bool isCharsetMeta(const QHash<QString, QString> &a)
+{
+    return a.contains(QStringLiteral("charset"))
+           || a.value(QStringLiteral("http-equiv")).trimmed().compare(QLatin1String("content-type"), Qt::CaseInsensitive) == 0;
+}
+
 bool linksTo(const QHash<QString, QString> &a, const QString &location)
 {
     const QString href = a.value(QStringLiteral("href")).trimmed();
@@ -188,14 +194,21 @@ QString LinkTag(const QString &location)
 Result LinkInsert(const QString &source, const QString &location)
 {
     const QString tag = LinkTag(location);
-    TagSpan head, link, lastSheet;
-    bool headFound = false, linkFound = false, sheetFound = false;
+    TagSpan head, link, lastSheet, charset;
+    bool headFound = false, linkFound = false, sheetFound = false, charsetFound = false, firstInHead = false;
     qsizetype headClose = -1;
     forEachTag(source, [&](const TagSpan &t) {
+        const bool first = firstInHead;
+        firstInHead = false;
         if (t.name == QLatin1String("head") && !headFound) {
             head = t;
             headFound = true;
+            firstInHead = true;
             headClose = source.indexOf(QLatin1String("</head"), t.end, Qt::CaseInsensitive);
+        } else if (t.name == QLatin1String("meta") && first
+                   && (headClose < 0 || t.start < headClose)) {
+            charsetFound = isCharsetMeta(attributes(source.mid(t.start, t.end - t.start)));
+            charset = t;
         } else if (t.name == QLatin1String("link")) {
             const QHash<QString, QString> a = attributes(source.mid(t.start, t.end - t.start));
             if (!isStyleSheetLink(a))
@@ -220,8 +233,10 @@ Result LinkInsert(const QString &source, const QString &location)
         r.text.replace(link.start, link.end - link.start, tag);
         r.change = Change::Replaced;
     } else if (headFound) {
-        // After the page's own style sheets, so that the new one has the last word.
-        r.text.insert(sheetFound ? lastSheet.end : head.end, lineEnd(source) + tag);
+        // After the page's own style sheets, so that the new one has the last word; never
+        // before a leading charset declaration, which must stay early in the file.
+        const qsizetype at = sheetFound ? lastSheet.end : charsetFound ? charset.end : head.end;
+        r.text.insert(at, lineEnd(source) + tag);
         r.change = Change::Added;
     }
     return r;

@@ -3,9 +3,10 @@
 // Manager's Apply, the style-sheet editor's Insert and the main window's Insert Style Sheet.
 //
 // The page is changed as text: a link to the same style sheet that the page has already is
-// put in the new link's place; otherwise the link goes on its own line after the head tag, or
-// after the last style sheet the head links already, so that the new one wins where both set
-// a property. Other links (an icon, a feed, other style sheets) stay as they are.
+// put in the new link's place; otherwise the link goes on its own line after the head tag (after
+// a charset declaration that opens the head, which belongs first), or after the last style
+// sheet the head links already, so that the new one wins where both set a property. Other
+// links (an icon, a feed, other style sheets) stay as they are.
 #include <QString>
 
 class QWidget;

@@ -4,6 +4,7 @@
 #include "StyleSheetList.h"
 #include "frmCSSRENM.h"
 
+#include "documents/DocumentTabs.h"
 #include "documents/DocumentText.h"
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/ToolLayout.h"
@@ -17,6 +18,7 @@
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
+#include "status/MessageCatalogue.h"
 #include "status/clsSTATUS.h"
 
 #include <QApplication>
@@ -292,13 +294,27 @@ void frmCSSMGR::btnCSSCOPY_Click()
     ButtonsEnable();
 }
 
+bool frmCSSMGR::StyleSheetThere(const QString &path)
+{
+    if (QFileInfo(path).isFile())
+        return true;
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::StyleSheetMissingMessage, path);
+    return false;
+}
+
 void frmCSSMGR::btnOPEN_Click()
 {
     if (!svc::clsDOCUMENTS || txtSELCT->text().isEmpty())
         return;
+    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    // A window that holds the file is brought forward even when the file has gone from disk.
+    const bool shown = main && DocumentTabs::Find(main->tabDOCUMENTS, txtSELCT->text()) >= 0;
+    if (!shown && !StyleSheetThere(txtSELCT->text()))
+        return;
     // The document area brings a window to the front only while the main window is active;
     // the manager stays above it.
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (main)
         main->activateWindow();
     // The document service brings a window that holds the file already forward.
     svc::clsDOCUMENTS->DocumentOpenType(txtSELCT->text());
@@ -306,7 +322,7 @@ void frmCSSMGR::btnOPEN_Click()
 
 void frmCSSMGR::btnINSERT_Click()
 {
-    if (!txtSELCT->text().isEmpty())
+    if (!txtSELCT->text().isEmpty() && StyleSheetThere(txtSELCT->text()))
         StyleSheetLink::Apply(StyleSheetLink::Caller::Manager, txtSELCT->text());
 }
 

@@ -77,4 +77,7 @@ private:
     QString SelectedEntry() const;
     // Puts a path on top of the list; an entry of it further down goes.
     void EntryOnTop(const QString &path);
+    // True when the path names a file on disk; otherwise the user is told, and nothing is
+    // opened or linked.
+    bool StyleSheetThere(const QString &path);
 };

@@ -3,6 +3,7 @@
 #include "StyleSheetsFixture.h"
 
 #include "documents/DocumentTabs.h"
+#include "status/MessageCatalogue.h"
 #include "stylesheets/frmCSSMGR.h"
 #include "stylesheets/frmCSSNEW.h"
 #include "stylesheets/frmCSSRENM.h"
@@ -271,6 +272,46 @@ TEST_F(CssManager, OpensTheFileAsADocumentOnceAndAppliesItToThePage)
     m->lstCSSFILES_DblClick();
     EXPECT_EQ(page->srcTEXT->text(), "<HEAD>\n<link href=\"site.css\" rel=\"stylesheet\" type=\"text/css\"/></HEAD>");
     EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(CssManager, AStyleSheetGoneFromDiskIsNeitherOpenedNorLinked)
+{
+    const QString gone = dir + "/gone.css";
+    listStore({gone});
+    CssPage *page = pageOpen("index.html", "<HEAD></HEAD>", "P");
+    activate(page);
+    frmCSSMGR *m = manager();
+    m->lstCSSFILES->setCurrentRow(0);
+    ASSERT_EQ(m->txtSELCT->text(), gone);
+    const int before = main->tabDOCUMENTS->count();
+    m->btnOPEN_Click();
+    m->btnINSERT_Click();
+    m->lstCSSFILES_DblClick();
+    EXPECT_EQ(main->tabDOCUMENTS->count(), before);
+    EXPECT_EQ(page->srcTEXT->text(), "<HEAD></HEAD>");
+    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->windowCalls.isEmpty());
+    using Messages = QList<QPair<long, QString>>;
+    const QPair<long, QString> missing{MessageCatalogue::StyleSheetMissingMessage, gone};
+    EXPECT_EQ(status.messages, Messages({missing, missing, missing}));
+
+    // A folder is no style sheet either.
+    m->txtSELCT->setText(dir);
+    m->btnINSERT_Click();
+    EXPECT_EQ(status.messages.size(), 4);
+
+    // A window that holds the file is brought forward, also once the file has gone.
+    const QString css = file("site.css");
+    m->txtSELCT->setText(css);
+    m->btnOPEN_Click();
+    ASSERT_EQ(main->tabDOCUMENTS->count(), before + 1);
+    QWidget *sheet = main->ActiveForm();
+    ASSERT_TRUE(QFile::remove(css));
+    activate(page);
+    m->btnOPEN_Click();
+    EXPECT_EQ(status.messages.size(), 4);
+    EXPECT_EQ(main->tabDOCUMENTS->count(), before + 1);
+    EXPECT_EQ(main->ActiveForm(), sheet);
 }
 
 TEST_F(CssManager, TheStyleSheetWindowsOpenOverTheMainWindowUntilTheyHaveAPlace)

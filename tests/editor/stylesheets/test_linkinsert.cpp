@@ -50,6 +50,18 @@ TEST(LinkInsert, PutsOneLinkAfterTheHeadOrInPlaceOfTheLinkToTheSameFile)
          Change::Added},
         {"a style sheet of the body is not the head's", "<head><title>t</title><body><link href=\"c.css\" rel=\"stylesheet\">",
          "<head>\r\n" + tag + "<title>t</title><body><link href=\"c.css\" rel=\"stylesheet\">", Change::Added},
+        // A charset declaration that opens the head stays first; one further down is passed by.
+        {"meta charset first", "<head>\n<META charset=\"utf-8\">\n<title>t</title>",
+         "<head>\n<META charset=\"utf-8\">\n" + tag + "\n<title>t</title>", Change::Added},
+        {"http-equiv first", "<head><!-- c --><meta http-equiv='Content-Type' content=\"text/html; charset=utf-8\"/><title>",
+         "<head><!-- c --><meta http-equiv='Content-Type' content=\"text/html; charset=utf-8\"/>\r\n" + tag + "<title>",
+         Change::Added},
+        {"charset, then a style sheet", "<head><meta charset=utf-8><link href=a.css rel=stylesheet></head>",
+         "<head><meta charset=utf-8><link href=a.css rel=stylesheet>\r\n" + tag + "</head>", Change::Added},
+        {"other meta first", "<head><meta name=\"author\" content=\"x\"><meta charset=\"utf-8\">",
+         "<head>\r\n" + tag + "<meta name=\"author\" content=\"x\"><meta charset=\"utf-8\">", Change::Added},
+        {"a meta of the body is not the head's", "<head></head><body><meta charset=utf-8>",
+         "<head>\r\n" + tag + "</head><body><meta charset=utf-8>", Change::Added},
         {"links in scripts are text", "<head><script>'<link href=\"site.css\" rel=\"stylesheet\">'</script>",
          "<head>\r\n" + tag + "<script>'<link href=\"site.css\" rel=\"stylesheet\">'</script>", Change::Added},
     };
