@@ -123,6 +123,22 @@ Outcome KeyUp(int keyCode, bool ctrl, bool, const State &state)
     return o;
 }
 
+void HeldKeys::Down(int keyCode, bool ctrl, bool alt)
+{
+    // a repeated key keeps the modifiers of its latest press
+    m_down.insert(keyCode, {ctrl, alt});
+}
+
+void HeldKeys::Up(int keyCode, bool &ctrl, bool &alt)
+{
+    const auto it = m_down.constFind(keyCode);
+    if (it == m_down.cend())
+        return;
+    ctrl = ctrl || it->ctrl;
+    alt = alt || it->alt;
+    m_down.erase(it);
+}
+
 int VirtualKey(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)

@@ -4,6 +4,7 @@
 // before the page sees it. The HTML document window runs the operations and hands the key on.
 //
 // Key codes are the virtual-key codes the page editor reports (VirtualKey converts Qt's).
+#include <QHash>
 #include <QList>
 
 namespace PageEditorKeys {
@@ -59,6 +60,24 @@ struct Outcome {
 Outcome KeyDown(int keyCode, bool ctrl, bool alt, const State &state);
 Outcome KeyPress(int keyCode, bool ctrl, bool alt, const State &state);
 Outcome KeyUp(int keyCode, bool ctrl, bool alt, const State &state);
+
+// The modifiers each key went down with. A release carries the modifiers held at that moment:
+// Ctrl let go a moment before the letter (quick typing, a key sequence sent by a tool) would
+// otherwise lose a shortcut that runs on release.
+class HeldKeys
+{
+public:
+    void Down(int keyCode, bool ctrl, bool alt);
+    // The modifiers that count for the release of keyCode: those still held, and those held
+    // when it went down; the key is forgotten.
+    void Up(int keyCode, bool &ctrl, bool &alt);
+
+private:
+    struct Mods {
+        bool ctrl = false, alt = false;
+    };
+    QHash<int, Mods> m_down;
+};
 
 // The virtual-key code of a Qt key (letters, digits, the editing and function keys the table
 // uses); 0 for any other key.

@@ -7,6 +7,7 @@
 //
 // The rest of the program reaches the window by name on mdiPRGMAIN::ActiveForm(): the
 // properties and invokable members below, and the named child controls.
+#include "PageEditorKeys.h"
 #include "UndoSnapshots.h"
 #include "documents/DocumentText.h"
 #include "documents/DocumentWindow.h"
@@ -200,6 +201,7 @@ private:
     QMetaObject::Connection m_activation;
     bool blnALTDOWN = false;
     bool blnKEYSTATUSSET = false;
+    PageEditorKeys::HeldKeys m_heldKeys;
     QStringList m_blockFormats;
 };
 

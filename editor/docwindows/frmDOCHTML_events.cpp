@@ -184,9 +184,13 @@ PageEditorKeys::State keyState(bool keyStatusSet)
 
 using KeyRule = PageEditorKeys::Outcome (*)(int, bool, bool, const PageEditorKeys::State &);
 
+enum class KeyEvent { Down, Press, Up };
+
 // Reads the key of the page's current event, runs the rule on it and hands the key on as the
-// rule says (cancelled or rewritten). read tells whether there was an event to read.
-PageEditorKeys::Outcome runKeyRule(DHTMLEditInterface *editor, KeyRule rule, bool keyStatusSet, bool *read)
+// rule says (cancelled or rewritten). read tells whether there was an event to read. A release
+// counts the modifiers its key went down with.
+PageEditorKeys::Outcome runKeyRule(DHTMLEditInterface *editor, KeyRule rule, KeyEvent kind,
+                                   PageEditorKeys::HeldKeys &held, bool keyStatusSet, bool *read)
 {
     DomObject ev;
     int code = 0;
@@ -197,6 +201,10 @@ PageEditorKeys::Outcome runKeyRule(DHTMLEditInterface *editor, KeyRule rule, boo
         ctrl = ev.ctrlKey();
         alt = ev.altKey();
     }) && !ev.isNull();
+    if (*read && kind == KeyEvent::Down)
+        held.Down(code, ctrl, alt);
+    else if (*read && kind == KeyEvent::Up)
+        held.Up(code, ctrl, alt);
     const PageEditorKeys::Outcome o = rule(code, ctrl, alt, keyState(keyStatusSet));
     if (*read && o.keyCode != code)
         step([&] { ev.setKeyCode(o.keyCode); });
@@ -223,7 +231,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeydown()
 {
     strLASTEDITED = "PAGEEDIT";
     bool read = false;
-    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyDown, blnKEYSTATUSSET, &read);
+    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyDown, KeyEvent::Down, m_heldKeys, blnKEYSTATUSSET, &read);
     if (!read)
         return;
     blnALTDOWN = o.altDown;
@@ -285,7 +293,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeypress()
 {
     strLASTEDITED = "PAGEEDIT";
     bool read = false;
-    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyPress, blnKEYSTATUSSET, &read);
+    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyPress, KeyEvent::Press, m_heldKeys, blnKEYSTATUSSET, &read);
     if (!read)
         return;
     for (const PageEditorKeys::Action a : o.actions) {
@@ -329,7 +337,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
         svc::clsFONTS->blnFONTGETINFO = true;
     blnALTDOWN = false;
     bool read = false;
-    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyUp, blnKEYSTATUSSET, &read);
+    const PageEditorKeys::Outcome o = runKeyRule(dhtmlEDITOR, PageEditorKeys::KeyUp, KeyEvent::Up, m_heldKeys, blnKEYSTATUSSET, &read);
     blnKEYSTATUSSET = o.keyStatusSet;
     for (const PageEditorKeys::Action a : o.actions) {
         switch (a) {

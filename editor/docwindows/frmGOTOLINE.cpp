@@ -78,6 +78,8 @@ frmGOTOLINE::frmGOTOLINE(QWidget *parent)
     cboGOTOLINE->setObjectName(QStringLiteral("cboGOTOLINE"));
     cboGOTOLINE->setEditable(true);
     cboGOTOLINE->setInsertPolicy(QComboBox::NoInsert);
+    // "1" typed is line 1, not a line number of the history that starts with 1
+    cboGOTOLINE->setCompleter(nullptr);
     placeTwips(cboGOTOLINE, 1215, 225, 1275, 315);
 
     lblGOTOLINE = new QLabel(QStringLiteral("Go &to line:"), this);

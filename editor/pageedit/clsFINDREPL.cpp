@@ -59,7 +59,7 @@ void clsFINDREPL::FCNFINDDLG()
     frmFINDREPL *d = Form<frmFINDREPL>();
     d->ModeSet(false);
     d->ShowModeless();
-    d->cboFINDWHAT->setFocus();
+    d->BoxFocus(d->cboFINDWHAT);
 }
 
 void clsFINDREPL::REPLACE()
@@ -69,7 +69,7 @@ void clsFINDREPL::REPLACE()
     d->ModeSet(true);
     d->ShowModeless();
     // With the find text given, the replacement is what is left to type.
-    (seeded ? d->cboREPLACEWITH : d->cboFINDWHAT)->setFocus();
+    d->BoxFocus(seeded ? d->cboREPLACEWITH : d->cboFINDWHAT);
 }
 
 void clsFINDREPL::FindDialogShow()
@@ -77,7 +77,7 @@ void clsFINDREPL::FindDialogShow()
     Seed();
     frmFINDREPL *d = Form<frmFINDREPL>();
     d->ShowModeless();
-    d->cboFINDWHAT->setFocus();
+    d->BoxFocus(d->cboFINDWHAT);
 }
 
 void clsFINDREPL::FCNFINDa()

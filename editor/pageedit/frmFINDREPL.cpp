@@ -47,6 +47,9 @@ QComboBox *historyBox(QWidget *parent, const char *name, int top)
     box->setEditable(true);
     // the dialog puts a text into the history when a search has used it
     box->setInsertPolicy(QComboBox::NoInsert);
+    // The search uses exactly what was typed: the default completer would finish "caf" as
+    // "Café" from the history, and match a typed text to an entry without case.
+    box->setCompleter(nullptr);
     placeTwips(box, 1485, top, 3975, 315);
     return box;
 }
@@ -167,7 +170,7 @@ void frmFINDREPL::Load()
     ModeSet(windowTitle() != QLatin1String("Find"));
     cboFINDWHAT_Change();
     if (isVisible())
-        cboFINDWHAT->setFocus();
+        BoxFocus(cboFINDWHAT);
     QApplication::restoreOverrideCursor();
 }
 
@@ -184,6 +187,13 @@ void frmFINDREPL::ShowModeless()
     show();
     raise();
     activateWindow();
+}
+
+void frmFINDREPL::BoxFocus(QComboBox *box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    // What the user types next replaces the old text rather than adding to it.
+    box->lineEdit()->selectAll();
 }
 
 void frmFINDREPL::changeEvent(QEvent *e)

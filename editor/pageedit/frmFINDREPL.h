@@ -38,6 +38,8 @@ public:
     void ModeSet(bool replace);
     // Shown modeless in front of the main window.
     void ShowModeless();
+    // Gives a box the focus with its text selected, as the dialog opens.
+    void BoxFocus(QComboBox *box);
 
     // Where the active document's search goes: the page view (the page editor, also behind
     // the preview while it holds the newest text), the source box (the source view, and the

@@ -561,6 +561,11 @@ bool frmPAGPROPS::eventFilter(QObject *watched, QEvent *event)
             btnHELP_Click();
             return true;
         }
+        // Return in the New box adds the keyword, as Add does, rather than pressing OK.
+        if (watched == txtKEYADD && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            btnAdd_Click();
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == lblPIC) {
@@ -669,17 +674,35 @@ void frmPAGPROPS::btnAdd_Click()
     const QString text = txtKEYADD->text();
     if (text.isEmpty())
         return;
-    lstKEYWORDS->hide();
-    const QList<QListWidgetItem *> same = lstKEYWORDS->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!same.isEmpty()) {
-        lstKEYWORDS->setCurrentItem(same.first());
-        lstKEYWORDS->show();
-        return;
+    // The page keeps its keywords comma-separated, so "x, y" is the two keywords x and y.
+    QStringList words;
+    if (text.contains(u',')) {
+        for (const QString &w : KeywordsSplit(text))
+            if (!w.isEmpty())
+                words << w;
+    } else {
+        words << text;
     }
-    lstKEYWORDS->addItem(text);
-    lstKEYWORDS->setCurrentRow(lstKEYWORDS->count() - 1);
-    KeywordButtonsEnable();
-    keywordsLabelShort();
+    if (words.isEmpty())
+        return;
+    lstKEYWORDS->hide();
+    bool added = false;
+    QListWidgetItem *last = nullptr;
+    for (const QString &w : words) {
+        const QList<QListWidgetItem *> same = lstKEYWORDS->findItems(w, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!same.isEmpty()) {
+            last = same.first();
+            continue;
+        }
+        lstKEYWORDS->addItem(w);
+        last = lstKEYWORDS->item(lstKEYWORDS->count() - 1);
+        added = true;
+    }
+    lstKEYWORDS->setCurrentItem(last);
+    if (added) {
+        KeywordButtonsEnable();
+        keywordsLabelShort();
+    }
     lstKEYWORDS->show();
 }
 

@@ -169,6 +169,75 @@ TEST_F(FindReplace, TheBoxesEnableTheButtonsAndTheHistoriesOutliveTheDialog)
     EXPECT_EQ(d->pos(), QPoint(123, 145));
 }
 
+TEST_F(FindReplace, TheBoxesSearchExactlyWhatWasTypedNotAHistoryEntryLikeIt)
+{
+    view("T");
+    frmFINDREPL *d = Form<frmFINDREPL>();
+    d->ModeSet(true);
+    d->ShowModeless();
+    d->cboFINDWHAT->addItem("Café");
+    d->cboREPLACEWITH->addItem("Bistro ✓");
+    d->cboFINDWHAT->setEditText("");
+    d->cboREPLACEWITH->setEditText("");
+    d->chkMATCHCASE->click();
+    setText(text->box, "Café café");
+
+    QLineEdit *find = d->cboFINDWHAT->lineEdit();
+    find->setFocus();
+    QTest::keyClicks(find, "caf");
+    EXPECT_EQ(d->cboFINDWHAT->currentText(), "caf") << "not completed from the history";
+    QTest::sendKeyEvent(QTest::Click, find, Qt::Key_Eacute, QString("é"), Qt::NoModifier);
+    // Return ends the edit, which must not swap the text for an entry that differs in case
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(d->cboFINDWHAT->currentText(), "café");
+    EXPECT_EQ(selection(text->box), "5,4") << "Return is Find Next, on the text as typed";
+
+    QLineEdit *with = d->cboREPLACEWITH->lineEdit();
+    with->setFocus();
+    QTest::keyClicks(with, "Bistro");
+    EXPECT_EQ(d->cboREPLACEWITH->currentText(), "Bistro");
+    d->btnREPLACEALL->click();
+    EXPECT_EQ(text->box->toPlainText(), "Café Bistro");
+}
+
+TEST_F(FindReplace, TheOpenedDialogSelectsTheOldTextSoTypingReplacesIt)
+{
+    view("T");
+    setText(text->box, "one two");
+    frmFINDREPL *d = dialog("one", "uno");
+    d->btnFINDNEXT->click();
+    d->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmFINDREPL>(); }, 5000));
+
+    struct Case {
+        const char *name;
+        void (clsFINDREPL::*open)();
+        bool replaceBox;
+    };
+    // loaded afresh, and again while it shows; Replace seeded by the document's selection
+    // leaves the replacement to type
+    const Case cases[] = {{"Find", &clsFINDREPL::FCNFINDDLG, false},
+                          {"Find again", &clsFINDREPL::FCNFINDDLG, false},
+                          {"Replace", &clsFINDREPL::REPLACE, false},
+                          {"Replace seeded", &clsFINDREPL::REPLACE, true}};
+    for (const Case &c : cases) {
+        if (c.replaceBox)
+            text->box->selectAll();
+        else
+            text->box->moveCursor(QTextCursor::End);
+        (svc::clsFINDREPL->*c.open)();
+        d = Form<frmFINDREPL>();
+        QComboBox *box = c.replaceBox ? d->cboREPLACEWITH : d->cboFINDWHAT;
+        const QString old = box->currentText();
+        ASSERT_FALSE(old.isEmpty()) << c.name;
+        EXPECT_EQ(box->lineEdit()->selectedText(), old) << c.name;
+        EXPECT_TRUE(d->focusWidget() == box || d->focusWidget() == box->lineEdit()) << c.name;
+        QTest::keyClicks(box->lineEdit(), "new");
+        EXPECT_EQ(box->currentText(), "new") << c.name;
+        box->setEditText(old);
+    }
+}
+
 TEST_F(FindReplace, TheOptionBoxesMeanWhatTheirCaptionsSayInEveryView)
 {
     frmFINDREPL *d = dialog("cat");

@@ -201,11 +201,25 @@ TEST_F(FormatOnThePage, CtrlKInThePageEditorOpensTheHyperlinkDialog)
     ed().setFocus();
     QWidget *target = ed().view()->focusProxy();
     ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, Qt::Key_K, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmHYPERLNK>() && FormIfLoaded<frmHYPERLNK>()->isVisible(); }, 10000));
-    EXPECT_EQ(FormIfLoaded<frmHYPERLNK>()->parentWidget(), g_format);
-    EXPECT_EQ(body(), "<P>one</P>");
-    FormIfLoaded<frmHYPERLNK>()->btnCANCEL->click();
+    // Ctrl held until K is up, and Ctrl let go first, as quick fingers or a tool send it
+    for (const bool ctrlFirst : {false, true}) {
+        SCOPED_TRACE(ctrlFirst ? "Ctrl released first" : "K released first");
+        QTest::keyPress(target, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(target, Qt::Key_K, Qt::ControlModifier);
+        if (ctrlFirst) {
+            QTest::keyRelease(target, Qt::Key_Control, Qt::NoModifier);
+            QTest::keyRelease(target, Qt::Key_K, Qt::NoModifier);
+        } else {
+            QTest::keyRelease(target, Qt::Key_K, Qt::ControlModifier);
+            QTest::keyRelease(target, Qt::Key_Control, Qt::NoModifier);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmHYPERLNK>() && FormIfLoaded<frmHYPERLNK>()->isVisible(); }, 10000));
+        EXPECT_EQ(FormIfLoaded<frmHYPERLNK>()->parentWidget(), g_format);
+        EXPECT_EQ(body(), "<P>one</P>");
+        FormIfLoaded<frmHYPERLNK>()->btnCANCEL->click();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmHYPERLNK>(); }, 5000));
+        ed().setFocus();
+    }
 }
 
 // Font Properties opened and closed with OK on an untouched dialog leaves the page as it was,

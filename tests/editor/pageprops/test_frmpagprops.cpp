@@ -360,6 +360,40 @@ TEST_F(PropsTest, KeywordCommands)
     EXPECT_EQ(dlg->txtKEYADD->text(), "red") << "Delete All keeps the entry box";
 }
 
+TEST_F(PropsTest, ReturnInTheNewBoxAddsAndACommaEntryAddsEachWord)
+{
+    open("<head><meta name=\"keywords\" content=\"red\"></head>");
+    dlg->show();
+    dlg->lstOPTIONS->setCurrentRow(2);
+    ASSERT_EQ(pageShown(), "Keywords");
+    struct Case {
+        const char *typed;
+        QStringList list;
+        const char *selected;
+    };
+    const Case cases[] = {{"green", {"red", "green"}, "green"},
+                          {"x, y", {"red", "green", "x", "y"}, "y"},
+                          // a word there already is not added twice; a lone comma adds nothing
+                          {" blue ,red,", {"red", "green", "x", "y", "blue"}, "red"},
+                          {",", {"red", "green", "x", "y", "blue"}, "red"}};
+    for (const Case &c : cases) {
+        dlg->txtKEYADD->setFocus();
+        dlg->txtKEYADD->selectAll();
+        QTest::keyClicks(dlg->txtKEYADD, c.typed);
+        QTest::keyClick(dlg->txtKEYADD, Qt::Key_Return);
+        EXPECT_EQ(keywords(), c.list) << c.typed;
+        EXPECT_EQ(dlg->lstKEYWORDS->currentItem()->text(), c.selected) << c.typed;
+        EXPECT_TRUE(dlg->isVisible()) << c.typed << ": the dialog stays open";
+        EXPECT_EQ(dlg->result(), 0) << c.typed;
+    }
+    EXPECT_EQ(dlg->lblKEYWORDSLIST->text(), "&List: (5 words)");
+    // the Add button takes the same entry
+    dlg->txtKEYADD->setText("a,b");
+    dlg->btnAdd->click();
+    EXPECT_EQ(keywords().mid(5), QStringList({"a", "b"}));
+    dlg->hide();
+}
+
 TEST_F(PropsTest, KeywordFilesExportAndImport)
 {
     open("<head><meta name=\"keywords\" content=\"red,light blue\"></head>");

@@ -147,6 +147,21 @@ TEST_F(GoToLine, HistoryKeepsOneEntryPerNumberNewestFirst)
     EXPECT_EQ(editor.textCursor().position(), 12);
 }
 
+TEST_F(GoToLine, ATypedNumberIsNotCompletedFromTheHistory)
+{
+    editor.setPlainText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
+    find("12");
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->cboGOTOLINE->setEditText("");
+    dialog->cboGOTOLINE->setFocus();
+    QTest::keyClicks(dialog->cboGOTOLINE->lineEdit(), "1");
+    EXPECT_EQ(dialog->cboGOTOLINE->currentText(), "1");
+    dialog->FindLine(&editor);
+    EXPECT_EQ(editor.textCursor().position(), 0);
+}
+
 TEST_F(GoToLine, EmptyTextDisablesFindLine)
 {
     dialog->cboGOTOLINE->setEditText("4");

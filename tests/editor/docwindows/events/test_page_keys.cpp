@@ -108,6 +108,44 @@ TEST(PageEditorKeys, KeyStatusFollowsSaveAndPasteUntilTheNextKeyDown)
     EXPECT_TRUE(KeyUp(vkV, true, false, {}).keyStatusSet);
 }
 
+TEST(PageEditorKeys, AReleaseCountsTheModifiersItsKeyWentDownWith)
+{
+    struct Case {
+        const char *name;
+        bool downCtrl, upCtrl;
+        bool hyperlink;
+    };
+    // Ctrl let go before the letter, still held, pressed only after it, never
+    const Case cases[] = {{"released first", true, false, true},
+                          {"held", true, true, true},
+                          {"pressed late", false, true, true},
+                          {"plain", false, false, false}};
+    for (const Case &c : cases) {
+        HeldKeys held;
+        bool ctrl = c.downCtrl, alt = false;
+        held.Down(vkK, ctrl, alt);
+        ctrl = c.upCtrl;
+        held.Up(vkK, ctrl, alt);
+        EXPECT_EQ(KeyUp(vkK, ctrl, alt, {}).actions.contains(A::HyperlinkDialog), c.hyperlink) << c.name;
+        EXPECT_FALSE(alt) << c.name;
+    }
+    // each key keeps its own, and a release forgets it
+    HeldKeys held;
+    held.Down(vkS, true, false);
+    held.Down('A', false, true);
+    bool ctrl = false, alt = false;
+    held.Up('A', ctrl, alt);
+    EXPECT_FALSE(ctrl);
+    EXPECT_TRUE(alt);
+    ctrl = alt = false;
+    held.Up(vkS, ctrl, alt);
+    EXPECT_TRUE(ctrl);
+    EXPECT_FALSE(alt);
+    ctrl = false;
+    held.Up(vkS, ctrl, alt);
+    EXPECT_FALSE(ctrl) << "a second release of a key let go already";
+}
+
 TEST(PageEditorKeys, QtKeysMapBothWays)
 {
     const int pairs[][2] = {{Qt::Key_Backspace, vkBack}, {Qt::Key_Return, vkReturn}, {Qt::Key_Alt, vkMenu},
