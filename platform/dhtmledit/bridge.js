@@ -471,6 +471,36 @@
     return after;
   }
 
+  const INLINE = /^(A|ABBR|ACRONYM|B|BDO|BIG|CITE|CODE|DFN|EM|FONT|I|KBD|LABEL|MARK|NOBR|Q|S|SAMP|SMALL|SPAN|STRIKE|STRONG|SUB|SUP|TT|U|VAR)$/;
+  const OBJECTS = 'img,input,select,textarea,button,iframe,object,embed,video,audio,canvas,svg,hr,table,marquee';
+
+  // What replaces a selection goes exactly where the selection was: the engine's delete takes
+  // a blank along with a double-clicked word, turns blanks into no-break spaces and moves the
+  // caret into the formatting before it. Across blocks (or cells) the engine's delete keeps the
+  // structure sound, as Delete does.
+  function clearText() {
+    const r = selRange();
+    if (r.collapsed) return;
+    const blocks = Array.from(r.cloneContents().querySelectorAll('*')).some(function (e) {
+      return BLOCKS.test(e.tagName) || e.tagName === 'TD' || e.tagName === 'TH';
+    });
+    if (blocks) {
+      selectRange(r.cloneRange());   // a plain selection, so no word-wise delete
+      document.execCommand('delete');
+      return;
+    }
+    const c = r.cloneRange();
+    const endSide = elementOf(c.endContainer);
+    c.deleteContents();
+    // formatting the selection ended inside and that is left empty goes with it
+    for (let e = endSide; e && e.isConnected && !e.contains(c.startContainer);) {
+      const up = e.parentElement;
+      if (INLINE.test(e.tagName) && e.textContent === '' && !e.querySelector(OBJECTS)) e.remove();
+      e = up;
+    }
+    selectRange(c);
+  }
+
   // ---- find ----
   function textNodes() {
     const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
@@ -1189,7 +1219,7 @@
         if (objSel) return handle({ control: objSel });
         return handle(selRange().cloneRange());
       }
-      if (m === 'clear') { if (objSel || !selRange().collapsed) exec(5004); return true; }
+      if (m === 'clear') { if (objSel) exec(5004); else clearText(); return true; }
     } else if (o instanceof Range) {
       switch (m) {
         case 'text':
