@@ -176,6 +176,19 @@
     if (callDepth) return;
     closeLoose();
     inputSel = selInfo();
+    const placeholder = ev.inputType === 'insertText' && ev.data && /\S/.test(ev.data) ? cellPlaceholder() : null;
+    if (placeholder) {
+      ev.preventDefault();
+      placeholder.data = ev.data;
+      const r = document.createRange();
+      r.setStart(placeholder, placeholder.data.length);
+      r.collapse(true);
+      selectRange(r);
+      const step = { recs: takeLoose(), before: inputSel, after: selInfo() };
+      pushStep(step);
+      typing = step;
+      send({ t: 'display' });
+    }
   }, true);
   document.addEventListener('input', function (ev) {
     send({ t: 'display' });
@@ -463,6 +476,8 @@
     if (!html) return at;
     const frag = at.createContextualFragment(html);
     const last = frag.lastChild;
+    if (Array.from(frag.childNodes).some(function (n) { return n.nodeType === 1 && CLOSES_P.test(n.tagName); }))
+      outOfParagraph(at);
     at.insertNode(frag);
     const after = document.createRange();
     if (last && last.parentNode) after.setStartAfter(last); else after.setStart(at.startContainer, at.startOffset);
@@ -471,8 +486,40 @@
     return after;
   }
 
+  // A table or another block cannot stand in a paragraph (a reload would move it out and leave
+  // an empty paragraph behind), so it goes before or after the paragraph, splitting it when the
+  // place is in its middle; inline formatting around the place is split with it.
+  const CLOSES_P = /^(ADDRESS|ARTICLE|ASIDE|BLOCKQUOTE|CENTER|DETAILS|DIR|DIV|DL|FIELDSET|FIGURE|FOOTER|FORM|H[1-6]|HEADER|HR|MAIN|MENU|NAV|OL|P|PRE|SECTION|TABLE|UL)$/;
+  const PHRASING_BLOCK = /^(P|H[1-6]|PRE)$/;
   const INLINE = /^(A|ABBR|ACRONYM|B|BDO|BIG|CITE|CODE|DFN|EM|FONT|I|KBD|LABEL|MARK|NOBR|Q|S|SAMP|SMALL|SPAN|STRIKE|STRONG|SUB|SUP|TT|U|VAR)$/;
   const OBJECTS = 'img,input,select,textarea,button,iframe,object,embed,video,audio,canvas,svg,hr,table,marquee';
+  function showsSomething(r) {
+    const f = r.cloneContents();
+    return /\S/.test(f.textContent) || !!f.querySelector(OBJECTS);
+  }
+  function outOfParagraph(at) {
+    let root = null;
+    for (let el = elementOf(at.startContainer); el && el !== document.body; el = el.parentElement) {
+      if (PHRASING_BLOCK.test(el.tagName)) { root = el; break; }
+      if (!INLINE.test(el.tagName)) return;
+    }
+    if (!root || !root.parentNode) return;
+    const before = document.createRange();
+    before.setStart(root, 0);
+    before.setEnd(at.startContainer, at.startOffset);
+    const after = document.createRange();
+    after.setStart(at.startContainer, at.startOffset);
+    after.setEnd(root, root.childNodes.length);
+    if (!showsSomething(before)) { at.setStartBefore(root); at.collapse(true); return; }
+    if (showsSomething(after)) {
+      const rest = root.cloneNode(false);
+      rest.removeAttribute('id');
+      rest.appendChild(after.extractContents());
+      root.parentNode.insertBefore(rest, root.nextSibling);
+    }
+    at.setStartAfter(root);
+    at.collapse(true);
+  }
 
   // What replaces a selection goes exactly where the selection was: the engine's delete takes
   // a blank along with a double-clicked word, turns blanks into no-break spaces and moves the
@@ -499,6 +546,19 @@
       e = up;
     }
     selectRange(c);
+  }
+
+  // A new cell holds a no-break space only so that it shows: the first text typed into it
+  // takes its place.
+  function cellPlaceholder() {
+    if (objSel) return null;
+    const r = selRange();
+    if (!r.collapsed) return null;
+    const el = elementOf(r.startContainer);
+    const cell = el && el.closest('td,th');
+    if (!cell || cell.childNodes.length !== 1) return null;
+    const t = cell.firstChild;
+    return t.nodeType === 3 && t.data === '\u00a0' ? t : null;
   }
 
   // ---- find ----

@@ -147,7 +147,7 @@ TEST_F(TextRanges, WritesKeepThePageTextAndReplaceAllIsOneStep)
 
 // Clearing a selection and pasting in its place puts the markup exactly where the selection
 // was: blanks around it stay, it takes no formatting from before it; a selection across cells
-// keeps the cells.
+// keeps the cells; a block pasted into a paragraph stands beside the paragraph.
 TEST_F(TextRanges, ClearAndPasteReplaceTheSelectionInPlace)
 {
     const struct {
@@ -160,6 +160,9 @@ TEST_F(TextRanges, ClearAndPasteReplaceTheSelectionInPlace)
         {"<p>one <b>two</b> three</p>", "one two", 0, "<I>x</I>", "<P><I>x</I> three</P>"},
         {"<p>one <b>two</b> three</p>", "two", 0, "<I>x</I>", "<P>one <B><I>x</I></B> three</P>"},
         {"<table><tr><td>c1</td><td>c2</td></tr></table>", "1", 2, "y", "<TABLE><TBODY><TR><TD>cy</TD><TD>2</TD></TR></TBODY></TABLE>"},
+        {"<p>one two</p>", "one ", 0, "<HR>", "<HR><P>two</P>"},
+        {"<p>one two</p>", "two", 0, "<HR>", "<P>one </P><HR>"},
+        {"<p><i>one two</i></p>", " ", 0, "<DIV>d</DIV>", "<P><I>one</I></P><DIV>d</DIV><P><I>two</I></P>"},
     };
     for (const auto &c : cases) {
         setBody(c.page);
