@@ -176,6 +176,19 @@
     if (callDepth) return;
     closeLoose();
     inputSel = selInfo();
+    const placeholder = ev.inputType === 'insertText' && ev.data && /\S/.test(ev.data) ? cellPlaceholder() : null;
+    if (placeholder) {
+      ev.preventDefault();
+      placeholder.data = ev.data;
+      const r = document.createRange();
+      r.setStart(placeholder, placeholder.data.length);
+      r.collapse(true);
+      selectRange(r);
+      const step = { recs: takeLoose(), before: inputSel, after: selInfo() };
+      pushStep(step);
+      typing = step;
+      send({ t: 'display' });
+    }
   }, true);
   document.addEventListener('input', function (ev) {
     send({ t: 'display' });
@@ -463,12 +476,89 @@
     if (!html) return at;
     const frag = at.createContextualFragment(html);
     const last = frag.lastChild;
+    if (Array.from(frag.childNodes).some(function (n) { return n.nodeType === 1 && CLOSES_P.test(n.tagName); }))
+      outOfParagraph(at);
     at.insertNode(frag);
     const after = document.createRange();
     if (last && last.parentNode) after.setStartAfter(last); else after.setStart(at.startContainer, at.startOffset);
     after.collapse(true);
     selectRange(after);
     return after;
+  }
+
+  // A table or another block cannot stand in a paragraph (a reload would move it out and leave
+  // an empty paragraph behind), so it goes before or after the paragraph, splitting it when the
+  // place is in its middle; inline formatting around the place is split with it.
+  const CLOSES_P = /^(ADDRESS|ARTICLE|ASIDE|BLOCKQUOTE|CENTER|DETAILS|DIR|DIV|DL|FIELDSET|FIGURE|FOOTER|FORM|H[1-6]|HEADER|HR|MAIN|MENU|NAV|OL|P|PRE|SECTION|TABLE|UL)$/;
+  const PHRASING_BLOCK = /^(P|H[1-6]|PRE)$/;
+  const INLINE = /^(A|ABBR|ACRONYM|B|BDO|BIG|CITE|CODE|DFN|EM|FONT|I|KBD|LABEL|MARK|NOBR|Q|S|SAMP|SMALL|SPAN|STRIKE|STRONG|SUB|SUP|TT|U|VAR)$/;
+  const OBJECTS = 'img,input,select,textarea,button,iframe,object,embed,video,audio,canvas,svg,hr,table,marquee';
+  function showsSomething(r) {
+    const f = r.cloneContents();
+    return /\S/.test(f.textContent) || !!f.querySelector(OBJECTS);
+  }
+  function outOfParagraph(at) {
+    let root = null;
+    for (let el = elementOf(at.startContainer); el && el !== document.body; el = el.parentElement) {
+      if (PHRASING_BLOCK.test(el.tagName)) { root = el; break; }
+      if (!INLINE.test(el.tagName)) return;
+    }
+    if (!root || !root.parentNode) return;
+    const before = document.createRange();
+    before.setStart(root, 0);
+    before.setEnd(at.startContainer, at.startOffset);
+    const after = document.createRange();
+    after.setStart(at.startContainer, at.startOffset);
+    after.setEnd(root, root.childNodes.length);
+    if (!showsSomething(before)) { at.setStartBefore(root); at.collapse(true); return; }
+    if (showsSomething(after)) {
+      const rest = root.cloneNode(false);
+      rest.removeAttribute('id');
+      rest.appendChild(after.extractContents());
+      root.parentNode.insertBefore(rest, root.nextSibling);
+    }
+    at.setStartAfter(root);
+    at.collapse(true);
+  }
+
+  // What replaces a selection goes exactly where the selection was: the engine's delete takes
+  // a blank along with a double-clicked word, turns blanks into no-break spaces and moves the
+  // caret into the formatting before it. Across blocks (or cells) the engine's delete keeps the
+  // structure sound, as Delete does.
+  function clearText() {
+    const r = selRange();
+    if (r.collapsed) return;
+    const blocks = Array.from(r.cloneContents().querySelectorAll('*')).some(function (e) {
+      return BLOCKS.test(e.tagName) || e.tagName === 'TD' || e.tagName === 'TH';
+    });
+    if (blocks) {
+      selectRange(r.cloneRange());   // a plain selection, so no word-wise delete
+      document.execCommand('delete');
+      return;
+    }
+    const c = r.cloneRange();
+    const endSide = elementOf(c.endContainer);
+    c.deleteContents();
+    // formatting the selection ended inside and that is left empty goes with it
+    for (let e = endSide; e && e.isConnected && !e.contains(c.startContainer);) {
+      const up = e.parentElement;
+      if (INLINE.test(e.tagName) && e.textContent === '' && !e.querySelector(OBJECTS)) e.remove();
+      e = up;
+    }
+    selectRange(c);
+  }
+
+  // A new cell holds a no-break space only so that it shows: the first text typed into it
+  // takes its place.
+  function cellPlaceholder() {
+    if (objSel) return null;
+    const r = selRange();
+    if (!r.collapsed) return null;
+    const el = elementOf(r.startContainer);
+    const cell = el && el.closest('td,th');
+    if (!cell || cell.childNodes.length !== 1) return null;
+    const t = cell.firstChild;
+    return t.nodeType === 3 && t.data === '\u00a0' ? t : null;
   }
 
   // ---- find ----
@@ -1189,7 +1279,7 @@
         if (objSel) return handle({ control: objSel });
         return handle(selRange().cloneRange());
       }
-      if (m === 'clear') { if (objSel || !selRange().collapsed) exec(5004); return true; }
+      if (m === 'clear') { if (objSel) exec(5004); else clearText(); return true; }
     } else if (o instanceof Range) {
       switch (m) {
         case 'text':

@@ -12,24 +12,39 @@
 
 namespace testenv {
 
-// fx and fy: where in the element's box, as fractions of its width and height.
-inline QPoint pointIn(QWebEngineView *view, const QString &selector, double fx = 0.5, double fy = 0.5)
+// The point that a script of the page answers as [x, y]; a null point when it answers else.
+inline QPoint pointFrom(QWebEngineView *view, const QString &script)
 {
     QVariant v;
     bool done = false;
-    view->page()->runJavaScript(
-        QString("(function () { const r = document.querySelector('%1').getBoundingClientRect();"
-                " return [r.left + r.width * %2, r.top + r.height * %3]; })()")
-            .arg(selector)
-            .arg(fx)
-            .arg(fy),
-        QWebEngineScript::ApplicationWorld, [&](const QVariant &r) {
-            v = r;
-            done = true;
-        });
+    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &r) {
+        v = r;
+        done = true;
+    });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     const QVariantList l = v.toList();
     return l.size() == 2 ? QPoint(int(l[0].toDouble()), int(l[1].toDouble())) : QPoint();
+}
+
+// fx and fy: where in the element's box, as fractions of its width and height.
+inline QPoint pointIn(QWebEngineView *view, const QString &selector, double fx = 0.5, double fy = 0.5)
+{
+    return pointFrom(view, QString("(function () { const r = document.querySelector('%1').getBoundingClientRect();"
+                                   " return [r.left + r.width * %2, r.top + r.height * %3]; })()")
+                               .arg(selector)
+                               .arg(fx)
+                               .arg(fy));
+}
+
+// The middle of the first occurrence of a text in the page (within one text of it).
+inline QPoint pointOfText(QWebEngineView *view, const QString &text)
+{
+    return pointFrom(view, QString("(function (w) { const t = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+                                   " for (let n = t.nextNode(); n; n = t.nextNode()) { const i = n.data.indexOf(w); if (i < 0) continue;"
+                                   " const r = document.createRange(); r.setStart(n, i); r.setEnd(n, i + w.length);"
+                                   " const b = r.getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]; }"
+                                   " return null; })('%1')")
+                               .arg(text));
 }
 
 // A double click of the left button at a point of a widget, as the user makes it.

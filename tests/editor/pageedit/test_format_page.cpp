@@ -2,6 +2,7 @@
 // page window that all cases share.
 #include "RealPage.h"
 #include "common/ModalAnswerer.h"
+#include "common/PagePoints.h"
 #include "common/TestEnv.h"
 
 #include "docwindows/frmDOCHTML.h"
@@ -189,6 +190,41 @@ TEST_F(FormatOnThePage, AHyperlinkOverASelectionWrapsIt)
     d->txtHYPERLINK->setText("new.html");
     d->btnOK->click();
     EXPECT_TRUE(bodyMatches("^<P><A href=\"new.html\">two</A>( |&nbsp;)x</P>$")) << body().toStdString();
+}
+
+// A word the user double-clicks and links keeps the blanks around it, and the link takes no
+// formatting from the word before it.
+TEST_F(FormatOnThePage, AHyperlinkOverADoubleClickedWordKeepsItsBlanks)
+{
+    const struct {
+        const char *page, *word, *result;
+    } cases[] = {
+        {"<P>Alpha beta gamma</P>", "beta", "<P>Alpha <A href=\"hl.html\">beta</A> gamma</P>"},
+        {"<P><B>Bold</B> plain word</P>", "plain", "<P><B>Bold</B> <A href=\"hl.html\">plain</A> word</P>"},
+    };
+    for (const auto &c : cases) {
+        page(c.page);
+        QWidget *target = ed().view()->focusProxy();
+        ASSERT_NE(target, nullptr);
+        const QPoint at = testenv::pointOfText(ed().view(), c.word);
+        ASSERT_FALSE(at.isNull()) << c.word;
+        testenv::doubleClick(target, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ed().DOM().selection().createRange().text() == c.word; }, 10000))
+            << c.word;
+        // The mouse release records the selection for the dialog.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return strLINKTEXT.contains(c.word); }, 10000)) << strLINKTEXT.toStdString();
+        item("mnuINSERTHYPERLINK");
+        frmHYPERLNK *d = FormIfLoaded<frmHYPERLNK>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->txtPAGETEXT->text(), c.word);
+        d->optFILENAME->setChecked(true);
+        d->txtFILENAME->setText("hl.html");
+        d->btnOK->click();
+        EXPECT_TRUE(bodyIs(c.result)) << body().toStdString();
+        // One undo takes the link back, the blanks as they were.
+        item("mnuEDITUNDO");
+        EXPECT_TRUE(bodyIs(c.page)) << body().toStdString();
+    }
 }
 
 // Ctrl+K released in the page editor opens the Hyperlink dialog, owned by the page window.

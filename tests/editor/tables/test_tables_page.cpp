@@ -132,6 +132,69 @@ TEST_F(TablesOnThePage, InsertTableFromTheDialog)
     EXPECT_FALSE(FormLoaded<frmTBLCRNEW>());
 }
 
+// A new table never stands inside a paragraph: at the paragraph's end it follows it, at its
+// start it goes before it, in its middle it splits it; a reload leaves the page as it is. The
+// first text typed into a new cell takes the place of its filling space.
+TEST_F(TablesOnThePage, InsertTableBesideTheParagraph)
+{
+    const char *plain = "<p>First line.</p><p>Last line.</p>", *bold = "<p>First line.</p><p><b>Last li</b>ne.</p>";
+    const struct {
+        const char *page, *find;
+        bool atEnd;
+        const char *result;
+    } cases[] = {
+        {plain, "Last line.", true, "<P>First line.</P><P>Last line.</P>[T]"},
+        {plain, "Last", true, "<P>First line.</P><P>Last</P>[T]<P> line.</P>"},
+        {plain, "Last", false, "<P>First line.</P>[T]<P>Last line.</P>"},
+        {bold, "Last line.", true, "<P>First line.</P><P><B>Last li</B>ne.</P>[T]"},
+        {bold, "Last", true, "<P>First line.</P><P><B>Last</B></P>[T]<P><B> li</B>ne.</P>"},
+    };
+    for (const auto &c : cases) {
+        page(c.page);
+        DomObject r = ed().DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText(c.find));
+        r.collapse(!c.atEnd);
+        r.select();
+        item("mnuTABLEINSERTNEWTABLE");
+        frmTBLCRNEW *d = FormIfLoaded<frmTBLCRNEW>();
+        ASSERT_NE(d, nullptr);
+        d->udnROWS->setText("1");
+        d->udnCOLS->setText("2");
+        d->btnINSERT->click();
+        QString b = body();
+        EXPECT_EQ(count(b, "<TD[^>]*>&nbsp;</TD>"), 2) << b.toStdString();
+        b.replace(QRegularExpression("<TABLE.*</TABLE>"), "[T]");
+        EXPECT_EQ(b, c.result) << c.find;
+        const QString before = body();
+        ed().setDocumentHTML(ed().DocumentHTML());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(body(), before);
+    }
+
+    // Typing in the new table's first cell.
+    page("<p>Last line.</p>");
+    select("Last line.");
+    DomObject r = ed().DOM().selection().createRange();
+    r.collapse(false);
+    r.select();
+    item("mnuTABLEINSERTNEWTABLE");
+    frmTBLCRNEW *d = FormIfLoaded<frmTBLCRNEW>();
+    ASSERT_NE(d, nullptr);
+    d->btnINSERT->click();
+    const QString filled = body();
+    d->btnCLosetable->click();
+    ASSERT_EQ(count(filled, "<TD[^>]*>&nbsp;</TD>"), 2) << filled.toStdString();
+    ed().setFocus();
+    QTest::keyClicks(target(), "y1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count(body(), "<TD[^>]*>y1</TD>") == 1; }, 10000)) << body().toStdString();
+    EXPECT_EQ(count(body(), "&nbsp;"), 1) << body().toStdString();
+    // Typing on after the first text, and the typing goes with one Undo.
+    QTest::keyClicks(target(), " z");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count(body(), "<TD[^>]*>y1 z</TD>") == 1; }, 10000)) << body().toStdString();
+    item("mnuEDITUNDO");
+    EXPECT_TRUE(bodyIs(filled)) << body().toStdString();
+}
+
 // A drag over the picker under the TABLE button inserts a table of the dragged size; a second
 // press of the button closes an open picker.
 TEST_F(TablesOnThePage, SizePickerInsertsADraggedTable)

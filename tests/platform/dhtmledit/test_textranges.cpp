@@ -4,6 +4,7 @@
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "common/TestEnv.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -142,4 +143,38 @@ TEST_F(TextRanges, WritesKeepThePageTextAndReplaceAllIsOneStep)
     EXPECT_EQ(body(), "<P>&lt;i&gt; <B>&lt;i&gt;</B>s con&lt;i&gt; Cat.</P><P>&lt;i&gt;</P>") << "text, never markup";
     EXPECT_EQ(ed().TextReplaceAll("zebra", "x", 0), 0);
     EXPECT_EQ(ed().TextReplaceAll("", "x", 0), 0);
+}
+
+// Clearing a selection and pasting in its place puts the markup exactly where the selection
+// was: blanks around it stay, it takes no formatting from before it; a selection across cells
+// keeps the cells; a block pasted into a paragraph stands beside the paragraph.
+TEST_F(TextRanges, ClearAndPasteReplaceTheSelectionInPlace)
+{
+    const struct {
+        const char *page, *find;
+        int grow;
+        const char *paste, *result;
+    } cases[] = {
+        {"<p>Alpha beta gamma</p>", "beta", 0, "<A href=\"l.html\">beta</A>", "<P>Alpha <A href=\"l.html\">beta</A> gamma</P>"},
+        {"<p><b>Bold</b> plain word</p>", "plain", 0, "<I>x</I>", "<P><B>Bold</B> <I>x</I> word</P>"},
+        {"<p>one <b>two</b> three</p>", "one two", 0, "<I>x</I>", "<P><I>x</I> three</P>"},
+        {"<p>one <b>two</b> three</p>", "two", 0, "<I>x</I>", "<P>one <B><I>x</I></B> three</P>"},
+        {"<table><tr><td>c1</td><td>c2</td></tr></table>", "1", 2, "y", "<TABLE><TBODY><TR><TD>cy</TD><TD>2</TD></TR></TBODY></TABLE>"},
+        {"<p>one two</p>", "one ", 0, "<HR>", "<HR><P>two</P>"},
+        {"<p>one two</p>", "two", 0, "<HR>", "<P>one </P><HR>"},
+        {"<p><i>one two</i></p>", " ", 0, "<DIV>d</DIV>", "<P><I>one</I></P><DIV>d</DIV><P><I>two</I></P>"},
+    };
+    for (const auto &c : cases) {
+        setBody(c.page);
+        DomObject r = bodyRange();
+        ASSERT_TRUE(r.findText(c.find)) << c.find;
+        if (c.grow)
+            r.moveEnd("character", c.grow);
+        r.select();
+        DomObject selection = ed().DOM().selection();
+        selection.Clear();
+        selection.createRange().pasteHTML(c.paste);
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(c.result)).match(body()).hasMatch())
+            << c.page << " gave " << body().toStdString();
+    }
 }
