@@ -4,6 +4,9 @@
 # tests' entry point precompiles the same header with GoogleTest added and the tests reuse that.
 set(PELORIN_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch/pelorin_pch.h)
 set(PELORIN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Test code is compiled without optimisation: it links the optimised program, and optimising
+# the tests' own code cost more CPU time than the rest of the build.
+set(PELORIN_TEST_OPTIONS ${PELORIN_WARNINGS} -O0)
 add_library(pelorin_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pelorin_pch.cpp)
 target_link_libraries(pelorin_pch PRIVATE Qt6::Widgets)
 target_precompile_headers(pelorin_pch PRIVATE ${PELORIN_PCH_HEADER})
@@ -49,6 +52,7 @@ function(pelorin_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE pelorintestmain ${A_LIBS})
   target_precompile_headers(${name} REUSE_FROM pelorintestmain)
+  target_compile_options(${name} PRIVATE ${PELORIN_TEST_OPTIONS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${PELORIN_TEST_ENV}")
