@@ -75,6 +75,15 @@ bool PageEditorLoad(QWidget *form, const QString &path)
     return ed && !path.isEmpty() && platform::step([&] { ed->LoadDocument(path); });
 }
 
+void PageEditorShowChange(QWidget *form, const QString &path)
+{
+    PageEditorLoad(form, path);
+    if (DocumentWindow *doc = AsDocumentWindow(form))
+        doc->SetUnsaved(true);
+    if (svc::clsDOCUMENTS)
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
+}
+
 bool PageEditorPaste(QWidget *form, const QString &html)
 {
     platform::DHTMLEditInterface *ed = PageEditor(form);

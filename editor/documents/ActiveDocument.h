@@ -30,6 +30,9 @@ bool SourceText(QWidget *form, QString *text);
 bool SetSourceText(QWidget *form, const QString &text);
 bool PageEditorHTML(QWidget *form, QString *html);
 bool PageEditorLoad(QWidget *form, const QString &path);
+// A dialog's change written to the working copy at path: the page editor reloads it and the
+// document is marked changed.
+void PageEditorShowChange(QWidget *form, const QString &path);
 // Pastes markup at the page editor's selection, through its object model's text range.
 bool PageEditorPaste(QWidget *form, const QString &html);
 // The box of a text window that bytWORDWRAP names: txtTEXTMAIN at 1, else txtTEXTMAINWRAPPED.

@@ -2,7 +2,6 @@
 
 #include "ActiveDocument.h"
 #include "DocumentDialogText.h"
-#include "DocumentWindow.h"
 #include "clsDOCUMENTS.h"
 #include "docwindows/WorkingCopy.h"
 #include "mainwindow/mdiPRGMAIN.h"
@@ -78,12 +77,8 @@ void frmTITLE::btnOK_Click()
         m_workingCopy = ActiveDocument::WorkingCopyPath(form);
         // The working copy as the page window writes its own: no line end added after the
         // text, which the page engine would move into the body.
-        if (svc::clsDOCUMENTS && WorkingCopy::Write(m_workingCopy, source, nullptr)) {
-            ActiveDocument::PageEditorLoad(form, m_workingCopy);
-            if (DocumentWindow *doc = AsDocumentWindow(form))
-                doc->SetUnsaved(true);
-            svc::clsDOCUMENTS->DocumentModifiedStatus();
-        }
+        if (svc::clsDOCUMENTS && WorkingCopy::Write(m_workingCopy, source, nullptr))
+            ActiveDocument::PageEditorShowChange(form, m_workingCopy);
     }
     accept();
 }

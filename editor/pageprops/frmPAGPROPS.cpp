@@ -621,10 +621,7 @@ bool frmPAGPROPS::btnOKfrmFILPRP_Click()
         return false;
     }
     ActiveDocument::SetSourceText(form, written);
-    ActiveDocument::PageEditorLoad(form, m_workingCopy);
-    if (DocumentWindow *doc = AsDocumentWindow(form))
-        doc->SetUnsaved(true);
-    svc::clsDOCUMENTS->DocumentModifiedStatus();
+    ActiveDocument::PageEditorShowChange(form, m_workingCopy);
     accept();
     return true;
 }
