@@ -5,4 +5,6 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/tools/build.sh"
 # The printing tests also print through a real queue where the print server is installed.
 bash "$here/tools/printserver.sh"
-ctest --test-dir "$here/build" --output-on-failure --parallel "$(nproc)" --timeout 600
+# PELORIN_TEST_REPEAT=n runs the suite n times in a row and fails at the first failing run.
+ctest --test-dir "$here/build" --output-on-failure --parallel "$(nproc)" --timeout 600 \
+  --repeat until-fail:"${PELORIN_TEST_REPEAT:-1}"

@@ -477,12 +477,14 @@ void frmPICXPLOR::thumbnailsNext()
         thumbnailsDone();
         return;
     }
-    // A few pictures per turn of the event loop, so the window answers while a big folder loads.
+    // A few pictures per turn of the event loop, so the window answers while a big folder loads:
+    // never more than a batch, and fewer when big pictures take their time.
     QElapsedTimer turn;
     turn.start();
     const int n = int(m_loadFiles.size());
+    const int first = m_loadNext, last = std::min(n, m_loadNext + ThumbnailsPerTurn);
     const QColor background = lsvTHUMBNAILS->palette().color(QPalette::Base);
-    while (m_loadNext < n && turn.elapsed() < 25) {
+    while (m_loadNext < last && (m_loadNext == first || turn.elapsed() < 25)) {
         const QString name = m_loadFiles.at(m_loadNext);
         const QImage square = ThumbnailRender(ProgramFolder::Join(m_loadFolder, name), lngTHUMBSIZE, background);
         auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(square)), name);
@@ -493,6 +495,7 @@ void frmPICXPLOR::thumbnailsNext()
     }
     stbPICTURES[1]->setText(QString::number(m_loadNext) + " of " + QString::number(n) + " loaded");
     prgPICLOAD->setValue(n ? int(qint64(m_loadNext) * 100 / n) : 0);
+    emit ThumbnailsProgress(m_loadNext, n);
     if (m_loadNext >= n) {
         m_loader.stop();
         thumbnailsDone();

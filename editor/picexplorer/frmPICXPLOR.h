@@ -48,6 +48,8 @@ public:
     // the window's events; a new load or the window's close stops the one running.
     void ThumbnailsLoad(const QString &folder);
     bool ThumbnailsLoading() const { return m_loader.isActive(); }
+    // The most pictures one turn of the event loop loads.
+    static constexpr int ThumbnailsPerTurn = 24;
     void PictureInfoShow(const QString &path);
     void StatusPanelsClear();
     // The selected folder, and the selected picture's full path ("" with none selected).
@@ -90,6 +92,8 @@ public slots:
     void mnuHELPTOPICS_Click();
 
 signals:
+    // After each turn of a load: how many of the folder's pictures are in the list.
+    void ThumbnailsProgress(int loaded, int total);
     void ThumbnailsLoaded();
 
 protected:

@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -49,6 +50,52 @@ static void prepare(QFileDialog &d, const CommonDialog &c)
         d.setWindowTitle(c.DialogTitle);
 }
 
+namespace {
+
+// Names compared as a file list shows them: case aside, runs of digits by their value.
+int naturalCompare(const QString &a, const QString &b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            // leading zeros aside, the longer run is the bigger number
+            const QString x = a.mid(i, ei - i).remove(QRegularExpression("^0+(?=.)"));
+            const QString y = b.mid(j, ej - j).remove(QRegularExpression("^0+(?=.)"));
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+            if (const int c = x.compare(y))
+                return c;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
+        if (x != y)
+            return x < y ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    return int(a.size() - i) - int(b.size() - j);
+}
+
+} // namespace
+
+// The dialog gives several chosen files in the order of its list once it has read the folder, and
+// in the typed order before that; the folder's listing order holds either way.
+QStringList CommonDialog::ListingOrder(QStringList files)
+{
+    std::stable_sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        const int c = naturalCompare(QFileInfo(a).fileName(), QFileInfo(b).fileName());
+        return c != 0 ? c < 0 : a < b;
+    });
+    return files;
+}
+
 bool CommonDialog::ShowOpen(QWidget *parent)
 {
     QFileDialog d(parent);
@@ -60,7 +107,7 @@ bool CommonDialog::ShowOpen(QWidget *parent)
         QFileInfo(start).isDir() ? d.setDirectory(start) : d.selectFile(start);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return false;
-    FileNames = d.selectedFiles();
+    FileNames = ListingOrder(d.selectedFiles());
     FileName = FileNames.first();
     FilterIndex = int(d.nameFilters().indexOf(d.selectedNameFilter())) + 1;
     return true;

@@ -27,7 +27,8 @@ public:
     };
 
     QString DialogTitle;
-    // The chosen file; with several chosen, FileNames holds them all.
+    // The chosen file; with several chosen, FileNames holds them all, in the folder's listing
+    // order (by name, numbers by value, case aside), whatever order they were picked in.
     QString FileName;
     QStringList FileNames;
     // "Description|*.ext;*.ext2|Description 2|*.*", as the windows write it.
@@ -46,6 +47,7 @@ public:
 
     // The filter in Qt's form: "Description (*.ext *.ext2);;...".
     static QStringList QtFilters(const QString &filter);
+    static QStringList ListingOrder(QStringList files);
 };
 
 } // namespace platform

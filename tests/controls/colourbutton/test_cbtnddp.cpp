@@ -237,9 +237,16 @@ TEST_F(ButtonFixture, AnOpenPaletteComesToRest)
     popup()->installEventFilter(&count);
     button->ShowPopUp();
     ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints > 0; }, 5000));
-    QTest::qWait(300);
+    // A paint that asks for another leaves an update pending after every pass of the loop.
+    const auto passes = [] {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    passes();
     const int settled = count.paints;
-    QTest::qWait(300);
+    passes();
     EXPECT_EQ(count.paints, settled);
     popup()->removeEventFilter(&count);
 }

@@ -11,15 +11,18 @@ TEST(HoverTimer, TicksArriveThroughTheEventLoop)
     EXPECT_EQ(t.interval(), 450);
     EXPECT_FALSE(t.isEnabled());
     int ticks = 0;
-    QObject::connect(&t, &cmCBTNDDP::OnTimer, [&] { ++ticks; });
-    t.setInterval(40);
+    qint64 firstTick = -1;
     QElapsedTimer clock;
+    QObject::connect(&t, &cmCBTNDDP::OnTimer, [&] {
+        if (++ticks == 1)
+            firstTick = clock.elapsed();
+    });
+    t.setInterval(40);
     clock.start();
     t.setEnabled(true);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(ticks, 0) << "no tick before one interval";
+    EXPECT_EQ(ticks, 0) << "enabling returns before the first tick";
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 10000));
-    EXPECT_GE(clock.elapsed(), 40);
+    EXPECT_GE(firstTick, 39) << "no tick before one interval";
 }
 
 TEST(HoverTimer, StoppedByTheHandlerAndByAZeroInterval)

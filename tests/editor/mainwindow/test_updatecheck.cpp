@@ -121,10 +121,10 @@ TEST_F(MainWindowTest, CheckForUpdatesKeepsTheWindowWorkingAndShowsTheResult)
     };
     ModalAnswerer answerer(std::vector<std::function<void(QWidget *)>>{answer, answer, answer});
 
-    QElapsedTimer t;
-    t.start();
+    // The server answers only when told to, so a command that waited for the answer would come
+    // back with its time-out message.
     main->Item("mnuHELPUPDATECHECK")->trigger();
-    EXPECT_LT(t.elapsed(), 1000) << "the command returns at once";
+    EXPECT_TRUE(shown.isEmpty()) << "the command returns before the answer: " << shown.toStdString();
     ASSERT_TRUE(spinUntil([&] { return !waiting.isNull(); }));
     EXPECT_EQ(main->StatusPanel(1)->text(), "Checking for a newer version...");
     // A second click while it runs starts nothing more.

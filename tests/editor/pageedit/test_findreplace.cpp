@@ -536,7 +536,8 @@ TEST_F(InsertFiles, ThePageTakesPicturesAsLinksHtmlAsMarkupAndTextEscaped)
     insert({"pic.gif", "a.txt", "c.html", "d.htm"});
     const QStringList pastes = page->dhtmlEDITOR->calls.filter(".pasteHTML(");
     ASSERT_EQ(pastes.size(), 1) << "one insertion, one undo step: " << qPrintable(page->dhtmlEDITOR->calls.join('\n'));
-    EXPECT_EQ(pastes[0], "DOM range.pasteHTML(<IMG src=\"../pic.gif\">one &lt;b&gt;&amp;<BR><p>cee</p>&lt;p&gt;dee&lt;/p&gt;)");
+    // in the folder's listing order, whatever order they were picked in
+    EXPECT_EQ(pastes[0], "DOM range.pasteHTML(one &lt;b&gt;&amp;<BR><p>cee</p>&lt;p&gt;dee&lt;/p&gt;<IMG src=\"../pic.gif\">)");
     EXPECT_EQ(page->strLASTEDITED, "PAGEEDIT");
     EXPECT_TRUE(page->blnDOCUNSAVED);
 

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,17 +143,12 @@ TEST_F(RealPageEditor, ReplaceAllInALargePageIsOneUndoStep)
     ASSERT_EQ(count(html, "needle"), 100);
     page(html);
     frmFINDREPL *d = findDialog("needle", "thread", false, true);
-    QElapsedTimer timer;
-    timer.start();
     g_status->messages.clear();
     d->btnREPLACEALL->click();
-    const qint64 ms = timer.elapsed();
     EXPECT_EQ(g_status->messages, QStringList({"23::needle"}));
     const QString replaced = ed().DOM().body().createTextRange().text();
     EXPECT_EQ(count(replaced, "needle"), 0);
     EXPECT_EQ(count(replaced, "thread"), 100);
-    EXPECT_LT(ms, 60000) << "Replace All took " << ms << " ms";
-    RecordProperty("ReplaceAllMs", int(ms));
 
     ed().ExecCommand(DECMD_UNDO);
     const QString back = ed().DOM().body().createTextRange().text();

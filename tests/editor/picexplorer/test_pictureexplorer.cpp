@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
@@ -510,11 +509,23 @@ TEST_F(Explorer, ClosingWhileThumbnailsLoadIsSafe)
         writePicture(dir + QString("/c%1.jpg").arg(i, 3, 10, QChar('0')), {600, 400}, QColor(i, 50, 50), "JPEG");
     QPointer<frmPICXPLOR> x = Form<frmPICXPLOR>();
     x->show();
+    // The user's close arrives between two turns of the load, once twenty pictures are in.
+    bool closeQueued = false, loadingAtClose = false;
+    int loadedAtClose = 0;
+    QObject::connect(x, &frmPICXPLOR::ThumbnailsProgress, x, [&](int loaded, int) {
+        if (closeQueued || loaded < 20)
+            return;
+        closeQueued = true;
+        QTimer::singleShot(0, x, [&] {
+            loadingAtClose = x->ThumbnailsLoading();
+            loadedAtClose = x->lsvTHUMBNAILS->count();
+            x->close();
+        });
+    });
     x->ftvFOLDERS->SetSelectedFolder(dir);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return x->lsvTHUMBNAILS->count() >= 20; }, 20000));
-    ASSERT_TRUE(x->ThumbnailsLoading()) << "closed half-way through";
-    x->close();
-    QTRY_VERIFY_WITH_TIMEOUT(x.isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(x.isNull(), 60000);
+    EXPECT_TRUE(loadingAtClose) << "closed half-way through";
+    EXPECT_LT(loadedAtClose, 200);
     EXPECT_TRUE(svc::clsPICTURES->blnFORMUNLOAD);
     // a window touched after the close (without the opening command) closes itself again
     QPointer<frmPICXPLOR> late = Form<frmPICXPLOR>();
@@ -689,26 +700,27 @@ TEST_F(Explorer, TwoThousandPicturesLeaveTheWindowResponsive)
     img.fill(Qt::darkCyan);
     for (int i = 0; i < 2000; ++i)
         ASSERT_TRUE(img.save(dir + QString("/t%1.bmp").arg(i, 4, 10, QChar('0')), "BMP"));
-    // A timer of the window's event loop keeps running while the list fills.
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    int ticks = 0;
-    QTimer beat;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-        ++ticks;
-    });
     frmPICXPLOR *x = Form<frmPICXPLOR>();
     x->show();
+    // After each turn of the load an event is posted; it must have been handled before the next
+    // turn, so the window's events run between turns, and no turn loads more than a batch.
+    QObject context;
+    bool eventsRan = true;
+    int turns = 0, turnsWithoutEvents = 0, before = 0, biggestTurn = 0;
+    QObject::connect(x, &frmPICXPLOR::ThumbnailsProgress, &context, [&](int loaded, int) {
+        ++turns;
+        turnsWithoutEvents += eventsRan ? 0 : 1;
+        biggestTurn = std::max(biggestTurn, loaded - before);
+        before = loaded;
+        eventsRan = false;
+        QTimer::singleShot(0, &context, [&] { eventsRan = true; });
+    });
     QSignalSpy loaded(x, &frmPICXPLOR::ThumbnailsLoaded);
-    clock.start();
-    beat.start(5);
     x->ftvFOLDERS->SetSelectedFolder(dir);
     ASSERT_TRUE(loaded.wait(60000));
-    beat.stop();
     EXPECT_EQ(x->lsvTHUMBNAILS->count(), 2000);
-    EXPECT_GT(ticks, 3);
-    EXPECT_LT(longest, 1000) << "the longest stretch without the event loop, in ms";
+    EXPECT_EQ(before, 2000);
+    EXPECT_EQ(turnsWithoutEvents, 0);
+    EXPECT_LE(biggestTurn, frmPICXPLOR::ThumbnailsPerTurn);
+    EXPECT_GE(turns, 2000 / frmPICXPLOR::ThumbnailsPerTurn);
 }

@@ -28,8 +28,9 @@ TEST(Inet, PagesStatusesRedirectsLimitsTimeoutsAndCancel)
     };
     Inet net;
     net.maxBytes = 100 * 1024;
-    net.timeoutMs = 700;
     for (const Case &c : cases) {
+        // only the server that never answers waits for the time-out
+        net.timeoutMs = c.outcome == Outcome::Timeout ? 700 : 60000;
         const Inet::Result r = net.OpenURL(QUrl(server.url(c.path)));
         EXPECT_EQ(r.outcome, c.outcome) << c.path.toStdString();
         EXPECT_EQ(r.httpStatus, c.status) << c.path.toStdString();
@@ -41,9 +42,10 @@ TEST(Inet, PagesStatusesRedirectsLimitsTimeoutsAndCancel)
     EXPECT_EQ(net.OpenURL(QUrl(server.url("/moved"))).finalUrl.path(), "/page");
 
     // Cancel while the body is still coming, with progress reported before it.
-    net.timeoutMs = 30000;
+    net.timeoutMs = 60000;
     QSignalSpy progress(&net, &Inet::progress);
-    QTimer::singleShot(300, &net, &Inet::Cancel);
+    // the user cancels once the first bytes have come
+    QObject::connect(&net, &Inet::progress, &net, &Inet::Cancel, Qt::QueuedConnection);
     const Inet::Result cancelled = net.OpenURL(QUrl(server.url("/stall")));
     EXPECT_EQ(cancelled.outcome, Outcome::Cancelled);
     EXPECT_FALSE(net.StillExecuting());

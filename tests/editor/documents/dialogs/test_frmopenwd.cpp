@@ -35,7 +35,7 @@ protected:
         dlg = new frmOPENWD;
         dlg->setAttribute(Qt::WA_DeleteOnClose, false);
         dlg->Inet1.maxBytes = 1000;
-        dlg->Inet1.timeoutMs = 400;
+        dlg->Inet1.timeoutMs = 60000;
         dlg->Form_Load();
     }
     void TearDown() override { delete dlg; }
@@ -92,6 +92,8 @@ TEST_F(OpenFromWeb, FailuresShowTheMessageAndOpenNothing)
 {
     for (const char *path : {"/missing", "/big", "/silent", "/empty"}) {
         services.status->messages.clear();
+        // only the server that never answers waits for the time-out
+        dlg->Inet1.timeoutMs = QByteArray(path) == "/silent" ? 400 : 60000;
         open(path);
         EXPECT_EQ(services.status->messages, QList<long>{18}) << path;
         EXPECT_TRUE(services.documents->opened.isEmpty()) << path;
