@@ -9,7 +9,9 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/ColourRow.h"
 #include "pageedit/frmFNTPROPS.h"
+#include "controls/colourbutton/cbtnddp.h"
 #include "pageedit/frmHYPERLNK.h"
 #include "pageedit/frmPARAGRPH.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -277,6 +280,38 @@ TEST_F(FormatOnThePage, FontPropertiesOnAnUnchangedSelectionLeavesThePage)
         EXPECT_EQ(body(), ed().FilterSourceCode(html));
         EXPECT_FALSE(ed().IsDirty());
         EXPECT_FALSE(g_format->blnDOCUNSAVED);
+    }
+}
+
+// Font Properties writes the formatting chosen and no attribute that nobody asked for.
+TEST_F(FormatOnThePage, FontPropertiesWritesNoEmptyAttributes)
+{
+    const struct {
+        bool bold, italic, underline;
+        int back; // -1: no colour picked
+    } cases[] = {{true, true, false, -1}, {true, true, true, 0x00FFFF}, {false, true, false, 0x00FF00}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.back);
+        page("<P>one two three</P>");
+        select("two");
+        ModalAnswerer answer({[&c](QWidget *w) {
+            auto *d = qobject_cast<frmFNTPROPS *>(w);
+            ASSERT_NE(d, nullptr);
+            d->chkBOLD->setChecked(c.bold);
+            d->chkITALIC->setChecked(c.italic);
+            d->chkUNDERLINE->setChecked(c.underline);
+            if (c.back >= 0)
+                d->btnBACKGROUNDCOLOR->dropDown()->setProperty("SelectedColor", c.back);
+            d->btnOK->click();
+        }});
+        item("mnuFORMATFONTS");
+        EXPECT_EQ(answer.answered(), 1);
+        ASSERT_TRUE(bodyMatches("<I>")) << body().toStdString();
+        const QString html = body();
+        EXPECT_FALSE(html.contains("=\"\"")) << html.toStdString();
+        EXPECT_EQ(html.contains("<B>"), c.bold) << html.toStdString();
+        EXPECT_EQ(html.contains("<U>"), c.underline) << html.toStdString();
+        EXPECT_TRUE(html.contains("two"));
     }
 }
 
