@@ -1300,7 +1300,19 @@
         if (objSel) return handle({ control: objSel });
         return handle(selRange().cloneRange());
       }
-      if (m === 'clear') { if (objSel) exec(5004); else clearText(); return true; }
+      if (m === 'clear') {
+        // A selected object goes alone: the engine's delete would turn the blank before it into
+        // a no-break space and leave a line break in a block it empties.
+        if (objSel) {
+          const o = objSel;
+          setObjSel(null);
+          const r = document.createRange();
+          r.selectNode(o);
+          r.deleteContents();
+          selectRange(r);
+        } else clearText();
+        return true;
+      }
     } else if (o instanceof Range) {
       switch (m) {
         case 'text':

@@ -287,19 +287,36 @@ TEST_F(FormatOnThePage, FontPropertiesOnAnUnchangedSelectionLeavesThePage)
 TEST_F(FormatOnThePage, FontPropertiesWritesNoEmptyAttributes)
 {
     const struct {
+        const char *page, *selected;
         bool bold, italic, underline;
-        int back; // -1: no colour picked
-    } cases[] = {{true, true, false, -1}, {true, true, true, 0x00FFFF}, {false, true, false, 0x00FF00}};
+        int text, back; // -1: no colour picked
+        const char *face;
+        int size; // 1 to 7, 0: none chosen
+    } cases[] = {
+        {"<P>one two three</P>", "two", true, true, false, -1, -1, "", 0},
+        {"<P>one two three</P>", "two", true, true, true, 0xFF0000, 0x00FFFF, "", 0},
+        {"<P>one two three</P>", "two", false, true, false, -1, 0x00FF00, "", 0},
+        {"<P>one <FONT color=\"#ff0000\">two</FONT> three</P>", "two", true, true, false, 0x0000FF, -1, "", 0},
+        {"<P><B>one</B> two three</P>", "one two", true, true, false, -1, -1, "", 0},
+        {"<P>one two three</P>", "two", true, true, false, 0xFF0000, 0x00FFFF, "Liberation Sans", 5},
+        {"<P>one <SPAN style=\"color: red\">two</SPAN> three</P>", "two", true, true, false, -1, -1, "DejaVu Sans", 2},
+    };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.back);
-        page("<P>one two three</P>");
-        select("two");
+        SCOPED_TRACE(c.page);
+        page(c.page);
+        select(c.selected);
         ModalAnswerer answer({[&c](QWidget *w) {
             auto *d = qobject_cast<frmFNTPROPS *>(w);
             ASSERT_NE(d, nullptr);
             d->chkBOLD->setChecked(c.bold);
             d->chkITALIC->setChecked(c.italic);
             d->chkUNDERLINE->setChecked(c.underline);
+            if (c.text >= 0)
+                d->btnTEXTCOLOR->dropDown()->setProperty("SelectedColor", c.text);
+            if (*c.face)
+                d->cboFONTNAMEfonts->setCurrentIndex(d->cboFONTNAMEfonts->findText(c.face));
+            if (c.size > 0)
+                d->cboFONTSIZE->setCurrentIndex(c.size - 1);
             if (c.back >= 0)
                 d->btnBACKGROUNDCOLOR->dropDown()->setProperty("SelectedColor", c.back);
             d->btnOK->click();
