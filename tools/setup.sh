@@ -4,7 +4,8 @@
 set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev
+  libqpdf-dev libcups2-dev
   libqt6svg6 libgl-dev
   libgtest-dev poppler-utils cups printer-driver-cups-pdf
   wamerican wbritish

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -570,12 +571,23 @@ void cbtnddp::PaletteWindowSize()
         lnehSEPBAR1->hide();
         return;
     }
+    // The separator and the Custom entry go below the last row of cells, never over it, and
+    // the window grows where the font needs more room for them.
+    const int cellsBottom = 6 + (m_grid.lngCELLSIZE() + m_grid.lngCELLGAP()) * m_grid.lngROWS() - m_grid.lngCELLGAP();
     const int sepHeight = lnehSEPBAR1->height();
-    lnehSEPBAR1->move(-12, h - (sepHeight + 25));
+    const int sepTop = qMax(h - (sepHeight + 25), cellsBottom + 2);
+    const QFontMetrics metrics(m_face.font);
+    const int textHeight = qMax(15, metrics.height());
+    const int textWidth = qMax(80, metrics.horizontalAdvance(QStringLiteral("   Custom...")) + 4);
+    const int textTop = qMax(h - (15 + 10), sepTop + sepHeight);
+    const int height = qMax(h, textTop + textHeight + 6);
+    if (height != h)
+        picPOPUP->resize(w, height);
+    lnehSEPBAR1->move(-12, sepTop);
     lnehSEPBAR1->setCaption(QStringLiteral(" "));
     lnehSEPBAR1->resize(w + 24, sepHeight);
     lnehSEPBAR1->show();
-    lblCbtn1 = QRect((w - 80) / 2, h - (15 + 10), 80, 15);
+    lblCbtn1 = QRect((w - textWidth) / 2, textTop, textWidth, textHeight);
 }
 
 void cbtnddp::ShowPopUp()

@@ -132,6 +132,9 @@ void frmFILELANG::btnOK_Click()
     const QByteArray bytes = CharsetMeta::EncodePage(page, charset);
     if (!DocumentText::WriteFileAtomic(path, bytes))
         return;
+    // The file as this save left it is the window's own: the check for changes made by other
+    // programs must not take it for one.
+    doc->SetLastModified(clsDOCUMENTS::FileStamp(path));
     // The page editor reads some charsets only as UTF-8 or Windows-1252; where it would misread
     // the new file it is given the same page through a working copy it reads right.
     QString shown = path;

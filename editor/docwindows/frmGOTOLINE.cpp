@@ -1,10 +1,12 @@
 #include "frmGOTOLINE.h"
 
+
 #include "DialogHelp.h"
 #include "controls/buttons/Separators.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
+#include "startup/LabelFit.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
@@ -118,6 +120,7 @@ frmGOTOLINE::frmGOTOLINE(QWidget *parent)
 void frmGOTOLINE::Load()
 {
     modMETRICS::FormFontsSetup(this);
+    LabelFit::BeforeBox(lblGOTOLINE, cboGOTOLINE, 60);
 }
 
 void frmGOTOLINE::keyPressEvent(QKeyEvent *e)

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -117,6 +118,8 @@ frmCALCULAT::frmCALCULAT(QWidget *parent)
             if (*k.tip)
                 b->setToolTip(QString::fromLatin1(k.tip));
             b->setFocusPolicy(Qt::TabFocus);
+            // Enter is "=" wherever the focus stands, never the focused key again.
+            b->setAutoDefault(false);
             connect(b, &QPushButton::clicked, this, [this, caption] { KeyPressed(caption); });
             m_keys.insert(caption, b);
             left += width + gap;
@@ -180,6 +183,59 @@ bool frmCALCULAT::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return DocumentDialog::eventFilter(watched, event);
+}
+
+QString frmCALCULAT::KeyCaption(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("=");
+    case Qt::Key_Backspace: return QStringLiteral("Del");
+    default: break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QString();
+    const QString t = e->text();
+    if (t.size() != 1)
+        return QString();
+    const QChar c = t.at(0);
+    if (c.isDigit() && c.unicode() < 128)
+        return t;
+    switch (c.unicode()) {
+    case '.':
+    case ',': return QStringLiteral(".");
+    case '+': return QStringLiteral("+");
+    case '-': return QStringLiteral("-");
+    case '*':
+    case 'x':
+    case 'X': return QStringLiteral("X");
+    case '/': return QStringLiteral("/");
+    case '%': return QStringLiteral("%");
+    case '=': return QStringLiteral("=");
+    default: return QString();
+    }
+}
+
+void frmCALCULAT::keyPressEvent(QKeyEvent *e)
+{
+    const QString caption = KeyCaption(e);
+    if (QPushButton *b = caption.isEmpty() ? nullptr : m_keys.value(caption)) {
+        e->accept();
+        // As a click does: a key that is off now does nothing.
+        if (b->isEnabled())
+            b->click();
+        return;
+    }
+    DocumentDialog::keyPressEvent(e);
+}
+
+void frmCALCULAT::EscapePressed()
+{
+    QPushButton *clearAll = m_keys.value(QStringLiteral("CA"));
+    if (clearAll && clearAll->isEnabled())
+        clearAll->click();
+    else
+        close();
 }
 
 void frmCALCULAT::KeyPressed(const QString &caption)

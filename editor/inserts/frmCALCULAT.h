@@ -1,7 +1,9 @@
 #pragma once
 // Tools > Calculator: a desk calculator in a tool window whose number can be typed into the
 // active document at the caret. Its memory outlives the window and the program. The keys are
-// the engine's (CalcEngine); the window shows what the engine holds after each key.
+// the engine's (CalcEngine); the window shows what the engine holds after each key. The
+// keyboard works the keys: digits, the point, the operators, Enter (=), BackSpace (Del) and
+// Escape (clear).
 #include "CalcEngine.h"
 
 #include "documents/DocumentDialog.h"
@@ -38,6 +40,9 @@ public slots:
 protected:
     void Load() override;
     void HelpPressed() override { btnHELP_Click(); }
+    // Escape clears what was entered; with nothing to clear it closes the window.
+    void EscapePressed() override;
+    void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -45,6 +50,8 @@ private:
     void KeyPressed(const QString &caption);
     void Show();
     void MemorySave();
+    // The caption of the key that a keyboard key stands for, "" for none.
+    static QString KeyCaption(const QKeyEvent *e);
 
     CalcEngine m_engine;
     QHash<QString, QPushButton *> m_keys;

@@ -5,6 +5,7 @@
 
 #include "controls/buttons/Separators.h"
 #include "spinner/UpDown.h"
+#include "startup/LabelFit.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/clsOBJECTS.h"
@@ -135,6 +136,8 @@ void frmDATEINST::Load()
     cboMONTH->show();
     QApplication::restoreOverrideCursor();
     btnDATE->resize(btnDATE->width(), cboMONTH->height());
+    // The longest rendering of today, in the window's font, reads whole.
+    LabelFit::ListToItems(lstDATEFORMATS);
 }
 
 void frmDATEINST::done(int r)

@@ -29,6 +29,9 @@ QIcon KeyedToolBar::ThemeIcon(const QString &name)
 {
     if (name.isEmpty())
         return QIcon();
+    // A picture of our own where the theme has none that fits.
+    if (name.startsWith(QLatin1String(":/")))
+        return QIcon(name);
     // Without a desktop the platform names no theme and no theme folders; the system's icon
     // folders and Adwaita, installed with the program, stand in.
     static const bool themeReady = [] {

@@ -270,6 +270,15 @@ void frmSTORE::ICONMENU()
         MenuTable::PictureAttach(findChild<QAction *>(QString::fromLatin1(r.name)), QString::fromLatin1(r.key));
 }
 
+void frmSTORE::PopMenuRelease()
+{
+    for (const IconRow &r : iconTable())
+        if (QAction *a = findChild<QAction *>(QString::fromLatin1(r.name))) {
+            a->setIcon(QIcon());
+            a->setProperty("PictureIndex", QVariant());
+        }
+}
+
 void frmSTORE::DialogItemsEnable()
 {
     mnuTABLEPROPS->setEnabled(bool(TablePropertiesShow));

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void MENUCHECK();
     // Gives the context-menu items their pictures; run by the load when the preference asks.
     void ICONMENU();
+    // Takes them off again.
+    void PopMenuRelease();
     // The transfer of the update check.
     platform::Inet *netCHECKUPDATE = nullptr;
 

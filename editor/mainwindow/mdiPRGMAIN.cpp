@@ -478,10 +478,10 @@ QWidget *newPictureBox(const QString &name, QFrame *band)
     return box;
 }
 
-KeyedToolBar *newDropArrow(const QString &name, QWidget *parent)
+KeyedToolBar *newDropArrow(const QString &name, const QString &tip, QWidget *parent)
 {
     auto *t = new KeyedToolBar(name, parent);
-    QAction *a = t->AddButton("STYLE", "Text Color", "pan-down");
+    QAction *a = t->AddButton("STYLE", tip, "pan-down");
     if (a->icon().isNull())
         a->setText(QString::fromUtf8("\u25BE"));
     t->setIconSize(QSize(8, 16));
@@ -542,8 +542,8 @@ void mdiPRGMAIN::BuildBands()
         {"SHOWBORDERS", "Show Borders", "view-grid-symbolic"}, {"TABLEPAINT", "Open Table Paint", "applications-graphics"},
         {"TABLE", "Insert New Table", "x-office-spreadsheet"}, {"HELP", "Open Help File", "help-browser"},
     };
-    Toolbar1 = newDropArrow("Toolbar1", tlbSTANDARD);
-    Toolbar2 = newDropArrow("Toolbar2", tlbSTANDARD);
+    Toolbar1 = newDropArrow("Toolbar1", "Open", tlbSTANDARD);
+    Toolbar2 = newDropArrow("Toolbar2", "Table", tlbSTANDARD);
     for (const B &b : standard) {
         tlbSTANDARD->AddButton(b.key, b.tip, b.icon);
         if (qstrcmp(b.key, "OPEN") == 0)
@@ -580,8 +580,8 @@ void mdiPRGMAIN::BuildBands()
     cboSTYLES = new QComboBox(tlbFORMAT);
     cboSTYLES->setObjectName("cboSTYLES");
     cboSTYLES->installEventFilter(this);
-    tlbDDNTEXTCOLOR = newDropArrow("tlbDDNTEXTCOLOR", tlbFORMAT);
-    tlbDDNTEXTBACKCOLOR = newDropArrow("tlbDDNTEXTBACKCOLOR", tlbFORMAT);
+    tlbDDNTEXTCOLOR = newDropArrow("tlbDDNTEXTCOLOR", "Text Color", tlbFORMAT);
+    tlbDDNTEXTBACKCOLOR = newDropArrow("tlbDDNTEXTBACKCOLOR", "Text Back Color", tlbFORMAT);
     const B format[] = {
         {"STYLE", "Style", "format-text-direction-ltr"}, {"FONTUP", "Font Size Increase", "zoom-in"},
         {"FONTDOWN", "Font Size Decrease", "zoom-out"}, {"BOLD", "Bold", "format-text-bold"},
@@ -594,7 +594,7 @@ void mdiPRGMAIN::BuildBands()
         {"ALIGNRIGHT", "Align Right", "format-justify-right"}, {"ALIGNFULLJUSTIFY", "Align Full Justify", "format-justify-fill"},
         {"ARRANGE", "Format Arrange", "object-rotate-right"}, {"COLORPICKER", "Color Picker", "color-select"},
         {"FORECOLOR", "Font Color", "insert-text"}, {"DDTEXTCOLOR", "", ""},
-        {"BACKCOLOR", "Font Background Color", "format-fill-color"}, {"DDBACKCOLOR", "", ""},
+        {"BACKCOLOR", "Font Background Color", ":/pelorin/icons/text-background.svg"}, {"DDBACKCOLOR", "", ""},
     };
     for (const B &b : format) {
         if (qstrcmp(b.key, "DDTEXTCOLOR") == 0) {
@@ -854,6 +854,11 @@ void mdiPRGMAIN::FontCombosFill()
     cboFONTSIZE->clear();
     cboFONTSIZE->addItems({"1 (8 pt)", "2 (10 pt)", "3 (12 pt)", "4 (14 pt)", "5 (18 pt)", "6 (24 pt)", "7 (36 pt)"});
     cboFONTSIZE->setCurrentIndex(-1);
+    // The designed width, or wider where the font needs it: every size reads whole.
+    const QComboBox::SizeAdjustPolicy policy = cboFONTSIZE->sizeAdjustPolicy();
+    cboFONTSIZE->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboFONTSIZE->setFixedWidth(qMax(platform::twipsToPixels(975), cboFONTSIZE->sizeHint().width()));
+    cboFONTSIZE->setSizeAdjustPolicy(policy);
 }
 
 // --- Bars -------------------------------------------------------------------------------
@@ -1447,9 +1452,18 @@ void mdiPRGMAIN::Toolbar2_ButtonClick()
     m->exec(QPoint(at.x(), Toolbar2->mapToGlobal(QPoint(0, Toolbar2->height())).y()));
 }
 
-void mdiPRGMAIN::tlbDDNTEXTCOLOR_ButtonClick() { QMetaObject::invokeMethod(cbtndTEXTCOLOR, "ShowPopUp"); }
+// The palettes open under their buttons where the bar has laid them out now.
+void mdiPRGMAIN::tlbDDNTEXTCOLOR_ButtonClick()
+{
+    MDIToolbarRefresh();
+    QMetaObject::invokeMethod(cbtndTEXTCOLOR, "ShowPopUp");
+}
 
-void mdiPRGMAIN::tlbDDNTEXTBACKCOLOR_ButtonClick() { QMetaObject::invokeMethod(cbtndBACKCOLOR, "ShowPopUp"); }
+void mdiPRGMAIN::tlbDDNTEXTBACKCOLOR_ButtonClick()
+{
+    MDIToolbarRefresh();
+    QMetaObject::invokeMethod(cbtndBACKCOLOR, "ShowPopUp");
+}
 
 // --- Format boxes -----------------------------------------------------------------------
 

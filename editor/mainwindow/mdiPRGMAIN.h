@@ -132,6 +132,8 @@ public:
     void FCNCLOSEALLOTHERS();
     // Gives the menu items their pictures.
     void ICONMENU();
+    // Takes the pictures off the menu items again.
+    void PopMenuRelease();
     // Opens the Help Center at its home page.
     void HELPINDEX();
     // A new page made of a text file the user picks (written with the text import,
@@ -371,7 +373,6 @@ private:
     void MainSettingsRestore();
     void MenuShortcutCaptionsSet();
     void FontCombosFill();
-    void PopMenuRelease();
     // A View menu bar item's handler: turn its check over, show or hide the bar, store it.
     void BarShow(QWidget *bar, bool shown);
     void ViewBarToggle(const QString &item, void (mdiPRGMAIN::*apply)(), const QString &valueName);

@@ -325,6 +325,10 @@ void frmDRAWTEXT::Load()
     swatchSet(picCOLTEXTBACK, qint32(0x80000005));
     if (svc::clsOBJECTS)
         svc::clsOBJECTS->ToolbarFlat(tlbDRAWTEXT, true);
+    // The window opens wide enough for its whole toolbar in the fonts it has here.
+    const int toolbar = tlbDRAWTEXT->sizeHint().width();
+    if (width() < toolbar)
+        resize(toolbar, height());
     layoutControls();
     // The change runs the first render; an unchanged text renders here.
     if (txtMAIN->text() == QLatin1String("Text Here"))

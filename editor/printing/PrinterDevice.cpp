@@ -6,7 +6,10 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <cmath>
+#include <cups/cups.h>
 
 namespace {
 
@@ -159,4 +162,34 @@ void PrinterDevice::SetOutputFileName(const QString &path)
     // Naming a file turns a queue into the PDF printer; the PDF printer keeps its name empty.
     if (IsPdf())
         m_printer->setOutputFileName(path);
+}
+
+QPageLayout PrinterDevice::PageLayout(const PageGeometry::Margins &m) const
+{
+    const QPageLayout now = m_printer->pageLayout();
+    return QPageLayout(now.pageSize(), now.orientation(), QMarginsF(m.left, m.top, m.right, m.bottom),
+                       QPageLayout::Inch);
+}
+
+bool PrinterDevice::PrintPdf(const QByteArray &pdf, const QString &title, int copies) const
+{
+    if (pdf.isEmpty())
+        return false;
+    if (IsPdf()) {
+        if (OutputFileName().isEmpty())
+            return false;
+        QSaveFile file(OutputFileName());
+        return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+    }
+    // The queue takes the PDF itself, so what it prints keeps its text and lines.
+    QTemporaryFile file;
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
+        return false;
+    const QByteArray queue = m_printer->printerName().section(QLatin1Char('/'), 0, 0).toUtf8();
+    cups_option_t *options = nullptr;
+    int count = cupsAddOption("copies", QByteArray::number(qMax(1, copies)).constData(), 0, &options);
+    const int job = cupsPrintFile(queue.constData(), QFile::encodeName(file.fileName()).constData(),
+                                  title.toUtf8().constData(), count, options);
+    cupsFreeOptions(count, options);
+    return job > 0;
 }

@@ -5,7 +5,9 @@
 // state: its paper size, orientation and the sizes measured from them.
 #include "PageGeometry.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 
@@ -52,6 +54,12 @@ public:
     int ScaleHeightPixels() const;
     double TwipsPerPixelX() const;
     double TwipsPerPixelY() const;
+
+    // The sheet in force as the page layout of a rendered page, inside these margins.
+    QPageLayout PageLayout(const PageGeometry::Margins &margins) const;
+    // Prints a finished PDF: the PDF printer writes it to its file, a queue takes it as a job
+    // of that title with its copies. False when that failed.
+    bool PrintPdf(const QByteArray &pdf, const QString &title, int copies) const;
 
     // The file the PDF printer writes next; "" until the print dialog or a caller names one.
     QString OutputFileName() const;

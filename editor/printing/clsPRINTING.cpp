@@ -1,6 +1,7 @@
 #include "clsPRINTING.h"
 
 #include "HeaderFooter.h"
+#include "PrintDialog.h"
 #include "frmPAGSETUP.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "startup/Forms.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QPageRanges>
 #include <QPainter>
+#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -32,27 +34,6 @@ void message(long number)
     if (svc::clsSTATUS)
         svc::clsSTATUS->MessageBoxOpen(number);
 }
-
-// The print dialog starts on the system's default queue; where the PDF printer is the current
-// printer, it opens on the dialog's PDF file entry, its last, instead.
-class PrintDialog : public QPrintDialog
-{
-public:
-    PrintDialog(QPrinter *printer, bool pdf, QWidget *parent) : QPrintDialog(printer, parent), m_pdf(pdf) {}
-
-protected:
-    void showEvent(QShowEvent *e) override
-    {
-        QPrintDialog::showEvent(e);
-        if (m_pdf)
-            if (auto *printers = findChild<QComboBox *>(QStringLiteral("printers")))
-                printers->setCurrentIndex(printers->count() - 1);
-        m_pdf = false;
-    }
-
-private:
-    bool m_pdf;
-};
 
 } // namespace
 

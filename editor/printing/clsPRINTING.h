@@ -10,12 +10,16 @@
 #include "Paginator.h"
 #include "PrinterDevice.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QObject;
+class QPageLayout;
+class QPdfDocument;
 class QWidget;
 
 // The document's file name that footers show by default: set by the print commands from the
@@ -71,6 +75,20 @@ public:
     void PageZoomOut();
     void PageZoomSelected();
 
+    // --- The rendered page of the page editor and the preview
+    // Renders the page for a page layout as the browser engine prints it: a PDF, empty when
+    // rendering failed.
+    using PageRender = std::function<QByteArray(const QPageLayout &)>;
+    // The page layout of a rendered page: the current printer's paper and orientation inside
+    // the stored margins.
+    QPageLayout PageLayout();
+    // Prints the rendered page on the current printer inside the stored margins, each sheet
+    // with its header and footer. With HideDialog False the print dialog comes first; its
+    // Cancel prints nothing, and its page range and copies are what prints.
+    void PagePrint(const PageRender &render, bool HideDialog);
+    // Shows the Print Preview window over the sheets the rendered page prints on.
+    void PagePreview(const PageRender &render);
+
     // --- The File menu's commands for the active document window
     void FilePrint(QWidget *form);
     void FilePrintPreview(QWidget *form);
@@ -109,6 +127,13 @@ private:
     void HeaderFooterPrint(QPainter *painter, const QString &page, int left, int top, int bottom, int right);
     void HeaderFooterPreviewDraw(QPainter *painter, const QSizeF &target, const QString &page, int left, int top,
                                  int bottom, int right);
+    // The preview window filled for pages sheets and shown modally.
+    void PreviewOpen(int pages);
+    // The sheet size in twips of a preview page (0-based).
+    QSizeF PreviewSheetTwips(int page);
+    // Whether a rendered page can print: a printer is there and the stored margins leave
+    // room on its paper; false after telling the user why not.
+    bool PageMarginsFit();
     void PreviewToolbarUpdate();
     void PreviewLayout();
     void PreviewImageScale(double percent);
@@ -119,4 +144,5 @@ private:
     PrintContent m_selection;  // the selection, when one was made
     bool m_hasSelection = false;
     std::unique_ptr<Paginator> m_preview; // what the open preview shows
+    std::unique_ptr<QPdfDocument> m_previewPage; // or, for a rendered page, its printout
 };

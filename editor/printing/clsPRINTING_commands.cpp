@@ -1,7 +1,8 @@
 // The File menu's Print, Print Preview and Page Setup for the active document window. Each
 // picks its route by the document's kind and view: the page editor and the page preview print
-// the rendered page through their browser components; the source view and text documents go
-// through the program's own engine.
+// the rendered page, laid out by their browser components; the source view and text documents
+// are laid out by the program's own engine. Both print on the current printer with the Page
+// Setup margins, header and footer.
 #include "clsPRINTING.h"
 
 #include "platform/dhtmledit/ComponentStep.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QTemporaryFile>
 #include <QVariant>
@@ -60,12 +62,39 @@ platform::WebBrowser *browserOf(QWidget *form)
     return form->findChild<platform::WebBrowser *>(QStringLiteral("webPREVIEW"));
 }
 
-// The browser's print preview of what the page editor holds now. The page goes to a
-// temporary copy of its own beside the page (so its pictures and links resolve), never over
-// the document's working copy, and the copy is gone when the preview closes.
-void pageEditorPreview(QWidget *form)
+platform::DHTMLEditInterface *editorOf(QWidget *form)
 {
-    auto *editor = form->findChild<platform::DHTMLEditInterface *>(QStringLiteral("dhtmlEDITOR"));
+    return form->findChild<platform::DHTMLEditInterface *>(QStringLiteral("dhtmlEDITOR"));
+}
+
+// The page editor prints its own page, without its editing aids.
+clsPRINTING::PageRender editorRender(QWidget *form)
+{
+    platform::DHTMLEditInterface *editor = editorOf(form);
+    if (!editor)
+        return {};
+    return [editor](const QPageLayout &layout) {
+        QByteArray pdf;
+        platform::step([&] { pdf = editor->PrintToPdf(layout); });
+        return pdf;
+    };
+}
+
+// The preview prints the page it shows.
+clsPRINTING::PageRender browserRender(platform::WebBrowser *browser)
+{
+    if (!browser)
+        return {};
+    return [browser](const QPageLayout &layout) { return browser->PrintToPdf(layout); };
+}
+
+// The print preview of what the page editor holds now, rendered by the preview browser. The
+// page goes to a temporary copy of its own beside the page (so its pictures and links
+// resolve), never over the document's working copy, and the copy is gone when the preview
+// closes.
+void pageEditorPreview(clsPRINTING *printing, QWidget *form)
+{
+    platform::DHTMLEditInterface *editor = editorOf(form);
     platform::WebBrowser *browser = browserOf(form);
     if (!editor || !browser)
         return;
@@ -89,8 +118,8 @@ void pageEditorPreview(QWidget *form)
     copy->flush();
     const bool shown = browser->isVisible();
     browser->Navigate2(copy->fileName());
-    // The preview waits for the copy to have loaded before it renders.
-    browser->ExecWB(platform::WebBrowser::OLECMDID_PRINTPREVIEW, platform::WebBrowser::OLECMDEXECOPT_DODEFAULT);
+    // The rendering waits for the copy to have loaded.
+    printing->PagePreview(browserRender(browser));
     if (!shown)
         browser->hide();
 }
@@ -101,12 +130,12 @@ void clsPRINTING::FilePrint(QWidget *form)
 {
     switch (viewOf(form)) {
     case View::PagePreview:
-        if (platform::WebBrowser *b = browserOf(form))
-            b->ExecWB(platform::WebBrowser::OLECMDID_PRINT, platform::WebBrowser::OLECMDEXECOPT_PROMPTUSER);
+        fileNameRecord(form);
+        PagePrint(browserRender(browserOf(form)), false);
         break;
     case View::PageEditor:
-        if (auto *e = form->findChild<platform::DHTMLEditInterface *>(QStringLiteral("dhtmlEDITOR")))
-            platform::step([&] { e->PrintDocument(true); });
+        fileNameRecord(form);
+        PagePrint(editorRender(form), false);
         break;
     case View::SourceEditor:
         fileNameRecord(form);
@@ -123,6 +152,14 @@ void clsPRINTING::FilePrint(QWidget *form)
 void clsPRINTING::ToolbarPrint(QWidget *form)
 {
     switch (viewOf(form)) {
+    case View::PagePreview:
+        fileNameRecord(form);
+        PagePrint(browserRender(browserOf(form)), true);
+        break;
+    case View::PageEditor:
+        fileNameRecord(form);
+        PagePrint(editorRender(form), true);
+        break;
     case View::SourceEditor:
         fileNameRecord(form);
         PagesPrint(form->findChild<QObject *>(QStringLiteral("srcTEXT")), true, form->property("Tag").toString());
@@ -131,48 +168,39 @@ void clsPRINTING::ToolbarPrint(QWidget *form)
         fileNameRecord(form);
         PagesPrint(textControl(form), true, form->property("Tag").toString());
         break;
-    default: FilePrint(form); break;
+    case View::None: break;
     }
 }
 
 void clsPRINTING::FilePrintPreview(QWidget *form)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     switch (viewOf(form)) {
-    case View::PageEditor: pageEditorPreview(form); break;
+    case View::PageEditor:
+        fileNameRecord(form);
+        pageEditorPreview(this, form);
+        break;
     case View::PagePreview:
-        if (platform::WebBrowser *b = browserOf(form))
-            b->ExecWB(platform::WebBrowser::OLECMDID_PRINTPREVIEW, platform::WebBrowser::OLECMDEXECOPT_DODEFAULT);
+        fileNameRecord(form);
+        PagePreview(browserRender(browserOf(form)));
         break;
     case View::SourceEditor:
         fileNameRecord(form);
-        QApplication::restoreOverrideCursor();
         PrintPreview(form->findChild<QObject *>(QStringLiteral("srcTEXT")), form->property("Tag").toString());
-        return;
+        break;
     case View::Text:
         fileNameRecord(form);
-        QApplication::restoreOverrideCursor();
         PrintPreview(textControl(form), form->property("Tag").toString());
-        return;
+        break;
     case View::None: break;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void clsPRINTING::FilePageSetup(QWidget *form)
 {
-    switch (viewOf(form)) {
-    case View::PagePreview:
-    case View::PageEditor:
-        // The browser's own page setup needs no page loaded, so no copy of the page is written.
-        if (platform::WebBrowser *b = browserOf(form))
-            b->ExecWB(platform::WebBrowser::OLECMDID_PAGESETUP, platform::WebBrowser::OLECMDEXECOPT_DODEFAULT);
-        break;
-    case View::SourceEditor:
-    case View::Text:
-        fileNameRecord(form);
-        PageSettings();
-        break;
-    case View::None: break;
-    }
+    // One Page Setup for every view: the rendered page prints on its paper, inside its
+    // margins and with its header and footer, as the source does.
+    if (viewOf(form) == View::None)
+        return;
+    fileNameRecord(form);
+    PageSettings();
 }

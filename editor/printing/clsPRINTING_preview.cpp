@@ -16,32 +16,51 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPdfDocument>
 #include <QScrollBar>
 #include <cmath>
 
-int clsPRINTING::PreviewPageCount() { return m_preview ? m_preview->PageCount() : 0; }
+int clsPRINTING::PreviewPageCount()
+{
+    if (m_previewPage)
+        return m_previewPage->pageCount();
+    return m_preview ? m_preview->PageCount() : 0;
+}
+
+QSizeF clsPRINTING::PreviewSheetTwips(int page)
+{
+    if (m_previewPage)
+        return m_previewPage->pagePointSize(page) * 20.0;
+    const PageGeometry::Paper paper = Printer().Paper();
+    return QSizeF(paper.width, paper.height);
+}
 
 QImage clsPRINTING::PageImage(int page)
 {
+    const QSizeF sheet = PreviewSheetTwips(page);
+    const QSize pixels(qMax(1, int(std::lround(sheet.width() * kPreviewPixelsPerTwip))),
+                       qMax(1, int(std::lround(sheet.height() * kPreviewPixelsPerTwip))));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (m_previewPage) {
+        // The printout drawn as it prints, header and footer included.
+        painter.drawImage(0, 0, m_previewPage->render(page, pixels));
+        return image;
+    }
     PaperMarginsGet();
-    const PageGeometry::Paper paper = Printer().Paper();
     if (!m_preview)
         m_preview = Paginate(m_hasSelection ? m_selection : m_whole, margins());
     else
         PageRectangleSet(dblMARGINLEFT, dblMARGINTOP, dblMARGINRIGHT, dblMARGINBOTTOM);
-    const QSize pixels(qMax(1, int(std::lround(paper.width * kPreviewPixelsPerTwip))),
-                       qMax(1, int(std::lround(paper.height * kPreviewPixelsPerTwip))));
-    QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(kPreviewPixelsPerTwip, kPreviewPixelsPerTwip);
     // The body where the printer puts it on the sheet: the preview shows the printed page.
     m_preview->DrawPage(&painter, page, QPointF(rcRENDER.left + lngOFFSETX, rcRENDER.top + lngOFFSETY));
-    HeaderFooterPreviewDraw(&painter, QSizeF(paper.width, paper.height), QString::number(page + 1),
-                            PageGeometry::Twips(dblMARGINLEFT), PageGeometry::Twips(dblMARGINTOP),
-                            PageGeometry::Twips(dblMARGINBOTTOM), PageGeometry::Twips(dblMARGINRIGHT));
+    HeaderFooterPreviewDraw(&painter, sheet, QString::number(page + 1), PageGeometry::Twips(dblMARGINLEFT),
+                            PageGeometry::Twips(dblMARGINTOP), PageGeometry::Twips(dblMARGINBOTTOM),
+                            PageGeometry::Twips(dblMARGINRIGHT));
     return image;
 }
 
@@ -56,8 +75,15 @@ void clsPRINTING::PrintPreview(QObject *TextName, const QString &FormTag)
     PagesInit(TextName, FormTag);
     PaperMarginsGet();
     // The preview shows what Print would print: the selection when one is made.
+    m_previewPage.reset();
     m_preview = Paginate(m_hasSelection ? m_selection : m_whole, margins());
-    const int pages = qMax(1, m_preview->PageCount());
+    QApplication::restoreOverrideCursor();
+    PreviewOpen(qMax(1, m_preview->PageCount()));
+}
+
+void clsPRINTING::PreviewOpen(int pages)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     lngCURRENTPAGE = 1;
 
     frmPRNTPRVW *w = Form<frmPRNTPRVW>();
@@ -92,12 +118,11 @@ void clsPRINTING::PrintPreview(QObject *TextName, const QString &FormTag)
 void clsPRINTING::PageSelect(long lngPageNumber)
 {
     frmPRNTPRVW *w = FormIfLoaded<frmPRNTPRVW>();
-    if (!w || !m_preview)
+    if (!w || (!m_preview && !m_previewPage))
         return;
-    const int page = int(qBound(1L, lngPageNumber, long(qMax(1, m_preview->PageCount())))) - 1;
+    const int page = int(qBound(1L, lngPageNumber, long(qMax(1, PreviewPageCount())))) - 1;
     w->picSTOREPAGE = PageImage(page);
-    const PageGeometry::Paper paper = Printer().Paper();
-    w->StorePageTwips = QSize(paper.width, paper.height);
+    w->StorePageTwips = PreviewSheetTwips(page).toSize();
     w->PictureShow();
     PreviewToolbarUpdate();
     if (QLabel *l = w->StatusPanel(5))

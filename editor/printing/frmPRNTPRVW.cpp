@@ -1,8 +1,10 @@
 #include "frmPRNTPRVW.h"
 
 #include "clsPRINTING.h"
+
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "platform/commoncontrols/StatusBar.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -108,22 +110,16 @@ frmPRNTPRVW::frmPRNTPRVW(QWidget *parent) : QDialog(parent)
     picSCRFILL1->setObjectName(QStringLiteral("picSCRFILL1"));
     picSCRFILL1->setAutoFillBackground(true);
 
-    stbSTATUS = new QStatusBar(this);
+    auto *bar = new platform::StatusBar(this);
+    stbSTATUS = bar;
     stbSTATUS->setObjectName(QStringLiteral("stbSTATUS"));
     stbSTATUS->setSizeGripEnabled(true);
     const struct {
         int width;
         const char *text;
     } panels[] = {{1764, "Paper Size:"}, {5292, ""}, {176, ""}, {1411, "Page No:"}, {1058, ""}, {529, "of"}, {1058, ""}};
-    int n = 1;
-    for (const auto &p : panels) {
-        auto *l = new QLabel(QString::fromLatin1(p.text), stbSTATUS);
-        l->setObjectName(QStringLiteral("stbSTATUS_%1").arg(n++));
-        // The designed widths where the window has room; narrower, the panels only shrink.
-        l->setMinimumWidth(qMin(twipsToPixels(p.width), l->sizeHint().width() + twipsToPixels(120)));
-        l->resize(twipsToPixels(p.width), l->sizeHint().height());
-        stbSTATUS->addWidget(l);
-    }
+    for (const auto &p : panels)
+        bar->AddPanel(QString::fromLatin1(p.text), p.width);
 
     connect(tlbPRINTPREVIEW, &KeyedToolBar::ButtonClick, this, &frmPRNTPRVW::tlbPRINTPREVIEW_ButtonClick);
     connect(cbocPAGENO, QOverload<int>::of(&QComboBox::activated), this, &frmPRNTPRVW::cbocPAGENO_Click);
@@ -179,7 +175,7 @@ void frmPRNTPRVW::done(int r)
 
 QLabel *frmPRNTPRVW::StatusPanel(int index) const
 {
-    return stbSTATUS->findChild<QLabel *>(QStringLiteral("stbSTATUS_%1").arg(index));
+    return static_cast<platform::StatusBar *>(stbSTATUS)->Panel(index);
 }
 
 bool frmPRNTPRVW::ComboTextSet(QComboBox *box, const QString &text)

@@ -154,6 +154,8 @@ private:
     bool WebSpellCheckWord();
     bool WebWordCheck(const QString &word);
     bool WebAnswer(frmSPELLING::Answer answer);
+    // Replace All without its closing message: the Spelling dialog's Replace reports nothing.
+    int WebReplaceEvery(const QString &findText, const QString &replacement);
     // The modified mark of the active document window.
     static void DocumentModifiedMark();
     static void UndoSnapshotTake();

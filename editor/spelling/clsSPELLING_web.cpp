@@ -176,7 +176,7 @@ bool clsSPELLING::WebAnswer(frmSPELLING::Answer answer)
         FormUnload<frmSPELLING>();
         if (replacement.isEmpty())
             return false;
-        if (WebTextReplaceAll(word, replacement) == 0)
+        if (WebReplaceEvery(word, replacement) == 0)
             return false; // nothing changed: the check goes on rather than asking again
         DocumentModifiedMark();
         return true;
@@ -348,6 +348,20 @@ void clsSPELLING::WebFindResetVals() { intFINDTOTAL = intFINDCURRENT = 0; }
 
 int clsSPELLING::WebTextReplaceAll(const QString &findText, const QString &replacement)
 {
+    if (findText.isEmpty() || !pageEditor())
+        return 0;
+    bool empty = true;
+    step([&] { empty = WebBodyRange().text().isEmpty(); });
+    if (empty)
+        return 0; // an empty page: nothing to replace, nothing to say
+    const int replaced = WebReplaceEvery(findText, replacement);
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(23, QString(), findText);
+    return replaced;
+}
+
+int clsSPELLING::WebReplaceEvery(const QString &findText, const QString &replacement)
+{
     platform::DHTMLEditInterface *ed = pageEditor();
     if (findText.isEmpty() || !ed)
         return 0;
@@ -366,8 +380,6 @@ int clsSPELLING::WebTextReplaceAll(const QString &findText, const QString &repla
     if (replaced > 0)
         pageEdited();
     intFINDTOTAL = intFINDCURRENT = 0;
-    if (svc::clsSTATUS)
-        svc::clsSTATUS->MessageBoxOpen(23, QString(), findText);
     rngSELECTION = WebSelectionRange();
     rngBODY = WebBodyRange();
     step([&] { strPAGETEXT = rngBODY.text(); });

@@ -1,5 +1,6 @@
 #include "frmSPELLING.h"
 
+
 #include "SpellingFlags.h"
 #include "clsSPELLING.h"
 #include "controls/buttons/Separators.h"
@@ -7,6 +8,7 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
+#include "startup/LabelFit.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
@@ -152,12 +154,8 @@ void frmSPELLING::Form_Load()
     // whole caption and the box beside it starts after it.
     const std::pair<QLabel *, QWidget *> rows[] = {
         {lblUNKNOWN, txtUNKNOWN}, {lblREPLACE, txtREPLACE}, {lblSUGGESTIONS, lstSUGGESTIONS}, {lblDICT, txtDICT}};
-    for (const auto &[label, box] : rows) {
-        label->adjustSize();
-        const int clear = label->geometry().right() + platform::twipsToPixels(90);
-        if (box->x() < clear)
-            box->setGeometry(clear, box->y(), box->width() - (clear - box->x()), box->height());
-    }
+    for (const auto &[label, box] : rows)
+        LabelFit::BeforeBox(label, box, 90);
     FormUnload<frmPLSEWAIT>();
     // Replace Once and Ignore Once serve text documents only.
     QWidget *form = ActiveDocument::Form();

@@ -1,6 +1,7 @@
 #include "frmPREFRNCE.h"
 
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/frmSTORE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "controls/colourbutton/cbtnddp.h"
 #include "pageedit/clsPAGEEDIT.h"
@@ -353,6 +354,20 @@ void frmPREFRNCE::btnOK_Click()
     const QString prefs = modTEXTLIB::strREGPREFERENCES;
     const QString palette = optPALETTE1->isChecked() ? "1" : optPALETTE2->isChecked() ? "2" : optPALETTE4->isChecked() ? "4" : "3";
     Save(kMainIcons, "ICONMENU", chkICONMENUS->isChecked() ? "1" : "0");
+    // The menus show the choice at once, the main window's and the context menus alike.
+    mdiPRGMAIN *menus = FormIfLoaded<mdiPRGMAIN>();
+    frmSTORE *store = FormIfLoaded<frmSTORE>();
+    if (chkICONMENUS->isChecked()) {
+        if (menus)
+            menus->ICONMENU();
+        if (store)
+            store->ICONMENU();
+    } else {
+        if (menus)
+            menus->PopMenuRelease();
+        if (store)
+            store->PopMenuRelease();
+    }
 
     // A new dictionary is loaded by the next spelling check; the same one stays in use.
     const bool storedUK = DictionaryIsUK(Load(kSpelling, "Spelling Language Version", modTEXTLIB::strDICTUS));

@@ -112,6 +112,34 @@ void frmMESSGBOX::Form_Load()
     QApplication::restoreOverrideCursor();
 }
 
+void frmMESSGBOX::showEvent(QShowEvent *e)
+{
+    // A text longer than its line in the window font wraps; the lines below it, the button
+    // bar and the window move down by what it takes more.
+    int grown = 0;
+    for (QLabel *l : {lblDESCRIPTION, lblFILENAME, lblHELPTEXT}) {
+        const int need = l->text().isEmpty() ? 0 : l->heightForWidth(l->width()) - l->height();
+        if (need <= 0)
+            continue;
+        const int below = l->geometry().bottom();
+        l->resize(l->width(), l->height() + need);
+        for (QWidget *w : picframWINDOW->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != l && w != picDESCRIPTION && w->y() > below)
+                w->move(w->x(), w->y() + need);
+        grown += need;
+    }
+    if (grown > 0) {
+        const int frameBottom = picframWINDOW->geometry().bottom();
+        for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != picframWINDOW && w->y() >= frameBottom - px(60))
+                w->move(w->x(), w->y() + grown);
+        picframWINDOW->resize(picframWINDOW->width(), picframWINDOW->height() + grown);
+        picDESCRIPTION->resize(picDESCRIPTION->width(), picDESCRIPTION->height() + grown);
+        setFixedSize(width(), height() + grown);
+    }
+    QDialog::showEvent(e);
+}
+
 void frmMESSGBOX::IconDraw(int Index)
 {
     if (!svc::clsLIBRARY || !svc::clsREGISTRY)

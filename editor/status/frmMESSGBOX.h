@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
     void done(int r) override;
+    // The texts are set by now: the window grows so each reads whole.
+    void showEvent(QShowEvent *e) override;
 
 private:
     void Form_Load();

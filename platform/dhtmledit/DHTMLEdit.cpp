@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -454,6 +455,24 @@ void DHTMLEdit::PrintDocument(const QVariant &prompt)
     bridgeFunction("forPrint", {false});
     if (!success)
         throw ComponentError("printing failed");
+}
+
+QByteArray DHTMLEdit::PrintToPdf(const QPageLayout &layout)
+{
+    bridgeFunction("forPrint", {true});
+    // The answer may come after the wait has given up: it lands in state of its own.
+    auto result = std::make_shared<std::pair<bool, QByteArray>>(false, QByteArray());
+    m_page->printToPdf(
+        [result](const QByteArray &pdf) {
+            result->second = pdf;
+            result->first = true;
+        },
+        layout);
+    waitUntil([result] { return result->first; }, 120000);
+    bridgeFunction("forPrint", {false});
+    if (!result->first || result->second.isEmpty())
+        throw ComponentError("printing failed");
+    return result->second;
 }
 
 void DHTMLEdit::EditStepBegin() { bridgeFunction("stepBegin", {}); }

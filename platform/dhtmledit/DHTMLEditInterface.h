@@ -1,9 +1,12 @@
 #pragma once
 #include "DomObject.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+
+class QPageLayout;
 
 namespace platform {
 
@@ -71,6 +74,9 @@ public:
     // by the text, as one edit the user undoes in one step; the number replaced.
     virtual int TextReplaceAll(const QString &findText, const QString &replacement, int flags) = 0;
     virtual void PrintDocument(const QVariant &prompt) = 0;
+    // The page as it prints, without the editing aids: a PDF of text and vector graphics on
+    // the layout's paper, inside its margins.
+    virtual QByteArray PrintToPdf(const QPageLayout &layout) = 0;
     virtual void Refresh() = 0;
     // The edits made from EditStepBegin to its EditStepEnd are one step of the undo history;
     // pairs nest, and the outer pair makes the step. EditStep pairs them on every path.

@@ -183,6 +183,14 @@ void FakeDHTMLEdit::PrintDocument(const QVariant &prompt)
     record("PrintDocument(" + prompt.toString() + ")");
 }
 
+QByteArray FakeDHTMLEdit::PrintToPdf(const QPageLayout &)
+{
+    record("PrintToPdf");
+    if (failingMembers.contains("printtopdf"))
+        throw ComponentError("member fails");
+    return dom.value("printtopdf").toByteArray();
+}
+
 void FakeDHTMLEdit::Refresh()
 {
     record("Refresh");

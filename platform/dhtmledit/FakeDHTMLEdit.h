@@ -54,6 +54,7 @@ public:
     DomObject DOM() override;
     int TextReplaceAll(const QString &findText, const QString &replacement, int flags) override;
     void PrintDocument(const QVariant &prompt) override;
+    QByteArray PrintToPdf(const QPageLayout &layout) override;
     void Refresh() override;
     void EditStepBegin() override { record("EditStepBegin"); }
     void EditStepEnd() override { record("EditStepEnd"); }

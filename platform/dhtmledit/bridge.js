@@ -476,14 +476,31 @@
     if (!html) return at;
     const frag = at.createContextualFragment(html);
     const last = frag.lastChild;
+    const shows = /\S/.test(frag.textContent) || !!frag.querySelector(OBJECTS);
     if (Array.from(frag.childNodes).some(function (n) { return n.nodeType === 1 && CLOSES_P.test(n.tagName); }))
       outOfParagraph(at);
+    const holder = shows ? heldOpenBy(at) : null;
     at.insertNode(frag);
+    if (holder && holder.isConnected) holder.remove();
     const after = document.createRange();
     if (last && last.parentNode) after.setStartAfter(last); else after.setStart(at.startContainer, at.startOffset);
     after.collapse(true);
     selectRange(after);
     return after;
+  }
+
+  // A block that the engine's delete left empty keeps a lone <br> to hold it open; what goes
+  // in takes that line break's place.
+  function heldOpenBy(at) {
+    const el = elementOf(at.startContainer);
+    if (!el) return null;
+    let br = null;
+    for (const n of Array.from(el.childNodes)) {
+      if (n.nodeType === 3 && !/\S/.test(n.data)) continue;
+      if (n.nodeType === 1 && n.tagName === 'BR' && !br) { br = n; continue; }
+      return null;
+    }
+    return br;
   }
 
   // A table or another block cannot stand in a paragraph (a reload would move it out and leave
@@ -1128,8 +1145,12 @@
       dirty = before;
       return null;
     }
+    const emptyBefore = new Set(document.querySelectorAll('[style=""]'));
     const ok = id === 5030 || id === 5051 ? listCommand(name)
       : value === undefined || value === null ? document.execCommand(name) : document.execCommand(name, false, value);
+    // Where the engine takes a property out of an element it leaves style="" behind: markup
+    // nobody asked for. The page's own empty attributes stay.
+    for (const e of document.querySelectorAll('[style=""]')) if (!emptyBefore.has(e)) e.removeAttribute('style');
     if (!ok) throw new Error('command did not run');
     return null;
   }
@@ -1279,7 +1300,19 @@
         if (objSel) return handle({ control: objSel });
         return handle(selRange().cloneRange());
       }
-      if (m === 'clear') { if (objSel) exec(5004); else clearText(); return true; }
+      if (m === 'clear') {
+        // A selected object goes alone: the engine's delete would turn the blank before it into
+        // a no-break space and leave a line break in a block it empties.
+        if (objSel) {
+          const o = objSel;
+          setObjSel(null);
+          const r = document.createRange();
+          r.selectNode(o);
+          r.deleteContents();
+          selectRange(r);
+        } else clearText();
+        return true;
+      }
     } else if (o instanceof Range) {
       switch (m) {
         case 'text':

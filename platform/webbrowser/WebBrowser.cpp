@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -255,6 +256,20 @@ bool WebBrowser::printTo(QPrinter *printer)
     waitUntil([&] { return finished; }, 120000);
     disconnect(c);
     return success;
+}
+
+QByteArray WebBrowser::PrintToPdf(const QPageLayout &layout)
+{
+    waitLoaded();
+    auto result = std::make_shared<std::pair<bool, QByteArray>>(false, QByteArray());
+    page()->printToPdf(
+        [result](const QByteArray &pdf) {
+            result->second = pdf;
+            result->first = true;
+        },
+        layout);
+    waitUntil([result] { return result->first; }, 120000);
+    return result->second;
 }
 
 bool WebBrowser::ExecWB(int command, int option)

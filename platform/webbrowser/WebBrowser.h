@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+class QPageLayout;
 class QPrinter;
 class QWebEngineView;
 class QWebEnginePage;
@@ -50,6 +51,9 @@ public:
     // Print (6), print preview (7), page setup (8). Waits (bounded) for a pending load first.
     // False when it could not run (no printer, print failure); a cancelled dialog is no failure.
     Q_INVOKABLE bool ExecWB(int command, int option);
+    // The page as it prints: a PDF of text and vector graphics on the layout's paper, inside
+    // its margins. Waits (bounded) for a pending load first; empty when printing failed.
+    QByteArray PrintToPdf(const QPageLayout &layout);
 
     QString Tag() const { return m_tag; }
     void setTag(const QString &t) { m_tag = t; }

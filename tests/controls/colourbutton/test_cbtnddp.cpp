@@ -399,3 +399,28 @@ TEST(ButtonSettings, StoredValuesLoad)
     EXPECT_EQ(c.Palette(), cbtnddp::AP24X10);
     EXPECT_EQ(c.SelectedColor(), nearest.lngCOLOR);
 }
+
+// Every layout's palette shows its last row of cells whole: the separator and the Custom entry
+// lie below it, inside the window.
+TEST_F(ButtonFixture, EveryPaletteShowsItsLastRowWhole)
+{
+    for (int layout = cbtnddp::AP8X2; layout <= cbtnddp::AP32X8X6; ++layout) {
+        SCOPED_TRACE(layout);
+        popup()->hide();
+        button->setProperty("Palette", layout);
+        button->ShowPopUp();
+        ASSERT_TRUE(popup()->isVisible());
+        if (button->paletteGrid().blnDETAILPANEL())
+            continue;
+        int cellsBottom = 0;
+        for (const auto &c : button->paletteGrid().celPALETTE())
+            cellsBottom = qMax(cellsBottom, int(c.rctCELL.Bottom));
+        EXPECT_LT(cellsBottom, popup()->height());
+        for (QWidget *child : popup()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible())
+                continue;
+            EXPECT_GT(child->y(), cellsBottom) << "a part over the cells";
+            EXPECT_LE(child->geometry().bottom(), popup()->height());
+        }
+    }
+}

@@ -1,6 +1,9 @@
 // The Calculator, Date, Time, Marquee and Snap To Grid Settings windows over the recording page
 // editor: what each inserts in each view, and what each keeps in the settings.
 #include "InsertsFixture.h"
+#include "common/TextFits.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modMETRICS.h"
 
 #include "inserts/frmARNGSNAP.h"
 #include "inserts/frmCALCULAT.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -93,6 +97,52 @@ TEST_F(ToolDialogsTest, CalculatorInsertsItsNumberInEveryViewThatTakesText)
     calc->Key("MC")->click();
     EXPECT_EQ(setting("frmCALCULAT", "Memory Store"), "0");
     closeNow(calc);
+}
+
+TEST_F(ToolDialogsTest, CalculatorTakesItsKeysFromTheKeyboard)
+{
+    call("mnuINSERTCALC_Click");
+    frmCALCULAT *calc = FormIfLoaded<frmCALCULAT>();
+    ASSERT_NE(calc, nullptr);
+    struct Row {
+        const char *typed;      // typed text, then the special keys below
+        QVector<int> keys;
+        const char *display;
+    };
+    const Row rows[] = {
+        {"12+30", {Qt::Key_Return}, "42.00"},
+        {"7*6", {Qt::Key_Enter}, "42.00"},
+        {"7x6=", {}, "42.00"},
+        {"84/2", {Qt::Key_Return}, "42.00"},
+        {"50-8", {Qt::Key_Return}, "42.00"},
+        {"2.5+1,5", {Qt::Key_Return}, "4.00"},
+        {"12345", {Qt::Key_Backspace, Qt::Key_Backspace}, "123"},
+        {"200+10%", {Qt::Key_Return}, "220.00"},
+        {"99", {Qt::Key_Escape}, "0"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.typed);
+        calc->Key("CA")->click();
+        QTest::keyClicks(calc, r.typed);
+        for (int k : r.keys)
+            QTest::keyClick(calc, Qt::Key(k));
+        EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), QString(r.display));
+        EXPECT_TRUE(calc->isVisible());
+    }
+    // Enter is "=" even where the focus stands on a key that was tabbed to.
+    calc->Key("CA")->click();
+    QTest::keyClicks(calc, "6*7");
+    calc->Key("7")->setFocus();
+    QTest::keyClick(calc->Key("7"), Qt::Key_Return);
+    EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), "42.00");
+    // Escape clears first; with nothing left to clear it closes the window.
+    QTest::keyClick(calc, Qt::Key_Escape);
+    EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), "0");
+    EXPECT_TRUE(calc->isVisible());
+    QPointer<frmCALCULAT> gone(calc);
+    QTest::keyClick(calc, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!gone || !gone->isVisible());
 }
 
 TEST_F(ToolDialogsTest, DateDialogChoosesADayAndInsertsItsRendering)
@@ -372,4 +422,23 @@ TEST_F(ToolDialogsTest, SnapSettingsGoToEveryOpenPageEditor)
     frmARNGSNAP::StoredSpacingApply(&fresh);
     EXPECT_EQ(fresh.SnapToGridX(), 24);
     EXPECT_EQ(fresh.SnapToGridY(), 50);
+}
+
+// In the system's message font, the font the program starts with, the Date dialog's labels,
+// formats and month names read whole at its first size.
+TEST_F(ToolDialogsTest, DateDialogReadsWholeInTheSystemFont)
+{
+    const QString face = strUIFONTNAME;
+    const long size = lngUIFONTSIZE;
+    strUIFONTNAME = modMETRICS::MessageFontName();
+    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
+    call("mnuINSERTDATE_Click");
+    frmDATEINST *d = FormIfLoaded<frmDATEINST>();
+    strUIFONTNAME = face;
+    lngUIFONTSIZE = size;
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_GT(d->lstDATEFORMATS->count(), 5);
+    EXPECT_EQ(textfits::cut(d).toStdString(), "");
+    closeNow(d);
 }

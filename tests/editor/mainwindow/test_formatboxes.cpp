@@ -7,6 +7,8 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 enum { SETBACKCOLOR = 5042, SETBLOCKFMT = 5043, SETFONTNAME = 5044, SETFONTSIZE = 5045, SETFORECOLOR = 5046 };
@@ -198,4 +200,21 @@ TEST_F(FormatBoxesTest, ChosenCustomColourIsStoredAndTheTextColourApplied)
     }
     EXPECT_EQ(main->cbtndBACKCOLOR->property("SelectedColor").toLongLong(), 0xFFFF);
     EXPECT_EQ(services->docEdit.backColour, 0);
+}
+
+// The format bar's size box shows each of its sizes whole in the font it has.
+TEST_F(FormatBoxesTest, EverySizeReadsWholeInTheSizeBox)
+{
+    QComboBox *box = main->cboFONTSIZE;
+    ASSERT_EQ(box->count(), 7);
+    for (int i = 0; i < box->count(); ++i) {
+        box->setCurrentIndex(i);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = box->itemText(i);
+        option.editable = box->isEditable();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), field.width())
+            << box->itemText(i).toStdString();
+    }
 }

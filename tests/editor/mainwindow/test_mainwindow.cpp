@@ -20,6 +20,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QWidgetAction>
 
 namespace {
 
@@ -395,4 +397,27 @@ TEST_F(MainWindowTest, TheFileCheckSkipsItsTickDuringAPageCallOrADialog)
     tick();
     EXPECT_EQ(doc->fileChecks, before + 1);
     main->tmrNEWDOCCHK->start();
+}
+
+// Every toolbar button shows a picture, never its caption text, and each drop arrow's tool
+// tip names what it drops down.
+TEST_F(MainWindowTest, ToolbarButtonsShowPicturesAndTheDropArrowsTheirOwnTips)
+{
+    for (KeyedToolBar *bar : {main->tlbSTANDARD, main->tlbFORMAT})
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator() || qobject_cast<QWidgetAction *>(a) || bar->widgetForAction(a) == nullptr)
+                continue;
+            auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
+            if (!button)
+                continue;
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString() << " " << a->toolTip().toStdString();
+        }
+    const std::pair<KeyedToolBar *, const char *> arrows[] = {{main->Toolbar1, "Open"},
+                                                              {main->Toolbar2, "Table"},
+                                                              {main->tlbDDNTEXTCOLOR, "Text Color"},
+                                                              {main->tlbDDNTEXTBACKCOLOR, "Text Back Color"}};
+    for (const auto &[bar, tip] : arrows) {
+        ASSERT_EQ(bar->actions().size(), 1) << tip;
+        EXPECT_EQ(bar->actions().first()->toolTip(), QString(tip));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/frmSTORE.h"
 #include "platform/registry/Registry.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/frmPREFRNCE.h"
@@ -149,6 +150,35 @@ TEST_F(PreferencesTest, PagesByListAndKeysAndTheButtonsThatActAtOnce)
     p->btnCANCEL->click();
     EXPECT_EQ(svc::clsDOCUMENTS->RecentList().count(), 0);
     EXPECT_EQ(stored("MDIFPRGMAIN", "ICONMENU"), "<none>") << "Cancel writes nothing";
+}
+
+TEST_F(PreferencesTest, IconsInMenusTakeEffectAtOk)
+{
+    frmSTORE *store = Form<frmSTORE>();
+    QAction *mainItem = main->Item("mnuFILENEW");
+    QAction *contextItem = store->findChild<QAction *>("mnuRCTABSAVE");
+    ASSERT_NE(mainItem, nullptr);
+    ASSERT_NE(contextItem, nullptr);
+    ASSERT_TRUE(mainItem->icon().isNull()) << "no pictures before the preference asks for them";
+
+    // Cancel applies nothing.
+    frmPREFRNCE *p = Form<frmPREFRNCE>();
+    ASSERT_TRUE(p->chkICONMENUS->isChecked());
+    p->btnCANCEL->click();
+    EXPECT_TRUE(mainItem->icon().isNull());
+
+    p = Form<frmPREFRNCE>();
+    p->btnOK->click();
+    EXPECT_FALSE(mainItem->icon().isNull()) << "the main menus show their pictures at OK";
+    EXPECT_FALSE(contextItem->icon().isNull()) << "and so do the context menus";
+
+    p = Form<frmPREFRNCE>();
+    ASSERT_TRUE(p->chkICONMENUS->isChecked());
+    p->chkICONMENUS->setChecked(false);
+    p->btnOK->click();
+    EXPECT_EQ(stored("MDIFPRGMAIN", "ICONMENU"), "0");
+    EXPECT_TRUE(mainItem->icon().isNull());
+    EXPECT_TRUE(contextItem->icon().isNull());
 }
 
 TEST_F(PreferencesTest, OkAppliesThePaletteTheWrapAndTheTextFontToTheActiveDocument)

@@ -9,7 +9,9 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/ColourRow.h"
 #include "pageedit/frmFNTPROPS.h"
+#include "controls/colourbutton/cbtnddp.h"
 #include "pageedit/frmHYPERLNK.h"
 #include "pageedit/frmPARAGRPH.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -277,6 +280,55 @@ TEST_F(FormatOnThePage, FontPropertiesOnAnUnchangedSelectionLeavesThePage)
         EXPECT_EQ(body(), ed().FilterSourceCode(html));
         EXPECT_FALSE(ed().IsDirty());
         EXPECT_FALSE(g_format->blnDOCUNSAVED);
+    }
+}
+
+// Font Properties writes the formatting chosen and no attribute that nobody asked for.
+TEST_F(FormatOnThePage, FontPropertiesWritesNoEmptyAttributes)
+{
+    const struct {
+        const char *page, *selected;
+        bool bold, italic, underline;
+        int text, back; // -1: no colour picked
+        const char *face;
+        int size; // 1 to 7, 0: none chosen
+    } cases[] = {
+        {"<P>one two three</P>", "two", true, true, false, -1, -1, "", 0},
+        {"<P>one two three</P>", "two", true, true, true, 0xFF0000, 0x00FFFF, "", 0},
+        {"<P>one two three</P>", "two", false, true, false, -1, 0x00FF00, "", 0},
+        {"<P>one <FONT color=\"#ff0000\">two</FONT> three</P>", "two", true, true, false, 0x0000FF, -1, "", 0},
+        {"<P><B>one</B> two three</P>", "one two", true, true, false, -1, -1, "", 0},
+        {"<P>one two three</P>", "two", true, true, false, 0xFF0000, 0x00FFFF, "Liberation Sans", 5},
+        {"<P>one <SPAN style=\"color: red\">two</SPAN> three</P>", "two", true, true, false, -1, -1, "DejaVu Sans", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        page(c.page);
+        select(c.selected);
+        ModalAnswerer answer({[&c](QWidget *w) {
+            auto *d = qobject_cast<frmFNTPROPS *>(w);
+            ASSERT_NE(d, nullptr);
+            d->chkBOLD->setChecked(c.bold);
+            d->chkITALIC->setChecked(c.italic);
+            d->chkUNDERLINE->setChecked(c.underline);
+            if (c.text >= 0)
+                d->btnTEXTCOLOR->dropDown()->setProperty("SelectedColor", c.text);
+            if (*c.face)
+                d->cboFONTNAMEfonts->setCurrentIndex(d->cboFONTNAMEfonts->findText(c.face));
+            if (c.size > 0)
+                d->cboFONTSIZE->setCurrentIndex(c.size - 1);
+            if (c.back >= 0)
+                d->btnBACKGROUNDCOLOR->dropDown()->setProperty("SelectedColor", c.back);
+            d->btnOK->click();
+        }});
+        item("mnuFORMATFONTS");
+        EXPECT_EQ(answer.answered(), 1);
+        ASSERT_TRUE(bodyMatches("<I>")) << body().toStdString();
+        const QString html = body();
+        EXPECT_FALSE(html.contains("=\"\"")) << html.toStdString();
+        EXPECT_EQ(html.contains("<B>"), c.bold) << html.toStdString();
+        EXPECT_EQ(html.contains("<U>"), c.underline) << html.toStdString();
+        EXPECT_TRUE(html.contains("two"));
     }
 }
 

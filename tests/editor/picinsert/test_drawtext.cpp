@@ -9,6 +9,8 @@
 #include "picinsert/RecentPictures.h"
 #include "picinsert/TextEffects.h"
 #include "picinsert/frmDRAWTEXT.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modMETRICS.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
@@ -447,4 +449,23 @@ TEST_F(DrawTextWindow, SaveAsWritesABitmapAndACancelledPictureDialogKeepsThePict
     }
     EXPECT_EQ(rgb(QImage(dir + "/all.bmp")), rgb(d->picMAINWINDOW->Picture()));
     EXPECT_TRUE(d->isVisible());
+}
+
+// In the system's message font, the font the program starts with, the window's first size
+// holds its whole toolbar: no button waits behind the toolbar's overflow arrow.
+TEST_F(DrawTextWindow, TheWholeToolbarShowsAtTheFirstSize)
+{
+    const QString face = strUIFONTNAME;
+    const long size = lngUIFONTSIZE;
+    strUIFONTNAME = modMETRICS::MessageFontName();
+    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
+    frmDRAWTEXT *d = show();
+    strUIFONTNAME = face;
+    lngUIFONTSIZE = size;
+    QApplication::processEvents();
+    for (QAction *a : d->tlbDRAWTEXT->actions())
+        if (QWidget *w = d->tlbDRAWTEXT->widgetForAction(a))
+            EXPECT_TRUE(w->isVisible()) << a->objectName().toStdString() << " " << a->toolTip().toStdString();
+    if (auto *more = d->tlbDRAWTEXT->findChild<QWidget *>("qt_toolbar_ext_button"))
+        EXPECT_FALSE(more->isVisible()) << "the toolbar's overflow arrow";
 }

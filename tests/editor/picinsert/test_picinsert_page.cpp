@@ -144,3 +144,24 @@ TEST_F(PicturePropertiesPage, TheLinkAroundThePictureChangesOrGoes)
     ASSERT_TRUE(QTest::qWaitFor([] { return body().contains("w.html"); }, 10000)) << body().toStdString();
     EXPECT_EQ(body(), "<P>a <A href=\"w.html\"><IMG id=\"y\" src=\"a.png\" alt=\"\" border=\"0\"></A> b</P>");
 }
+
+// OK writes the picture back where it stood and nothing beside it, wherever it stands.
+TEST_F(PicturePropertiesPage, OkWritesNoLineBreakThatWasNotThere)
+{
+    const struct {
+        const char *page, *expected;
+    } cases[] = {
+        {"<p><img id=\"z\" src=\"a.png\"></p>", "<P><IMG id=\"z\" src=\"a.png\" alt=\"Green\" border=\"0\"></P>"},
+        {"<p>end <img id=\"z\" src=\"a.png\"></p>", "<P>end <IMG id=\"z\" src=\"a.png\" alt=\"Green\" border=\"0\"></P>"},
+        {"<img id=\"z\" src=\"a.png\">", "<IMG id=\"z\" src=\"a.png\" alt=\"Green\" border=\"0\">"},
+        {"<table><tbody><tr><td><img id=\"z\" src=\"a.png\"></td></tr></tbody></table>",
+         "<TABLE><TBODY><TR><TD><IMG id=\"z\" src=\"a.png\" alt=\"Green\" border=\"0\"></TD></TR></TBODY></TABLE>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        page(c.page);
+        properties("#z", [](frmPICPROPS *d) { d->txtALTTEXT->setText("Green"); });
+        ASSERT_TRUE(QTest::qWaitFor([] { return body().contains("Green"); }, 10000)) << body().toStdString();
+        EXPECT_EQ(body(), QString(c.expected));
+    }
+}

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QVector>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -63,6 +65,42 @@ inline int pages(const QString &path)
 inline QString text(const QString &path, int page)
 {
     return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", path, "-"});
+}
+// A word of a printout and its box in points from the sheet's top-left corner.
+struct Word {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+struct Sheet {
+    double width = 0, height = 0; // points
+    QVector<Word> words;
+};
+// Every sheet's words as the PDF tools find them.
+inline QVector<Sheet> words(const QString &path)
+{
+    QVector<Sheet> sheets;
+    const QString xml = run("pdftotext", {"-bbox", path, "-"});
+    static const QRegularExpression pageRe("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">");
+    static const QRegularExpression wordRe(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (const QString &line : xml.split('\n')) {
+        const QRegularExpressionMatch p = pageRe.match(line);
+        if (p.hasMatch()) {
+            sheets.push_back(Sheet{p.captured(1).toDouble(), p.captured(2).toDouble(), {}});
+            continue;
+        }
+        const QRegularExpressionMatch w = wordRe.match(line);
+        if (w.hasMatch() && !sheets.isEmpty())
+            sheets.back().words.push_back(Word{w.captured(5), w.captured(1).toDouble(), w.captured(2).toDouble(),
+                                               w.captured(3).toDouble(), w.captured(4).toDouble()});
+    }
+    return sheets;
+}
+// The number of pictures in a PDF (pdfimages lists one a line under two heading lines).
+inline int images(const QString &path)
+{
+    const QStringList lines = run("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+    return lines.size() >= 2 ? int(lines.size()) - 2 : -1;
 }
 // A page drawn at a low resolution, to look at what the text tools cannot read.
 inline QImage image(const QString &path, int page)

@@ -54,7 +54,28 @@ protected:
             html += "<p class=\"line\">Source line " + QByteArray::number(i) + " of the page</p>\n";
         return html + "</body></html>\n";
     }
+    // A page of many paragraphs in a known font, with no margins of its own: what it prints
+    // lies where the sheet's margins put it.
+    static QByteArray gardenPage()
+    {
+        QByteArray html = "<html><head><title>Garden</title></head>"
+                          "<body style=\"margin:0;font:12pt 'Liberation Serif'\">\n";
+        for (int i = 1; i <= 70; ++i)
+            html += "<p style=\"margin:0 0 6pt 0\">Row " + QByteArray::number(i) +
+                    " of the garden beds, with words enough to run past the right margin of the sheet"
+                    " and on to the next line.</p>\n";
+        return html + "</body></html>\n";
+    }
 };
+
+constexpr double kMillimetre = 72 / 25.4; // in points
+
+// The two views that show the rendered page.
+const struct {
+    const char *item, *view;
+} kPageViews[] = {{"mnuVIEWPAGEEDITOR", "Page Editor"}, {"mnuVIEWPAGEPREVIEW", "Page Preview"}};
+
+} // namespace
 
 TEST_F(PagePrinting, SourceViewPrintsAsThePreviewAndWordCountCountIt)
 {
@@ -129,4 +150,114 @@ TEST_F(PagePrinting, PageEditorPreviewAndPageSetupLeaveTheDocumentsFilesAlone)
     EXPECT_EQ(w->strTABSEL, "Page Editor");
 }
 
-} // namespace
+
+// The page editor and the preview print the rendered page as text and lines, inside the
+// Page Setup margins, with the header and footer on every sheet.
+TEST_F(PagePrinting, TheRenderedPagePrintsAsTextInsideTheMarginsWithItsHeaderAndFooter)
+{
+    const double left = 1.5, right = 0.75, top = 1.25, bottom = 1;
+    setting(marginsKey(), "Page Margin 0", "1.5");
+    setting(marginsKey(), "Page Margin 1", "0.75");
+    setting(marginsKey(), "Page Margin 2", "1.25");
+    setting(marginsKey(), "Page Margin 3", "1");
+    headerFooter({{"chkTitle", "1"}, {"txtTitle", "Garden Notes"}, {"chkField2", "1"}, {"chkPgNo", "1"}});
+    const QString path = testenv::freshDir("page-pdf") + "/garden.html";
+    ASSERT_TRUE(testenv::writeFile(path, gardenPage()));
+    frmDOCHTML *w = openPage(path);
+    ASSERT_NE(w, nullptr);
+
+    for (const auto &v : kPageViews) {
+        SCOPED_TRACE(v.view);
+        menu(v.item);
+        ASSERT_EQ(w->strTABSEL, v.view);
+        const QString file = pdfFile("page-pdf-out");
+        ModalAnswerer print({"Print"});
+        menu("mnuFILEPRINT");
+        ASSERT_EQ(print.answered(), 1);
+        const QVector<pdf::Sheet> sheets = pdf::words(file);
+        ASSERT_GE(sheets.size(), 2);
+        EXPECT_EQ(pdf::images(file), 0) << "text and lines, no picture of the page";
+        for (int i = 0; i < sheets.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const pdf::Sheet &sheet = sheets[i];
+            ASSERT_NEAR(sheet.width, 612, 1); // Letter
+            const double bodyLeft = left * 72, bodyTop = top * 72;
+            const double bodyRight = sheet.width - right * 72, bodyBottom = sheet.height - bottom * 72;
+            double minX = 1e9, minY = 1e9, maxX = 0, maxY = 0;
+            bool title = false, number = false, fileName = false;
+            for (const pdf::Word &word : sheet.words) {
+                if (word.yMax <= bodyTop) { // the header
+                    title = title || word.text == "Garden";
+                    continue;
+                }
+                if (word.yMin >= bodyBottom) { // the footer
+                    number = number || word.text == QString::number(i + 1);
+                    fileName = fileName || word.text == "garden.html";
+                    continue;
+                }
+                minX = qMin(minX, word.xMin);
+                minY = qMin(minY, word.yMin);
+                maxX = qMax(maxX, word.xMax);
+                maxY = qMax(maxY, word.yMax);
+            }
+            EXPECT_NEAR(minX, bodyLeft, kMillimetre) << "left margin";
+            EXPECT_NEAR(minY, bodyTop, kMillimetre) << "top margin";
+            EXPECT_LE(maxX, bodyRight + kMillimetre) << "right margin";
+            EXPECT_GE(maxX, bodyRight - 72) << "the lines run out to the right margin";
+            EXPECT_LE(maxY, bodyBottom + kMillimetre) << "bottom margin";
+            EXPECT_TRUE(title) << "the header's title";
+            EXPECT_TRUE(number) << "the footer's page number";
+            EXPECT_TRUE(fileName) << "the footer's file name";
+        }
+        const QString text = pdf::text(file, 1) + pdf::text(file, sheets.size());
+        EXPECT_TRUE(text.contains("Row 1 of the garden beds"));
+        EXPECT_TRUE(text.contains("Row 70 of the garden beds"));
+    }
+}
+
+// The preview of the rendered page shows the sheets that print, each whole on its picture.
+TEST_F(PagePrinting, ThePreviewOfTheRenderedPageShowsTheSheetsThatPrint)
+{
+    headerFooter({{"chkTitle", "1"}, {"txtTitle", "Garden Notes"}, {"chkPgNo", "1"}});
+    const QString path = testenv::freshDir("page-preview-sheets") + "/garden.html";
+    ASSERT_TRUE(testenv::writeFile(path, gardenPage()));
+    frmDOCHTML *w = openPage(path);
+    ASSERT_NE(w, nullptr);
+    const QString file = pdfFile("page-preview-print");
+    ModalAnswerer print({"Print"});
+    menu("mnuFILEPRINT");
+    ASSERT_EQ(print.answered(), 1);
+    const int printed = pdf::pages(file);
+    ASSERT_GE(printed, 2);
+
+    for (const auto &v : kPageViews) {
+        SCOPED_TRACE(v.view);
+        menu(v.item);
+        int pages = -1;
+        QImage sheet;
+        ModalAnswerer preview({[&](QWidget *window) {
+            if (auto *p = qobject_cast<frmPRNTPRVW *>(window)) {
+                pages = p->cbocPAGENO->count();
+                sheet = p->picSTOREPAGE;
+            }
+            window->close();
+        }});
+        menu("mnuFILEPRINTPREVIEW");
+        ASSERT_EQ(preview.answered(), 1);
+        EXPECT_EQ(pages, printed);
+        // The sheet at 2 pixels to 15 twips: Letter is 8.5 by 11 inches.
+        EXPECT_EQ(sheet.size(), QSize(1632, 2112));
+        // Ink inside the margins (1 inch: 192 pixels) and in the header above them, none in the
+        // left margin below the header.
+        auto inkIn = [&](const QRect &r) {
+            int dark = 0;
+            for (int y = r.top(); y <= r.bottom(); y += 2)
+                for (int x = r.left(); x <= r.right(); x += 2)
+                    dark += qGray(sheet.pixel(x, y)) < 160;
+            return dark;
+        };
+        EXPECT_GT(inkIn(QRect(192, 192, 1632 - 384, 2112 - 384)), 1000) << "the page's text";
+        EXPECT_GT(inkIn(QRect(192, 60, 1632 - 384, 130)), 20) << "the header's title";
+        EXPECT_EQ(inkIn(QRect(0, 200, 180, 2112 - 400)), 0) << "nothing in the left margin";
+    }
+}

@@ -3,6 +3,8 @@
 #include "PrintFixture.h"
 
 #include "common/ModalAnswerer.h"
+#include "startup/Forms.h"
+#include "startup/modGLOBALS.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "printing/frmPAGHFSET.h"
 #include "printing/frmPAGSETUP.h"
@@ -250,4 +252,45 @@ TEST_F(PrintTest, HeaderAndFooterDialogShowsAndStoresTheSettings)
     }});
     (new frmPAGHFSET)->exec();
     EXPECT_EQ(stored(key, "chkDate"), "0");
+}
+
+namespace {
+QStringList *g_warnings = nullptr;
+void keepWarning(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (g_warnings)
+        g_warnings->append(text);
+}
+} // namespace
+
+// The window's font routine redraws the status bar's panels through the bar: every panel
+// takes the window font and reads whole in it, and no call goes to a member nothing has.
+TEST_F(PrintTest, PreviewStatusBarRedrawsItsPanelsInTheWindowFont)
+{
+    FormUnload<frmPRNTPRVW>();
+    const QString face = strUIFONTNAME;
+    const long size = lngUIFONTSIZE;
+    strUIFONTNAME = "DejaVu Sans";
+    lngUIFONTSIZE = 14;
+    QStringList warnings;
+    g_warnings = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    frmPRNTPRVW *w = Form<frmPRNTPRVW>();
+    qInstallMessageHandler(before);
+    g_warnings = nullptr;
+    strUIFONTNAME = face;
+    lngUIFONTSIZE = size;
+    for (const QString &text : warnings)
+        EXPECT_FALSE(text.contains("No such method")) << text.toStdString();
+    w->show();
+    QApplication::processEvents();
+    for (int i = 1; i <= 7; ++i) {
+        QLabel *panel = w->StatusPanel(i);
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_EQ(panel->font().family(), "DejaVu Sans") << i;
+        EXPECT_EQ(panel->font().pointSize(), 14) << i;
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
+            << i << " " << panel->text().toStdString();
+    }
+    FormUnload<frmPRNTPRVW>();
 }

@@ -49,7 +49,8 @@ TEST_F(PageCheck, ReplaceInThePageKeepsItsMarkupAndChecksAgainFromTheTop)
     EXPECT_EQ(answers.words, QStringList({"Ths", "tst"}));
     EXPECT_FALSE(answers.replaceOnceShown) << "a page offers no Replace Once";
     EXPECT_EQ(body(w), "<P><B>This</B> is a <I>tst</I> of <A href=\"x.html\">This</A> pages.</P><P>Second This line</P>");
-    EXPECT_EQ(messages(), QStringList({"23:Ths", "1:"}));
+    // The Spelling dialog's Replace says nothing of its own: the check's one message is the last.
+    EXPECT_EQ(messages(), QStringList({"1:"}));
     EXPECT_TRUE(w->blnDOCUNSAVED);
     EXPECT_EQ(w->strLASTEDITED, "PAGEEDIT");
     EXPECT_FALSE(FormLoaded<frmSPELLING>());

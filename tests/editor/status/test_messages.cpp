@@ -1,5 +1,7 @@
 #include "StatusFixture.h"
 #include "common/ModalAnswerer.h"
+#include "common/TextFits.h"
+#include "startup/modMETRICS.h"
 #include "startup/Forms.h"
 #include "startup/modGLOBALS.h"
 #include "status/frmHELPDLOG.h"
@@ -367,4 +369,32 @@ TEST_F(Messages, WindowReopensWhereTheUserMovedIt)
     }
     EXPECT_EQ(again, placed);
     EXPECT_EQ(size, frmMESSGBOX().size()) << "the size never changes";
+}
+
+// In the system's message font every question and message reads whole: a text longer than
+// its line wraps and the window grows to hold it.
+TEST_F(Messages, EveryTextReadsWholeInTheSystemFont)
+{
+    const QString face = strUIFONTNAME;
+    const long size = lngUIFONTSIZE;
+    strUIFONTNAME = modMETRICS::MessageFontName();
+    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
+    const struct {
+        bool question;
+        long number;
+    } cases[] = {{true, 8}, {true, 1}, {false, 1}, {false, 23}};
+    for (const auto &c : cases) {
+        QString cut = "<not shown>";
+        ModalAnswerer answer({[&](QWidget *w) {
+            cut = textfits::cut(w);
+            w->close();
+        }});
+        if (c.question)
+            status().MessageBoxQuestionOpen(c.number, "/home/someone/Documents/a page with a long name.html");
+        else
+            status().MessageBoxOpen(c.number, "", "mornning");
+        EXPECT_EQ(cut.toStdString(), "") << c.number;
+    }
+    strUIFONTNAME = face;
+    lngUIFONTSIZE = size;
 }

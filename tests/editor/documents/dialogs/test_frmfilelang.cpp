@@ -108,6 +108,8 @@ TEST(frmFILELANG, SavingWritesThePageInTheChosenEncodingWithOneDeclaration)
         ASSERT_EQ(doc->loaded().size(), 1);
         EXPECT_EQ(doc->editor->html, back) << "the page editor shows the same page, whatever file it read";
         EXPECT_EQ(doc->Caption(), path);
+        EXPECT_EQ(doc->LastModified(), clsDOCUMENTS::FileStamp(path))
+            << "the window knows the file as written, so no changed-on-disk question follows";
         EXPECT_FALSE(doc->Unsaved());
         EXPECT_EQ(s.documents->RecentList().path(0), path);
     }

@@ -1,6 +1,9 @@
 // Go To and Word Count on real text controls, with the message catalogue recorded.
 #include "docwindows/frmGOTOLINE.h"
 #include "docwindows/frmWORDCONT.h"
+#include "common/TextFits.h"
+#include "startup/modGLOBALS.h"
+#include "startup/modMETRICS.h"
 #include "platform/dhtmledit/FakeDHTMLEdit.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
@@ -276,3 +279,19 @@ TEST(WordCountDialog, OpensWhereItWasLastClosed)
 }
 
 } // namespace
+
+// In the window font the program starts with (the system's message font) the label reads
+// whole and the box beside it still starts after it.
+TEST_F(GoToLine, ItsTextsReadWholeInTheSystemFont)
+{
+    const QString face = strUIFONTNAME;
+    const long size = lngUIFONTSIZE;
+    strUIFONTNAME = modMETRICS::MessageFontName();
+    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
+    dialog->show();
+    QApplication::processEvents();
+    strUIFONTNAME = face;
+    lngUIFONTSIZE = size;
+    EXPECT_EQ(textfits::cut(dialog).toStdString(), "");
+    EXPECT_GE(dialog->cboGOTOLINE->x(), dialog->lblGOTOLINE->geometry().right());
+}
