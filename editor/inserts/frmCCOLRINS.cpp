@@ -20,6 +20,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace ToolLayout;
 
 namespace {
@@ -210,7 +213,8 @@ void frmCCOLRINS::BoxRule(QLineEdit *box, QSlider *slider)
     bool ok = false;
     const double v = box->text().toDouble(&ok);
     QString fixed;
-    if (!ok || v > 254)
+    // "nan" and "inf" read as numbers to the conversion; only a finite one is a component.
+    if (!ok || !std::isfinite(v) || v > 254)
         fixed = QStringLiteral("255");
     else if (v < 0)
         fixed = QStringLiteral("0");
@@ -250,7 +254,9 @@ bool frmCCOLRINS::eventFilter(QObject *watched, QEvent *event)
         else if (key == Qt::Key_Down || key == Qt::Key_PageDown)
             step = -1;
         if (step) {
-            box->setText(QString::number(qRound(box->text().toDouble()) + step));
+            bool ok = false;
+            const double v = box->text().toDouble(&ok);
+            box->setText(QString::number((ok && std::isfinite(v) ? qRound(std::clamp(v, 0.0, 255.0)) : 0) + step));
             return true;
         }
     }

@@ -16,6 +16,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <cmath>
+#include <limits>
+
 using namespace ToolLayout;
 
 namespace {
@@ -111,8 +114,11 @@ void frmTIMEINST::SettingSave(const char *value, const QString &data)
 
 int frmTIMEINST::StoredRow() const
 {
-    // A text that is no number counts as row 0.
-    return int(modNUMBERS::RoundEven(modNUMBERS::LeadingNumber(Setting("Format", QStringLiteral("0")))));
+    // A text that is no number counts as row 0, and so does a number no row can have (1e12).
+    const double row = modNUMBERS::RoundEven(modNUMBERS::LeadingNumber(Setting("Format", QStringLiteral("0"))));
+    if (!std::isfinite(row) || row < std::numeric_limits<int>::min() || row > std::numeric_limits<int>::max())
+        return 0;
+    return int(row);
 }
 
 void frmTIMEINST::Load()

@@ -46,7 +46,7 @@ void Load(QComboBox *list)
     list->setObjectName(ListName);
     // The loader shows the list when it is done; a work list stays hidden.
     const bool hidden = list->isHidden();
-    svc::clsOBJECTS->ComboLoad(list, Owner);
+    svc::clsOBJECTS->ComboLoad(list, Owner, Limit);
     list->setHidden(hidden);
     // A list stored longer by an older version is cut here.
     SetItems(list, Items(list).mid(0, Limit));

@@ -39,11 +39,15 @@ void save(const QString &sub, const QString &item, const QString &data)
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, sub, item, data);
 }
 
-long storedCount(const QString &sub, const QString &item)
+// The stored count of a list, no more than limit: a hand-edited count of two thousand million
+// would otherwise mean as many look-ups.
+long storedCount(const QString &sub, const QString &item, long limit)
 {
     bool ok = false;
-    const long n = load(sub, item, "0").trimmed().toLong(&ok);
-    return ok && n > 0 ? n : 0;
+    const qlonglong n = load(sub, item, "0").trimmed().toLongLong(&ok);
+    if (!ok || n <= 0)
+        return 0;
+    return long(std::min<qlonglong>(n, std::max(0L, limit)));
 }
 
 const int pointSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22,
@@ -166,13 +170,13 @@ void clsOBJECTS::ComboFontSetupWeb(QComboBox *ComboName)
     ComboName->addItems({"1 (8 pt)", "2 (10 pt)", "3 (12 pt)", "4 (14 pt)", "5 (18 pt)", "6 (24 pt)", "7 (36 pt)"});
 }
 
-void clsOBJECTS::ComboLoad(QComboBox *ComboName, const QString &FormName)
+void clsOBJECTS::ComboLoad(QComboBox *ComboName, const QString &FormName, long Limit)
 {
     if (!ComboName)
         return;
     ComboName->clear();
     const QString name = ComboName->objectName();
-    const long n = storedCount(key(FormName, modTEXTLIB::strREGITEMSTOTAL), name + modTEXTLIB::strLISTTOTAL);
+    const long n = storedCount(key(FormName, modTEXTLIB::strREGITEMSTOTAL), name + modTEXTLIB::strLISTTOTAL, Limit);
     for (long i = n; i >= 1; --i)
         ComboBoxAddUnique(ComboName, load(key(FormName, modTEXTLIB::strREGDETAILS), name + QString::number(i), ""));
 }
@@ -188,13 +192,13 @@ void clsOBJECTS::ComboSave(QComboBox *ComboName, const QString &FormName)
         save(key(FormName, modTEXTLIB::strREGDETAILS), name + QString::number(i), ComboName->itemText(i - 1));
 }
 
-void clsOBJECTS::ListLoad(QListWidget *ListName, const QString &FormName)
+void clsOBJECTS::ListLoad(QListWidget *ListName, const QString &FormName, long Limit)
 {
     if (!ListName)
         return;
     HiddenWhileChanging hidden(ListName);
     ListName->clear();
-    const long n = storedCount(key(FormName, modTEXTLIB::strREGITEMSTOTAL), modTEXTLIB::strLISTTOTAL);
+    const long n = storedCount(key(FormName, modTEXTLIB::strREGITEMSTOTAL), modTEXTLIB::strLISTTOTAL, Limit);
     for (long i = 1; i <= n; ++i)
         ListName->addItem(load(key(FormName, modTEXTLIB::strREGDETAILS), QString::number(i), ""));
 }

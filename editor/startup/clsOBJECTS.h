@@ -7,7 +7,8 @@
 // Saved lists, under the settings root + the window name W:
 //   combo: W + "\Items Total" value Name + "List Total"; W + "\Details" values Name + "1".. (1 = top)
 //   list:  W + "\Items Total" value "List Total";        W + "\Details" values "1".."n"
-// A save deletes nothing: the count governs a load.
+// A save deletes nothing: the count governs a load. A load reads no more items than the list
+// can hold (its caller's limit, ListLimit by default), whatever count is stored.
 #include <QString>
 
 class QComboBox;
@@ -36,9 +37,12 @@ public:
     void ComboFontSetupTXT(QComboBox *ComboName);
     // The seven HTML font sizes "1 (8 pt)" .. "7 (36 pt)".
     void ComboFontSetupWeb(QComboBox *ComboName);
-    void ComboLoad(QComboBox *ComboName, const QString &FormName);
+    // The most items a stored list without a limit of its own loads.
+    static constexpr long ListLimit = 1000;
+
+    void ComboLoad(QComboBox *ComboName, const QString &FormName, long Limit = ListLimit);
     void ComboSave(QComboBox *ComboName, const QString &FormName);
-    void ListLoad(QListWidget *ListName, const QString &FormName);
+    void ListLoad(QListWidget *ListName, const QString &FormName, long Limit = ListLimit);
     void ListSave(QListWidget *ListName, const QString &FormName);
     // Switches the toolbar's flat buttons on or off.
     void ToolbarFlat(QToolBar *TBarName, bool Flatten);

@@ -36,11 +36,12 @@ QString windowKey(const QWidget *w)
     return modTEXTLIB::strREGROOT + w->objectName() + "\\Window";
 }
 
-QSize screenTwips()
+// The primary screen's area that panels leave free, in pixels.
+QRect screenArea()
 {
     const QScreen *s = QGuiApplication::primaryScreen();
-    const QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
-    return {platform::pixelsToTwips(g.width()), platform::pixelsToTwips(g.height())};
+    const QRect a = s ? s->availableGeometry() : QRect();
+    return a.isValid() ? a : QRect(0, 0, 1024, 768);
 }
 
 bool framedWindow(const QWidget *w)
@@ -103,7 +104,7 @@ public:
             const QMargins m = w->frameMargins();
             if (m.isNull())
                 return false; // no frame known yet
-            const QPoint client = m_frame + QPoint(m.left(), m.top());
+            const QPoint client = fittedFrame(m).topLeft() + QPoint(m.left(), m.top());
             if (w->geometry().topLeft() != client)
                 m_window->setGeometry(QRect(client, m_window->size()));
             w->removeEventFilter(this);
@@ -114,6 +115,25 @@ public:
     }
 
 private:
+    // The frame where it was meant to be, kept inside the screen's free area now that its size
+    // is known: pushed back from an edge it would cross, and the window made smaller (as far as
+    // it may be) when the frame cannot fit whole.
+    QRect fittedFrame(const QMargins &m)
+    {
+        const QRect area = screenArea();
+        QRect frame(m_frame, m_window->size().grownBy(m));
+        if (area.contains(frame))
+            return frame;
+        const QSize most = area.size().shrunkBy(m);
+        if (frame.width() > area.width() || frame.height() > area.height()) {
+            m_window->resize(std::min(m_window->width(), most.width()), std::min(m_window->height(), most.height()));
+            frame.setSize(m_window->size().grownBy(m));
+        }
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+        return frame;
+    }
+
     QWidget *m_window;
     QPoint m_frame;
     bool m_watching = false;
@@ -145,6 +165,7 @@ bool clsREGISTRY::NumberParse(const QString &text, double *out)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok); // QString::toDouble always reads a dot
+    ok = ok && std::isfinite(v);                   // it also reads "nan" and "inf"
     if (ok && out)
         *out = v;
     return ok;
@@ -177,25 +198,39 @@ void clsREGISTRY::FormDimensionsSetup(QWidget *window, bool blnRESIZE)
         return;
     const QString hkcu = modTEXTLIB::strHKCU;
     const QString s = windowKey(window);
+    // Every stored number is finite (NumberParse); anything else leaves the property as it is.
     auto load = [&](const QString &name, double current) {
         double v = current;
         NumberParse(StringLoad(hkcu, s, name, NumberText(current)), &v);
         return v;
     };
     const QMargins frame = frameMargins(window);
-    int width = platform::pixelsToTwips(window->width());
-    int height = platform::pixelsToTwips(window->height());
+    // Places and sizes are kept to the free area of the screen, in twips; all the arithmetic is
+    // done on doubles, so no stored number can overflow it.
+    const QRect areaPx = screenArea();
+    const double areaLeft = platform::pixelsToTwips(areaPx.left()), areaTop = platform::pixelsToTwips(areaPx.top());
+    const double areaWidth = platform::pixelsToTwips(areaPx.width()), areaHeight = platform::pixelsToTwips(areaPx.height());
 
     if (blnRESIZE) {
         const int state = window->isMaximized() ? 2 : (window->isMinimized() ? 1 : 0);
-        const double stored = load("Window State", state);
-        if (stored != 0) {
+        // A state is 0, 1 or 2; any other number is no state and leaves the window's own.
+        const double stored = std::nearbyint(load("Window State", state));
+        const int wanted = (stored == 0 || stored == 1 || stored == 2) ? int(stored) : state;
+        if (wanted != 0) {
             // A stored minimised state opens maximised too; position and size stay as designed.
             window->setWindowState(Qt::WindowMaximized);
             return;
         }
-        height = int(std::lrint(load("Height", height)));
-        width = int(std::lrint(load("Width", width)));
+        // The client area, with its frame, fits the free area; a size of 0 or less is no size.
+        const double maxWidth = std::max(1, areaPx.width() - frame.left() - frame.right()) * platform::twipsPerPixel();
+        const double maxHeight = std::max(1, areaPx.height() - frame.top() - frame.bottom()) * platform::twipsPerPixel();
+        auto size = [&](const QString &name, int currentPx, double most) {
+            const double current = platform::pixelsToTwips(currentPx);
+            const double v = load(name, current);
+            return std::min(v > 0 ? v : current, most);
+        };
+        const double height = size("Height", window->height(), maxHeight);
+        const double width = size("Width", window->width(), maxWidth);
         window->resize(platform::twipsToPixels(width), platform::twipsToPixels(height));
     }
     // Left and Top are those of the frame; Width and Height those of the client area.
@@ -207,21 +242,16 @@ void clsREGISTRY::FormDimensionsSetup(QWidget *window, bool blnRESIZE)
         if (const QWidget *owner = ownerWindow(window))
             current = owner->frameGeometry().center() - QPoint(framed.width() / 2, framed.height() / 2);
     }
-    width = platform::pixelsToTwips(framed.width());
-    height = platform::pixelsToTwips(framed.height());
-    const QSize screen = screenTwips();
-    // A window larger than the screen is kept at its left or top edge, not pushed off it.
-    const int cx = std::max(0, int(std::lrint((screen.width() - width) / 2.0)));
-    const int cy = std::max(0, int(std::lrint((screen.height() - height) / 2.0)));
-    int left = int(std::lrint(load("Left", platform::pixelsToTwips(current.x()))));
-    int top = int(std::lrint(load("Top", platform::pixelsToTwips(current.y()))));
-    if (left < 0)
+    const double width = platform::pixelsToTwips(framed.width());
+    const double height = platform::pixelsToTwips(framed.height());
+    // A window larger than the area is kept at its left or top edge, not pushed off it.
+    const double cx = areaLeft + std::max(0.0, std::nearbyint((areaWidth - width) / 2.0));
+    const double cy = areaTop + std::max(0.0, std::nearbyint((areaHeight - height) / 2.0));
+    double left = load("Left", platform::pixelsToTwips(current.x()));
+    double top = load("Top", platform::pixelsToTwips(current.y()));
+    if (left < areaLeft || left + width > areaLeft + areaWidth)
         left = cx;
-    if (top < 0)
-        top = cy;
-    if (left + width > screen.width())
-        left = cx;
-    if (top + height > screen.height())
+    if (top < areaTop || top + height > areaTop + areaHeight)
         top = cy;
     const QPoint place(platform::twipsToPixels(left), platform::twipsToPixels(top));
     // A window its caller has placed, with no place of its own stored, stays where it was put.

@@ -18,7 +18,8 @@ public:
     void DropDownPaletteSize(QObject *BtnPaletteName);
     // Saves a window's placement under root + its name + "\Window"; blnRESIZE: resizable window.
     void FormDimensionsSave(QWidget *window, bool blnRESIZE);
-    // Restores a window's placement; a window that would lie off the screen is centred.
+    // Restores a window's placement, kept to the screen's free area: a window that would lie
+    // off it is centred, one larger than it is made to fit, a value that is no place is ignored.
     void FormDimensionsSetup(QWidget *window, bool blnRESIZE);
     QString SpecialFLDRDesktop();
     QString SpecialFLDRMyDocuments();
@@ -26,13 +27,13 @@ public:
     // The path of a shell special folder by its number (5 documents, 16 desktop, 37 system), or "".
     QString SpecialFLDRWindows(long FOLDERVALNAME);
     // The text of value Item of SubKey in hive Key ("-2147483647" is the current user), or Default.
-    QString StringLoad(const QString &Key, const QString &SubKey, const QString &Item, const QString &Default);
+    virtual QString StringLoad(const QString &Key, const QString &SubKey, const QString &Item, const QString &Default);
     // Writes data as value Item, creating SubKey when needed; true when written.
-    bool StringSave(const QString &Key, const QString &SubKey, const QString &Item, const QString &data);
+    virtual bool StringSave(const QString &Key, const QString &SubKey, const QString &Item, const QString &data);
     QString WindowsVersion();
 
     // A number as the store writes it: decimal text with a dot, whatever the user's locale.
     static QString NumberText(double v);
-    // Reads a stored number the same way; false when the text is not a number.
+    // Reads a stored number the same way; false when the text is not a finite number.
     static bool NumberParse(const QString &text, double *out);
 };

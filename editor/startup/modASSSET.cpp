@@ -121,7 +121,9 @@ QTimer *deliveryTimer()
 
 void received(const QString &path)
 {
-    pending().append(path);
+    // While the files wait, the same one (or a second new page) asked for again is one request.
+    if (!pending().contains(path))
+        pending().append(path);
     deliveryTimer()->start();
 }
 

@@ -1,15 +1,21 @@
 #include "Registry.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
+#include <QJsonValue>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
 #include <functional>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,54 +63,139 @@ QString Registry::normKey(const QString &subKey)
     return parts.join('\\');
 }
 
+namespace {
+// A value as the file keeps it; nothing when it is of no kind the store knows (a number where
+// a text belongs, an array, a DWORD that is no whole number of 32 bits).
+std::optional<RegValue> valueFromJson(const QJsonValue &j)
+{
+    if (j.isString())
+        return RegValue::sz(j.toString());
+    if (!j.isObject())
+        return std::nullopt;
+    const QJsonObject o = j.toObject();
+    if (o.size() != 1)
+        return std::nullopt;
+    if (o.contains("expand")) {
+        const QJsonValue e = o.value("expand");
+        return e.isString() ? std::optional<RegValue>(RegValue::expandSz(e.toString())) : std::nullopt;
+    }
+    const QJsonValue d = o.value("dword");
+    if (!d.isDouble())
+        return std::nullopt;
+    const double v = d.toDouble();
+    if (!(v >= 0 && v <= 4294967295.0) || v != std::floor(v))
+        return std::nullopt; // also nan
+    return RegValue::fromDword(quint32(v));
+}
+
+bool regularFileOrMissing(const QString &path, qint64 *size)
+{
+    struct stat st {};
+    *size = 0;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return true;
+    *size = qint64(st.st_size);
+    return S_ISREG(st.st_mode);
+}
+
+void userOnly(const QString &path)
+{
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+}
+
+// The writers' lock: an advisory lock on a file beside the settings, which the system lets go
+// of when its holder ends, so no lock is ever left stale.
+class WriteLock
+{
+public:
+    explicit WriteLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd >= 0)
+            ::fchmod(m_fd, 0600); // one left by an older version may be open to others
+    }
+    ~WriteLock()
+    {
+        if (m_fd >= 0) {
+            if (m_locked)
+                ::flock(m_fd, LOCK_UN);
+            ::close(m_fd);
+        }
+    }
+    bool tryLock(int timeoutMs)
+    {
+        if (m_fd < 0)
+            return false;
+        QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+                return m_locked = true;
+            if (errno == EINTR)
+                continue;
+            if (errno != EWOULDBLOCK || deadline.hasExpired())
+                return false;
+            QThread::msleep(5);
+        }
+    }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
+} // namespace
+
 bool Registry::loadFrom(Hive *out)
 {
     out->clear();
+    qint64 size = 0;
+    if (!regularFileOrMissing(m_file, &size) || size > MaxFileBytes)
+        return false;
     QFile f(m_file);
     if (!f.exists())
         return true;
     if (!f.open(QIODevice::ReadOnly))
         return true; // unreadable now; treated as empty, not as damaged
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = f.read(MaxFileBytes + 1);
     f.close();
+    if (bytes.size() > MaxFileBytes)
+        return false;
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()
         || doc.object().value("format").toString() != QLatin1String(kFormat)
         || !doc.object().value("keys").isObject())
         return false;
+    // The file is the store's own; a key or value of the wrong kind in it, as a hand edit
+    // leaves it, is passed over alone.
     const QJsonObject keys = doc.object().value("keys").toObject();
     for (auto k = keys.begin(); k != keys.end(); ++k) {
-        if (!k.value().isObject())
-            return false;
-        Key key;
-        key.name = normKey(k.key());
+        if (!k.value().isObject() || normKey(k.key()).isEmpty())
+            continue;
+        const QString keyName = normKey(k.key());
+        Key &key = (*out)[fold(keyName)];
+        if (key.name.isEmpty())
+            key.name = keyName;
         const QJsonObject vals = k.value().toObject();
         for (auto v = vals.begin(); v != vals.end(); ++v) {
-            Value val;
-            val.name = v.key();
-            if (v.value().isString()) {
-                val.v = RegValue::sz(v.value().toString());
-            } else if (v.value().isObject()) {
-                const QJsonObject o = v.value().toObject();
-                if (o.contains("dword"))
-                    val.v = RegValue::fromDword(quint32(o.value("dword").toDouble()));
-                else if (o.contains("expand"))
-                    val.v = RegValue::expandSz(o.value("expand").toString());
-                else
-                    return false;
-            } else {
-                return false;
-            }
-            key.values.insert(fold(val.name), val);
+            const std::optional<RegValue> value = valueFromJson(v.value());
+            if (value)
+                key.values.insert(fold(v.key()), Value{v.key(), *value});
         }
-        out->insert(fold(key.name), key);
     }
     return true;
 }
 
 bool Registry::writeTo(const Hive &h)
 {
+    // Each character takes a byte at least: a hive this large is refused before it is written out.
+    qint64 least = 0;
+    for (const Key &k : h) {
+        least += k.name.size();
+        for (const Value &v : k.values)
+            least += v.name.size() + v.v.text.size();
+    }
+    if (least > MaxFileBytes)
+        return false;
     QJsonObject keys;
     for (const Key &k : h) {
         QJsonObject vals;
@@ -118,11 +209,16 @@ bool Registry::writeTo(const Hive &h)
         keys.insert(k.name, vals);
     }
     QJsonObject root{{"format", QLatin1String(kFormat)}, {"keys", keys}};
-    QDir().mkpath(QFileInfo(m_file).path());
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Written, it would read back as damaged.
+    if (bytes.size() > MaxFileBytes)
+        return false;
     QSaveFile out(m_file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    // Set on the new file before a byte is in it; it keeps it when it takes the old one's place.
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.write(bytes);
     return out.commit();
 }
 
@@ -139,23 +235,31 @@ void Registry::refresh()
     }
     // Damaged: keep the file aside for the user and go on with an empty hive.
     const QString aside = m_file + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz");
-    if (QFile::rename(m_file, aside))
+    if (QFile::rename(m_file, aside)) {
+        userOnly(aside);
         m_keptAside = aside;
+    }
     m_hkcu.clear();
     m_stamp = fileStamp(m_file);
 }
 
-bool Registry::modify(const std::function<bool(Hive &)> &change)
+bool Registry::modify(const std::function<Change(Hive &)> &change)
 {
-    QDir().mkpath(QFileInfo(m_file).path());
-    QLockFile lock(m_file + ".lock");
-    lock.setStaleLockTime(10000);
+    const QString folder = QFileInfo(m_file).path();
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(QFileInfo(folder).path());
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    }
+    WriteLock lock(m_file + ".lock");
     if (!lock.tryLock(5000))
         return false;
     refresh();
     Hive next = m_hkcu;
-    if (!change(next))
-        return false;
+    switch (change(next)) {
+    case Change::Failed: return false;
+    case Change::Unchanged: return true;
+    case Change::Changed: break;
+    }
     if (!writeTo(next))
         return false;
     m_hkcu = std::move(next);
@@ -238,9 +342,10 @@ bool Registry::createKey(int32_t hive, const QString &subKey)
         return true;
     return modify([&](Hive &h) {
         Key &key = h[fold(k)];
-        if (key.name.isEmpty())
-            key.name = k;
-        return true;
+        if (!key.name.isEmpty())
+            return Change::Unchanged;
+        key.name = k;
+        return Change::Changed;
     });
 }
 
@@ -253,13 +358,16 @@ bool Registry::setValue(int32_t hive, const QString &subKey, const QString &name
         return false;
     return modify([&](Hive &h) {
         Key &key = h[fold(k)];
+        auto old = key.values.constFind(fold(name));
+        if (!key.name.isEmpty() && old != key.values.constEnd() && old->v == value)
+            return Change::Unchanged; // nothing to write: the file stays as it is
         if (key.name.isEmpty())
             key.name = k;
         Value &v = key.values[fold(name)];
         if (v.name.isEmpty())
             v.name = name;
         v.v = value;
-        return true;
+        return Change::Changed;
     });
 }
 
@@ -269,7 +377,7 @@ bool Registry::deleteValue(int32_t hive, const QString &subKey, const QString &n
         return false;
     return modify([&](Hive &h) {
         auto k = h.find(fold(normKey(subKey)));
-        return k != h.end() && k->values.remove(fold(name)) > 0;
+        return k != h.end() && k->values.remove(fold(name)) > 0 ? Change::Changed : Change::Failed;
     });
 }
 
@@ -277,7 +385,7 @@ bool Registry::deleteKey(int32_t hive, const QString &subKey)
 {
     if (hive != HKEY_CURRENT_USER)
         return false;
-    return modify([&](Hive &h) { return h.remove(fold(normKey(subKey))) > 0; });
+    return modify([&](Hive &h) { return h.remove(fold(normKey(subKey))) > 0 ? Change::Changed : Change::Failed; });
 }
 
 QStringList Registry::valueNames(int32_t hive, const QString &subKey)

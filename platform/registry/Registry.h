@@ -4,7 +4,9 @@
 // compare without case, as the registry does, and keep the spelling they were created with.
 // Writes are atomic and safe when two instances of the program write at once: each write
 // takes a lock file, re-reads what the other instance may have written, applies its change
-// and replaces the file. A damaged file is kept aside and the hive starts empty.
+// and replaces the file. A damaged file (not the store's format, or larger than any real one)
+// is kept aside and the hive starts empty; a single value or key of the wrong kind is ignored
+// and the rest is kept. The file, its lock and a file kept aside are the user's alone (0600).
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -59,6 +61,10 @@ public:
     // The default location: <config>/pelorin/HKEY_CURRENT_USER.json.
     static QString defaultHkcuFile();
 
+    // A settings file larger than this is no real one: it is kept aside as damaged, and a
+    // write that would make the file larger is refused.
+    static constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
+
     // The facts HKEY_LOCAL_MACHINE offers, built from this system.
     static QString registeredOwner();
 
@@ -75,10 +81,12 @@ private:
 
     static QString fold(const QString &s);
     static QString normKey(const QString &subKey);
+    enum class Change { Failed, Unchanged, Changed };
     void refresh();                   // reload the file when another writer changed it
     bool loadFrom(Hive *out);         // false: the file is damaged
     bool writeTo(const Hive &h);
-    bool modify(const std::function<bool(Hive &)> &change);
+    // Applies a change under the lock to what is on disk now; an unchanged hive is not written.
+    bool modify(const std::function<Change(Hive &)> &change);
     const Hive &hklm();
 
     QString m_file;

@@ -1,5 +1,6 @@
 #include "Relay.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -7,10 +8,13 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -66,9 +70,14 @@ bool waitFor(int fd, short events, int timeoutMs)
     }
 }
 
-// A connected socket to a trusted instance, or -1.
-int connectTrusted(const QString &socketPath, int timeoutMs)
+// Why no connection came about: nobody (trusted) is there, or an instance is there but takes
+// no connection now (its queue is full).
+enum class Unreached { Absent, Busy };
+
+// A connected socket to a trusted instance, or -1 and the reason.
+int connectTrusted(const QString &socketPath, int timeoutMs, Unreached *why)
 {
+    *why = Unreached::Absent;
     const QByteArray p = QFile::encodeName(socketPath);
     if (!fitsSocketAddress(p) || !Relay::SocketTrusted(socketPath))
         return -1;
@@ -76,15 +85,20 @@ int connectTrusted(const QString &socketPath, int timeoutMs)
     if (fd < 0)
         return -1;
     const sockaddr_un a = socketAddress(p);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&a), sizeof a) != 0
-        && !(errno == EINPROGRESS && waitFor(fd, POLLOUT, timeoutMs))) {
-        ::close(fd);
-        return -1;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&a), sizeof a) != 0) {
+        const int e = errno;
+        if (e == EAGAIN || e == EINPROGRESS)
+            *why = Unreached::Busy;
+        if (!(e == EINPROGRESS && waitFor(fd, POLLOUT, timeoutMs))) {
+            ::close(fd);
+            return -1;
+        }
     }
     int err = 0;
     socklen_t len = sizeof err;
     if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0 || !peerIsUs(fd)) {
         ::close(fd);
+        *why = Unreached::Absent;
         return -1;
     }
     return fd;
@@ -108,7 +122,15 @@ bool writeAll(int fd, const QByteArray &bytes, int timeoutMs)
 
 } // namespace
 
-Relay::Relay(QObject *parent) : QObject(parent) {}
+Relay::Relay(QObject *parent, Clock clock) : QObject(parent), m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = [] {
+            return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count());
+        };
+}
 
 Relay::~Relay()
 {
@@ -180,9 +202,10 @@ bool Relay::PayloadAccepted(const QByteArray &payload, QString *path)
 
 bool Relay::InstanceWindowFind(const QString &socketPath, int timeoutMs)
 {
-    const int fd = connectTrusted(socketPath, timeoutMs);
+    Unreached why {};
+    const int fd = connectTrusted(socketPath, timeoutMs, &why);
     if (fd < 0)
-        return false;
+        return why == Unreached::Busy;
     ::close(fd);
     return true;
 }
@@ -190,18 +213,34 @@ bool Relay::InstanceWindowFind(const QString &socketPath, int timeoutMs)
 bool Relay::FileHandOver(const QString &socketPath, const QString &path, int timeoutMs)
 {
     const QByteArray msg = Encode(path);
-    if (msg.size() - kHeader > MaxMessageBytes)
+    // What the instance would refuse gets no answer however often it is sent.
+    if (!PayloadAccepted(msg.mid(kHeader), nullptr))
         return false;
-    const int fd = connectTrusted(socketPath, timeoutMs);
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, msg, timeoutMs);
-    if (ok) {
-        char ack = 0;
-        ok = waitFor(fd, POLLIN, timeoutMs) && ::recv(fd, &ack, 1, 0) == 1 && ack == kAck;
+    const QDeadlineTimer deadline(qMax(0, timeoutMs));
+    const auto left = [&deadline] { return int(qBound<qint64>(1, deadline.remainingTime(), qint64(INT_MAX))); };
+    int pause = 20;
+    for (;;) {
+        Unreached why {};
+        const int fd = connectTrusted(socketPath, left(), &why);
+        if (fd < 0 && why == Unreached::Absent)
+            return false;
+        if (fd >= 0) {
+            bool ok = writeAll(fd, msg, left());
+            if (ok) {
+                char ack = 0;
+                ok = waitFor(fd, POLLIN, left()) && ::recv(fd, &ack, 1, 0) == 1 && ack == kAck;
+            }
+            ::close(fd);
+            if (ok)
+                return true;
+        }
+        // The instance is there but busy, or let our connection go unanswered to make room:
+        // once more, after a short and growing pause, until the time is up.
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(ulong(qMin(pause, left())));
+        pause = qMin(pause * 2, 250);
     }
-    ::close(fd);
-    return ok;
 }
 
 Relay::Claim Relay::WindowRegister(const QString &socketPath)
@@ -256,52 +295,72 @@ bool Relay::isListening() const { return m_server && m_server->isListening(); }
 void Relay::onNewConnection()
 {
     while (QLocalSocket *s = m_server->nextPendingConnection()) {
-        if (m_connections >= kMaxConnections || !peerIsUs(int(s->socketDescriptor()))) {
+        if (!peerIsUs(int(s->socketDescriptor()))) {
             s->abort();
             s->deleteLater();
             continue;
         }
-        ++m_connections;
-        connect(s, &QObject::destroyed, this, [this] { --m_connections; });
+        // Full: the oldest connection whose message has not come makes room. A sender writes
+        // its message as soon as it is connected, so only one that sends nothing loses out.
+        m_waiting.removeAll(nullptr);
+        if (m_waiting.size() >= kMaxConnections)
+            drop(m_waiting.first());
+        m_waiting.append(s);
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         connect(s, &QLocalSocket::readyRead, this, [this, s] { onReadyRead(s); });
-        QTimer::singleShot(kReceiveTimeoutMs, s, [s] {
-            s->abort();
-            s->deleteLater();
-        });
+        QTimer::singleShot(kReceiveTimeoutMs, s, [this, s] { drop(s); });
         if (s->bytesAvailable() > 0)
             onReadyRead(s);
     }
 }
 
+void Relay::drop(QLocalSocket *s)
+{
+    m_waiting.removeAll(s);
+    s->abort();
+    s->deleteLater();
+}
+
+bool Relay::newPageDue()
+{
+    const qint64 now = m_clock();
+    if (m_newPageSeen && now - m_lastNewPage < NewPageIntervalMs && now >= m_lastNewPage)
+        return false;
+    m_newPageSeen = true;
+    m_lastNewPage = now;
+    return true;
+}
+
 void Relay::onReadyRead(QLocalSocket *s)
 {
+    if (!m_waiting.contains(s))
+        return; // already answered or dropped
     QByteArray buffer = s->property("relayBuffer").toByteArray();
     buffer += s->read(kHeader + MaxMessageBytes + 1 - buffer.size());
-    const auto drop = [s] {
-        s->abort();
-        s->deleteLater();
-    };
     if (buffer.size() >= 4 && std::memcmp(buffer.constData(), kMagic, 4) != 0)
-        return drop();
+        return drop(s);
     if (buffer.size() < kHeader) {
         s->setProperty("relayBuffer", buffer);
         return;
     }
     const quint32 length = qFromBigEndian<quint32>(buffer.constData() + 4);
     if (length > quint32(MaxMessageBytes) || buffer.size() > kHeader + qsizetype(length))
-        return drop();
+        return drop(s);
     if (buffer.size() < kHeader + qsizetype(length)) {
         s->setProperty("relayBuffer", buffer);
         return;
     }
     QString path;
     if (!PayloadAccepted(buffer.mid(kHeader), &path))
-        return drop();
+        return drop(s);
+    m_waiting.removeAll(s);
     s->setProperty("relayBuffer", QVariant());
     s->write(&kAck, 1);
     s->flush();
     s->disconnectFromServer();
+    // Another new page within the second is the one just opened.
+    if (path.isEmpty() && !newPageDue())
+        return;
     emit FileReceived(path);
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +70,30 @@ TEST_F(ColourManagerTest, ComponentBoxesKeepTheirRange)
     EXPECT_EQ(m->txtGREEN->text(), "2");
     // After a key in a box the code follows the boxes.
     EXPECT_EQ(m->CurrentCode(), "#FE0200");
+}
+
+// "nan" and "inf" read as numbers to the conversion, but no component is one: the box takes the
+// rule of a text that is no number, and the code and the list only ever hold hexadecimal codes.
+TEST_F(ColourManagerTest, NotAFiniteNumberIsNoComponent)
+{
+    const QRegularExpression code("^#[0-9A-F]{6}$");
+    const struct {
+        const char *typed, *shown;
+        int slider;
+    } rows[] = {{"nan", "255", 255}, {"NaN", "255", 255}, {"inf", "255", 255}, {"-inf", "255", 255},
+                {"infinity", "255", 255}, {"1e400", "255", 255}, {"1e2", "1e2", 100}, {"-0", "-0", 0}};
+    for (const auto &r : rows) {
+        QTest::keyClick(m->txtRED, Qt::Key_End); // a key in the box: the code follows it
+        m->txtRED->setText(r.typed);
+        EXPECT_EQ(m->txtRED->text(), QString(r.shown)) << r.typed;
+        EXPECT_EQ(m->sldRED->value(), r.slider) << r.typed;
+        EXPECT_TRUE(code.match(m->CurrentCode()).hasMatch()) << r.typed << ": " << m->CurrentCode().toStdString();
+        QTest::keyClick(m->txtRED, Qt::Key_Down);
+        EXPECT_EQ(m->sldRED->value(), std::max(0, r.slider - 1)) << r.typed;
+        m->btnADD->click();
+        ASSERT_FALSE(items().isEmpty());
+        EXPECT_TRUE(code.match(items().first()).hasMatch()) << r.typed << ": " << items().first().toStdString();
+    }
 }
 
 TEST_F(ColourManagerTest, ASliderMovedIsAddedAndInsertedAsText)

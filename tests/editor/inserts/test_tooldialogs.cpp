@@ -281,6 +281,27 @@ TEST_F(ToolDialogsTest, TimeDialogRowsAndTheStoredClock)
     closeNow(t);
 }
 
+// A stored row no list can have, or a number that is none, selects the first row, as a text
+// that is no number does; an index just past the list still selects nothing.
+TEST_F(ToolDialogsTest, TimeDialogStoredRowsThatAreNoRow)
+{
+    const struct {
+        const char *stored;
+        int row;
+    } rows[] = {{"1e12", 0}, {"-1e12", 0}, {"1e999", 0}, {"inf", 0}, {"nan", 0}, {"99999999999", 0},
+                {"abc", 0}, {"2", 2}, {"4.4", 4}, {"5", -1}, {"2147483647", -1}};
+    for (const auto &r : rows) {
+        settingSave("frmTIMEINST", "Time Format", "True");
+        settingSave("frmTIMEINST", "Format", r.stored);
+        call("mnuINSERTTIME_Click");
+        frmTIMEINST *t = FormIfLoaded<frmTIMEINST>();
+        ASSERT_NE(t, nullptr) << r.stored;
+        EXPECT_EQ(t->lstTIMEFORMATS->count(), 5) << r.stored;
+        EXPECT_EQ(t->lstTIMEFORMATS->currentRow(), r.row) << r.stored;
+        closeNow(t);
+    }
+}
+
 TEST_F(ToolDialogsTest, MarqueeMarkupIsQuotedAndEscaped)
 {
     frmMARQUEE::Marquee m;

@@ -1,5 +1,7 @@
+#include "picinsert/RecentPictures.h"
 #include "platform/registry/Registry.h"
 #include "startup/Services.h"
+#include "stylesheets/StyleSheetList.h"
 #include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
@@ -11,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 // The same routines on a system of a chosen version.
@@ -120,6 +124,114 @@ TEST_F(Objects, ListBoxIsSavedWithoutAControlName)
     QListWidget none(&window);
     obj.ListLoad(&none, "frmNEVERSAVED");
     EXPECT_EQ(none.count(), 0);
+}
+
+namespace {
+// A store that answers every saved list with the count it is given and a distinct text for
+// each item, and counts the look-ups. Past a cap it throws, so a load that would go on for
+// the stored count ends the test instead of hanging it.
+struct ListStore : clsREGISTRY {
+    QString count;
+    long lookups = 0;
+    static constexpr long cap = 5000;
+    QString StringLoad(const QString &, const QString &SubKey, const QString &Item, const QString &Default) override
+    {
+        if (++lookups > cap)
+            throw std::runtime_error("a list load without bound");
+        if (SubKey.endsWith(modTEXTLIB::strREGITEMSTOTAL))
+            return count;
+        return SubKey.endsWith(modTEXTLIB::strREGDETAILS) ? "entry " + Item : Default;
+    }
+    bool StringSave(const QString &, const QString &, const QString &, const QString &) override { return true; }
+};
+
+// A service object of the test's in the program-wide reference while it lives.
+template <class T> struct ServiceSwap {
+    T *&ref;
+    T *saved;
+    ServiceSwap(T *&r, T *mine) : ref(r), saved(r) { ref = mine; }
+    ~ServiceSwap() { ref = saved; }
+};
+} // namespace
+
+// However large the stored count, a load reads no more items than the list holds: its own
+// limit, or the common one; each item is one look-up.
+TEST_F(Objects, AStoredCountLoadsNoMoreItemsThanTheListHolds)
+{
+    ListStore store;
+    ServiceSwap<clsREGISTRY> useStore(svc::clsREGISTRY, &store);
+    ServiceSwap<clsOBJECTS> useObjects(svc::clsOBJECTS, &obj);
+    const long common = clsOBJECTS::ListLimit;
+    struct Row {
+        QString count;
+        long limit; // 0: the common limit
+        int items;
+    } rows[] = {
+        {"2000000000", 0, int(common)},
+        {"2000000000", 20, 20},
+        {"9223372036854775807", 0, int(common)},
+        {"1001", 0, int(common)},
+        {"1000", 0, int(common)},
+        {" 3 ", 0, 3},
+        {"3", 20, 3},
+        {"-5", 0, 0},
+        {"-2000000000", 0, 0},
+        {"99999999999999999999999", 0, 0}, // no whole number the store can hold
+        {"1e12", 0, 0},
+        {"nan", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Row &r : rows) {
+        const std::string label = r.count.toStdString() + " / " + std::to_string(r.limit);
+        store.count = r.count;
+        const long limit = r.limit ? r.limit : common;
+
+        store.lookups = 0;
+        QListWidget list(&window);
+        try {
+            obj.ListLoad(&list, "frmBIG", limit);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << label << ": " << e.what();
+        }
+        EXPECT_EQ(list.count(), r.items) << label;
+        EXPECT_LE(store.lookups, r.items + 1) << label << ": one look-up for the count, one an item";
+        if (r.items > 0)
+            EXPECT_EQ(list.item(0)->text(), "entry 1") << label;
+
+        store.lookups = 0;
+        QComboBox box(&window);
+        box.setObjectName("cboBIG");
+        try {
+            obj.ComboLoad(&box, "frmBIG", limit);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << label << ": " << e.what();
+        }
+        EXPECT_EQ(box.count(), r.items) << label;
+        EXPECT_LE(store.lookups, r.items + 1) << label;
+        if (r.items > 0)
+            EXPECT_EQ(box.itemText(0), "entry cboBIG1") << label << ": the top items are the ones kept";
+    }
+
+    // The callers' own lists: the recent pictures keep their 20, the style sheets the common limit.
+    store.count = "2000000000";
+    store.lookups = 0;
+    QComboBox pictures(&window);
+    try {
+        RecentPictures::Load(&pictures);
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << "recent pictures: " << e.what();
+    }
+    EXPECT_EQ(pictures.count(), RecentPictures::Limit);
+    EXPECT_LE(store.lookups, RecentPictures::Limit + 1);
+    store.lookups = 0;
+    QStringList sheets;
+    try {
+        sheets = StyleSheetList::Entries();
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << "style sheets: " << e.what();
+    }
+    EXPECT_EQ(sheets.size(), common);
+    EXPECT_LE(store.lookups, common + 1);
 }
 
 TEST_F(Objects, FontSizeListsFillOnce)

@@ -63,6 +63,87 @@ TEST_F(Settings, NumbersAlwaysUseADot)
     EXPECT_EQ(clsREGISTRY::NumberText(2.75), "2.75");
     QLocale::setDefault(QLocale::c());
     EXPECT_FALSE(clsREGISTRY::NumberParse("abc", &v));
+    // The conversion reads these as numbers; none is a place, a size or a count.
+    for (const char *t : {"nan", "NaN", "inf", "-inf", "+INF", "infinity", "1e400"}) {
+        v = 7;
+        EXPECT_FALSE(clsREGISTRY::NumberParse(t, &v)) << t;
+        EXPECT_EQ(v, 7) << t;
+    }
+    EXPECT_TRUE(clsREGISTRY::NumberParse("1e300", &v));
+}
+
+// Stored places and sizes no screen has: the window opens inside the screen's free area,
+// whatever is stored, a value that is no place or size leaves the window's own, and what the
+// window saves afterwards is a place inside that area again.
+TEST_F(Settings, ExtremePlacementValuesKeepTheWindowInsideTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int designW = 240, designH = 160;
+    const QString good = QString::number(platform::pixelsToTwips(120)); // 120 pixels, a real size
+    struct Row {
+        QString state, left, top, width, height;
+        int expectW, expectH; // pixels; 0: as wide or high as the area allows, -1: the design size
+    } rows[] = {
+        {"0", "2147483000", "2147483000", "99999999999", "1e300", 0, 0},
+        {"0", "-2147483000", "-1e300", "1e300", "99999999999", 0, 0},
+        {"0", "nan", "inf", "nan", "inf", -1, -1},
+        {"0", "-inf", "NaN", "-inf", "-inf", -1, -1},
+        {"0", "100", "100", "-5", "0", -1, -1},
+        {"0", "1e15", "-1", good, "abc", 120, -1},
+        {"nan", "150", "150", "inf", good, -1, 120},
+        {"1e300", "150", "150", good, good, 120, 120},
+        {"-1", "150", "150", good, good, 120, 120},
+    };
+    const QString sub = "frmEXTREME\\Window";
+    for (const Row &r : rows) {
+        const std::string label = QStringList{r.state, r.left, r.top, r.width, r.height}.join(' ').toStdString();
+        reg.StringSave(hkcu, root + sub, "Window State", r.state);
+        reg.StringSave(hkcu, root + sub, "Left", r.left);
+        reg.StringSave(hkcu, root + sub, "Top", r.top);
+        reg.StringSave(hkcu, root + sub, "Width", r.width);
+        reg.StringSave(hkcu, root + sub, "Height", r.height);
+        QWidget w;
+        w.setObjectName("frmEXTREME");
+        w.resize(designW, designH);
+        reg.FormDimensionsSetup(&w, true);
+        EXPECT_FALSE(w.isMaximized()) << label << ": no state but 1 or 2 maximises";
+        EXPECT_TRUE(area.contains(w.geometry())) << label << " at " << w.x() << "," << w.y() << " " << w.width() << "x"
+                                                 << w.height();
+        // As large as the area allows is the area less the window's frame.
+        const auto check = [&](int actual, int e, int design, int most) {
+            if (e == 0)
+                EXPECT_NEAR(actual, most, 60) << label;
+            else
+                EXPECT_EQ(actual, e == -1 ? design : e) << label;
+        };
+        check(w.width(), r.expectW, designW, area.width());
+        check(w.height(), r.expectH, designH, area.height());
+
+        // Saved as it stands, the place reads back as numbers inside the area.
+        reg.FormDimensionsSave(&w, true);
+        double left = 0, top = 0, width = 0, height = 0;
+        ASSERT_TRUE(clsREGISTRY::NumberParse(load(sub, "Left"), &left)) << label;
+        ASSERT_TRUE(clsREGISTRY::NumberParse(load(sub, "Top"), &top)) << label;
+        ASSERT_TRUE(clsREGISTRY::NumberParse(load(sub, "Width"), &width)) << label;
+        ASSERT_TRUE(clsREGISTRY::NumberParse(load(sub, "Height"), &height)) << label;
+        EXPECT_GE(left, platform::pixelsToTwips(area.left())) << label;
+        EXPECT_GE(top, platform::pixelsToTwips(area.top())) << label;
+        EXPECT_LE(left + width, platform::pixelsToTwips(area.right() + 1)) << label;
+        EXPECT_LE(top + height, platform::pixelsToTwips(area.bottom() + 1)) << label;
+        EXPECT_EQ(load(sub, "Window State"), "0") << label;
+    }
+
+    // A fixed-size dialog is placed by Left and Top alone, with the same care.
+    for (const char *v : {"2147483000", "1e300", "nan", "-inf", "-2147483000"}) {
+        reg.StringSave(hkcu, root + sub, "Left", v);
+        reg.StringSave(hkcu, root + sub, "Top", v);
+        QWidget d(nullptr, Qt::Dialog);
+        d.setObjectName("frmEXTREME");
+        d.resize(designW, designH);
+        reg.FormDimensionsSetup(&d, false);
+        EXPECT_TRUE(area.contains(d.geometry())) << v;
+        EXPECT_EQ(d.size(), QSize(designW, designH)) << v;
+    }
 }
 
 TEST_F(Settings, PlacementOffScreenValuesAreCentred)

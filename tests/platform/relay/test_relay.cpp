@@ -14,6 +14,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <poll.h>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -203,6 +205,175 @@ TEST(Relay, TheRuntimeFolderMustBeTheUsersOwnAndPrivate)
         EXPECT_EQ(st.st_mode & 077, 0u);
     }
     qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// A stream of starts without a file opens one new page a second, however many come; each is
+// answered, so no start waits or goes on alone. Files are never held back.
+TEST(Relay, NewPagesComeAtMostOncePerSecond)
+{
+    const QString dir = testenv::freshDir("relay-pace");
+    qint64 now = 5000;
+    Relay server(nullptr, [&now] { return now; });
+    ASSERT_EQ(server.WindowRegister(socketIn(dir)), Relay::Claim::Listening);
+    QSignalSpy got(&server, &Relay::FileReceived);
+    const auto newPages = [&] {
+        int n = 0;
+        for (const QList<QVariant> &args : got)
+            n += args.at(0).toString().isEmpty() ? 1 : 0;
+        return n;
+    };
+    // The signal comes before the acknowledgement is seen, so each count below is final.
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(handOverBeside(socketIn(dir), "")) << i;
+    EXPECT_EQ(newPages(), 1);
+    now += Relay::NewPageIntervalMs - 1;
+    EXPECT_TRUE(handOverBeside(socketIn(dir), ""));
+    EXPECT_EQ(newPages(), 1);
+    now += 1;
+    EXPECT_TRUE(handOverBeside(socketIn(dir), ""));
+    EXPECT_EQ(newPages(), 2);
+    for (const char *f : {"/tmp/a.html", "/tmp/b.html", "/tmp/a.html"})
+        EXPECT_TRUE(handOverBeside(socketIn(dir), f)) << f;
+    EXPECT_EQ(got.count(), 5) << "every file goes through";
+    now += Relay::NewPageIntervalMs / 2;
+    EXPECT_TRUE(handOverBeside(socketIn(dir), ""));
+    EXPECT_EQ(newPages(), 2);
+    now += Relay::NewPageIntervalMs / 2;
+    EXPECT_TRUE(handOverBeside(socketIn(dir), ""));
+    EXPECT_EQ(newPages(), 3);
+}
+
+// Three hundred connections that send nothing, all at once: a real hand-off still goes through,
+// at once, as the oldest silent connection gives up its place.
+TEST(Relay, AFloodOfSilentConnectionsDoesNotHoldOffAHandOver)
+{
+    const QString dir = testenv::freshDir("relay-flood");
+    Relay server;
+    ASSERT_EQ(server.WindowRegister(socketIn(dir)), Relay::Claim::Listening);
+    QSignalSpy got(&server, &Relay::FileReceived);
+    const QByteArray p = QFile::encodeName(socketIn(dir));
+    std::vector<int> flood;
+    for (int i = 0; i < 300; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, p.constData(), size_t(p.size()));
+        ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        flood.push_back(fd);
+        if (i % 10 == 9)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(handOverBeside(socketIn(dir), "/tmp/real.html"));
+    ASSERT_TRUE(spinUntil([&] { return got.count() == 1; }));
+    EXPECT_EQ(got.at(0).at(0).toString(), "/tmp/real.html");
+    for (int fd : flood)
+        ::close(fd);
+}
+
+namespace {
+// A listening socket of this user's that the test answers by hand.
+struct HandServer {
+    QString path;
+    int fd = -1;
+    explicit HandServer(const QString &dir) : path(socketIn(dir))
+    {
+        const QByteArray p = QFile::encodeName(path);
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, p.constData(), size_t(p.size()));
+        const mode_t old = ::umask(0177);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        ::umask(old);
+        EXPECT_EQ(::listen(fd, 16), 0);
+    }
+    ~HandServer() { ::close(fd); }
+    // The next connection, or -1 when none comes in a long while.
+    int next()
+    {
+        pollfd q{fd, POLLIN, 0};
+        return ::poll(&q, 1, 30000) == 1 ? ::accept(fd, nullptr, nullptr) : -1;
+    }
+};
+
+// Reads one whole message from a connection and acknowledges it; its payload.
+QByteArray answer(int c)
+{
+    QByteArray got;
+    char buf[512];
+    for (;;) {
+        if (got.size() >= 8 && got.size() >= 8 + qsizetype(qFromBigEndian<quint32>(got.constData() + 4)))
+            break;
+        pollfd q{c, POLLIN, 0};
+        if (::poll(&q, 1, 30000) != 1)
+            return {};
+        const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+        if (n <= 0)
+            return {};
+        got.append(buf, int(n));
+    }
+    const char ack = 0x06;
+    ::send(c, &ack, 1, MSG_NOSIGNAL);
+    return got.mid(8);
+}
+} // namespace
+
+// An instance that drops the first two connections unanswered, as one full of connections
+// does: the second start tries again and the third try is taken.
+TEST(Relay, ASecondStartTriesAgainWhileTheInstanceIsBusy)
+{
+    const QString dir = testenv::freshDir("relay-retry");
+    HandServer server(dir);
+    std::atomic<int> result{-1};
+    std::thread sender([&] { result = Relay::FileHandOver(server.path, "/tmp/again.html", 60000) ? 1 : 0; });
+    QStringList events;
+    for (int i = 0; i < 2; ++i) {
+        const int c = server.next();
+        ASSERT_GE(c, 0);
+        ::close(c);
+        events << "dropped";
+    }
+    const int c = server.next();
+    ASSERT_GE(c, 0);
+    events << "answered " + QString::fromUtf8(answer(c));
+    ::close(c);
+    sender.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(events, (QStringList{"dropped", "dropped", "answered /tmp/again.html"}));
+}
+
+// An instance that never answers: the second start gives up when its time is up, and one that
+// is gone (nobody listens at the socket) is not tried again.
+TEST(Relay, ASecondStartGivesUpWhenNoAnswerComes)
+{
+    const QString dir = testenv::freshDir("relay-giveup");
+    int tries = 0;
+    {
+        HandServer server(dir);
+        std::atomic<int> result{-1};
+        std::thread sender([&] { result = Relay::FileHandOver(server.path, "/tmp/never.html", 400) ? 1 : 0; });
+        // Drop every try until the sender has given up.
+        while (result < 0) {
+            pollfd q{server.fd, POLLIN, 0};
+            if (::poll(&q, 1, 20) == 1) {
+                ::close(::accept(server.fd, nullptr, nullptr));
+                ++tries;
+            }
+        }
+        sender.join();
+        EXPECT_EQ(result, 0);
+        EXPECT_GE(tries, 1);
+    }
+    // The socket file is left, but nobody listens: refused at once, no further tries.
+    ASSERT_TRUE(QFile::exists(socketIn(dir)));
+    EXPECT_FALSE(Relay::InstanceWindowFind(socketIn(dir), 500));
+    EXPECT_FALSE(Relay::FileHandOver(socketIn(dir), "/tmp/never.html", 600000));
+    // Nor is a path the instance would refuse sent at all.
+    HandServer again(testenv::freshDir("relay-giveup-2"));
+    EXPECT_FALSE(Relay::FileHandOver(again.path, "relative.html", 600000));
+    pollfd q{again.fd, POLLIN, 0};
+    EXPECT_EQ(::poll(&q, 1, 0), 0) << "no connection was made";
 }
 
 // Another user: needs root to become one.
