@@ -122,7 +122,17 @@ void clsPRINTING::FilePrint(QWidget *form)
 
 void clsPRINTING::ToolbarPrint(QWidget *form)
 {
+    // Unlike File > Print, nothing asks first: the page editor prints itself and the preview
+    // runs its browser's print with the default option.
     switch (viewOf(form)) {
+    case View::PageEditor:
+        if (auto *e = form->findChild<platform::DHTMLEditInterface *>(QStringLiteral("dhtmlEDITOR")))
+            platform::step([&] { e->PrintDocument(false); });
+        break;
+    case View::PagePreview:
+        if (platform::WebBrowser *b = browserOf(form))
+            b->ExecWB(platform::WebBrowser::OLECMDID_PRINT, platform::WebBrowser::OLECMDEXECOPT_DODEFAULT);
+        break;
     case View::SourceEditor:
         fileNameRecord(form);
         PagesPrint(form->findChild<QObject *>(QStringLiteral("srcTEXT")), true, form->property("Tag").toString());
@@ -131,7 +141,7 @@ void clsPRINTING::ToolbarPrint(QWidget *form)
         fileNameRecord(form);
         PagesPrint(textControl(form), true, form->property("Tag").toString());
         break;
-    default: FilePrint(form); break;
+    case View::None: break;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/ModalAnswerer.h"
 #include "mainwindow/KeyedToolBar.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
 #include "printing/frmPAGHFSET.h"
 #include "printing/frmPAGSETUP.h"
 #include "printing/frmPRNTPRVW.h"
@@ -42,6 +43,22 @@ double ink(const QImage &img)
 }
 
 } // namespace
+
+// The page editor prints itself: the toolbar's Print without its print dialog, File > Print
+// with it.
+TEST_F(PrintTest, TheToolbarsPrintAsksNothingInThePageEditor)
+{
+    QWidget page;
+    page.setProperty("Tag", "HTML");
+    page.setProperty("strTABSEL", "Page Editor");
+    auto *editor = new platform::FakeDHTMLEdit(&page);
+    editor->setObjectName("dhtmlEDITOR");
+    printing->ToolbarPrint(&page);
+    EXPECT_EQ(editor->calls.filter("PrintDocument"), QStringList{"PrintDocument(false)"});
+    editor->calls.clear();
+    printing->FilePrint(&page);
+    EXPECT_EQ(editor->calls.filter("PrintDocument"), QStringList{"PrintDocument(true)"});
+}
 
 TEST_F(PrintTest, PreviewPagesZoomsAndKeepsItsZoom)
 {
