@@ -72,7 +72,7 @@ constexpr long HomePageNotSetMessage = 101;
 constexpr long SupportMailNotSetMessage = 102;
 constexpr long UpdateServerNotSetMessage = 103;
 constexpr long DownloadPageNotSetMessage = 104;
-// A moved picture whose original could not be removed: the copy is in the folder named below.
+// A moved picture whose original could not be removed (detail: the folder the copy went to).
 constexpr long PictureCopiedNotMovedMessage = 105;
 // A picture tool whose picture went into no page; nothing was written.
 constexpr long PictureNotInsertedMessage = 106;
