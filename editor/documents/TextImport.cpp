@@ -3,6 +3,7 @@
 #include "ActiveDocument.h"
 #include "DocumentDialogText.h"
 #include "DocumentText.h"
+#include "DocumentWindow.h"
 #include "clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "startup/Services.h"
@@ -24,10 +25,13 @@ bool TextFileImport(const QString &FileName)
 {
     if (!svc::clsDOCUMENTS)
         return false;
+    // The text goes into the page made for it, never into the page that was active.
+    DocumentWindow *page = svc::clsDOCUMENTS->DocumentCreatehtml();
+    if (!page)
+        return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    svc::clsDOCUMENTS->DocumentCreatehtml();
-    QWidget *form = ActiveDocument::Form();
+    QWidget *form = page->Widget();
     QCoreApplication::processEvents();
     DocumentText::Loaded doc;
     QString fragment;

@@ -18,6 +18,7 @@
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "status/frmPLSEWAIT.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,13 +90,13 @@ DocumentWindow *clsDOCUMENTS::ActiveDocument() const
     return FormLoaded<mdiPRGMAIN>() ? AsDocumentWindow(mainForm()->ActiveForm()) : nullptr;
 }
 
-void clsDOCUMENTS::DocumentCreatehtml()
+DocumentWindow *clsDOCUMENTS::DocumentCreatehtml()
 {
     // Without a page window a new page is a text document.
-    Create(bool(htmlFactory()));
+    return Create(bool(htmlFactory()));
 }
 
-void clsDOCUMENTS::DocumentCreateTXT() { Create(false); }
+DocumentWindow *clsDOCUMENTS::DocumentCreateTXT() { return Create(false); }
 
 DocumentWindow *clsDOCUMENTS::Create(bool html)
 {
@@ -105,8 +106,11 @@ DocumentWindow *clsDOCUMENTS::Create(bool html)
     long &count = html ? lngHTMLDOCCOUNT : lngTXTDOCCOUNT;
     ++count;
     // A full table makes no window and touches no other window or tab.
-    if (count > kSlots)
+    if (count > kSlots) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(kMessageWindowsUsedUp);
         return nullptr;
+    }
     if (html)
         blnDOCOPERATION = true;
     m->tabDOCUMENTS->setVisible(true);
@@ -396,15 +400,15 @@ void clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
     DocumentWindow *doc = nullptr;
     if ((ext == "HTML" || ext == "HTM") && htmlFactory()) {
         doc = Create(true);
-        if (doc) {
-            DocumentTabs::Rename(tabs(), doc->Caption(), NewFileName);
-            doc->SetCaption(NewFileName);
-            if (!doc->FileLoad(NewFileName)) {
-                // A page the page editor cannot load opens as text.
-                doc->SetUnsaved(false);
-                DocumentWindowClose(doc->Widget());
-                doc = nullptr;
-            }
+        if (!doc)
+            return; // no room for another page window: the user was told
+        DocumentTabs::Rename(tabs(), doc->Caption(), NewFileName);
+        doc->SetCaption(NewFileName);
+        if (!doc->FileLoad(NewFileName)) {
+            // A page the page editor cannot load opens as text.
+            doc->SetUnsaved(false);
+            DocumentWindowClose(doc->Widget());
+            doc = nullptr;
         }
     }
     if (!doc)
@@ -450,6 +454,11 @@ void clsDOCUMENTS::DocumentOpenFiles(const QStringList &files)
         const QString path = files[i];
         mainForm()->cdlDIALOG.InitDir = folderOf(path);
         settingSave(modTEXTLIB::strCMDOPENFOLDER, folderOf(path));
+        // A page brought forward in its source view lets the view's pending work run first.
+        const auto sourcePause = [this] {
+            if (DocumentWindow *front = ActiveDocument(); front && front->Tag() == "HTML" && OPENHTMLTYPE() == "SOURCE")
+                (new frmPLSWAIT2(mainForm()))->exec();
+        };
         const int open = DocumentTabs::Find(tabs(), path);
         if (open >= 0) {
             if (i == files.size() - 1) {
@@ -457,29 +466,32 @@ void clsDOCUMENTS::DocumentOpenFiles(const QStringList &files)
                 bytTABCLICK = 98;
                 TabSelectSwitch(open);
             }
+            sourcePause();
             continue;
         }
         DocumentOpenType(path);
+        const bool profile = extension(path) == "PRB";
+        DocumentWindow *doc = ActiveDocument();
+        // A file that found no window changes nothing else, the previous window's mark least.
+        if (!profile && !(doc && doc->Caption() == path))
+            continue;
         RecentFilesListAdd(path);
-        if (extension(path) != "PRB")
-            if (DocumentWindow *doc = ActiveDocument()) {
-                doc->SetUnsaved(false);
-                if (doc->Widget()->parentWidget())
-                    doc->Widget()->parentWidget()->showMaximized();
-                DocumentModifiedStatus();
-                doc->SetLastModified(FileStamp(path));
-            }
+        if (!profile) {
+            doc->SetUnsaved(false);
+            if (doc->Widget()->parentWidget())
+                doc->Widget()->parentWidget()->showMaximized();
+            DocumentModifiedStatus();
+            doc->SetLastModified(FileStamp(path));
+        }
+        sourcePause();
     }
 }
 
 void clsDOCUMENTS::DocumentOpenTypeAsTemplate(const QString &NewFileName)
 {
     const bool page = extension(NewFileName) == "HTML" && htmlFactory();
-    if (page)
-        DocumentCreatehtml();
-    else
-        DocumentCreateTXT();
-    DocumentWindow *doc = ActiveDocument();
+    // The new window, never the active one: without room for it nothing is loaded.
+    DocumentWindow *doc = page ? DocumentCreatehtml() : DocumentCreateTXT();
     if (!doc)
         return;
     if (page) {
@@ -705,9 +717,11 @@ void clsDOCUMENTS::RecentFilesListSelectFile(const QString &FileType)
 void clsDOCUMENTS::setFilter(const QString &filter) { mainForm()->cdlDIALOG.Filter = filter; }
 void clsDOCUMENTS::CMDialogFilterInsertFiles()
 {
-    setFilter("All Documents and Pictures (*.bmp;*.jpg;*.gif;*.html;*.htm;*.txt;)|*.bmp;*.jpg;*.gif;*.html;*.htm;*.txt;|"
+    // PNG goes with JPEG in the picture entries; no entry is added, so the entry numbers the
+    // callers choose stay.
+    setFilter("All Documents and Pictures (*.bmp;*.jpg;*.png;*.gif;*.html;*.htm;*.txt;)|*.bmp;*.jpg;*.png;*.gif;*.html;*.htm;*.txt;|"
               "All Documents (*.html;*.htm;*.txt;*.prb)|*.html;*.htm;*.txt;*.prb|"
-              "All Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif|HTML Documents (*.html;*.htm)|*.html;*.htm|"
+              "All Pictures (*.bmp;*.jpg;*.png;*.gif)|*.bmp;*.jpg;*.png;*.gif|HTML Documents (*.html;*.htm)|*.html;*.htm|"
               "Text Documents (*.txt)|*.txt|Du Divadud Adaz (*.prb)|*.prb|JPG Pictures (*.jpg)|*.jpg|"
               "GIF Pictures (*.gif)|*.gif|BMP Pictures (*.bmp)|*.bmp|All Files (*.*)|*.*");
 }
@@ -725,8 +739,8 @@ void clsDOCUMENTS::CMDialogFilterOpenMETAKeywordList() { setFilter("Keyword List
 
 void clsDOCUMENTS::CMDialogFilterOpenPictures()
 {
-    setFilter("All Pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif|JPG Pictures (*.jpg)|*.jpg|"
-              "GIF Pictures (*.gif)|*.gif|BMP Pictures (*.bmp)|*.bmp|All Files (*.*)|*.*");
+    setFilter("All Pictures (*.bmp;*.jpg;*.png;*.gif)|*.bmp;*.jpg;*.png;*.gif|JPG Pictures (*.jpg)|*.jpg|"
+              "PNG Pictures (*.png)|*.png|GIF Pictures (*.gif)|*.gif|BMP Pictures (*.bmp)|*.bmp|All Files (*.*)|*.*");
 }
 
 void clsDOCUMENTS::CMDialogFilterOpenWebOnly() { setFilter("HTML Documents (*.html;*.htm)|*.html;*.htm"); }

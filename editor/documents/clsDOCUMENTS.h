@@ -33,9 +33,13 @@ public:
 
     // A new untitled HTML document window, "HTML Document " + its number, with its tab, left
     // as the active window. Until a page window is registered the page is a text window.
-    virtual void DocumentCreatehtml();
+    // When the run has made all the windows of its kind it may (kSlots), the user is told and
+    // nullptr comes back: no window is made and no other window or tab changes.
+    virtual DocumentWindow *DocumentCreatehtml();
     // The same for a text document window, "Text Document " + its number.
-    virtual void DocumentCreateTXT();
+    virtual DocumentWindow *DocumentCreateTXT();
+    // The message that tells the user the run has made all the windows of a kind it may.
+    static constexpr long kMessageWindowsUsedUp = 24;
     // The active document window, or nullptr.
     DocumentWindow *ActiveDocument() const;
     // The window of a tab Tag ("HTML3", "TXT1"), or nullptr.

@@ -3,12 +3,10 @@
 #include "ToolLayout.h"
 
 #include "controls/buttons/Separators.h"
-#include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsHTMLTOOLS.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
-#include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
@@ -104,17 +102,11 @@ void frmARNGSNAP::btnDEFAULT_Click()
 
 void frmARNGSNAP::btnOK_Click()
 {
-    // One spacing for the program, as the Snap To Grid check is one: every open page editor
-    // takes it. A text an editor refuses leaves its spacing unchanged.
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>()) {
-        for (QWidget *form : m->DocumentWindows()) {
-            auto *e = form ? qobject_cast<DHTMLEditInterface *>(form->findChild<QObject *>(QStringLiteral("dhtmlEDITOR")))
-                           : nullptr;
-            if (!e || form->property("Tag").toString() != QLatin1String("HTML"))
-                continue;
-            step([&] { e->setSnapToGridX(txtSNAPX->text()); });
-            step([&] { e->setSnapToGridY(txtSNAPY->text()); });
-        }
+    // Each page window has a spacing of its own: only the active page's changes. A text the
+    // editor refuses leaves its spacing unchanged.
+    if (DHTMLEditInterface *e = clsDOCEDIT::PageEditor()) {
+        step([&] { e->setSnapToGridX(txtSNAPX->text()); });
+        step([&] { e->setSnapToGridY(txtSNAPY->text()); });
     }
     if (svc::clsREGISTRY) {
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, settingsKey(), QStringLiteral("SNPX"), txtSNAPX->text());

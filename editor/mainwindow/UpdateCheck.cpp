@@ -1,8 +1,7 @@
 #include "UpdateCheck.h"
 
 #include "platform/inet/Inet.h"
-#include "startup/Services.h"
-#include "startup/clsREGISTRY.h"
+#include "startup/MakerAddresses.h"
 #include "startup/modTEXTLIB.h"
 
 #include <QTimer>
@@ -29,17 +28,7 @@ QUrl UpdateCheck::VersionFileUrl(const QString &server)
     return url;
 }
 
-QString UpdateCheck::ServerAddress()
-{
-    QString fallback;
-#ifdef PELORIN_UPDATESERVER
-    fallback = PELORIN_UPDATESERVER;
-#endif
-    if (!svc::clsREGISTRY)
-        return fallback;
-    return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL,
-                                        "Update Server", fallback);
-}
+QString UpdateCheck::ServerAddress() { return MakerAddresses::Load(MakerAddresses::UpdateServer); }
 
 bool UpdateCheck::Start(const QString &server)
 {

@@ -29,7 +29,7 @@ public:
     // "http://" + the server's host (a port and an "https://" are kept) + "/updateplr.txt";
     // invalid for an empty or unusable address.
     static QUrl VersionFileUrl(const QString &server);
-    // The setting "Update Server" under GLOBAL\Details; the build may name a default.
+    // The setting "Update Server" (MakerAddresses); "" when the user emptied it.
     static QString ServerAddress();
 
 signals:

@@ -446,8 +446,9 @@ void frmSTORE::mnuRCTABCLOSE_Click()
 
 void frmSTORE::mnuRCTABCLOSEALLOTHERS_Click()
 {
-    if (ActiveForm() && svc::clsDOCUMENTS)
-        svc::clsDOCUMENTS->DocumentCloseAllOthers();
+    if (ActiveForm())
+        if (mdiPRGMAIN *m = Main())
+            m->FCNCLOSEALLOTHERS();
 }
 
 void frmSTORE::mnuRCTABSAVEANDCLOSE_Click()

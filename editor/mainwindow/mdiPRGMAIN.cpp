@@ -9,6 +9,7 @@
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/ActiveDocument.h"
 #include "documents/DocumentTabs.h"
+#include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "documents/frmFILELANG.h"
 #include "documents/frmFILETMPSV.h"
@@ -1328,17 +1329,10 @@ void mdiPRGMAIN::PopUnder(const char *menu, QAction *button, QWidget *band)
 
 void mdiPRGMAIN::ToolbarPrint(QWidget *form)
 {
-    if (!isPage(form))
-        return; // text documents print through the print engine
+    if (!form || !svc::clsPRINTING)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (ItemChecked("mnuVIEWPAGEEDITOR")) {
-        if (auto *e = qobject_cast<DHTMLEditInterface *>(childByName(form, "dhtmlEDITOR")))
-            platform::step([&] { e->PrintDocument(false); });
-    } else if (!ItemChecked("mnuVIEWSOURCEEDITOR")) {
-        if (QObject *preview = childByName(form, "webPREVIEW"))
-            QMetaObject::invokeMethod(preview, "ExecWB", Q_ARG(int, 6), Q_ARG(int, 0));
-    }
-    // The source view prints through the print engine.
+    svc::clsPRINTING->ToolbarPrint(form);
     QApplication::restoreOverrideCursor();
 }
 
@@ -1384,7 +1378,8 @@ void mdiPRGMAIN::tlbSTANDARD_ButtonClick(const QString &Key)
 
 void mdiPRGMAIN::tlbFORMAT_ButtonClick(const QString &Key)
 {
-    QWidget *remembered = ActiveForm();
+    // A menu this opens runs its own loop, in which the window may close.
+    QPointer<QWidget> remembered = ActiveForm();
     using Handler = void (mdiPRGMAIN::*)();
     static const QHash<QString, Handler> handlers = {
         {"BOLD", &mdiPRGMAIN::mnuFORMATFORMATTINGBOLD_Click}, {"ITALIC", &mdiPRGMAIN::mnuFORMATFORMATTINGITALIC_Click},
@@ -2512,11 +2507,8 @@ void mdiPRGMAIN::mnuWINDOWNEW_Click()
     QString text;
     const bool page = isPage(form);
     const bool read = ActiveDocument::NewestText(form, &text);
-    if (page)
-        svc::clsDOCUMENTS->DocumentCreatehtml();
-    else
-        svc::clsDOCUMENTS->DocumentCreateTXT();
-    QWidget *copy = ActiveForm();
+    DocumentWindow *made = page ? svc::clsDOCUMENTS->DocumentCreatehtml() : svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *copy = made ? made->Widget() : nullptr;
     if (!read || !copy || copy == form)
         return;
     if (!page) {

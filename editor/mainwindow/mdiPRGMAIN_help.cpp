@@ -4,10 +4,12 @@
 #include "UpdateCheck.h"
 #include "frmSTORE.h"
 #include "startup/Forms.h"
+#include "startup/MakerAddresses.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/frmPREFRNCE.h"
 #include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
 #include "status/frmABOUTPLR.h"
 #include "status/frmPLSEWAIT.h"
 #include "status/frmPRGUPDAT.h"
@@ -45,6 +47,12 @@ void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
     // One check at a time; the window goes on working meanwhile.
     if (check->Running())
         return;
+    const QString server = UpdateCheck::ServerAddress();
+    if (server.isEmpty()) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(MakerAddresses::NotSetMessage(MakerAddresses::UpdateServer));
+        return;
+    }
     if (QLabel *help = StatusPanel(1))
         help->setText("Checking for a newer version...");
     connect(
@@ -61,21 +69,12 @@ void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
                 store->netCHECKUPDATE->Cancel();
         },
         Qt::SingleShotConnection);
-    check->Start(UpdateCheck::ServerAddress());
+    check->Start(server);
 }
 
-void mdiPRGMAIN::mnuHELPZAVSOFTWAREONLINE_Click()
-{
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->InternetLinkRun(QString::number(internalWinId()), modTEXTLIB::strHTTP, modTEXTLIB::strHOMEPAGE);
-}
+void mdiPRGMAIN::mnuHELPZAVSOFTWAREONLINE_Click() { MakerAddresses::Open(MakerAddresses::HomePage, this); }
 
-void mdiPRGMAIN::mnuHELPEMAILSUPPORT_Click()
-{
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->InternetLinkRun(QString::number(internalWinId()), modTEXTLIB::strMAILTO,
-                                         modTEXTLIB::strSUPPORTMAIL);
-}
+void mdiPRGMAIN::mnuHELPEMAILSUPPORT_Click() { MakerAddresses::Open(MakerAddresses::SupportMail, this); }
 
 void mdiPRGMAIN::mnuHELPABOUT_Click()
 {

@@ -17,7 +17,6 @@
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsOBJECTS.h"
-#include "startup/clsREGISTRY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
@@ -45,13 +44,6 @@ DHTMLEditInterface *editorOf(QWidget *form)
 }
 
 QString captionOf(QWidget *form) { return form ? form->windowTitle() : QString(); }
-
-void settingSave(const char *valueName, bool on)
-{
-    if (svc::clsREGISTRY)
-        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGDETAILS,
-                                     QString::fromLatin1(valueName), on ? "True" : "False");
-}
 
 void buttonValue(KeyedToolBar *bar, const char *key, bool pressed)
 {
@@ -411,36 +403,6 @@ void clsPAGEEDIT::FormatPalette(const DomObject &htblPAGE)
     choice.apply = ticked(paint->findChild<QObject *>(QStringLiteral("optAPPLYCOLOR")));
     if (FormatPaletteApply(htblPAGE, choice))
         MarkModified(clsDOCEDIT::ActiveForm());
-}
-
-void clsPAGEEDIT::ShowBorders()
-{
-    mdiPRGMAIN *m = Main();
-    if (!m)
-        return;
-    const bool on = Checked("mnuTABLEVIEWBORDERS");
-    buttonValue(m->tlbSTANDARD, "SHOWBORDERS", on);
-    if (blnPRGBUSY)
-        return;
-    if (DHTMLEditInterface *e = editorOf(clsDOCEDIT::ActiveForm()))
-        step([&] { e->setShowBorders(on); });
-    if (QAction *a = m->Item("mnuTABLEVIEWBORDERS"))
-        a->setChecked(on);
-    settingSave("SHOWBORDERS", on);
-}
-
-void clsPAGEEDIT::ShowPageDetails()
-{
-    mdiPRGMAIN *m = Main();
-    if (!m)
-        return;
-    const bool on = Checked("mnuVIEWPAGEDETAILS");
-    buttonValue(m->tlbSTANDARD, "SHOWPAGEDETAILS", on);
-    if (DHTMLEditInterface *e = editorOf(clsDOCEDIT::ActiveForm()))
-        step([&] { e->setShowDetails(on); });
-    if (QAction *a = m->Item("mnuVIEWPAGEDETAILS"))
-        a->setChecked(on);
-    settingSave("PAGEDETAILS", on);
 }
 
 // --- Relative paths and link lists -------------------------------------------------------------

@@ -92,12 +92,6 @@ public:
         bool apply = true;
     };
     static bool FormatPaletteApply(const platform::DomObject &table, const TablePaint &choice);
-    // Table > Show Borders and View > Show Page Details: the menu check goes to the toolbar
-    // button, the active page editor and the settings store ("SHOWBORDERS", "PAGEDETAILS").
-    // ShowBorders leaves all but the button alone while blnPRGBUSY is raised.
-    virtual void ShowBorders();
-    virtual void ShowPageDetails();
-
     // --- Relative paths and link lists
     // The link from a page to a file: relative to the page's folder with "../" steps and "/"
     // separators, made from the two paths alone (neither need exist). A page without a file

@@ -28,7 +28,9 @@ const QList<FileType> &FileTypes()
         {"Bitmap Pictures", {"bmp"}},
         {"JPG Pictures", {"jpg"}},
         {"GIF Pictures", {"gif"}},
-        {"All Pictures", {"jpg", "gif", "bmp"}},
+        {"All Pictures", {"jpg", "png", "gif", "bmp"}},
+        // After the first four, so a stored choice keeps its meaning.
+        {"PNG Pictures", {"png"}},
     };
     return types;
 }
@@ -264,11 +266,11 @@ Transfer PictureTransfer(const QString &sourceFolder, const QString &name, const
     std::filesystem::rename(source.toStdString(), target.toStdString(), ec);
     if (!ec)
         return Transfer::Done;
-    // Across file systems: the copy first; the source goes only once the copy is in place.
+    // Across file systems (or out of a folder that refuses the rename): the copy first; the
+    // source goes only once the copy is in place, and a source that stays is said to.
     if (!copyReplacing(source, targetFolder, target, name))
         return Transfer::Failed;
-    QFile::remove(source);
-    return Transfer::Done;
+    return QFile::remove(source) ? Transfer::Done : Transfer::CopiedOnly;
 }
 
 QString TempPictureFolder() { return ProgramFolder::Join(ProgramFolder::path(), "Draw Text"); }
@@ -294,25 +296,6 @@ QString TempPictureSave(const QImage &picture)
         return {};
     }
     return {};
-}
-
-QStringList TempPicturesRemoveUnused(const QStringList &paths, const QStringList &openTexts)
-{
-    QStringList kept;
-    for (const QString &path : paths) {
-        const QString name = QFileInfo(path).fileName();
-        bool used = false;
-        for (const QString &text : openTexts)
-            if (text.contains(name)) {
-                used = true;
-                break;
-            }
-        if (used)
-            kept << path;
-        else
-            QFile::remove(path);
-    }
-    return kept;
 }
 
 } // namespace PictureExplorerRules

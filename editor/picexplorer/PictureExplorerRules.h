@@ -27,7 +27,7 @@ struct FileType {
     QString item;         // "Bitmap Pictures" ... "All Pictures"
     QStringList suffixes; // lower case, without the dot
 };
-// The four types in list order; "All Pictures" (index 3) is the first choice.
+// The five types in list order; "All Pictures" (index 3) is the first choice.
 const QList<FileType> &FileTypes();
 constexpr int DefaultFileTypeIndex = 3;
 // Whether a file name has a suffix of the type, in any letter case (".JPG" is a JPG picture).
@@ -122,6 +122,7 @@ enum class Transfer {
     Done,
     NeedsReplace, // a file of that name is in the target folder; ask first
     Failed,       // nothing changed: the source, the target and any file there are as they were
+    CopiedOnly,   // a move whose copy is in place but whose original could not be removed
 };
 // Copies or moves folder/name into target/name. With replace, an existing target is replaced
 // only once the new copy is complete beside it.
@@ -132,10 +133,8 @@ Transfer PictureTransfer(const QString &sourceFolder, const QString &name, const
 
 // The folder of edited pictures handed to pages: the program folder's "Draw Text".
 QString TempPictureFolder();
-// Writes picture as a BMP file under a free name there; "" when it cannot.
+// Writes picture as a BMP file under a free name there; "" when it cannot. These files are
+// never removed: a page saved with one names it, and no open window tells which ones were.
 QString TempPictureSave(const QImage &picture);
-// Removes those of paths that none of the texts names (by path or by file name); returns the
-// ones kept.
-QStringList TempPicturesRemoveUnused(const QStringList &paths, const QStringList &openTexts);
 
 } // namespace PictureExplorerRules

@@ -50,6 +50,4 @@ bool Insert(const QString &picturePath)
     return true;
 }
 
-bool DocumentText(QWidget *form, QString *text) { return ActiveDocument::NewestText(form, text); }
-
 } // namespace PicturePageInsert

@@ -13,7 +13,5 @@ namespace PicturePageInsert {
 QString ImageTag(const QString &picturePath, const QString &documentPath);
 // Inserts the picture into the active document; false when there is none or it failed.
 bool Insert(const QString &picturePath);
-// The newest text of a document window.
-bool DocumentText(QWidget *form, QString *text);
 
 } // namespace PicturePageInsert

@@ -125,6 +125,12 @@ void frmPICCMDLG::btnOK_Click()
         replaced = true;
         done = PictureTransfer(source, Tag, target, move, true);
     }
+    if (done == Transfer::CopiedOnly) {
+        // Both files are there: the list keeps the picture, and the user hears where the copy is.
+        svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::PictureCopiedNotMovedMessage, target);
+        accept();
+        return;
+    }
     if (done != Transfer::Done) {
         svc::clsSTATUS->MessageBoxOpen(31);
         return;

@@ -17,6 +17,7 @@
 #include "platform/commondialog/CommonDialog.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
+#include "startup/MakerAddresses.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
 #include "startup/clsCOLRSTYLE.h"
@@ -256,12 +257,10 @@ void frmPICXPLOR::buildMenus()
 
     QMenu *help = menuBar()->addMenu("&Help ");
     connect(addItem(help, "mnuHELPTOPICS", "Help &Center"), &QAction::triggered, this, &frmPICXPLOR::mnuHELPTOPICS_Click);
-    connect(addItem(help, "mnuHELPEMAILSUPPORT", "Email &Support"), &QAction::triggered, this, [this] {
-        svc::clsLIBRARY->InternetLinkRun(QString::number(winId()), modTEXTLIB::strMAILTO, modTEXTLIB::strSUPPORTMAIL);
-    });
-    connect(addItem(help, "mnuHELPZAVONLINE", "&ZAV Software Online"), &QAction::triggered, this, [this] {
-        svc::clsLIBRARY->InternetLinkRun(QString::number(winId()), modTEXTLIB::strHTTP, modTEXTLIB::strHOMEPAGE);
-    });
+    connect(addItem(help, "mnuHELPEMAILSUPPORT", "Email &Support"), &QAction::triggered, this,
+            [this] { MakerAddresses::Open(MakerAddresses::SupportMail, this); });
+    connect(addItem(help, "mnuHELPZAVONLINE", "&ZAV Software Online"), &QAction::triggered, this,
+            [this] { MakerAddresses::Open(MakerAddresses::HomePage, this); });
     connect(addItem(help, "mnuHELPABOUT", "&About"), &QAction::triggered, this, [this] {
         frmABOUTPLR *about = Form<frmABOUTPLR>();
         about->setParent(this, about->windowFlags() | Qt::Dialog);
@@ -325,7 +324,7 @@ void frmPICXPLOR::Form_Load()
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, true);
     const int type = settingLoad("Picture Types List Sel", QString::number(DefaultFileTypeIndex)).toInt(&ok);
-    cboFILETYPE->setCurrentIndex(ok && type >= 0 && type < cboFILETYPE->count() ? type : cboFILETYPE->count() - 1);
+    cboFILETYPE->setCurrentIndex(ok && type >= 0 && type < cboFILETYPE->count() ? type : DefaultFileTypeIndex);
     const int size = settingLoad("Picture Size", QString::number(DefaultThumbnailIndex)).toInt(&ok);
     if (ok && size >= 0 && size < cboTHUMBNAIL->count())
         cboTHUMBNAIL->setCurrentIndex(size);
@@ -353,7 +352,6 @@ void frmPICXPLOR::Form_Unload()
         return;
     blnTHUMBNAILSTOP = true;
     settingsSave();
-    tempPicturesTidy();
     FormForget(this);
     // Back to the Insert Picture dialog, which holds the picture chosen here.
     if (activePage())
@@ -369,25 +367,6 @@ void frmPICXPLOR::settingsSave()
     settingSave("Picture Bar", QString::number(platform::pixelsToTwips(sizes.isEmpty() ? 0 : sizes.first())));
     settingSave("Picture Types List Sel", QString::number(cboFILETYPE->currentIndex()));
     settingSave("Picture Size", QString::number(cboTHUMBNAIL->currentIndex()));
-}
-
-void frmPICXPLOR::tempPicturesTidy()
-{
-    if (m_tempPictures.isEmpty())
-        return;
-    // A picture handed to a page that took it stays for good (a saved page may name it);
-    // one that no open page took is removed.
-    QStringList texts;
-    // The picture handed to the Insert Picture dialog is still to be inserted.
-    if (frmPICINSRT *d = FormIfLoaded<frmPICINSRT>())
-        texts << d->txtFILENAME->text();
-    for (QWidget *w : QApplication::allWidgets())
-        if (AsDocumentWindow(w)) {
-            QString text;
-            if (PicturePageInsert::DocumentText(w, &text))
-                texts << text;
-        }
-    m_tempPictures = TempPicturesRemoveUnused(m_tempPictures, texts);
 }
 
 void frmPICXPLOR::keyPressEvent(QKeyEvent *e)
@@ -635,14 +614,15 @@ bool frmPICXPLOR::captionRename(QListWidgetItem *item, const QString &text)
 
 void frmPICXPLOR::mnuRCRENAME_Click()
 {
+    // Without a selected picture there is nothing to rename (the dialog would offer the
+    // name of the file last copied or moved, in whatever folder it was).
     QListWidgetItem *item = lsvTHUMBNAILS->currentItem();
+    if (!item)
+        return;
     const quint64 generation = m_listGeneration;
     frmPICRENAME *dialog = Form<frmPICRENAME>();
     dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-    if (item)
-        dialog->PictureSet(SelectedFolder(), item->text());
-    else
-        dialog->Form_Load();
+    dialog->PictureSet(SelectedFolder(), item->text());
     dialog->Folder = SelectedFolder();
     if (dialog->exec() != QDialog::Accepted)
         return;
@@ -908,10 +888,10 @@ void frmPICXPLOR::PictureSaveAs()
     dlg.Filter = "BMP Pictures (*.bmp)|*.bmp|PNG Pictures (*.png)|*.png|JPEG Pictures (*.jpg)|*.jpg";
     const bool chosen = dlg.ShowSave(this);
     const QString name = chosen ? dlg.FileName : QString();
-    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER,
-                                 name.isEmpty() ? QString() : QFileInfo(name).absolutePath());
+    // A cancelled dialog keeps the folder the next save dialog starts in.
     if (name.isEmpty())
         return;
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER, QFileInfo(name).absolutePath());
     if (!PictureSaveTo(name))
         svc::clsSTATUS->MessageBoxOpen(31, name);
 }
@@ -925,7 +905,6 @@ void frmPICXPLOR::PictureInsert()
             svc::clsSTATUS->MessageBoxOpen(31, TempPictureFolder());
             return;
         }
-        m_tempPictures << path;
     } else {
         path = SelectedPath();
     }

@@ -67,8 +67,6 @@ public:
     bool PictureSaveTo(const QString &fileName);
     // Hands the selected picture, or in edit mode the edited one, to the active document.
     void PictureInsert();
-    // Temporary pictures this window wrote for pages.
-    QStringList TempPictures() const { return m_tempPictures; }
 
 public slots:
     void tlbWEBPREVIEW_ButtonClick(const QString &key);
@@ -121,7 +119,6 @@ private:
     bool captionRename(QListWidgetItem *item, const QString &text);
     // Whether item is still one of the list's (the list was not filled again since).
     bool itemStillListed(QListWidgetItem *item, quint64 generation) const;
-    void tempPicturesTidy();
     // Whether the active document is a page.
     static bool activePage();
 
@@ -138,5 +135,4 @@ private:
     bool blnUNLOADATLOAD = false;
     bool m_unloaded = false;
     QString m_editPath;
-    QStringList m_tempPictures;
 };

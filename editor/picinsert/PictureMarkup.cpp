@@ -202,6 +202,15 @@ QString ScriptInclude(const QString &src)
            QStringLiteral("\"></script></p>");
 }
 
+QString HrefAddress(const QString &written)
+{
+    // Read as the tag it came from, so quotes, blanks and references are taken as a page's.
+    const QString tag = QStringLiteral("<A HREF=") + written.trimmed() + QLatin1Char('>');
+    if (const auto a = FindStartTag(tag, QStringLiteral("a")))
+        return value(*a, "href").trimmed();
+    return written.trimmed();
+}
+
 bool IncludesScript(const QString &html, const QString &src)
 {
     for (auto s = FindStartTag(html, QStringLiteral("script")); s; s = FindStartTag(html, QStringLiteral("script"), s->end))

@@ -72,5 +72,8 @@ QString ScriptInclude(const QString &src);
 QString ScriptString(const QString &text);
 // Whether a page already includes the script file of that src (a SCRIPT element naming it).
 bool IncludesScript(const QString &html, const QString &src);
+// The address in a link target listed as the page writes it after "href=" (quoted or bare,
+// with any attributes that follow it): the value alone, references decoded.
+QString HrefAddress(const QString &written);
 
 } // namespace PictureMarkup

@@ -36,22 +36,23 @@ public:
 
     // The looks of Draw Text: the caption printed several times onto the picture in the font,
     // from its top-left corner (intLeft, intTop) in pixels; colours have red in the low byte.
-    void Text_3DGradient(QImage &pctPicBOX, const QFont &font, const QString &strCaption, qint32 lngForecolor,
-                         qint32 lngBackColor, int Distance, int intLeft, int intTop)
+    // They keep no state, so Draw Text's own rendering calls them without the service.
+    static void Text_3DGradient(QImage &pctPicBOX, const QFont &font, const QString &strCaption,
+                                qint32 lngForecolor, qint32 lngBackColor, int Distance, int intLeft, int intTop)
     {
         TextEffects::Render(pctPicBOX, strCaption, font,
                             TextEffects::Gradient(lngForecolor, lngBackColor, Distance, intLeft, intTop));
     }
     // Intensity has no effect on the one shadow copy.
-    void Text_DropShadow(QImage &pctPicBOX, const QFont &font, const QString &strCaption, qint32 TextColor,
-                         qint32 ShadowColor, int Intensity, int Distance, int intLeft, int intTop)
+    static void Text_DropShadow(QImage &pctPicBOX, const QFont &font, const QString &strCaption, qint32 TextColor,
+                                qint32 ShadowColor, int Intensity, int Distance, int intLeft, int intTop)
     {
         Q_UNUSED(Intensity)
         TextEffects::Render(pctPicBOX, strCaption, font,
                             TextEffects::DropShadow(TextColor, ShadowColor, Distance, intLeft, intTop));
     }
-    void Text_OuterGlow(QImage &pctPicBOX, const QFont &font, const QString &strCaption, qint32 TextColor,
-                        qint32 GlowColor, int Distance, int intLeft, int intTop)
+    static void Text_OuterGlow(QImage &pctPicBOX, const QFont &font, const QString &strCaption, qint32 TextColor,
+                               qint32 GlowColor, int Distance, int intLeft, int intTop)
     {
         TextEffects::Render(pctPicBOX, strCaption, font,
                             TextEffects::OuterGlow(TextColor, GlowColor, Distance, intLeft, intTop));

@@ -132,12 +132,17 @@ void DrawTextArea::paintEvent(QPaintEvent *)
 
 // ---- the pure parts ---------------------------------------------------------------------------
 
+namespace {
+// The looks' distances in pixels, and the shadow's intensity.
+constexpr int kGradientDistance = 7, kShadowIntensity = 3, kShadowDistance = 3, kGlowDistance = 2;
+} // namespace
+
 QList<TextEffects::Print> frmDRAWTEXT::LookPrints(const Drawing &d)
 {
     switch (d.look) {
-    case FXGRADIENT: return TextEffects::Gradient(d.textColour, d.shadowColour, 7, d.at.x(), d.at.y());
-    case FXSHADOW: return TextEffects::DropShadow(d.textColour, d.shadowColour, 3, d.at.x(), d.at.y());
-    case FXGLOW: return TextEffects::OuterGlow(d.textColour, d.shadowColour, 2, d.at.x(), d.at.y());
+    case FXGRADIENT: return TextEffects::Gradient(d.textColour, d.shadowColour, kGradientDistance, d.at.x(), d.at.y());
+    case FXSHADOW: return TextEffects::DropShadow(d.textColour, d.shadowColour, kShadowDistance, d.at.x(), d.at.y());
+    case FXGLOW: return TextEffects::OuterGlow(d.textColour, d.shadowColour, kGlowDistance, d.at.x(), d.at.y());
     case FXNORMAL: break;
     }
     return TextEffects::Normal(d.textColour, d.at.x(), d.at.y());
@@ -154,7 +159,20 @@ QImage frmDRAWTEXT::DrawingRender(const Drawing &d, QSize size)
             p.drawImage(0, 0, back);
         }
     }
-    TextEffects::Render(picture, d.text, d.font, LookPrints(d));
+    const int x = d.at.x(), y = d.at.y();
+    switch (d.look) {
+    case FXGRADIENT:
+        clsPICTURES::Text_3DGradient(picture, d.font, d.text, d.textColour, d.shadowColour, kGradientDistance, x, y);
+        break;
+    case FXSHADOW:
+        clsPICTURES::Text_DropShadow(picture, d.font, d.text, d.textColour, d.shadowColour, kShadowIntensity,
+                                     kShadowDistance, x, y);
+        break;
+    case FXGLOW:
+        clsPICTURES::Text_OuterGlow(picture, d.font, d.text, d.textColour, d.shadowColour, kGlowDistance, x, y);
+        break;
+    case FXNORMAL: TextEffects::Render(picture, d.text, d.font, LookPrints(d)); break;
+    }
     return picture;
 }
 

@@ -11,6 +11,7 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsHTMLTOOLS.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "spinner/UpDown.h"
 #include "startup/Forms.h"
@@ -232,8 +233,8 @@ void frmPICMOPIC::Load()
     (k == 2 ? optOPENEDFILES : k == 3 ? optCURRENTFILE : optWEBADDRESS)->setChecked(true);
     LinkKindClick();
 
-    if (!folder.isEmpty() && svc::clsPAGEEDIT)
-        svc::clsPAGEEDIT->HTMLDocumentFindLinks(rtbTEMPSTORE, cboHTMLLIST, documentPath(), true);
+    if (!folder.isEmpty() && svc::clsHTMLTOOLS)
+        svc::clsHTMLTOOLS->WebFilePathURL(rtbTEMPSTORE, cboHTMLLIST, documentPath(), true);
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->ComboUpdateActiveFiles(cboFILELIST);
     for (QComboBox *list : {cboHTMLLIST, cboFILELIST}) {
@@ -272,9 +273,8 @@ void frmPICMOPIC::LocationOptionClick()
 
 void frmPICMOPIC::TargetRule()
 {
-    const bool list = optTARGETDEF->isChecked();
-    cboTARGET->setEnabled(list);
-    txtCUSTOM->setEnabled(!list);
+    if (svc::clsHTMLTOOLS)
+        svc::clsHTMLTOOLS->HyperlinkTargetCheck(this);
 }
 
 void frmPICMOPIC::LinkKindClick()
@@ -323,7 +323,7 @@ QString frmPICMOPIC::Link() const
     if (optOPENEDFILES->isChecked())
         return cboFILELIST->currentText();
     if (optCURRENTFILE->isChecked())
-        return cboHTMLLIST->currentText();
+        return PictureMarkup::HrefAddress(cboHTMLLIST->currentText()); // listed as the page writes it
     const QString typed = txtHYPERLINK->text();
     if (typed.isEmpty())
         return QString();
@@ -336,17 +336,28 @@ QString frmPICMOPIC::Link() const
 
 QString frmPICMOPIC::ScriptFileText() { return clsPAGEEDIT::JavaScriptMouseOverFile() + QStringLiteral("\r\n"); }
 
-bool frmPICMOPIC::scriptWrite(const QString &path)
+namespace {
+// Whether the file at path is the script as it is written.
+bool sameScript(const QString &path)
 {
     QFile existing(path);
-    if (existing.exists()) {
-        // The same script already there is used as it is.
-        if (existing.open(QIODevice::ReadOnly) && existing.read(1 << 20) == ScriptFileText().toLatin1())
-            return true;
-        if (QDir::cleanPath(path) != m_replaceAgreed && svc::clsSTATUS
-            && svc::clsSTATUS->MessageBoxQuestionOpen(3, path) != clsSTATUS::vbYes)
-            return false;
-    }
+    return existing.open(QIODevice::ReadOnly) && existing.read(1 << 20) == frmPICMOPIC::ScriptFileText().toLatin1();
+}
+} // namespace
+
+bool frmPICMOPIC::scriptMayWrite(const QString &path)
+{
+    // Another file of that name is replaced only after a Yes (or the folder dialog's).
+    if (!QFileInfo::exists(path) || sameScript(path) || QDir::cleanPath(path) == m_replaceAgreed || !svc::clsSTATUS)
+        return true;
+    return svc::clsSTATUS->MessageBoxQuestionOpen(3, path) == clsSTATUS::vbYes;
+}
+
+bool frmPICMOPIC::scriptWrite(const QString &path)
+{
+    // The same script already there is used as it is.
+    if (sameScript(path))
+        return true;
     if (svc::clsDOCUMENTS && svc::clsDOCUMENTS->DocumentSaveText(ScriptFileText(), path))
         return true;
     if (svc::clsSTATUS)
@@ -387,7 +398,7 @@ void frmPICMOPIC::btnOK_Click()
         return;
     }
     const QString scriptPath = QDir::cleanPath(folder + u'/' + ScriptName);
-    if (!scriptWrite(scriptPath))
+    if (!scriptMayWrite(scriptPath))
         return;
     const QString src = clsPAGEEDIT::HTMLFilePathLocator(documentPath(), scriptPath);
     QString newest;
@@ -402,16 +413,26 @@ void frmPICMOPIC::btnOK_Click()
     r.link = Link();
     r.target = Target();
     const QString anchor = PictureMarkup::RolloverAnchor(r);
+    bool inserted = false;
     if (page && svc::clsPAGEEDIT) {
         if (!include.isEmpty())
             svc::clsPAGEEDIT->HTMLInsert(include);
         if (svc::clsDOCEDIT)
             svc::clsDOCEDIT->HUNLINK();
-        if (svc::clsPAGEEDIT->HTMLInsert(anchor))
+        inserted = svc::clsPAGEEDIT->HTMLInsert(anchor);
+        if (inserted)
             PageEditSupport::MarkModified(form);
     } else if (svc::clsPAGEEDIT) {
-        svc::clsPAGEEDIT->TextString(include.isEmpty() ? anchor : include + QStringLiteral("\r\n") + anchor);
+        inserted = svc::clsPAGEEDIT->TextString(include.isEmpty() ? anchor : include + QStringLiteral("\r\n") + anchor);
     }
+    // The script file is written only for a picture that went in; the dialog stays for another try.
+    if (!inserted) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::PictureNotInsertedMessage);
+        return;
+    }
+    if (!scriptWrite(scriptPath))
+        return;
     close();
 }
 

@@ -93,6 +93,9 @@ private:
     void pictureBrowse(QLineEdit *box);
     QString documentPath() const;
     QString documentFolder() const;
+    // Whether scripts.js may go to path, asking before another file of that name is replaced.
+    bool scriptMayWrite(const QString &path);
+    // Writes it there; false, the user told, when it cannot.
     bool scriptWrite(const QString &path);
 
     QButtonGroup *m_location = nullptr;

@@ -151,6 +151,7 @@ void clsPRINTING::FilePrint(QWidget *form)
 
 void clsPRINTING::ToolbarPrint(QWidget *form)
 {
+    // Unlike File > Print, nothing asks first: the page goes to the current printer as it is.
     switch (viewOf(form)) {
     case View::PagePreview:
         fileNameRecord(form);

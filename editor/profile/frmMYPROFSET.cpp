@@ -21,6 +21,7 @@
 #include "startup/modPRGMAIN.h"
 #include "startup/modSYSCOLORS.h"
 #include "startup/modTEXTLIB.h"
+#include "status/MessageCatalogue.h"
 #include "status/clsSTATUS.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ constexpr int kWebsite2 = 24;
 constexpr long kMessageCannotOpen = 8;
 constexpr long kMessageProfileNotSaved = 55;
 constexpr long kMessageFolderShared = 56;
+constexpr long kQuestionSaveProfile = MessageCatalogue::ProfileSaveQuestion;
 constexpr const char *kHelpPage = "menuinsertmyprofile.html";
 
 const char *const kPageNames[] = {"General", "Home", "Work", "Internet", "Settings"};
@@ -435,6 +437,19 @@ bool frmMYPROFSET::ProfileLocalOpen(const QString &FINLENAMESTR)
 
 bool frmMYPROFSET::ProfileFileOpen(const QString &path)
 {
+    // Edits not yet written are the user's own details: asked about first, as a document is.
+    if (frmMYPROFSET *open = FormIfLoaded<frmMYPROFSET>(); open && open->btnOKfrmPRFEDT->isEnabled()) {
+        const int answer = svc::clsSTATUS ? svc::clsSTATUS->MessageBoxQuestionOpen(kQuestionSaveProfile, path)
+                                          : clsSTATUS::vbCancel;
+        if (answer == clsSTATUS::vbYes) {
+            if (!open->ProfileWrite())
+                return false;
+        } else if (answer == clsSTATUS::vbNo) {
+            FormUnload<frmMYPROFSET>();
+        } else {
+            return false;
+        }
+    }
     const bool loaded = FormLoaded<frmMYPROFSET>();
     frmMYPROFSET *w = Form<frmMYPROFSET>();
     if (!w->ProfileLocalOpen(path)) {
@@ -539,6 +554,12 @@ bool frmMYPROFSET::eventFilter(QObject *watched, QEvent *event)
 
 void frmMYPROFSET::btnOKfrmPRFEDT_Click()
 {
+    if (ProfileWrite())
+        close();
+}
+
+bool frmMYPROFSET::ProfileWrite()
+{
     const QString folderText = txtPROFILELOCN->text().trimmed();
     const QString folder = slashed(folderText);
     const QString path = ProgramFolder::Join(folder, modTEXTLIB::strPROFILEFILE);
@@ -547,12 +568,12 @@ void frmMYPROFSET::btnOKfrmPRFEDT_Click()
     if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir() && ProfileStore::FolderShared(folder)) {
         if (svc::clsSTATUS)
             svc::clsSTATUS->MessageBoxOpen(kMessageFolderShared, folderText);
-        return;
+        return false;
     }
     if (!QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir() || !ProfileStore::Shared().Save(path)) {
         if (svc::clsSTATUS)
             svc::clsSTATUS->MessageBoxOpen(kMessageProfileNotSaved, path);
-        return;
+        return false;
     }
     if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
         main->cdlDIALOG.FileName = path;
@@ -562,7 +583,8 @@ void frmMYPROFSET::btnOKfrmPRFEDT_Click()
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, preferencesKey(), modTEXTLIB::strPROFILELOCATION, folderText);
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->ProfileUpdateMenu();
-    close();
+    btnOKfrmPRFEDT->setEnabled(false);
+    return true;
 }
 
 void frmMYPROFSET::btnCANCEL_Click() { close(); }

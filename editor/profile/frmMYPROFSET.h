@@ -26,9 +26,13 @@ public:
     // theirs) and disables OK. Never creates a file; false when it cannot be read.
     bool ProfileLocalOpen(const QString &FINLENAMESTR);
     // Opens a profile file the user named (command line, File > Open): into the window, the
-    // common dialog's file name and the recent files, then shows the window. A file that
-    // cannot be read is reported and nothing else happens.
+    // common dialog's file name and the recent files, then shows the window. Edits the window
+    // has not written yet are asked about first: Yes writes them, No throws them away, Cancel
+    // opens nothing. A file that cannot be read is reported and nothing else happens.
     static bool ProfileFileOpen(const QString &path);
+    // OK's writer: the details into the profile file of the folder box, which becomes the
+    // profile folder. False, the user told, when they could not be written.
+    bool ProfileWrite();
     // Shows the window modeless, owned by the main window, and brings it forward.
     void ShowOwned();
 

@@ -19,16 +19,10 @@ namespace {
 const char *const imageFormat = "application/x-qt-image";
 const char *const colourFormat = "application/x-color";
 
-clsLIBRARY::LinkOpener &opener()
-{
-    static clsLIBRARY::LinkOpener o = [](const QUrl &u) { return QDesktopServices::openUrl(u); };
-    return o;
-}
-
-void tellRefused(const QUrl &url)
+void tell(long message, const QUrl &url)
 {
     if (svc::clsSTATUS)
-        svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::LinkRefusedMessage, url.toDisplayString(), "");
+        svc::clsSTATUS->MessageBoxOpen(message, url.toDisplayString(), "");
 }
 
 bool isPage(const QString &path)
@@ -138,23 +132,20 @@ bool clsLIBRARY::LinkAllowed(const QUrl &url)
     return scheme == "file" && isPage(url.path());
 }
 
-clsLIBRARY::LinkOpener clsLIBRARY::SetLinkOpener(LinkOpener o)
-{
-    LinkOpener previous = opener();
-    opener() = std::move(o);
-    return previous;
-}
-
-void clsLIBRARY::InternetLinkRun(const QString &strHwnd, const QString &LinkType, const QString &Address)
+bool clsLIBRARY::InternetLinkRun(const QString &strHwnd, const QString &LinkType, const QString &Address)
 {
     Q_UNUSED(strHwnd); // the desktop places the program it starts itself
     if (Address.isEmpty())
-        return;
+        return false;
     const QUrl target = LinkTarget(LinkType, Address);
     if (!LinkAllowed(target)) {
-        tellRefused(target);
-        return;
+        tell(MessageCatalogue::LinkRefusedMessage, target);
+        return false;
     }
-    if (opener())
-        opener()(target);
+    // A desktop without a program for the link would otherwise leave the command silent.
+    if (!QDesktopServices::openUrl(target)) {
+        tell(MessageCatalogue::LinkNotOpenedMessage, target);
+        return false;
+    }
+    return true;
 }

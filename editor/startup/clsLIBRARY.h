@@ -7,7 +7,6 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
-#include <functional>
 
 class QListWidget;
 class QWidget;
@@ -29,10 +28,12 @@ public:
     // persistent image. "shell32.dll" in any folder stands for the desktop's icon theme; any
     // other file must exist and hold a picture of that number. True when drawn.
     bool IconfromWindows(const QString &FileName, QWidget *PictureControl, int XPos, int YPos, int IconImage);
-    // Opens a link with the desktop: LinkType "http://" opens Address as it stands, any other
-    // type LinkType + Address ("" counts as "file://"). Only the schemes of LinkAllowed reach
-    // the desktop; any other link is refused and the user told.
-    void InternetLinkRun(const QString &strHwnd, const QString &LinkType, const QString &Address);
+    // Opens a link with the desktop (QDesktopServices): LinkType "http://" opens Address as it
+    // stands, any other type LinkType + Address ("" counts as "file://"). Only the schemes of
+    // LinkAllowed reach the desktop; any other link is refused and the user told, as when the
+    // desktop has nothing to open it with. True when the desktop took it; an empty Address
+    // opens nothing.
+    bool InternetLinkRun(const QString &strHwnd, const QString &LinkType, const QString &Address);
 
     // Key filters of text boxes: the key code to let through, or 0.
     int KeyLock(int KeyAscii, bool Extra_Check, const QString &Extra_strText);
@@ -63,10 +64,6 @@ public:
     // The link schemes the desktop may open: http, https, ftp, mailto, news, and file only
     // for pages.
     static bool LinkAllowed(const QUrl &url);
-    // What hands an allowed link to the desktop (QDesktopServices by default); returns the
-    // previous one. Tests put a recording opener here.
-    using LinkOpener = std::function<bool(const QUrl &)>;
-    static LinkOpener SetLinkOpener(LinkOpener opener);
     // The link InternetLinkRun makes of its arguments, before the allow-list.
     static QUrl LinkTarget(const QString &LinkType, const QString &Address);
 

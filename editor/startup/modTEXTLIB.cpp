@@ -37,7 +37,6 @@ QString strBLOCKFMTNAMESPARAM, strINSERTTABLEPARAM;
 QString strFORMAT00, strFORMAT000, strFORMATHASH00, strDATEFORMAT, strPI;
 long lngVISITEDLINKCOLOR = 0;
 QString strVERSION, strVERSIONLABEL;
-QString strHOMEPAGE, strDOWNLOADPAGE, strSUPPORTMAIL;
 
 QString VersionText(int major, int minor, int revision)
 {
@@ -215,17 +214,6 @@ void TextLibraryLoad()
 
     strVERSION = VersionText(PELORIN_VERSION_MAJOR, PELORIN_VERSION_MINOR, PELORIN_VERSION_PATCH);
     strVERSIONLABEL = VersionLabelText(PELORIN_VERSION_MAJOR, PELORIN_VERSION_MINOR, PELORIN_VERSION_PATCH);
-
-    // Deployment settings; the build can name them, an unconfigured build leaves them empty.
-#ifdef PELORIN_HOMEPAGE
-    strHOMEPAGE = PELORIN_HOMEPAGE;
-#endif
-#ifdef PELORIN_DOWNLOADPAGE
-    strDOWNLOADPAGE = PELORIN_DOWNLOADPAGE;
-#endif
-#ifdef PELORIN_SUPPORTMAIL
-    strSUPPORTMAIL = PELORIN_SUPPORTMAIL;
-#endif
 }
 
 } // namespace modTEXTLIB

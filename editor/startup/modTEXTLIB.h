@@ -76,7 +76,5 @@ extern QString strFORMAT00, strFORMAT000, strFORMATHASH00, strDATEFORMAT, strPI;
 extern long lngVISITEDLINKCOLOR;     // 8388736: red 128, green 0, blue 128
 // 13. Version texts
 extern QString strVERSION, strVERSIONLABEL;
-// 15. The maker's addresses: deployment settings, empty unless configured.
-extern QString strHOMEPAGE, strDOWNLOADPAGE, strSUPPORTMAIL;
 
 } // namespace modTEXTLIB

@@ -68,6 +68,13 @@ Entry Message(long Number, const QString &Part2)
     case KeywordListUnreadableMessage: return e("The keyword list cannot be read.", s("The file may no longer exist or may not be a keyword list; your keywords were kept."), 4);
     case KeywordListUnwritableMessage: return e("The keyword list cannot be saved.", s("You may not have access to that folder or the file may be read-only; please choose another place."), 70);
     case StyleSheetNoHeadMessage: return e("The style sheet cannot be linked into this page.", s("The page needs a HEAD section to hold the link: add one after its HTML tag first."), 70);
+    case LinkNotOpenedMessage: return e("The desktop could not open this link.", s("No program on this desktop is set up to open the link named above."), 13);
+    case HomePageNotSetMessage: return e("No web site address is set.", s("ZAV Software Online opens the address of the setting \"Home Page\", which is empty."), 13);
+    case SupportMailNotSetMessage: return e("No support e-mail address is set.", s("Email Support writes to the address of the setting \"Support Email\", which is empty."), 13);
+    case UpdateServerNotSetMessage: return e("No update server is set.", s("Check For Updates asks the server of the setting \"Update Server\", which is empty."), 13);
+    case DownloadPageNotSetMessage: return e("No download page is set.", s("The new version is offered at the address of the setting \"Download Page\", which is empty."), 13);
+    case PictureCopiedNotMovedMessage: return e("The picture was copied but not moved.", s("The original could not be removed from its folder, so both are kept. The copy is in the folder named above."), 70);
+    case PictureNotInsertedMessage: return e("The picture could not be inserted.", s("The page did not take it, so nothing was written. Please try again in the Page Editor."), 70);
     case StyleSheetMissingMessage: return e("The style sheet cannot be found.", s("The file named above no longer exists, so it has been neither opened nor linked. Delete it from the list, or add it again."), 4);
     default: return Entry{};
     }
@@ -92,6 +99,7 @@ Entry Question(long Number)
     case 11: return q("You are about to change document format.", "Press Yes to Save or press No to return to the document.", 4, Bar::YesNo);
     case 12: return q("There is a newer version available.", "Press Yes to Download new version or press No to return to the document.", 13, Bar::YesNo);
     case 13: return q("Do you want to save your changes to the list before closing ?", "Press Yes to save, press No to close the document, or cancel to return.", 3, Bar::YesNoCancel);
+    case ProfileSaveQuestion: return q("Do you wish to save your profile before another one is opened?", "Press Yes to save your changes, press No to throw them away, or cancel to keep editing.", 3, Bar::YesNoCancel);
     case 14: return q("Your Source code is empty", "Do you want to continue to the source window?.Press yes if you intentionally wanted a completely empty page.", 3, Bar::YesNo);
     default: return Entry{};
     }

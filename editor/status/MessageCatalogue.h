@@ -65,4 +65,17 @@ constexpr long PictureInsertRefusedMessage = 90;
 constexpr long RequiredFieldMessage = 91;
 // A drawn picture that no document took; the detail line is the file it was kept in.
 constexpr long DrawnPictureKeptMessage = 92;
+// The desktop has no program for a link it was handed (detail: the link).
+constexpr long LinkNotOpenedMessage = 100;
+// The maker's addresses of the Help menu: a setting that is empty.
+constexpr long HomePageNotSetMessage = 101;
+constexpr long SupportMailNotSetMessage = 102;
+constexpr long UpdateServerNotSetMessage = 103;
+constexpr long DownloadPageNotSetMessage = 104;
+// A moved picture whose original could not be removed (detail: the folder the copy went to).
+constexpr long PictureCopiedNotMovedMessage = 105;
+// A picture tool whose picture went into no page; nothing was written.
+constexpr long PictureNotInsertedMessage = 106;
+// Question: My Profile holds changes not yet written and another profile file is opened.
+constexpr long ProfileSaveQuestion = 100;
 }

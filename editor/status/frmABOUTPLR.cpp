@@ -2,9 +2,8 @@
 
 #include "controls/buttons/cbtn.h"
 #include "platform/shell/Twips.h"
+#include "startup/MakerAddresses.h"
 #include "startup/PictureBox.h"
-#include "startup/Services.h"
-#include "startup/clsLIBRARY.h"
 #include "startup/modMETRICS.h"
 #include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
@@ -110,8 +109,4 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
         move(s->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-void frmABOUTPLR::cbtnEMAIL_Click()
-{
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->InternetLinkRun(QString::number(internalWinId()), modTEXTLIB::strMAILTO, modTEXTLIB::strSUPPORTMAIL);
-}
+void frmABOUTPLR::cbtnEMAIL_Click() { MakerAddresses::Open(MakerAddresses::SupportMail, this); }

@@ -1,5 +1,6 @@
 #include "frmPRGUPDAT.h"
 
+#include "startup/MakerAddresses.h"
 #include "startup/PictureBox.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
@@ -67,7 +68,8 @@ frmPRGUPDAT::frmPRGUPDAT(QWidget *parent) : QDialog(parent)
     // Load
     IconDraw();
     modMETRICS::FormFontsSetup(this);
-    lblCURRENT->setText("Current Version: " + modTEXTLIB::strVERSION);
+    // Written as the About box writes it; the dotted number is not the one compared.
+    lblCURRENT->setText("Current " + modTEXTLIB::strVERSIONLABEL);
     setPointSize(lblDESCRIPTION, 11);
     setPointSize(lblHELPTEXT, 8);
     statusdlg::helpOnF1(this);
@@ -175,7 +177,6 @@ void frmPRGUPDAT::UpdateResultSet(const QString &reply)
 
 void frmPRGUPDAT::btnYES_Click()
 {
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->InternetLinkRun(QString::number(internalWinId()), modTEXTLIB::strHTTP, modTEXTLIB::strDOWNLOADPAGE);
+    MakerAddresses::Open(MakerAddresses::DownloadPage, this);
     close();
 }

@@ -251,7 +251,7 @@ QString StyleSheetText(const QList<Block> &blocks, const QString &cssPath)
     QString out;
     for (const Block &b : blocks)
         out += BlockText(b, cssPath);
-    return out;
+    return blocks.isEmpty() ? out : out + kEol;
 }
 
 } // namespace StyleSheetFormat

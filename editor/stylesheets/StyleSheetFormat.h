@@ -9,8 +9,8 @@
 //           ...\r\n
 //   }\r\n
 //   \r\n
-// A property is written only when its row is offered by the selector; the picture only when
-// one is given. Values the user types (colours, numbers, the picture) are escaped, so no text
+// and after the last block one more \r\n. A property is written only when its row is offered
+// by the selector; the picture only when one is given. Values the user types (colours, numbers, the picture) are escaped, so no text
 // ends a declaration or a block early.
 #include <QList>
 #include <QString>
@@ -93,7 +93,8 @@ struct Block {
 };
 // The block of one selector, with its closing empty line.
 QString BlockText(const Block &block, const QString &cssPath);
-// The style sheet of the checked selectors, written for the file at cssPath.
+// The style sheet of the checked selectors, written for the file at cssPath: the blocks and
+// one more line end, so the file ends in "}" and three line ends; "" without a block.
 QString StyleSheetText(const QList<Block> &blocks, const QString &cssPath);
 
 } // namespace StyleSheetFormat

@@ -15,4 +15,7 @@ QString freshDir(const QString &name);
 // Writes bytes to a file, creating its folder; returns false when it cannot.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+// Makes a folder read-only for everyone, root included: the mode bits, and where the caller
+// is root the immutable flag. False when the folder stays writable.
+bool setFolderReadOnly(const QString &path, bool readOnly);
 }

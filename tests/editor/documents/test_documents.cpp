@@ -4,16 +4,13 @@
 
 #include "common/ModalAnswerer.h"
 #include "documents/DocumentTabs.h"
+#include "documents/TextImport.h"
 
 #include <QFile>
 #include <QFileDialog>
 
 #include <functional>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 TEST_F(Docs, UneditedDocumentsAreWrittenBackByteForByte)
 {
@@ -70,31 +67,6 @@ TEST_F(Docs, AnEditedDocumentKeepsItsEncodingAndLineEnds)
     EXPECT_FALSE(saveEnabled());
 }
 
-namespace {
-// Makes a folder read-only for everyone, root included: the mode bits, and where the caller
-// is root the immutable flag. False when the folder stays writable.
-bool setFolderReadOnly(const QString &path, bool readOnly)
-{
-    QFile::setPermissions(path, readOnly ? QFile::ReadOwner | QFile::ExeOwner
-                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (geteuid() == 0) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd >= 0) {
-            int flags = 0;
-            if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags = readOnly ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-                ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            }
-            ::close(fd);
-        }
-    }
-    QFile probe(path + "/probe");
-    const bool writable = probe.open(QIODevice::WriteOnly);
-    probe.close();
-    probe.remove();
-    return !writable;
-}
-} // namespace
 
 TEST_F(Docs, ASaveIntoAReadOnlyFolderIsReportedAndLosesNothing)
 {
@@ -102,12 +74,12 @@ TEST_F(Docs, ASaveIntoAReadOnlyFolderIsReportedAndLosesNothing)
     const QString p = file("locked/kept.txt", "old text\n");
     svc::clsDOCUMENTS->DocumentOpenType(p);
     type("new line\n");
-    if (!setFolderReadOnly(folder, true)) {
-        setFolderReadOnly(folder, false);
+    if (!testenv::setFolderReadOnly(folder, true)) {
+        testenv::setFolderReadOnly(folder, false);
         GTEST_SKIP() << "this file system lets the folder be written";
     }
     const bool saved = svc::clsDOCUMENTS->DocumentSaveExists();
-    setFolderReadOnly(folder, false);
+    testenv::setFolderReadOnly(folder, false);
     EXPECT_FALSE(saved);
     ASSERT_EQ(status->messages.size(), 1);
     EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageSaveFailed);
@@ -495,4 +467,47 @@ TEST_F(Docs, ASaveThatCannotBeWrittenIsReportedAndLosesNothingEvenForRoot)
     EXPECT_EQ(panel4(), "Modified");
     EXPECT_EQ(active()->DocumentText(), "old text\nnew line\n");
     EXPECT_EQ(svc::clsDOCUMENTS->RecentList().count(), 0) << "a failed save adds nothing";
+}
+
+// Once a run has made every page window it may, each way to a new page says so and makes none:
+// nothing is loaded, pasted or marked in the page that was active, and no tab changes.
+TEST_F(Docs, WithEveryPageWindowUsedUpNothingLandsInTheActivePage)
+{
+    SetHtmlWindowFactory([] { return new FakePage; });
+    const QString mine = file("mine.html", "<html>mine</html>\n");
+    svc::clsDOCUMENTS->DocumentOpenType(mine);
+    auto *page = dynamic_cast<FakePage *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_NE(page, nullptr);
+    page->SetUnsaved(true);
+    svc::clsDOCUMENTS->lngHTMLDOCCOUNT = clsDOCUMENTS::kSlots;
+    const QString templ = file("template.html", "<html>template</html>\n");
+    const QString text = file("import.txt", "imported line\n");
+    const QString other = file("other.html", "<html>other</html>\n");
+    const struct {
+        const char *what;
+        std::function<void()> act;
+    } ways[] = {
+        {"new page", [] { svc::clsDOCUMENTS->DocumentCreatehtml(); }},
+        {"template as new", [&] { svc::clsDOCUMENTS->DocumentOpenTypeAsTemplate(templ); }},
+        {"text import", [&] { TextImport::TextFileImport(text); }},
+        {"open a page", [&] { svc::clsDOCUMENTS->DocumentOpenFiles({other}); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.what);
+        status->messages.clear();
+        page->dhtmlEDITOR->calls.clear();
+        way.act();
+        ASSERT_EQ(status->messages.size(), 1);
+        EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageWindowsUsedUp);
+        EXPECT_EQ(Form<mdiPRGMAIN>()->ActiveForm(), page);
+        EXPECT_EQ(Form<mdiPRGMAIN>()->DocumentWindows().size(), 1);
+        EXPECT_EQ(tabs()->count(), 1);
+        EXPECT_EQ(page->Caption(), mine);
+        EXPECT_TRUE(page->Unsaved()) << "the page keeps its modified mark";
+        EXPECT_TRUE(page->dhtmlEDITOR->calls.filter("pasteHTML", Qt::CaseInsensitive).isEmpty()) << page->dhtmlEDITOR->calls.join(", ").toStdString();
+    }
+    EXPECT_EQ(svc::clsDOCUMENTS->RecentList().count(), 0) << "a file that opened nowhere is no recent file";
+    // Text windows have their own table: a text document still opens.
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    EXPECT_EQ(Form<mdiPRGMAIN>()->DocumentWindows().size(), 2);
 }

@@ -2,6 +2,7 @@
 // user drives them: menu items triggered, tabs and buttons clicked.
 #include "DocsFixture.h"
 
+#include "common/DesktopRecorder.h"
 #include "common/ModalAnswerer.h"
 #include "documents/DocumentTabs.h"
 #include "mainwindow/frmSTORE.h"
@@ -22,22 +23,18 @@
 namespace {
 
 struct FileMenu : Docs {
-    QList<QUrl> opened;
-    clsLIBRARY::LinkOpener previousOpener;
+    std::unique_ptr<DesktopRecorder> desktop;
 
     void SetUp() override
     {
         Docs::SetUp();
         if (!svc::clsLIBRARY)
             svc::clsLIBRARY = new clsLIBRARY;
-        previousOpener = clsLIBRARY::SetLinkOpener([this](const QUrl &u) {
-            opened << u;
-            return true;
-        });
+        desktop = std::make_unique<DesktopRecorder>();
     }
     void TearDown() override
     {
-        clsLIBRARY::SetLinkOpener(previousOpener);
+        desktop.reset();
         Docs::TearDown();
     }
     static mdiPRGMAIN *main() { return Form<mdiPRGMAIN>(); }
@@ -261,15 +258,15 @@ TEST_F(FileMenu, PreviewInBrowserShowsPagesOnlyAsSavedOrFromANewTemporaryFile)
 {
     svc::clsDOCUMENTS->DocumentOpenType(file("notes.txt", "text\n"));
     click("mnuFILEBROWSERPREV");
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(desktop->opened.isEmpty());
 
     SetHtmlWindowFactory([] { return new FakePage; });
     const QString saved = file("saved page.html", "<html>saved</html>\n");
     svc::clsDOCUMENTS->DocumentOpenType(saved);
     dynamic_cast<FakePage *>(front())->srcTEXT->setPlainText("<html>not saved yet</html>");
     click("mnuFILEBROWSERPREV");
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(saved));
+    ASSERT_EQ(desktop->opened.size(), 1);
+    EXPECT_EQ(desktop->opened[0], QUrl::fromLocalFile(saved));
     EXPECT_EQ(testenv::readFile(saved), QByteArray("<html>saved</html>\n"));
 
     // The program folder as the first start fills it.
@@ -285,16 +282,26 @@ TEST_F(FileMenu, PreviewInBrowserShowsPagesOnlyAsSavedOrFromANewTemporaryFile)
     for (const auto &v : views) {
         SCOPED_TRACE(v.text);
         pageView->setChecked(v.pageEditor);
-        const int before = opened.size();
+        const int before = desktop->opened.size();
         click("mnuFILEBROWSERPREV");
-        ASSERT_EQ(opened.size(), before + 1);
-        const QFileInfo shown(opened.last().toLocalFile());
+        ASSERT_EQ(desktop->opened.size(), before + 1);
+        const QFileInfo shown(desktop->opened.last().toLocalFile());
         EXPECT_EQ(shown.absolutePath(), QFileInfo(svc::clsFILEFOLDR->TempInternetFolderLocation()).absoluteFilePath());
         EXPECT_TRUE(QRegularExpression("^T[A-Za-z0-9]{6}\\.html$").match(shown.fileName()).hasMatch()) << shown.fileName().toStdString();
         EXPECT_TRUE(testenv::readFile(shown.filePath()).contains(v.text));
     }
     EXPECT_EQ(page->Caption(), "HTML Document 2");
     pageView->setChecked(false);
+
+    // A desktop with no program for pages: the user hears so, naming the page, and the
+    // toolbar's button is the same command.
+    desktop = std::make_unique<DesktopRecorder>(true);
+    svc::clsDOCUMENTS->DocumentOpenType(saved);
+    status->messages.clear();
+    QMetaObject::invokeMethod(main(), "tlbSTANDARD_ButtonClick", Q_ARG(QString, "BROWSERPREVIEW"));
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0].first, MessageCatalogue::LinkNotOpenedMessage);
+    EXPECT_EQ(status->messages[0].second, QUrl::fromLocalFile(saved).toDisplayString());
 }
 
 TEST_F(TabStrip, ALeftClickBringsTheTabsWindowForwardAndMovesTheCloseButton)

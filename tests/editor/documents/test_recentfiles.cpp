@@ -83,6 +83,12 @@ TEST(DialogFilters, EntriesBecomeDialogFiltersInOrder)
     docs.CMDialogFilterInsertFiles();
     const QStringList ins = platform::CommonDialog::QtFilters(Form<mdiPRGMAIN>()->cdlDIALOG.Filter);
     ASSERT_EQ(ins.size(), 10);
-    EXPECT_EQ(ins[0], "All Documents and Pictures (*.bmp *.jpg *.gif *.html *.htm *.txt)");
+    EXPECT_EQ(ins[0], "All Documents and Pictures (*.bmp *.jpg *.png *.gif *.html *.htm *.txt)");
+    EXPECT_EQ(ins[2], "All Pictures (*.bmp *.jpg *.png *.gif)");
+    EXPECT_EQ(ins[9], "All Files (*.*)") << "the entry numbers the callers choose stay";
+    docs.CMDialogFilterOpenPictures();
+    EXPECT_EQ(platform::CommonDialog::QtFilters(Form<mdiPRGMAIN>()->cdlDIALOG.Filter),
+              (QStringList{"All Pictures (*.bmp *.jpg *.png *.gif)", "JPG Pictures (*.jpg)", "PNG Pictures (*.png)",
+                           "GIF Pictures (*.gif)", "BMP Pictures (*.bmp)", "All Files (*.*)"}));
     FormUnload<mdiPRGMAIN>();
 }

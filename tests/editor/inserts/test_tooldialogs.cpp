@@ -389,7 +389,7 @@ TEST_F(ToolDialogsTest, MarqueeMarkupIsQuotedAndEscaped)
     closeNow(d);
 }
 
-TEST_F(ToolDialogsTest, SnapSettingsGoToEveryOpenPageEditor)
+TEST_F(ToolDialogsTest, SnapSettingsChangeTheActivePageEditorOnly)
 {
     auto *other = open<FakePage>("/tmp/site/other.html");
     other->dhtmlEDITOR->setSnapToGridX(30);
@@ -414,8 +414,9 @@ TEST_F(ToolDialogsTest, SnapSettingsGoToEveryOpenPageEditor)
     EXPECT_FALSE(FormLoaded<frmARNGSNAP>() && FormIfLoaded<frmARNGSNAP>()->isVisible());
     EXPECT_EQ(page->dhtmlEDITOR->SnapToGridX(), 50); // letters are refused
     EXPECT_EQ(page->dhtmlEDITOR->SnapToGridY(), 20);
+    // The other window keeps its own spacing.
     EXPECT_EQ(other->dhtmlEDITOR->SnapToGridX(), 30);
-    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridY(), 20);
+    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridY(), 50);
     EXPECT_EQ(setting("mdiPRGMAIN", "SNPX"), "ab");
     EXPECT_EQ(setting("mdiPRGMAIN", "SNPY"), "20");
 
@@ -432,8 +433,9 @@ TEST_F(ToolDialogsTest, SnapSettingsGoToEveryOpenPageEditor)
         d->btnOK->click();
     });
     call("mnuARRANGESETTINGS_Click");
-    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridX(), 50);
-    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridY(), 50);
+    EXPECT_EQ(page->dhtmlEDITOR->SnapToGridX(), 50);
+    EXPECT_EQ(page->dhtmlEDITOR->SnapToGridY(), 50);
+    EXPECT_EQ(other->dhtmlEDITOR->SnapToGridX(), 30);
     EXPECT_EQ(setting("mdiPRGMAIN", "SNPX"), "50");
 
     // A page editor opened later starts with the stored spacing.

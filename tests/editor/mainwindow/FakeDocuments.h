@@ -121,3 +121,9 @@ public:
     std::vector<std::pair<long, QString>> questions;
     std::vector<int> answers;
 };
+
+// Records the messages too, with their detail line, instead of showing them.
+struct MessageLog : RecordingStatus {
+    std::vector<std::pair<long, QString>> messages;
+    void MessageBoxOpen(long Number, const QString &Part1, const QString &) override { messages.push_back({Number, Part1}); }
+};

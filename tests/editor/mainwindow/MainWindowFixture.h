@@ -22,7 +22,13 @@ public:
     // The profile items to switch on; every other one goes off.
     QStringList filled;
     int calls = 0;
+    int formatChecks = 0;
     bool busyDuringCall = false;
+    void FormatCheck() override
+    {
+        ++formatChecks;
+        clsPAGEEDIT::FormatCheck();
+    }
     void ProfileUpdateMenu() override
     {
         ++calls;
@@ -77,6 +83,7 @@ protected:
         services->status.answers.clear();
         services->profile.filled.clear();
         services->profile.calls = 0;
+        services->profile.formatChecks = 0;
         services->docEdit = DocEditFake();
         blnPRGBUSY = false;
         if (FormLoaded<mdiPRGMAIN>())

@@ -421,3 +421,29 @@ TEST_F(MainWindowTest, ToolbarButtonsShowPicturesAndTheDropArrowsTheirOwnTips)
         EXPECT_EQ(bar->actions().first()->toolTip(), QString(tip));
     }
 }
+
+// A format button's menu runs its own loop; the window it was opened for may close meanwhile,
+// and the button then touches it no more.
+TEST_F(MainWindowTest, AWindowClosedWhileAFormatMenuIsOpenIsLeftAlone)
+{
+    QPointer<FakeDocument> doc = open("TXT", "notes.txt");
+    ASSERT_EQ(main->ActiveForm(), doc.data());
+    bool closedDuringMenu = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        closer.stop();
+        delete doc->parentWidget(); // the window and its frame
+        closedDuringMenu = doc.isNull();
+        menu->close();
+    });
+    closer.start();
+    QMetaObject::invokeMethod(main, "tlbFORMAT_ButtonClick", Q_ARG(QString, "TEXTCASE"));
+    closer.stop();
+    EXPECT_TRUE(closedDuringMenu);
+    EXPECT_EQ(main->ActiveForm(), nullptr);
+    EXPECT_EQ(services->profile.formatChecks, 0) << "no refresh for a window that is gone";
+}

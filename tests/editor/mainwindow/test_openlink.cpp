@@ -1,5 +1,6 @@
 // Open Link: where a link of the page leads, on POSIX paths, and what the context items do.
 #include "MainWindowFixture.h"
+#include "common/DesktopRecorder.h"
 #include "common/TestEnv.h"
 
 #include "documents/clsDOCUMENTS.h"
@@ -14,11 +15,6 @@
 using OpenLink::Action;
 
 namespace {
-
-struct MessageRecorder : RecordingStatus {
-    std::vector<std::pair<long, QString>> messages;
-    void MessageBoxOpen(long Number, const QString &Part1, const QString &) override { messages.push_back({Number, Part1}); }
-};
 
 struct Site {
     QString base, site, doc;
@@ -95,14 +91,10 @@ TEST(OpenLinkResolve, LinksOfAPageOnPosixPaths)
 TEST_F(MainWindowTest, OpenLinkOpensAFileOnceAndNeverRunsAProgram)
 {
     const Site s;
-    MessageRecorder recorder;
+    MessageLog recorder;
     clsSTATUS *saved = svc::clsSTATUS;
     svc::clsSTATUS = &recorder;
-    QList<QUrl> opened;
-    const auto previous = clsLIBRARY::SetLinkOpener([&](const QUrl &u) {
-        opened << u;
-        return true;
-    });
+    DesktopRecorder desktop;
     svc::clsDOCUMENTS->DocumentOpenType(s.doc);
     frmSTORE *store = Form<frmSTORE>();
 
@@ -130,10 +122,9 @@ TEST_F(MainWindowTest, OpenLinkOpensAFileOnceAndNeverRunsAProgram)
     ASSERT_EQ(recorder.messages.size(), 2u);
     EXPECT_EQ(recorder.messages[0].first, MessageCatalogue::LinkProgramMessage);
     EXPECT_EQ(recorder.messages[1].first, MessageCatalogue::LinkNoSiteRootMessage);
-    EXPECT_EQ(opened, QList<QUrl>({QUrl("mailto:someone@example.org")}));
+    EXPECT_EQ(desktop.opened, QList<QUrl>({QUrl("mailto:someone@example.org")}));
 
     strLINKTEXT.clear();
-    clsLIBRARY::SetLinkOpener(previous);
     svc::clsSTATUS = saved;
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentCloseAll();

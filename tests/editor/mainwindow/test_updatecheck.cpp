@@ -1,12 +1,15 @@
 // Check For Updates against a server on this machine: the replies it can get and how each is
 // read, and that the window goes on working while the server is silent.
 #include "MainWindowFixture.h"
+#include "common/DesktopRecorder.h"
 #include "common/ModalAnswerer.h"
 #include "platform/inet/LoopbackHttpServer.h"
 
 #include "mainwindow/UpdateCheck.h"
 #include "platform/inet/Inet.h"
+#include "startup/MakerAddresses.h"
 #include "startup/clsREGISTRY.h"
+#include "status/MessageCatalogue.h"
 #include "status/frmPRGUPDAT.h"
 
 #include <QElapsedTimer>
@@ -136,4 +139,47 @@ TEST_F(MainWindowTest, CheckForUpdatesKeepsTheWindowWorkingAndShowsTheResult)
     spinUntil([] { return QApplication::activeModalWidget() == nullptr; });
     EXPECT_EQ(main->StatusPanel(1)->text(), "");
     svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, "Update Server", "");
+}
+
+TEST_F(MainWindowTest, TheMakersAddressesAreSettingsAndAnEmptyOneIsSaidToBe)
+{
+    MessageLog log;
+    clsSTATUS *saved = svc::clsSTATUS;
+    svc::clsSTATUS = &log;
+    DesktopRecorder desktop;
+    const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;
+    struct Row {
+        const char *item, *setting, *value;
+        QUrl opened;  // empty: nothing opens
+        long message; // 0: none
+    } rows[] = {
+        // Never set: the defaults.
+        {"mnuHELPZAVSOFTWAREONLINE", nullptr, nullptr, QUrl(MakerAddresses::Default(MakerAddresses::HomePage)), 0},
+        {"mnuHELPEMAILSUPPORT", nullptr, nullptr, QUrl("mailto:" + MakerAddresses::Default(MakerAddresses::SupportMail)), 0},
+        // Set: what the setting holds.
+        {"mnuHELPZAVSOFTWAREONLINE", "Home Page", "https://pelorin.example.org/", QUrl("https://pelorin.example.org/"), 0},
+        {"mnuHELPEMAILSUPPORT", "Support Email", "help@example.org", QUrl("mailto:help@example.org"), 0},
+        // Emptied: said so, and nothing opens or starts.
+        {"mnuHELPZAVSOFTWAREONLINE", "Home Page", "", QUrl(), MessageCatalogue::HomePageNotSetMessage},
+        {"mnuHELPEMAILSUPPORT", "Support Email", "  ", QUrl(), MessageCatalogue::SupportMailNotSetMessage},
+        {"mnuHELPUPDATECHECK", "Update Server", "", QUrl(), MessageCatalogue::UpdateServerNotSetMessage},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.item) + " " + (r.value ? r.value : "(default)"));
+        if (r.setting)
+            svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, r.setting, r.value);
+        desktop.opened.clear();
+        log.messages.clear();
+        main->Item(r.item)->trigger();
+        EXPECT_EQ(desktop.opened, r.opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{r.opened});
+        if (r.message) {
+            ASSERT_EQ(log.messages.size(), 1u);
+            EXPECT_EQ(log.messages[0].first, r.message);
+        } else {
+            EXPECT_TRUE(log.messages.empty());
+        }
+    }
+    EXPECT_EQ(main->StatusPanel(1)->text(), "") << "no check started";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    svc::clsSTATUS = saved;
 }

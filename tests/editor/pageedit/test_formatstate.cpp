@@ -149,16 +149,6 @@ TEST_F(FormatStateTest, ViewSwitchesFollowTheEditorAndAreStored)
     EXPECT_TRUE(main->Item("mnuVIEWPAGEDETAILS")->isChecked());
     EXPECT_EQ(KeyedToolBar::Value(main->tlbSTANDARD->Button("SHOWPAGEDETAILS")), 1);
     EXPECT_EQ(stored("PAGEDETAILS"), "True");
-
-    // The menu's state into the page editor: while the program is busy only the button.
-    main->Item("mnuTABLEVIEWBORDERS")->setChecked(false);
-    blnPRGBUSY = true;
-    svc::clsPAGEEDIT->ShowBorders();
-    blnPRGBUSY = false;
-    EXPECT_EQ(KeyedToolBar::Value(main->tlbSTANDARD->Button("SHOWBORDERS")), 0);
-    EXPECT_TRUE(page->dhtmlEDITOR->ShowBorders());
-    svc::clsPAGEEDIT->ShowBorders();
-    EXPECT_FALSE(page->dhtmlEDITOR->ShowBorders());
 }
 
 TEST_F(FormatStateTest, SnapToGridReachesEveryPageEditorAndIsStored)

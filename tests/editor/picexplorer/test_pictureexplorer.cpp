@@ -15,10 +15,13 @@
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
 #include "startup/modTEXTLIB.h"
+#include "startup/clsREGISTRY.h"
+#include "status/MessageCatalogue.h"
 #include "status/clsSTATUS.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
@@ -184,7 +187,8 @@ TEST(PictureExplorerRules, FileTypesIgnoreLetterCase)
         const char *name;
         bool listed;
     } cases[] = {{1, "a.JPG", true}, {1, "a.jpeg", false}, {1, "a.gif", false}, {3, "b.Gif", true},
-                 {3, "c.BMP", true}, {0, "c.bmp", true},   {2, "d.png", false}, {3, "noext", false}};
+                 {3, "c.BMP", true}, {0, "c.bmp", true},   {2, "d.png", false}, {3, "noext", false},
+                 {3, "e.PNG", true}, {4, "e.png", true},   {4, "e.jpg", false}};
     for (const auto &c : cases)
         EXPECT_EQ(FileTypeMatches(c.type, c.name), c.listed) << c.type << " " << c.name;
     EXPECT_EQ(FileTypes().at(DefaultFileTypeIndex).item, "All Pictures");
@@ -340,15 +344,12 @@ TEST(PictureExplorerRules, ImageTagsAndTemporaryPictures)
 
     QImage img(4, 3, QImage::Format_RGB32);
     img.fill(Qt::red);
-    const QString kept = TempPictureSave(img), dropped = TempPictureSave(img);
+    const QString kept = TempPictureSave(img), other = TempPictureSave(img);
     ASSERT_FALSE(kept.isEmpty());
-    EXPECT_NE(kept, dropped) << "a free name each time";
+    EXPECT_NE(kept, other) << "a free name each time";
     EXPECT_TRUE(kept.startsWith(ProgramFolder::path())) << "in the user's data folder";
     EXPECT_EQ(head(kept, 2), "BM");
-    const QStringList left = TempPicturesRemoveUnused({kept, dropped}, {"<IMG src=\"" + kept + "\">"});
-    EXPECT_EQ(left, QStringList{kept});
-    EXPECT_TRUE(QFileInfo::exists(kept));
-    EXPECT_FALSE(QFileInfo::exists(dropped));
+    EXPECT_EQ(QFileInfo(kept).absolutePath(), QFileInfo(TempPictureFolder()).absoluteFilePath());
 }
 
 // ---- the window ---------------------------------------------------------------------------
@@ -389,6 +390,25 @@ TEST_F(Explorer, FillsTwoHundredThumbnailsAndKeepsItsSettings)
     EXPECT_EQ(again->SelectedFolder(), dir);
     EXPECT_EQ(again->cboFILETYPE->currentIndex(), 1);
     EXPECT_EQ(again->cboTHUMBNAIL->currentIndex(), 1);
+}
+
+TEST_F(Explorer, AFolderOfPngPicturesIsListedWithTheirFacts)
+{
+    status();
+    const QString dir = testenv::freshDir("png pictures");
+    writePicture(dir + "/logo.png", {24, 12}, Qt::red, "PNG");
+    writePicture(dir + "/Banner.PNG", {60, 15}, Qt::blue, "PNG");
+    writePicture(dir + "/photo.jpg", {10, 10}, Qt::green, "JPEG");
+    frmPICXPLOR *x = open(dir);
+    EXPECT_EQ(captions(x), (QStringList{"Banner.PNG", "logo.png", "photo.jpg"}));
+    EXPECT_EQ(x->stbPICTURES[0]->text(), "3 pictures found");
+    select(x, "logo.png");
+    EXPECT_EQ(x->stbPICTURES[2]->text(), "Dimensions: Width: 24 Height: 12");
+    // the type of its own
+    QSignalSpy loaded(x, &frmPICXPLOR::ThumbnailsLoaded);
+    x->cboFILETYPE->setCurrentIndex(x->cboFILETYPE->findText("PNG Pictures"));
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_EQ(captions(x), (QStringList{"Banner.PNG", "logo.png"}));
 }
 
 TEST_F(Explorer, FactsAndPreviewSizeComeFromTheFileHeader)
@@ -603,6 +623,102 @@ TEST_F(Explorer, RenameMoveAndDeleteKeepToTheirPicture)
     EXPECT_EQ(x->lsvTHUMBNAILS->count(), 2);
 }
 
+// The original of a move cannot be removed (its folder is locked): both files stay, the user
+// hears where the copy went, and the list keeps the picture.
+TEST_F(Explorer, AMoveWhoseOriginalStaysKeepsThePictureListedAndSaysSo)
+{
+    status();
+    const QString dir = testenv::freshDir("locked pictures"), target = testenv::freshDir("move target");
+    writePicture(dir + "/a.gif", {20, 20}, Qt::blue, "GIF");
+    frmPICXPLOR *x = open(dir);
+    select(x, "a.gif");
+    if (!testenv::setFolderReadOnly(dir, true)) {
+        testenv::setFolderReadOnly(dir, false);
+        GTEST_SKIP() << "this file system lets the folder be written";
+    }
+    EXPECT_EQ(PictureTransfer(dir, "a.gif", testenv::freshDir("rules target"), true, false), Transfer::CopiedOnly);
+    ModalAnswerer mover({[&](QWidget *w) {
+        auto *dialog = qobject_cast<frmPICCMDLG *>(w);
+        ASSERT_TRUE(dialog);
+        dialog->ftvFOLDERS->SetSelectedFolder(target);
+        dialog->btnOK->click();
+    }});
+    x->MenuItem("mnuRCMOVETOFOLDER")->trigger();
+    testenv::setFolderReadOnly(dir, false);
+    EXPECT_EQ(mover.answered(), 1);
+    EXPECT_EQ(status().messages, QList<long>{MessageCatalogue::PictureCopiedNotMovedMessage});
+    EXPECT_TRUE(QFileInfo::exists(dir + "/a.gif"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/a.gif"));
+    EXPECT_EQ(captions(x), QStringList{"a.gif"});
+}
+
+// File > Rename with no picture selected renames nothing, not even the file last copied.
+TEST_F(Explorer, RenameWithoutASelectedPictureDoesNothing)
+{
+    status();
+    const QString dir = testenv::freshDir("rename none"), target = testenv::freshDir("copy target");
+    for (const char *name : {"a.gif", "b.gif"})
+        writePicture(dir + "/" + name, {20, 20}, Qt::blue, "GIF");
+    frmPICXPLOR *x = open(dir);
+    select(x, "b.gif");
+    ModalAnswerer copier({[&](QWidget *w) {
+        auto *dialog = qobject_cast<frmPICCMDLG *>(w);
+        ASSERT_TRUE(dialog);
+        dialog->ftvFOLDERS->SetSelectedFolder(target);
+        dialog->btnOK->click();
+    }});
+    x->MenuItem("mnuRCCOPYTOFOLDER")->trigger();
+    ASSERT_EQ(copier.answered(), 1);
+    ASSERT_TRUE(QFileInfo::exists(target + "/b.gif"));
+    x->lsvTHUMBNAILS->setCurrentItem(nullptr);
+    ASSERT_EQ(x->SelectedPath(), "");
+    ModalAnswerer renamer({[&](QWidget *w) {
+        if (auto *dialog = qobject_cast<frmPICRENAME *>(w)) {
+            dialog->txtRENAME->setText("renamed.gif");
+            dialog->btnRENAME->click();
+        }
+        w->close();
+    }});
+    x->mnuRCRENAME_Click();
+    EXPECT_EQ(renamer.answered(), 0);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{"a.gif", "b.gif"}));
+    EXPECT_EQ(captions(x), (QStringList{"a.gif", "b.gif"}));
+}
+
+// A cancelled Save As keeps the folder the next save dialog starts in; a save stores its own.
+TEST_F(Explorer, SaveAsRemembersTheFolderOfASaveOnly)
+{
+    status();
+    const QString dir = testenv::freshDir("save as"), saves = testenv::freshDir("saved pictures");
+    writePicture(dir + "/e.bmp", {12, 10}, Qt::red, "BMP");
+    frmPICXPLOR *x = open(dir);
+    select(x, "e.bmp");
+    x->tlbWEBPREVIEW_ButtonClick("EDIT");
+    const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;
+    auto stored = [&] { return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER, "<none>"); };
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER, dir);
+    {
+        ModalAnswerer cancel({[](QWidget *w) { QMetaObject::invokeMethod(w, "reject"); }});
+        x->PictureSaveAs();
+        EXPECT_EQ(cancel.answered(), 1);
+    }
+    EXPECT_EQ(stored(), dir);
+    {
+        ModalAnswerer save({[&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            ASSERT_TRUE(d);
+            auto *name = d->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_TRUE(name);
+            name->setText(saves + "/copy.bmp");
+            QMetaObject::invokeMethod(d, "accept");
+        }});
+        x->PictureSaveAs();
+        EXPECT_EQ(save.answered(), 1);
+    }
+    EXPECT_EQ(head(saves + "/copy.bmp", 2), "BM");
+    EXPECT_EQ(stored(), saves);
+}
+
 TEST_F(Explorer, EditModeFiltersSavesAndInserts)
 {
     status();
@@ -638,11 +754,15 @@ TEST_F(Explorer, EditModeFiltersSavesAndInserts)
     EXPECT_TRUE(x->PictureSaveTo(dir + "/out.jpg"));
     EXPECT_EQ(head(dir + "/out.jpg", 2), QByteArray("\xFF\xD8"));
 
-    // with no document open an insert writes the temporary picture, which nothing then uses
+    // with no document open an insert writes the temporary picture all the same
+    const QStringList before = QDir(TempPictureFolder()).entryList(QDir::Files);
     x->MenuItem("mnuINSERT")->trigger();
-    ASSERT_EQ(x->TempPictures().size(), 1);
-    const QString temp = x->TempPictures().first();
-    EXPECT_TRUE(QFileInfo::exists(temp));
+    QStringList written = QDir(TempPictureFolder()).entryList(QDir::Files);
+    for (const QString &name : before)
+        written.removeOne(name);
+    ASSERT_EQ(written.size(), 1);
+    const QString temp = ProgramFolder::Join(TempPictureFolder(), written.first());
+    EXPECT_EQ(head(temp, 2), "BM");
 
     // back to browsing: the edit commands go off, the list is as it was
     x->tlbWEBPREVIEW_ButtonClick("BROWSE");
@@ -652,7 +772,7 @@ TEST_F(Explorer, EditModeFiltersSavesAndInserts)
     EXPECT_EQ(x->lsvTHUMBNAILS->count(), 1);
     x->close();
     QApplication::processEvents();
-    EXPECT_FALSE(QFileInfo::exists(temp)) << "no open page took it";
+    EXPECT_TRUE(QFileInfo::exists(temp)) << "a page saved and closed meanwhile may name it";
 
     // Picture Edit on a file gone since the list was filled reports it and stays browsing
     x = open(dir);

@@ -303,6 +303,72 @@ TEST_F(PictureDialogs, MouseOverWritesTheScriptBesideThePageAndAsksBeforeReplaci
     EXPECT_TRUE(page->srcTEXT->box()->toPlainText().endsWith("name=\"pic2\" border=\"0\"></A>"));
 }
 
+// The links of the page are listed as the page writes them (the shared link list), the anchor
+// takes the address alone from an entry, and the target options follow the shared target rule
+// of the link dialogs.
+TEST_F(PictureDialogs, MouseOverListsThePagesLinksAsWrittenAndSharesTheTargetRule)
+{
+    const QString linked = "<html><body><a href=\"page 2.html\" target=\"_top\">two</a>\n"
+                               "<A HREF=news.html>news</A>\n<a href='a&amp;b.html'>ab</a>\n</body></html>";
+    const struct {
+        const char *listed, *written;
+    } links[] = {{"\"page 2.html\" target=\"_top\"", "HREF=\"page 2.html\">"},
+                 {"'a&amp;b.html'", "HREF=\"a&amp;b.html\">"},
+                 {"news.html", "HREF=\"news.html\">"}};
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.listed);
+        activate("P");
+        page->dhtmlEDITOR->html = linked;
+        frmPICMOPIC *d = frmPICMOPIC::ShowModeless();
+        QStringList listed;
+        for (int i = 0; i < d->cboHTMLLIST->count(); ++i)
+            listed << d->cboHTMLLIST->itemText(i);
+        EXPECT_EQ(listed, (QStringList{links[0].listed, links[1].listed, links[2].listed}));
+
+        d->optTARGETCUSTOM->click();
+        EXPECT_TRUE(d->txtCUSTOM->isEnabled());
+        EXPECT_FALSE(d->cboTARGET->isEnabled());
+        EXPECT_EQ(d->cboTARGET->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(d->txtCUSTOM->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        d->optTARGETDEF->click();
+        EXPECT_TRUE(d->cboTARGET->isEnabled());
+        EXPECT_EQ(d->txtCUSTOM->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+
+        d->optCURRENTFILE->click();
+        d->cboHTMLLIST->setCurrentIndex(d->cboHTMLLIST->findText(link.listed));
+        d->txtPICTURE1->setText("a.gif");
+        d->txtPICTURE2->setText("b.gif");
+        d->txtNAME->setText("pic");
+        d->btnOK->click();
+        ASSERT_FALSE(pasted().isEmpty());
+        EXPECT_TRUE(pasted().last().contains("\r\n" + QString(link.written) + "\r\n<IMG")) << pasted().last().toStdString();
+        flush();
+        EXPECT_FALSE(FormLoaded<frmPICMOPIC>());
+    }
+}
+
+// A picture the page does not take leaves no script file behind, and the dialog stays.
+TEST_F(PictureDialogs, MouseOverWritesTheScriptOnlyForAPictureThatWentIn)
+{
+    activate("P");
+    frmPICMOPIC *d = frmPICMOPIC::ShowModeless();
+    d->txtPICTURE1->setText("a.gif");
+    d->txtPICTURE2->setText("b.gif");
+    d->txtNAME->setText("pic");
+    page->dhtmlEDITOR->failingMembers << "pastehtml";
+    {
+        ModalAnswerer answer(QStringList{"Close"});
+        d->btnOK->click();
+        ASSERT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(answer.seenTexts().value(0).contains("could not be inserted")) << answer.seenTexts().value(0).toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir + "/scripts.js"));
+    EXPECT_TRUE(FormLoaded<frmPICMOPIC>() && d->isVisible());
+    page->dhtmlEDITOR->failingMembers.clear();
+    d->btnOK->click();
+    EXPECT_EQ(fileText(dir + "/scripts.js"), frmPICMOPIC::ScriptFileText());
+}
+
 TEST_F(PictureDialogs, MouseOverOfAnUntitledPageNeedsAFolder)
 {
     page->setWindowTitle("HTML Document 1");

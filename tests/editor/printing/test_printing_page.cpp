@@ -8,6 +8,7 @@
 #include "docwindows/frmDOCHTML.h"
 #include "docwindows/frmWORDCONT.h"
 #include "documents/clsDOCUMENTS.h"
+#include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "printing/frmPRNTPRVW.h"
@@ -116,6 +117,43 @@ TEST_F(PagePrinting, SourceViewPrintsAsThePreviewAndWordCountCountIt)
     EXPECT_TRUE(first.contains("Site Source"));
     EXPECT_TRUE(first.contains("site.html")); // the footer's file name: the document's name
     EXPECT_TRUE(pdf::text(file, printed).contains("Source line 298 of the page"));
+}
+
+// The toolbar's Print asks nothing and prints the source view and a text document at once.
+TEST_F(PagePrinting, TheToolbarsPrintPrintsTheSourceViewAndATextDocumentWithoutADialog)
+{
+    const QString folder = testenv::freshDir("toolbar-print");
+    ASSERT_TRUE(testenv::writeFile(folder + "/menu.html", "<html><body><p>Soup of the day</p></body></html>\n"));
+    ASSERT_TRUE(testenv::writeFile(folder + "/notes.txt", "Opening hours from nine\nto five\n"));
+    int asked = 0;
+    ModalAnswerer noDialog({[&](QWidget *w) {
+        ++asked;
+        w->close();
+    }});
+    auto print = [] {
+        QAction *button = Form<mdiPRGMAIN>()->tlbSTANDARD->Button("PRINT");
+        ASSERT_TRUE(button->isEnabled());
+        button->trigger();
+    };
+
+    frmDOCHTML *w = openPage(folder + "/menu.html");
+    ASSERT_NE(w, nullptr);
+    menu("mnuVIEWSOURCEEDITOR");
+    ASSERT_EQ(w->strTABSEL, "Source Editor");
+    const QString source = pdfFile("toolbar-print-source");
+    print();
+    EXPECT_EQ(pdf::pages(source), 1);
+    EXPECT_TRUE(pdf::text(source, 1).contains("Soup of the day")) << pdf::text(source, 1).toStdString();
+
+    svc::clsDOCUMENTS->DocumentOpenType(folder + "/notes.txt");
+    ASSERT_EQ(Form<mdiPRGMAIN>()->ActiveForm()->property("Tag").toString(), "TXT");
+    const QString text = pdfFile("toolbar-print-text");
+    print();
+    EXPECT_EQ(pdf::pages(text), 1);
+    EXPECT_TRUE(pdf::text(text, 1).contains("Opening hours from nine")) << pdf::text(text, 1).toStdString();
+    EXPECT_EQ(asked, 0);
+    if (QWidget *t = Form<mdiPRGMAIN>()->ActiveForm())
+        svc::clsDOCUMENTS->DocumentWindowClose(t);
 }
 
 TEST_F(PagePrinting, PageEditorPreviewAndPageSetupLeaveTheDocumentsFilesAlone)

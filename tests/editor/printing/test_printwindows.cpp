@@ -6,12 +6,15 @@
 #include "startup/Forms.h"
 #include "startup/modGLOBALS.h"
 #include "mainwindow/KeyedToolBar.h"
+#include "platform/dhtmledit/FakeDHTMLEdit.h"
 #include "printing/frmPAGHFSET.h"
 #include "printing/frmPAGSETUP.h"
 #include "printing/frmPRNTPRVW.h"
 #include "spinner/UpDown.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -44,6 +47,41 @@ double ink(const QImage &img)
 }
 
 } // namespace
+
+// The toolbar's Print prints the page editor's page as it is, without the print dialog; File >
+// Print asks first, and its Cancel prints nothing.
+TEST_F(PrintTest, TheToolbarsPrintAsksNothingInThePageEditor)
+{
+    QWidget page;
+    page.setProperty("Tag", "HTML");
+    page.setProperty("strTABSEL", "Page Editor");
+    auto *editor = new platform::FakeDHTMLEdit(&page);
+    editor->setObjectName("dhtmlEDITOR");
+    QByteArray onePage;
+    {
+        QBuffer buffer(&onePage);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(QPointF(100, 100), "toolbar print");
+    }
+    editor->dom.insert("printtopdf", onePage);
+    const QString out = pdfFile("toolbar-print");
+    int dialogs = 0;
+    ModalAnswerer answers({[&](QWidget *w) {
+        ++dialogs;
+        ModalAnswerer::pressButton(w, "Cancel");
+    }});
+    printing->ToolbarPrint(&page);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(editor->calls.filter("PrintToPdf").size(), 1);
+    EXPECT_TRUE(pdf::text(out, 1).contains("toolbar print")) << "printed to the current printer";
+
+    QFile::remove(out);
+    printing->FilePrint(&page);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(QFileInfo::exists(out)) << "a cancelled dialog prints nothing";
+}
 
 TEST_F(PrintTest, PreviewPagesZoomsAndKeepsItsZoom)
 {

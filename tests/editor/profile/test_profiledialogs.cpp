@@ -267,6 +267,57 @@ TEST_F(ProfileTest, OpeningAProfileFileReadsItOverTheProfileAndOKWritesToTheProf
     EXPECT_EQ(testenv::readFile(dir + "/Other.prb"), "\"Byron\"\r\n") << "the opened file is left as it was";
 }
 
+// Edits not yet written are asked about before another profile file is read over them, as a
+// document's are before it closes: Cancel keeps them, No throws them away, Yes writes them.
+TEST_F(ProfileTest, OpeningAnotherProfileOverUnsavedEditsAsksFirst)
+{
+    const QString dir = testenv::freshDir("other profile");
+    ASSERT_TRUE(testenv::writeFile(dir + "/Other.prb", "\"Byron\"\r\n"));
+    const struct {
+        const char *answer; // nullptr: no edits, so no question
+        bool opened;
+        QString name, mobile; // shown afterwards
+        QString ownName, ownMobile; // in the user's profile file afterwards
+    } cases[] = {
+        {"Cancel", false, "Ada", "07700", "Lovelace", ""},
+        {"No", true, "Byron", "", "Lovelace", ""},
+        {"Yes", true, "Byron", "07700", "Ada", "07700"},
+        {nullptr, true, "Byron", "", "Lovelace", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "no edits");
+        if (FormLoaded<frmMYPROFSET>())
+            FormUnload<frmMYPROFSET>();
+        writeProfile(defaultFile(), {{0, "Lovelace"}, {3, "Analyst"}});
+        frmMYPROFSET *w = Form<frmMYPROFSET>();
+        w->ShowOwned();
+        ASSERT_EQ(w->DetailText(0), "Lovelace");
+        if (c.answer) {
+            w->SetDetailText(0, "Ada");
+            w->SetDetailText(4, "07700");
+            ASSERT_TRUE(w->btnOKfrmPRFEDT->isEnabled());
+        }
+        bool opened = false;
+        {
+            ModalAnswerer answer(c.answer ? QStringList{c.answer} : QStringList{});
+            opened = frmMYPROFSET::ProfileFileOpen(dir + "/Other.prb");
+            EXPECT_EQ(answer.answered(), c.answer ? 1 : 0);
+            if (c.answer)
+                EXPECT_TRUE(answer.seenTexts().value(0).contains("save your profile")) << answer.seenTexts().value(0).toStdString();
+        }
+        EXPECT_EQ(opened, c.opened);
+        w = Form<frmMYPROFSET>();
+        EXPECT_EQ(w->DetailText(0), c.name);
+        EXPECT_EQ(w->DetailText(4), c.mobile);
+        EXPECT_EQ(w->DetailText(3), "Analyst");
+        EXPECT_EQ(w->btnOKfrmPRFEDT->isEnabled(), !c.opened);
+        const auto own = ProfileFile::Read(testenv::readFile(defaultFile()));
+        EXPECT_EQ(own[0].value_or(""), c.ownName);
+        EXPECT_EQ(own[4].value_or(""), c.ownMobile);
+    }
+    EXPECT_EQ(testenv::readFile(dir + "/Other.prb"), "\"Byron\"\r\n");
+}
+
 TEST_F(ProfileTest, SelectFolderAnswers)
 {
     desktop(); // there before the tree names it

@@ -17,7 +17,11 @@ class RecordingDocuments : public clsDOCUMENTS
 {
 public:
     QStringList calls;
-    void DocumentCreatehtml() override { calls << "create"; }
+    DocumentWindow *DocumentCreatehtml() override
+    {
+        calls << "create";
+        return nullptr;
+    }
     void DocumentOpenType(const QString &f) override { calls << "open:" + f; }
     void RecentFilesListAdd(const QString &f) override { calls << "recent:" + f; }
 };

@@ -115,7 +115,8 @@ TEST_F(Dialogs, HelpCenterOpensOnAMissingPageAndF1GoesHome)
 TEST_F(Dialogs, AboutShowsTheRunningVersionAndMailsSupport)
 {
     RecordingOpener rec;
-    modTEXTLIB::strSUPPORTMAIL = "support@example.org";
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, "Support Email",
+                                 "support@example.org");
     frmABOUTPLR about;
     EXPECT_EQ(about.lblVERSION->text(), modTEXTLIB::strVERSIONLABEL);
     EXPECT_TRUE(about.lblVERSION->text().startsWith("Version: "));
@@ -139,7 +140,13 @@ TEST_F(Dialogs, UpdateResultFaces)
         EXPECT_EQ(frmPRGUPDAT::UpdateOutcome(reply, running), outcome) << reply.toStdString();
 
     frmPRGUPDAT latest;
-    EXPECT_EQ(latest.lblCURRENT->text(), "Current Version: " + running);
+    // The running version as the About box writes it, not as it is compared.
+    EXPECT_EQ(latest.lblCURRENT->text(), "Current " + modTEXTLIB::strVERSIONLABEL);
+    EXPECT_EQ(latest.lblCURRENT->text(),
+              QStringLiteral("Current Version: %1.%2.%3")
+                  .arg(PELORIN_VERSION_MAJOR)
+                  .arg(PELORIN_VERSION_MINOR, 3, 10, QChar('0'))
+                  .arg(PELORIN_VERSION_PATCH, 3, 10, QChar('0')));
     latest.UpdateResultSet(running);
     EXPECT_EQ(latest.lblDESCRIPTION->text(), "You have the latest version.");
     EXPECT_EQ(latest.lblHELPTEXT->text(), "If you need updates then please contact support.");
@@ -155,7 +162,8 @@ TEST_F(Dialogs, UpdateResultFaces)
     EXPECT_TRUE(none.btnYES->isHidden());
 
     RecordingOpener rec;
-    modTEXTLIB::strDOWNLOADPAGE = "https://example.org/download";
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, "Download Page",
+                                 "https://example.org/download");
     frmPRGUPDAT newer;
     newer.UpdateResultSet("99.0");
     EXPECT_EQ(newer.lblDESCRIPTION->text(), "There is a newer version available.");
@@ -166,6 +174,19 @@ TEST_F(Dialogs, UpdateResultFaces)
     newer.btnYES->click();
     EXPECT_EQ(rec.opened, QList<QUrl>({QUrl("https://example.org/download")}));
     EXPECT_FALSE(newer.isVisible()) << "Yes closes the dialog";
+
+    // No download page set: Yes says so and opens nothing.
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, "Download Page", "");
+    frmPRGUPDAT noPage;
+    noPage.UpdateResultSet("99.0");
+    noPage.show();
+    {
+        ModalAnswerer answer(QStringList{"Close"});
+        noPage.btnYES->click();
+        ASSERT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(answer.seenTexts().value(0).contains("No download page is set.")) << answer.seenTexts().value(0).toStdString();
+    }
+    EXPECT_EQ(rec.opened.size(), 1);
 }
 
 TEST(HelpPages, EveryDialogHasItsPageAndTheHomePageLinksThem)

@@ -112,6 +112,13 @@ const Entry messages[] = {
     {91, "Please fill in this field.", "The field named below must be filled in before the picture can be inserted.", CLOSE},
     {90, "The picture cannot be inserted here.", "Pictures go into a web page shown in the Page Editor or the Source Editor.", CLOSE},
     {92, "The drawn picture was kept but not inserted.", "Only a web page takes a picture. The file named below is the first of the Insert Picture dialog's recent pictures.", CLOSE},
+    {100, "The desktop could not open this link.", "No program on this desktop is set up to open the link named above.", CLOSE},
+    {101, "No web site address is set.", "ZAV Software Online opens the address of the setting \"Home Page\", which is empty.", CLOSE},
+    {102, "No support e-mail address is set.", "Email Support writes to the address of the setting \"Support Email\", which is empty.", CLOSE},
+    {103, "No update server is set.", "Check For Updates asks the server of the setting \"Update Server\", which is empty.", CLOSE},
+    {104, "No download page is set.", "The new version is offered at the address of the setting \"Download Page\", which is empty.", CLOSE},
+    {105, "The picture was copied but not moved.", "The original could not be removed from its folder, so both are kept. The copy is in the folder named above.", CLOSE},
+    {106, "The picture could not be inserted.", "The page did not take it, so nothing was written. Please try again in the Page Editor.", CLOSE},
 };
 
 const Entry questions[] = {
@@ -129,6 +136,7 @@ const Entry questions[] = {
     {12, "There is a newer version available.", "Press Yes to Download new version or press No to return to the document.", YN},
     {13, "Do you want to save your changes to the list before closing ?", "Press Yes to save, press No to close the document, or cancel to return.", YNC},
     {14, "Your Source code is empty", "Do you want to continue to the source window?.Press yes if you intentionally wanted a completely empty page.", YN},
+    {100, "Do you wish to save your profile before another one is opened?", "Press Yes to save your changes, press No to throw them away, or cancel to keep editing.", YNC},
 };
 
 const Entry *find(const Entry *table, size_t n, long number)

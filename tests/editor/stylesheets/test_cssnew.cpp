@@ -153,7 +153,8 @@ TEST_F(StyleSheetEditor, SaveWritesTheCheckedSelectorsAndListsTheFileOnce)
         e->btnOK_Click();
         EXPECT_EQ(none.answered(), 0);
     }
-    EXPECT_EQ(fileText(written), golden("h1.css") + golden("img.css"));
+    // Each golden file is a whole style sheet: the closing line end comes once, after the last block.
+    EXPECT_EQ(fileText(written), golden("h1.css").chopped(2) + golden("img.css"));
     EXPECT_EQ(StyleSheetList::Entries(), QStringList({written}));
 
     // Save As proposes that file, writes where it is told and leaves Save's file as it is.
@@ -211,6 +212,7 @@ TEST_F(StyleSheetEditor, SelectAllWritesAllTwentyTwoAndBrowseGivesAPictureTheSty
     EXPECT_EQ(text.count(" { \r\n"), 22);
     EXPECT_TRUE(text.startsWith("Body { \r\n"));
     EXPECT_TRUE(text.contains("}\r\n\r\nImg { \r\n"));
+    EXPECT_TRUE(text.endsWith("px;\r\n}\r\n\r\n\r\n")) << "the last block, its empty line and one more line end";
     EXPECT_TRUE(text.contains("Table { \r\n"));
     EXPECT_EQ(text.count("background-image"), 1);
     EXPECT_TRUE(text.contains("        background-image: url(\"../pictures/back.png\");\r\n"));
