@@ -32,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +107,27 @@ QFrame *bar(QWidget *parent, const char *name, int height)
 }
 } // namespace
 
+// Whether the title band has the focus because the user put it there (a click, Tab, its
+// mnemonic) rather than because it is the window's first box.
+class TitleFocusWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool chosen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason
+                || r == Qt::ShortcutFocusReason)
+                chosen = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
 {
     blnNORESIZE = true;
@@ -130,6 +152,11 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     titleLay->addWidget(txtTITLE, 1);
     titleLay->addWidget(btnUPDATE);
     connect(btnUPDATE, &QPushButton::clicked, this, &frmDOCHTML::btnUPDATE_Click);
+    // Enter in the title box is the Update button.
+    connect(txtTITLE, &QLineEdit::returnPressed, this, &frmDOCHTML::btnUPDATE_Click);
+    m_titleFocus = new TitleFocusWatch(this);
+    txtTITLE->installEventFilter(m_titleFocus);
+    btnUPDATE->installEventFilter(m_titleFocus);
     lay->addWidget(cframTITLE);
 
     // Preview bar, shown in the preview.
@@ -293,8 +320,43 @@ bool frmDOCHTML::PageDirty()
 void frmDOCHTML::PageLoad(const QString &path, const QString &text)
 {
     // Without a working copy the page editor takes the text itself, so it never shows old text.
-    if (path.isEmpty() || !step([&] { dhtmlEDITOR->LoadDocument(path); }))
+    if (!path.isEmpty() && step([&] { dhtmlEDITOR->LoadDocument(path); }))
+        m_pageLoading = true;
+    else
         step([&] { dhtmlEDITOR->setDocumentHTML(text); });
+}
+
+void frmDOCHTML::PagePlaceKeep()
+{
+    PagePlace place;
+    place.kept = step([&] {
+        const DomObject body = dhtmlEDITOR->DOM().body();
+        place.top = body.scrollTop();
+        place.left = body.scrollLeft();
+    });
+    // A selected picture or table has no place in the text: the scroll position is kept alone.
+    step([&] { place.bookmark = dhtmlEDITOR->DOM().selection().createRange().getBookmark(); });
+    if (place.kept)
+        m_place = place;
+}
+
+void frmDOCHTML::PagePlaceRestore()
+{
+    if (!m_place.kept)
+        return;
+    const PagePlace place = m_place;
+    m_place = PagePlace();
+    if (!place.bookmark.isEmpty())
+        step([&] {
+            const DomObject r = dhtmlEDITOR->DOM().body().createTextRange();
+            if (r.moveToBookmark(place.bookmark))
+                r.select();
+        });
+    step([&] {
+        const DomObject body = dhtmlEDITOR->DOM().body();
+        body.setScrollLeft(place.left);
+        body.setScrollTop(place.top);
+    });
 }
 
 QString frmDOCHTML::NewestText()
@@ -342,6 +404,12 @@ void frmDOCHTML::PageDirtyCheck()
     }
 }
 
+void frmDOCHTML::PageFocus()
+{
+    m_titleFocus->chosen = false;
+    dhtmlEDITOR->setFocus();
+}
+
 void frmDOCHTML::MarkModified()
 {
     blnDOCUNSAVED = true;
@@ -373,6 +441,10 @@ void frmDOCHTML::cTABS_TabActivated(cmTAB *oTab)
     const QString k = oTab->Key();
     if (k == strTABDEACTIVATED)
         return;
+    // The page editor being left keeps its place for the way back; one still loading has
+    // none of its own yet and keeps the place it was loaded for.
+    if (strTABSEL == "Page Editor" && k != kPageEditorTab && !blnPRGBUSY && !blnDOCLOADING && !m_pageLoading)
+        PagePlaceKeep();
     TITLESHOW();
     blnTABSELECT = true;
     if (!blnPRGBUSY && !blnDOCLOADING) {
@@ -407,14 +479,20 @@ void frmDOCHTML::cTABS_TabActivated(cmTAB *oTab)
 
 void frmDOCHTML::ClickPageEdit()
 {
+    // Reloaded where it is on show (a rewritten source carried in), the page keeps its place.
+    if (strTABSEL == "Page Editor" && !m_pageLoading)
+        PagePlaceKeep();
     const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
     dhtmlEDITOR->show();
     srcTEXT->hide();
     webPREVIEW->hide();
     // The view shown takes the keys, whatever had the focus before the switch (a menu, a tab).
-    dhtmlEDITOR->setFocus();
+    PageFocus();
     PageLoad(WriteWorkingCopy(text), text);
     cframPREVBAR->hide();
+    // A page not reloaded gets its place back at once; a reloaded one when it has loaded.
+    if (!m_pageLoading)
+        PagePlaceRestore();
 }
 
 void frmDOCHTML::ClickPageEditFORCE()
@@ -509,8 +587,14 @@ void frmDOCHTML::WordWrapSelect() { srcTEXT->setRightMargin(bytWORDWRAP == 2 ? 0
 void frmDOCHTML::TITLESHOW()
 {
     blnTABSELECT = true;
-    if (menuChecked("mnuVIEWPAGEEDITOR"))
-        srcTEXT->setText(PageSource());
+    if (menuChecked("mnuVIEWPAGEEDITOR")) {
+        // The title as the page editor spells it, line ends included, which Update looks for
+        // in the page editor's text; the source box keeps its own line ends.
+        const QString source = PageSource();
+        srcTEXT->setText(source);
+        TitleBoxShow(source);
+        return;
+    }
     TitleBoxShow(srcTEXT->text());
 }
 
@@ -529,6 +613,8 @@ void frmDOCHTML::btnUPDATE_Click()
     s = DocumentDialogText::TitleReplace(s, txtTITLE->property("Tag").toString(), txtTITLE->text());
     srcTEXT->setText(s);
     if (menuChecked("mnuVIEWPAGEEDITOR") || strTABSEL == "Page Editor") {
+        if (!m_pageLoading)
+            PagePlaceKeep();
         PageLoad(WriteWorkingCopy(s), s);
         MarkModified();
     }
@@ -642,6 +728,9 @@ void frmDOCHTML::Activate()
         TITLESHOW();
         blnTABSELECT = false;
         cframTITLE->show();
+        // The window's first box is the title box; the keys belong to the page.
+        if (!m_titleFocus->chosen)
+            dhtmlEDITOR->setFocus();
     } else if (strTABSEL == "Source Editor") {
         ViewMenuCheck("mnuVIEWSOURCEEDITOR");
         itemEnabled("mnuVIEWOBJECT3D", false);
@@ -999,6 +1088,7 @@ bool frmDOCHTML::FileLoad(const QString &path)
         return false;
     m_saved = doc;
     m_saved.format = SaveFormat(doc.text);
+    m_savedSource = ready ? PageSource() : QString();
     strLASTEDITED = "PAGEEDIT";
     SourceMark("0");
     // The menus, buttons and font boxes follow the page loaded, not the empty one before it;
@@ -1019,8 +1109,10 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
     const DocumentText::Format format = SaveFormat(text);
     QByteArray bytes;
     bool ok = true;
-    if (!blnDOCUNSAVED && format == m_saved.format && !m_saved.original.isEmpty())
-        bytes = DocumentText::BytesToSave(m_saved.text, m_saved, true, &ok); // unedited: as it was
+    // Unedited, or edited back to what it was (a letter and its BackSpace): as it was.
+    const bool asItWas = !blnDOCUNSAVED || (!m_savedSource.isEmpty() && text == m_savedSource);
+    if (asItWas && format == m_saved.format && !m_saved.original.isEmpty())
+        bytes = DocumentText::BytesToSave(m_saved.text, m_saved, true, &ok);
     // What the charset cannot hold is kept as character references, so nothing typed is lost.
     if (bytes.isEmpty() || !ok)
         bytes = WorkingCopy::PageBytes(text, format, &ok);
@@ -1031,10 +1123,11 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
     }
     if (!DocumentText::WriteFileAtomic(path, bytes, error))
         return false;
-    if (blnDOCUNSAVED || !(format == m_saved.format) || m_saved.original.isEmpty()) {
+    if (!asItWas || !(format == m_saved.format) || m_saved.original.isEmpty()) {
         m_saved.text = text;
         m_saved.original = bytes;
         m_saved.format = format;
+        m_savedSource = text;
     }
     // The page editor counts its changes as saved only through its own save; it writes the
     // working copy, which holds the same text.

@@ -28,6 +28,7 @@ class DHTMLEditInterface;
 class WebBrowser;
 }
 class cmTAB;
+class TitleFocusWatch;
 
 class frmDOCHTML : public QWidget, public DocumentWindow
 {
@@ -175,6 +176,10 @@ private:
     QString PageSource();
     bool PageDirty();
     void PageLoad(const QString &path, const QString &text);
+    // The caret, the selection and the scroll position of the page editor, kept when it is
+    // left or reloaded, and put back when it shows the page again (after its reload, if any).
+    void PagePlaceKeep();
+    void PagePlaceRestore();
     bool HasFile() const;
     // The path the next view loads the newest text from: ".tmpfl" beside a saved page, else
     // a new generated file. Writes the text; on failure the user is told and "" returned.
@@ -196,6 +201,18 @@ private:
     QStringList m_copies;
     // The document as last read or written: its format, and its bytes for an unedited save.
     DocumentText::Loaded m_saved;
+    // The page editor's source of that document: a page edited back to it saves those bytes.
+    QString m_savedSource;
+    struct PagePlace {
+        bool kept = false;
+        QString bookmark;
+        int top = 0, left = 0;
+    } m_place;
+    bool m_pageLoading = false;   // a reload of the page editor has not completed yet
+    // The page takes the keys when the window comes forward, unless the user went into the
+    // title band.
+    TitleFocusWatch *m_titleFocus = nullptr;
+    void PageFocus();
     bool m_unloaded = false;
     bool m_activateWatched = false;
     QMetaObject::Connection m_activation;

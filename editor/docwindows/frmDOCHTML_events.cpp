@@ -163,9 +163,18 @@ void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
     if (m && !blnDOCLOADING && m->ActiveForm() == this)
         dhtmlEDITOR_DisplayChanged();
     blnTABSELECT = false;
-    if (isVisible() && strTABSEL == "Page Editor") {
+    // The active document's page takes the keys, also when its window is still on its way in
+    // (a new page): the title box is the first box of the window, not the one to type into.
+    if ((m ? m->ActiveForm() == this : isVisible()) && strTABSEL == "Page Editor") {
+        PageFocus();
         step([&] { dhtmlEDITOR->DOM().parentWindow().focus(); });
         step([&] { dhtmlEDITOR->DOM().parentWindow().focus(); });
+    }
+    // A reload of this window's own: the caret and the view go back where the user left them.
+    if (m_pageLoading) {
+        m_pageLoading = false;
+        if (strTABSEL == "Page Editor")
+            PagePlaceRestore();
     }
 }
 

@@ -157,9 +157,11 @@ frmDOCTXT::frmDOCTXT(QWidget *parent) : QWidget(parent)
     txtLASTMODIFIED = new QLineEdit(this);
     txtLASTMODIFIED->setObjectName("txtLASTMODIFIED");
     txtLASTMODIFIED->hide();
+    txtLASTMODIFIED->setFocusPolicy(Qt::NoFocus);
     rtbTEMPSTORE = new QTextEdit(this);
     rtbTEMPSTORE->setObjectName("rtbTEMPSTORE");
     rtbTEMPSTORE->hide();
+    rtbTEMPSTORE->setFocusPolicy(Qt::NoFocus);
     for (QPlainTextEdit *box : {txtTEXTMAIN, txtTEXTMAINWRAPPED}) {
         connect(box, &QPlainTextEdit::textChanged, this, [this, box] { TextChange(box); });
         box->installEventFilter(this);
@@ -206,6 +208,10 @@ void frmDOCTXT::WordWrapSelect()
             show->setTextCursor(n);
         }
         const bool focused = hide->hasFocus();
+        // Only the box on show takes the focus: the window's activation gives it to the
+        // first box that takes it, and a hidden one leaves the typing nowhere.
+        show->setFocusPolicy(Qt::StrongFocus);
+        hide->setFocusPolicy(Qt::NoFocus);
         show->show();
         hide->hide();
         m_shown = show;

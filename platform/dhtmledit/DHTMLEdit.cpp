@@ -127,6 +127,66 @@ int charCode(const QKeyEvent *e)
     return t.at(0).unicode();
 }
 
+// The keys the editor or its handlers act on themselves: no shortcut of the main window takes
+// them while the page has the focus.
+bool editorOwnsKey(const QKeyEvent *ke)
+{
+    const Qt::KeyboardModifiers mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const int k = ke->key();
+    if (mods == Qt::ControlModifier)
+        switch (k) {
+        case Qt::Key_S: case Qt::Key_O: case Qt::Key_K: case Qt::Key_H: case Qt::Key_B: case Qt::Key_I:
+        case Qt::Key_U: case Qt::Key_Z: case Qt::Key_Y: case Qt::Key_V: case Qt::Key_T: case Qt::Key_R:
+        case Qt::Key_Space:
+            return true;
+        default:
+            return false;
+        }
+    return (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_T)
+           || (mods == Qt::NoModifier && k == Qt::Key_F12);
+}
+
+// The keys that type, move or edit in the page, as a text box takes them before any shortcut:
+// characters, the editing and moving keys, alone or with Shift, and with Ctrl the word and
+// document moves and deletes. Ctrl+X, Ctrl+C and Ctrl+A are the main window's Cut, Copy and
+// Select All; the function keys and Alt with a key are shortcuts and menus.
+bool pageTakesKey(const QKeyEvent *ke)
+{
+    const Qt::KeyboardModifiers mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+    const int k = ke->key();
+    const bool moveOrDelete = k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down
+                              || k == Qt::Key_Home || k == Qt::Key_End || k == Qt::Key_PageUp
+                              || k == Qt::Key_PageDown || k == Qt::Key_Backspace || k == Qt::Key_Delete;
+    if (mods == Qt::NoModifier || mods == Qt::ShiftModifier)
+        return k < Qt::Key_Escape || moveOrDelete || k == Qt::Key_Return || k == Qt::Key_Enter
+               || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Insert;
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
+        return moveOrDelete || k == Qt::Key_Insert;
+    return false;
+}
+
+// What a key hands the page to type. A shortcut types nothing (Alt or Ctrl with a character:
+// the engine would insert the letter of an Alt chord that opens no menu), and no control
+// character reaches the text (Alt+Delete and Shift+Delete carry DEL); the line, tab and
+// backspace characters stay, the engine's own keys need them.
+QString pageText(const QKeyEvent *e)
+{
+    const QString t = e->text();
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u == '\r' || u == '\n' || u == '\t' || u == '\b')
+            continue;
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            return QString();
+    }
+    if (!t.isEmpty() && (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        const char16_t u = t.at(0).unicode();
+        if (u != '\r' && u != '\n' && u != '\t' && u != '\b')
+            return QString();
+    }
+    return t;
+}
+
 }
 
 // Refuses navigation the editor did not start (a followed link) and every new window.
@@ -911,24 +971,22 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride: {
         // A key the page did not use comes back to this widget for the shortcuts: those the
         // editor or its handlers act on themselves must not reach them that way either.
-        if (!isPageWidget(watched) && watched != this)
+        const bool page = isPageWidget(watched);
+        if (!page && watched != this)
             break;
-        // Keys the editor or its handlers act on themselves do not reach the main window's
-        // shortcuts while the page has the focus.
         auto *ke = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-        const int k = ke->key();
-        const bool ctrl = mods == Qt::ControlModifier;
-        if ((ctrl && (k == Qt::Key_S || k == Qt::Key_O || k == Qt::Key_K || k == Qt::Key_H
-                      || k == Qt::Key_B || k == Qt::Key_I || k == Qt::Key_U || k == Qt::Key_Z
-                      || k == Qt::Key_Y || k == Qt::Key_V || k == Qt::Key_T || k == Qt::Key_R
-                      || k == Qt::Key_Space))
-            || (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_T)
-            || (mods == Qt::NoModifier && k == Qt::Key_F12)) {
+        if (editorOwnsKey(ke)) {
             event->accept();
             return true;
         }
-        break;
+        if (!page || m_synthesizing)
+            break;   // a key handed on: the engine takes its override with it (sendKey)
+        // The engine keeps the editing command a key's override names until the next key
+        // reaches it, so a key the handlers then cancel would hand its command (Ctrl+Delete's
+        // delete-word) to whatever key comes next. The engine sees a key's override only when
+        // the key itself is handed on; whether the page takes the key is decided here.
+        event->setAccepted(pageTakesKey(ke));
+        return true;
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -1047,8 +1105,15 @@ void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
         return;
     if (e->type() == QEvent::KeyPress)
         ++m_keysSent;
+    const QString text = pageText(e);
+    std::unique_ptr<QKeyEvent> typed;
+    if (text != e->text())
+        typed = std::make_unique<QKeyEvent>(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
+                                            e->nativeVirtualKey(), e->nativeModifiers(), text,
+                                            e->isAutoRepeat(), e->count());
     m_synthesizing = true;
-    QCoreApplication::sendEvent(to, e);
+    // Sent, not spontaneous: the engine gets the key's override right before the key.
+    QCoreApplication::sendEvent(to, typed ? typed.get() : e);
     m_synthesizing = false;
 }
 
@@ -1119,10 +1184,18 @@ void DHTMLEdit::handleKey(const QPointer<QObject> &target, QKeyEvent *e)
         case Qt::Key_T: command = DECMD_OUTDENT; break;
         case Qt::Key_R: command = DECMD_JUSTIFYRIGHT; break;
         case Qt::Key_Space: command = DECMD_REMOVEFORMAT; break;
+        // the main window's Cut, Copy and Select All, when their items are off
+        case Qt::Key_X: command = DECMD_CUT; break;
+        case Qt::Key_C: case Qt::Key_Insert: command = DECMD_COPY; break;
+        case Qt::Key_A: command = DECMD_SELECTALL; break;
         default: break;
         }
     } else if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && e->key() == Qt::Key_T) {
         command = DECMD_INDENT;
+    } else if (mods == Qt::ShiftModifier && e->key() == Qt::Key_Delete) {
+        command = DECMD_CUT;
+    } else if (mods == Qt::ShiftModifier && e->key() == Qt::Key_Insert) {
+        command = DECMD_PASTE;
     }
     if (command) {
         try {

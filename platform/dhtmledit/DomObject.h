@@ -103,6 +103,15 @@ public:
     void collapse(bool start = true) const { call("collapse", {start}); }
     void select() const { call("select"); }
     void scrollIntoView(bool top = true) const { call("scrollIntoView", {top}); }
+    // A text naming the range's place, which moveToBookmark finds again in the same text
+    // loaded anew, or as near as it can in an edited one; false when the text names none.
+    QString getBookmark() const { return call("getBookmark").toString(); }
+    bool moveToBookmark(const QString &bookmark) const { return call("moveToBookmark", {bookmark}).toBool(); }
+    // body: the page's scroll position in pixels
+    int scrollTop() const { return get("scrollTop").toInt(); }
+    void setScrollTop(int y) const { put("scrollTop", y); }
+    int scrollLeft() const { return get("scrollLeft").toInt(); }
+    void setScrollLeft(int x) const { put("scrollLeft", x); }
 
     // A handle from a member's answer; fails when the answer holds none.
     static DomObject object(const QVariant &v);

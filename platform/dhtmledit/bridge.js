@@ -288,11 +288,77 @@
     let t = ev.target;
     if (t.nodeType !== 1) t = t.parentElement;
     if (!t || t === document.body || t === document.documentElement) return null;
+    // a picture drawn in SVG belongs to the control it is the face of (a button's icon)
+    const drawn = t.closest('svg');
+    if (drawn) {
+      for (let e = drawn.parentElement; e && e !== document.body; e = e.parentElement)
+        if (OBJECT_TAGS.indexOf(e.tagName) >= 0) return e;
+      t = drawn;
+    }
     if (OBJECT_TAGS.indexOf(t.tagName) >= 0) return t;
     if (t.tagName === 'TABLE') return t;
     for (let e = t; e && e !== document.body; e = e.parentElement)
       if (isPositioned(e)) return e;
     return null;
+  }
+
+  // ---- the caret a click gives ----
+  // The engine gives no caret for a click on a picture drawn in SVG and puts it into the blank
+  // source text between blocks for a click between paragraphs; the caret would stay where it
+  // was (at the start of the page after a load) or stand outside any paragraph, and what is
+  // typed next would go there. Such a click puts the caret into the text nearest to it.
+  function shownRects(n) {
+    const r = document.createRange();
+    r.selectNodeContents(n);
+    return Array.from(r.getClientRects()).filter(function (b) { return b.width > 0 && b.height > 0; });
+  }
+  function typingText(n) {
+    const p = n.parentElement;
+    return !!p && !p.closest('svg,script,style,button,select,textarea,option,[' + AID + ']');
+  }
+  // The engine's own caret is taken where it stands by the click: on its line, not far to the
+  // side (beyond the end of a line it stands at the end); in an empty block, inside it.
+  function caretNearClick(r, x, y) {
+    const b = r.getBoundingClientRect();
+    if (b.height > 0)
+      return y >= b.top - b.height / 2 && y <= b.bottom + b.height / 2 && Math.abs(x - b.left) <= 2 * b.height;
+    const el = elementOf(r.startContainer);
+    const e = el && el.getBoundingClientRect();
+    return !!e && e.height > 0 && x >= e.left && x <= e.right && y >= e.top && y <= e.bottom;
+  }
+  function caretStandsInText(r, x, y) {
+    const n = r.startContainer;
+    const el = elementOf(n);
+    if (!el || el.closest('svg') || !caretNearClick(r, x, y)) return false;
+    return n.nodeType !== 3 || /\S/.test(n.data) || shownRects(n).length > 0;
+  }
+  function nearestTextPoint(x, y) {
+    let best = null, bestScore = Infinity;
+    for (const n of textNodes()) {
+      if (!typingText(n)) continue;
+      for (const b of shownRects(n)) {
+        const dy = y < b.top ? b.top - y : (y > b.bottom ? y - b.bottom : 0);
+        const dx = x < b.left ? b.left - x : (x > b.right ? x - b.right : 0);
+        const score = dy * 100000 + dx;
+        if (score < bestScore) { bestScore = score; best = { node: n, box: b }; }
+      }
+    }
+    if (!best) return null;
+    const b = best.box;
+    const px = Math.min(Math.max(x, b.left + 1), b.right - 1), py = (b.top + b.bottom) / 2;
+    const at = document.caretRangeFromPoint(px, py);
+    const r = document.createRange();
+    if (at && at.startContainer === best.node) r.setStart(best.node, at.startOffset);
+    else r.setStart(best.node, x >= b.right ? best.node.length : 0);
+    r.collapse(true);
+    return r;
+  }
+  function caretFromClick(x, y) {
+    const s = getSelection();
+    if (s.rangeCount && !s.getRangeAt(0).collapsed) return;   // a selection made by dragging
+    if (s.rangeCount && caretStandsInText(s.getRangeAt(0), x, y)) return;
+    const r = nearestTextPoint(x, y);
+    if (r) selectRange(r);
   }
 
   // ---- mouse: events, object selection, dragging of positioned elements ----
@@ -331,7 +397,12 @@
     }
     post('mousemove', ev);
   }, true);
-  document.addEventListener('mouseup', function (ev) { drag = null; closeLoose(); post('mouseup', ev); }, true);
+  document.addEventListener('mouseup', function (ev) {
+    drag = null;
+    closeLoose();
+    if (ev.button === 0 && !ev.shiftKey && !objSel) caretFromClick(ev.clientX, ev.clientY);
+    post('mouseup', ev);
+  }, true);
   document.addEventListener('mouseover', function (ev) { post('mouseover', ev); }, true);
   document.addEventListener('click', function (ev) { ev.preventDefault(); post('click', ev); }, true);
   document.addEventListener('dblclick', function (ev) {
@@ -759,6 +830,73 @@
     }
     return false;
   }
+  // ---- bookmarks: a place in the page that outlives a reload of the same text. A point is
+  // kept by its way down from the body, by its offset in the page text and by the text on
+  // either side; it is found again by its way when the text around it is still the same, else
+  // by the text around it nearest to where it stood (a reload after an edit of the source).
+  const MARK_CONTEXT = 24;
+  function pathOf(node) {
+    const path = [];
+    for (let n = node; n !== document.body; n = n.parentNode) {
+      if (!n || !n.parentNode) return null;
+      path.unshift(Array.prototype.indexOf.call(n.parentNode.childNodes, n));
+    }
+    return path;
+  }
+  function nodeAt(path) {
+    let n = document.body;
+    for (const i of path || []) {
+      if (!n || !n.childNodes || i < 0 || i >= n.childNodes.length) return null;
+      n = n.childNodes[i];
+    }
+    return n;
+  }
+  function pointMark(m, node, off) {
+    const atEnd = node.nodeType === 3 && off > 0 && off === node.length;
+    const t = pointOffset(m, node, off, !atEnd);
+    return { p: pathOf(node), o: off, t: t, e: atEnd,
+             b: m.text.substring(Math.max(0, t - MARK_CONTEXT), t), a: m.text.substr(t, MARK_CONTEXT) };
+  }
+  function contextAt(m, t, k) {
+    return m.text.substring(t - k.b.length, t) === k.b && m.text.substr(t, k.a.length) === k.a;
+  }
+  // The occurrence of a text nearest to an offset, the offset measured from its start plus shift.
+  function nearest(hay, needle, target, shift) {
+    if (!needle) return -1;
+    let best = -1;
+    for (let i = hay.indexOf(needle); i >= 0; i = hay.indexOf(needle, i + 1))
+      if (best < 0 || Math.abs(i + shift - target) < Math.abs(best + shift - target)) best = i;
+    return best < 0 ? -1 : best + shift;
+  }
+  function pointFind(m, k) {
+    const n = nodeAt(k.p);
+    if (n && k.o <= nodeLength(n) && contextAt(m, pointOffset(m, n, k.o, !k.e), k)) return [n, k.o];
+    let t = nearest(m.text, k.b + k.a, k.t, k.b.length);
+    if (t < 0) t = nearest(m.text, k.a, k.t, 0);
+    if (t < 0) t = nearest(m.text, k.b, k.t, k.b.length);
+    if (t < 0) t = Math.min(k.t, m.text.length);
+    return offsetPoint(m, t, k.e);
+  }
+  function getBookmark(r) {
+    const m = pageModel();
+    return JSON.stringify({ s: pointMark(m, r.startContainer, r.startOffset),
+                            e: r.collapsed ? null : pointMark(m, r.endContainer, r.endOffset) });
+  }
+  function moveToBookmark(r, text) {
+    let b;
+    try { b = JSON.parse(String(text)); } catch (e) { return false; }
+    if (!b || !b.s || !document.body) return false;
+    const m = pageModel();
+    const s = pointFind(m, b.s);
+    r.setStart(s[0], s[1]);
+    r.collapse(true);
+    if (b.e) {
+      const e = pointFind(m, b.e);
+      if (r.comparePoint(e[0], e[1]) > 0) r.setEnd(e[0], e[1]);
+    }
+    return true;
+  }
+
   // ---- letter case of a range, the markup kept: the range's part of the page text, and that
   // part written back into the very text nodes it came from, character for character ----
   function caseText(r) {
@@ -859,6 +997,35 @@
     for (const row of Array.from(t.rows)) if (!row.cells.length) row.remove();
     if (!t.rows.length) t.remove();
   }
+  // After cells, rows or columns are gone the caret stands where they were: at the start of
+  // the cell now in their place (or the one before it), else where the table stood.
+  function caretAfterTableEdit(t, row, col, before, after) {
+    const r = document.createRange();
+    if (t.isConnected && t.rows.length) {
+      const tr = t.rows[Math.min(row, t.rows.length - 1)];
+      if (!tr.cells.length) return;
+      r.setStart(tr.cells[Math.min(col, tr.cells.length - 1)], 0);
+    } else if (after && after.isConnected) {
+      r.setStart(after, 0);
+    } else if (before && before.isConnected) {
+      r.setStart(before, before.childNodes.length);
+    } else {
+      return;
+    }
+    r.collapse(true);
+    setObjSel(null);
+    selectRange(r);
+  }
+  // Runs a removal on the cells touched by the selection, then places the caret.
+  function removeCells(remove) {
+    const cells = cellsTouched(); if (!cells.length) throw new Error('no cell');
+    const t = cells[0].closest('table');
+    const row = cells[0].parentElement.rowIndex, col = cells[0].cellIndex;
+    const before = t.previousElementSibling, after = t.nextElementSibling;
+    remove(cells, t);
+    removeEmpty(t);
+    caretAfterTableEdit(t, row, col, before, after);
+  }
   const tableCmd = {
     5019: function () { const c = cellOf(); if (!c) throw new Error('no cell'); c.parentElement.insertBefore(newCell(c), c); },
     5021: function () {
@@ -876,29 +1043,24 @@
       }
     },
     5005: function () {
-      const cells = cellsTouched(); if (!cells.length) throw new Error('no cell');
-      const t = cells[0].closest('table');
-      cells.forEach(function (c) { c.remove(); });
-      removeEmpty(t);
+      removeCells(function (cells) { cells.forEach(function (c) { c.remove(); }); });
     },
     5006: function () {
-      const cells = cellsTouched(); if (!cells.length) throw new Error('no cell');
-      const t = cells[0].closest('table');
-      const cols = Array.from(new Set(cells.map(function (c) { return c.cellIndex; }))).sort(function (a, b) { return b - a; });
-      for (const row of Array.from(t.rows)) {
-        for (const i of cols) {
-          const c = row.cells[i];
-          if (!c) continue;
-          if (c.colSpan > 1) c.colSpan = c.colSpan - 1; else c.remove();
+      removeCells(function (cells, t) {
+        const cols = Array.from(new Set(cells.map(function (c) { return c.cellIndex; }))).sort(function (a, b) { return b - a; });
+        for (const row of Array.from(t.rows)) {
+          for (const i of cols) {
+            const c = row.cells[i];
+            if (!c) continue;
+            if (c.colSpan > 1) c.colSpan = c.colSpan - 1; else c.remove();
+          }
         }
-      }
-      removeEmpty(t);
+      });
     },
     5007: function () {
-      const cells = cellsTouched(); if (!cells.length) throw new Error('no cell');
-      const t = cells[0].closest('table');
-      Array.from(new Set(cells.map(function (c) { return c.parentElement; }))).forEach(function (r) { r.remove(); });
-      removeEmpty(t);
+      removeCells(function (cells) {
+        Array.from(new Set(cells.map(function (c) { return c.parentElement; }))).forEach(function (r) { r.remove(); });
+      });
     },
     5029: function () {
       const cells = cellsTouched();
@@ -1194,7 +1356,33 @@
     if (r.collapsed) return null;
     return { text: textOf(r.cloneContents()), html: rangeHtml(r) };
   };
-  Z.paste = function (html) { if (objSel) exec(5004); insertHtml(html); return true; };
+  // What the clipboard holds, as it goes into the page: without what a clipboard wraps around
+  // a fragment (its charset, its fragment marks), and a lone block pasted inside a paragraph or
+  // heading gives that block its content, as text pasted inside a block stays in it.
+  function clipboardMarkup(html) {
+    const t = document.createElement('template');
+    t.innerHTML = html;
+    const f = t.content;
+    Array.from(f.querySelectorAll('meta')).forEach(function (n) { n.remove(); });
+    const walker = document.createTreeWalker(f, NodeFilter.SHOW_COMMENT);
+    const marks = [];
+    for (let c = walker.nextNode(); c; c = walker.nextNode())
+      if (/^\s*(Start|End)Fragment\s*$/.test(c.data)) marks.push(c);
+    marks.forEach(function (c) { c.remove(); });
+    const shown = Array.from(f.childNodes).filter(function (n) {
+      return !(n.nodeType === 3 && !/\S/.test(n.data));
+    });
+    const lone = shown.length === 1 && shown[0].nodeType === 1 && /^(P|H[1-6]|DIV|ADDRESS)$/.test(shown[0].tagName) &&
+      !Array.from(shown[0].querySelectorAll('*')).some(function (e) { return CLOSES_P.test(e.tagName) || e.tagName === 'LI'; });
+    if (lone && !objSel) {
+      for (let el = elementOf(selRange().startContainer); el && el !== document.body; el = el.parentElement) {
+        if (PHRASING_BLOCK.test(el.tagName)) return shown[0].innerHTML;
+        if (!INLINE.test(el.tagName)) break;
+      }
+    }
+    return t.innerHTML;
+  }
+  Z.paste = function (html) { if (objSel) exec(5004); insertHtml(clipboardMarkup(html)); return true; };
   // The whole document: the doctype, the root element and the comments the page has before
   // or after its root element, which are part of the user's text too.
   Z.documentHtml = function () {
@@ -1367,6 +1555,8 @@
           if (el) el.scrollIntoView(a0 === undefined ? true : !!a0);
           return true;
         }
+        case 'getbookmark': return getBookmark(o);
+        case 'movetobookmark': return moveToBookmark(o, a0);
       }
     } else if (o && o.nodeType === 1) {
       switch (m) {
@@ -1402,6 +1592,14 @@
           if (put) { o.className = String(a0); return true; }
           return o.className;
         case 'createtextrange': { const r = document.createRange(); r.selectNodeContents(o); return handle(r); }
+        // the page's scroll position, read and set through its body
+        case 'scrolltop': case 'scrollleft': {
+          if (o !== document.body) throw new Error('not the body');
+          const se = document.scrollingElement || document.documentElement;
+          if (!put) return m === 'scrolltop' ? se.scrollTop : se.scrollLeft;
+          if (m === 'scrolltop') se.scrollTop = Number(a0) || 0; else se.scrollLeft = Number(a0) || 0;
+          return true;
+        }
         case 'bgcolor': case 'bordercolor': case 'bordercolorlight': case 'bordercolordark':
           if (o.tagName !== 'TABLE' && m !== 'bgcolor') throw new Error('not a table');
           if (put) { if (a0 === '' || a0 == null) o.removeAttribute(m); else o.setAttribute(m, String(a0)); return true; }

@@ -1,0 +1,518 @@
+// Typing, deleting, pasting and the caret in a page window over the real page editor, driven
+// by key events as the window system hands them over: each key changes only what the user
+// pointed at, and the caret stays where the user left it.
+#include "common/ModalAnswerer.h"
+#include "common/PagePoints.h"
+#include "common/TestEnv.h"
+
+#include "controls/buttons/htmlcol/HTMLCol.h"
+#include "docwindows/frmDOCHTML.h"
+#include "docwindows/frmDOCTXT.h"
+#include "documents/clsDOCUMENTS.h"
+#include "mainwindow/mdiPRGMAIN.h"
+#include "platform/dhtmledit/DHTMLEdit.h"
+#include "startup/Forms.h"
+#include "startup/Services.h"
+#include "startup/modPRGMAIN.h"
+#include "startup/modTEXTLIB.h"
+#include "status/clsSTATUS.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class QuietStatus : public clsSTATUS
+{
+public:
+    int MessageBoxQuestionOpen(long, const QString &) override { return vbNo; }
+    void MessageBoxOpen(long Number, const QString &, const QString &) override { messages << int(Number); }
+    QList<int> messages;
+};
+
+struct Services {
+    QuietStatus status;
+    Services()
+    {
+        svc::clsSTATUS = &status;
+        svc::CreateAll();
+        modTEXTLIB::TextLibraryLoad();
+        QApplication::setQuitOnLastWindowClosed(false);
+        frmDOCHTMLRegister();
+        mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+        m->resize(1000, 700);
+        m->show();
+    }
+    static Services &get()
+    {
+        static Services s;
+        return s;
+    }
+};
+
+// The text a key carries as the X server hands it over: a letter its letter (also with Alt),
+// Ctrl with a letter its control code, Delete the DEL character.
+QString xText(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        if (mods & Qt::ControlModifier)
+            return QString(QChar(char16_t(1 + key - Qt::Key_A)));
+        const QChar c(char16_t('a' + key - Qt::Key_A));
+        return (mods & Qt::ShiftModifier) ? QString(c.toUpper()) : QString(c);
+    }
+    switch (key) {
+    case Qt::Key_Space: return QStringLiteral(" ");
+    case Qt::Key_Delete: return QString(QChar(0x7f));
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Return: return QStringLiteral("\r");
+    default: return QString();
+    }
+}
+
+class PageEditing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        s = &Services::get();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main()));
+        QApplication::setActiveWindow(main());
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : main()->DocumentWindows())
+            if (auto *page = qobject_cast<frmDOCHTML *>(w)) {
+                page->blnDOCUNSAVED = false;
+                page->srcTEXT->setProperty("Tag", "0");
+                svc::clsDOCUMENTS->DocumentWindowClose(w);
+            }
+    }
+    static mdiPRGMAIN *main() { return Form<mdiPRGMAIN>(); }
+    static DHTMLEdit &ed(frmDOCHTML *w) { return *qobject_cast<DHTMLEdit *>(w->dhtmlEDITOR); }
+    static QWidget *target(frmDOCHTML *w) { return ed(w).view()->focusProxy(); }
+    frmDOCHTML *active() const { return qobject_cast<frmDOCHTML *>(main()->ActiveForm()); }
+
+    // Writes a page into a fresh folder, opens it as the user does and waits for it.
+    frmDOCHTML *openPage(const char *folder, const QByteArray &html)
+    {
+        const QString path = testenv::freshDir(folder) + "/page.html";
+        if (!testenv::writeFile(path, html))
+            return nullptr;
+        svc::clsDOCUMENTS->DocumentOpenType(path);
+        frmDOCHTML *w = active();
+        if (!w || !ed(w).waitReady(30000) || !QTest::qWaitForWindowExposed(w->dhtmlEDITOR))
+            return nullptr;
+        return w;
+    }
+    // One key pressed and released into the widget that has the focus, with the text the X
+    // server gives it.
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : main();
+        const QString text = xText(k, mods);
+        QTest::sendKeyEvent(QTest::Press, to, k, text, mods);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget() ? QApplication::focusWidget() : main(), k, text, mods);
+    }
+    static void type(const QString &letters)
+    {
+        for (QChar c : letters)
+            key(c == ' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (c.toLower().unicode() - 'a')),
+                c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    static QString body(frmDOCHTML *w) { return ed(w).FilterSourceCode(ed(w).DOM().body().innerHTML()); }
+    static int scrollY(frmDOCHTML *w) { return testenv::pointFrom(ed(w).view(), "[window.scrollX, window.scrollY]").y(); }
+    static void scrollTo(frmDOCHTML *w, int y)
+    {
+        testenv::pointFrom(ed(w).view(), QString("window.scrollTo(0, %1), [0, 0]").arg(y));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scrollY(w) == y; }, 5000));
+    }
+    Services *s = nullptr;
+};
+
+// The text around the first occurrence of a letter, for failure messages.
+QString around(const QString &text, const QString &letter)
+{
+    const int at = int(text.indexOf(letter));
+    return at < 0 ? QString("(no %1)").arg(letter) : text.mid(qMax(0, at - 60), 80);
+}
+
+QByteArray fixture(const char *name)
+{
+    return testenv::readFile(QString(EDITING_PAGES_DIR) + "/" + name);
+}
+
+} // namespace
+
+// A letter typed at the place clicked and taken back with BackSpace leaves the page as it was:
+// the letter goes to the text nearest the click (not to the start of the page, where the load
+// put the caret), the view does not jump to the top, the saved file is the original to the
+// byte, and the next letter lands where the first one was. Clicked: on the page's large icon,
+// and in the blank space between two paragraphs.
+TEST_F(PageEditing, ALetterAndItsBackSpaceLeaveThePageAsItWas)
+{
+    const QByteArray original = fixture("bar-and-paragraphs.html");
+    ASSERT_FALSE(original.isEmpty());
+    const struct {
+        int scroll;
+        int paragraph; // nearest the bottom right of the view
+    } clicks[] = {{0, 0}, {1500, 29}};
+    for (const auto &click : clicks) {
+        SCOPED_TRACE(click.scroll);
+        frmDOCHTML *w = openPage("letterback", original);
+        ASSERT_NE(w, nullptr);
+        QWebEngineView *view = ed(w).view();
+        ASSERT_EQ(view->size(), QSize(1000, 558)) << "the paragraphs nearest the click are those of this size";
+        scrollTo(w, click.scroll);
+        QTest::mouseClick(target(w), Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 30, view->height() - 30));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 5000));
+        key(Qt::Key_Q);
+        const QString para = QString("Paragraph number %1 with some words in it.").arg(click.paragraph);
+        EXPECT_TRUE(body(w).contains("<P>" + para + "q</P>")) << around(body(w), "q").toStdString();
+        key(Qt::Key_Backspace);
+        EXPECT_TRUE(body(w).contains("<P>" + para + "</P>"));
+        EXPECT_FALSE(body(w).contains("q")) << around(body(w), "q").toStdString();
+        EXPECT_GE(scrollY(w), click.scroll) << "the view does not jump to the top";
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        EXPECT_EQ(QString::fromUtf8(testenv::readFile(w->Caption())), QString::fromUtf8(original));
+        key(Qt::Key_Z);
+        EXPECT_TRUE(body(w).contains("<P>" + para + "z</P>")) << around(body(w), "z").toStdString();
+        svc::clsDOCUMENTS->DocumentWindowClose(w);
+    }
+}
+
+namespace {
+
+// A small page with text before a table, the table and a heading after it.
+const char *kChordPage = "<p>alpha beta gamma</p>"
+                         "<table border=\"1\"><tbody><tr><td>a1 a2</td><td>b1</td></tr><tr><td>c1</td><td>d1</td></tr></tbody></table>"
+                         "<h2>after table</h2>";
+const QString kTable = "<TABLE border=\"1\"><TBODY><TR><TD>a1 a2</TD><TD>b1</TD></TR><TR><TD>c1</TD><TD>d1</TD></TR></TBODY></TABLE>";
+const QString kAfter = "<H2>after table</H2>";
+
+struct Chord {
+    const char *name;
+    const char *at;         // the caret goes after this text
+    const char *selected;   // or this text is selected
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    QString expected;       // the body after the chord, Shift and Ctrl alone, and the letter k
+};
+
+} // namespace
+
+// Each editing chord, in a paragraph and in a table cell, changes only what its command says:
+// the keys that follow it (Shift, Ctrl alone, a letter) type only the letter, at the caret,
+// and no control character reaches the page.
+TEST_F(PageEditing, EachEditingChordChangesOnlyWhatItsCommandSays)
+{
+    frmDOCHTML *w = openPage("chords", QByteArray("<html><head><title>C</title></head><body>") + kChordPage + "</body></html>");
+    ASSERT_NE(w, nullptr);
+    QClipboard *clip = QGuiApplication::clipboard();
+    const QString P = "<P>alpha beta gamma</P>";
+    const std::vector<Chord> chords = {
+        {"BackSpace", "alpha beta", nullptr, Qt::Key_Backspace, Qt::NoModifier, "<P>alpha betk gamma</P>" + kTable + kAfter},
+        {"Delete", "alpha beta", nullptr, Qt::Key_Delete, Qt::NoModifier, "<P>alpha betakgamma</P>" + kTable + kAfter},
+        {"Ctrl+Delete", "alpha beta", nullptr, Qt::Key_Delete, Qt::ControlModifier, "<P>alpha betak</P>" + kTable + kAfter},
+        {"Alt+Delete", "alpha beta", nullptr, Qt::Key_Delete, Qt::AltModifier, "<P>alpha betak gamma</P>" + kTable + kAfter},
+        {"Ctrl+BackSpace", "alpha beta", nullptr, Qt::Key_Backspace, Qt::ControlModifier, "<P>alpha k gamma</P>" + kTable + kAfter},
+        {"Shift+Delete", nullptr, "beta", Qt::Key_Delete, Qt::ShiftModifier, "<P>alpha k gamma</P>" + kTable + kAfter},
+        {"Ctrl+X", nullptr, "beta", Qt::Key_X, Qt::ControlModifier, "<P>alpha k gamma</P>" + kTable + kAfter},
+        {"Ctrl+C", nullptr, "beta", Qt::Key_C, Qt::ControlModifier, "<P>alpha k gamma</P>" + kTable + kAfter},
+        {"Ctrl+V", "alpha beta", nullptr, Qt::Key_V, Qt::ControlModifier, "<P>alpha betaXYk gamma</P>" + kTable + kAfter},
+        {"table BackSpace", "a1", nullptr, Qt::Key_Backspace, Qt::NoModifier,
+         P + "<TABLE border=\"1\"><TBODY><TR><TD>ak a2</TD><TD>b1</TD></TR><TR><TD>c1</TD><TD>d1</TD></TR></TBODY></TABLE>" + kAfter},
+        {"table Delete", "a1", nullptr, Qt::Key_Delete, Qt::NoModifier,
+         P + "<TABLE border=\"1\"><TBODY><TR><TD>a1ka2</TD><TD>b1</TD></TR><TR><TD>c1</TD><TD>d1</TD></TR></TBODY></TABLE>" + kAfter},
+        {"table Ctrl+Delete", "a1", nullptr, Qt::Key_Delete, Qt::ControlModifier,
+         P + "<TABLE border=\"1\"><TBODY><TR><TD>kc1</TD><TD>d1</TD></TR></TBODY></TABLE>" + kAfter},
+        {"table Alt+Delete", "a1", nullptr, Qt::Key_Delete, Qt::AltModifier,
+         P + "<TABLE border=\"1\"><TBODY><TR><TD>kb1</TD></TR><TR><TD>d1</TD></TR></TBODY></TABLE>" + kAfter},
+        {"table Ctrl+BackSpace", "a1", nullptr, Qt::Key_Backspace, Qt::ControlModifier,
+         P + "<TABLE border=\"1\"><TBODY><TR><TD>k a2</TD><TD>b1</TD></TR><TR><TD>c1</TD><TD>d1</TD></TR></TBODY></TABLE>" + kAfter},
+        {"table Shift+Delete", nullptr, "a2", Qt::Key_Delete, Qt::ShiftModifier,
+         P + "<TABLE border=\"1\"><TBODY><TR><TD>a1 k</TD><TD>b1</TD></TR><TR><TD>c1</TD><TD>d1</TD></TR></TBODY></TABLE>" + kAfter},
+        {"table Ctrl+X", nullptr, "a2", Qt::Key_X, Qt::ControlModifier,
+         P + "<TABLE border=\"1\"><TBODY><TR><TD>a1 k</TD><TD>b1</TD></TR><TR><TD>c1</TD><TD>d1</TD></TR></TBODY></TABLE>" + kAfter},
+        {"table Ctrl+V", "a1", nullptr, Qt::Key_V, Qt::ControlModifier,
+         P + "<TABLE border=\"1\"><TBODY><TR><TD>a1XYk a2</TD><TD>b1</TD></TR><TR><TD>c1</TD><TD>d1</TD></TR></TBODY></TABLE>" + kAfter},
+    };
+    for (const Chord &c : chords) {
+        SCOPED_TRACE(c.name);
+        ed(w).setDocumentHTML(QString("<html><head><title>C</title></head><body>") + kChordPage + "</body></html>");
+        target(w)->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 5000));
+        // the page loaded anew has the caret in its first paragraph, outside the table
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
+        DomObject r = ed(w).DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText(c.at ? c.at : c.selected));
+        if (c.at)
+            r.collapse(false);
+        r.select();
+        // the Table items follow the caret, as the user sees them before the next key
+        const bool inTable = QString(c.name).startsWith("table");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main()->Item("mnuTABLEDELETECELLS")->isEnabled() == inTable; }, 10000));
+        auto *data = new QMimeData;
+        data->setText("XY");
+        clip->setMimeData(data);
+        key(c.key, c.mods);
+        const QString html = ed(w).DocumentHTML();
+        for (const QChar ch : html)
+            ASSERT_FALSE((ch.unicode() < 0x20 && ch != '\r' && ch != '\n' && ch != '\t') || ch.unicode() == 0x7f)
+                << "a control character reached the page: " << html.toStdString();
+        if (c.key == Qt::Key_X || c.key == Qt::Key_C || c.mods == Qt::ShiftModifier) {
+            EXPECT_EQ(clip->text(), c.selected);
+            EXPECT_FALSE(clip->mimeData()->html().contains("style", Qt::CaseInsensitive)) << clip->mimeData()->html().toStdString();
+        }
+        key(Qt::Key_Shift, Qt::ShiftModifier);
+        key(Qt::Key_Control, Qt::ControlModifier);
+        key(Qt::Key_K);
+        EXPECT_EQ(body(w), c.expected);
+    }
+    // The last row: the table goes, and the heading after it keeps its tag and its words.
+    ed(w).setDocumentHTML("<html><body><p>alpha</p><table border=\"1\"><tbody><tr><td>a1</td></tr></tbody></table>"
+                          "<h2>after table</h2></body></html>");
+    target(w)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
+    DomObject r = ed(w).DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("a1"));
+    r.select();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    key(Qt::Key_Shift, Qt::ShiftModifier);
+    key(Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(body(w), "<P>alpha</P><H2>after table</H2>");
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(body(w), "<P>alpha</P><H2>after table</H2>");
+}
+
+// Typing is undone and redone by Ctrl+Z and Ctrl+Y, and nothing else is.
+TEST_F(PageEditing, UndoAndRedoKeysTakeBackOnlyTheTyping)
+{
+    frmDOCHTML *w = openPage("undokeys", QByteArray("<html><head><title>C</title></head><body>") + kChordPage + "</body></html>");
+    ASSERT_NE(w, nullptr);
+    target(w)->setFocus();
+    DomObject r = ed(w).DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("alpha beta"));
+    r.collapse(false);
+    r.select();
+    type("kk");
+    EXPECT_EQ(body(w), "<P>alpha betakk gamma</P>" + kTable + kAfter);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(body(w), "<P>alpha beta gamma</P>" + kTable + kAfter);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(body(w), "<P>alpha betakk gamma</P>" + kTable + kAfter);
+    key(Qt::Key_M);
+    EXPECT_EQ(body(w), "<P>alpha betakkm gamma</P>" + kTable + kAfter);
+}
+
+// Text copied in the page comes back as the markup it was: a word of a heading pasted after a
+// typed blank at the end of that heading stays in it, as does the caret after it.
+TEST_F(PageEditing, TextCopiedInThePageComesBackAsItWasWhereTheCaretIs)
+{
+    frmDOCHTML *w = openPage("paste", "<html><head><title>P</title></head><body><h1>Alpha beta</h1><p>one <b>two</b> three</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    target(w)->setFocus();
+    DomObject r = ed(w).DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("beta"));
+    r.select();
+    key(Qt::Key_C, Qt::ControlModifier);
+    body(w); // the key has been handled once the page has been read
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), "beta");
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->html().contains("style")) << QGuiApplication::clipboard()->mimeData()->html().toStdString();
+    r = ed(w).DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("Alpha beta"));
+    r.collapse(false);
+    r.select();
+    key(Qt::Key_Space);
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_X);
+    const QString b = body(w);
+    EXPECT_TRUE(b == "<H1>Alpha beta&nbsp;betax</H1><P>one <B>two</B> three</P>" || b == "<H1>Alpha beta betax</H1><P>one <B>two</B> three</P>")
+        << b.toStdString();
+    EXPECT_FALSE(b.contains("style", Qt::CaseInsensitive));
+
+    // formatted text keeps its own markup and nothing more
+    r = ed(w).DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("one two"));
+    r.select();
+    key(Qt::Key_C, Qt::ControlModifier);
+    r = ed(w).DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("three"));
+    r.collapse(false);
+    r.select();
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(body(w).section("</H1>", 1), "<P>one <B>two</B> threeone <B>two</B></P>");
+    key(Qt::Key_X);
+    // after what was pasted; typed on in its formatting, as the engine types after bold text
+    EXPECT_TRUE(body(w).section("</H1>", 1).startsWith("<P>one <B>two</B> threeone <B>twox</B>")
+                || body(w).section("</H1>", 1).startsWith("<P>one <B>two</B> threeone <B>two</B>x"))
+        << body(w).toStdString();
+
+    // what a browser's clipboard wraps around a fragment stays out, and a lone block pasted in
+    // a paragraph gives it its words
+    auto *data = new QMimeData;
+    data->setHtml("<meta charset=\"utf-8\"><!--StartFragment--><h1 style=\"color: rgb(0, 0, 0);\">new</h1><!--EndFragment-->");
+    data->setText("new");
+    QGuiApplication::clipboard()->setMimeData(data);
+    r = ed(w).DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("one"));
+    r.collapse(true);
+    r.select();
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_X);
+    EXPECT_TRUE(body(w).section("</H1>", 1).startsWith("<P>newxone <B>two</B>")) << body(w).toStdString();
+    EXPECT_FALSE(body(w).contains("META", Qt::CaseInsensitive)) << body(w).toStdString();
+    EXPECT_FALSE(body(w).contains("Fragment")) << body(w).toStdString();
+}
+
+// Every Update of the title band writes the typed title, from the button and from Enter in the
+// box, also after the Page Title and the Page Properties dialogs.
+TEST_F(PageEditing, EveryTitleUpdateWritesTheTypedTitle)
+{
+    frmDOCHTML *w = openPage("title", "<html><head><title>Old</title></head><body><p>text</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->txtTITLE->text(), "Old");
+    int round = 0;
+    for (const char *title : {"First", "Second", "Third", "Fourth", "After the title dialog", "After the properties"}) {
+        SCOPED_TRACE(title);
+        if (round == 4) {
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[](QWidget *d) {
+                auto *box = d->findChild<QPlainTextEdit *>("txtBORDERMETATITLE");
+                ASSERT_NE(box, nullptr);
+                box->setPlainText("From the dialog");
+                ModalAnswerer::pressButton(d, "OK");
+            }});
+            main()->Item("mnuTOOLSPTITLE")->trigger();
+            ASSERT_EQ(answer.answered(), 1);
+            ASSERT_TRUE(ed(w).waitReady(30000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtTITLE->text() == "From the dialog"; }, 10000)) << w->txtTITLE->text().toStdString();
+        } else if (round == 5) {
+            ModalAnswerer answer(QStringList{"OK"});
+            main()->Item("mnuFILEPAGEPROPS")->trigger();
+            ASSERT_EQ(answer.answered(), 1);
+            ASSERT_TRUE(ed(w).waitReady(30000));
+        }
+        w->txtTITLE->setFocus();
+        w->txtTITLE->selectAll();
+        QTest::keyClicks(w->txtTITLE, title);
+        if (++round % 2)
+            w->btnUPDATE->click();
+        else
+            QTest::keyClick(w->txtTITLE, Qt::Key_Return);
+        ASSERT_TRUE(ed(w).waitReady(30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ed(w).DOM().title().trimmed() == title; }, 10000)) << ed(w).DocumentHTML().toStdString();
+        EXPECT_EQ(w->txtTITLE->text(), title);
+        EXPECT_TRUE(ed(w).DocumentHTML().contains(QString("<TITLE>") + title + "\r\n</TITLE>")) << ed(w).DocumentHTML().toStdString();
+    }
+    EXPECT_TRUE(w->blnDOCUNSAVED);
+}
+
+// Back in the page editor from any other view the caret and the view are where they were, so
+// the next letter lands where the user left off; after an edit of the source the caret is at
+// the same place in the text.
+TEST_F(PageEditing, TheCaretAndTheViewComeBackFromEveryView)
+{
+    frmDOCHTML *w = openPage("caretback", fixture("bar-and-paragraphs.html"));
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::vector<Qt::Key>> ways = {
+        {Qt::Key_F7, Qt::Key_F6}, {Qt::Key_F8, Qt::Key_F6}, {Qt::Key_F7, Qt::Key_F8, Qt::Key_F6}, {Qt::Key_F8, Qt::Key_F7, Qt::Key_F6}};
+    int n = 0;
+    QString typed; // each word goes in front of the words typed before it
+    for (const auto &way : ways) {
+        const QString word = QString("zz") + QChar(char16_t(u'a' + n++));
+        SCOPED_TRACE(word.toStdString());
+        target(w)->setFocus();
+        DomObject r = ed(w).DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText("Paragraph number 30 with"));
+        r.collapse(false);
+        r.select();
+        scrollTo(w, 1800);
+        for (Qt::Key k : way) {
+            key(k);
+            ASSERT_TRUE(ed(w).waitReady(30000));
+        }
+        ASSERT_EQ(w->strTABSEL, "Page Editor");
+        // The page is back when the first letter typed lands where the caret was.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scrollY(w) == 1800; }, 10000));
+        type(word);
+        typed.prepend(word);
+        EXPECT_TRUE(body(w).contains("Paragraph number 30 with" + typed + " some")) << around(body(w), word).toStdString();
+        EXPECT_EQ(scrollY(w), 1800);
+    }
+
+    // An edit in the source above the caret: the caret is found by the text around it.
+    DomObject r = ed(w).DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("number 40 with"));
+    r.collapse(false);
+    r.select();
+    key(Qt::Key_F7);
+    ASSERT_EQ(w->strTABSEL, "Source Editor");
+    QString src = w->srcTEXT->text();
+    const int at = int(src.indexOf("<P>Paragraph number 0 "));
+    ASSERT_GE(at, 0) << src.toStdString();
+    src.insert(at, "<P>A new first paragraph</P>\r\n");
+    w->srcTEXT->setText(src);
+    key(Qt::Key_F6);
+    ASSERT_TRUE(ed(w).waitReady(30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body(w).contains("A new first paragraph"); }, 10000));
+    type("q");
+    EXPECT_TRUE(body(w).contains("Paragraph number 40 withq some")) << around(body(w), "withq").toStdString();
+}
+
+// The keys go to the page whenever the page editor is on show: in a new page, after Undo from
+// the Edit menu; Alt with a letter that opens no menu types nothing.
+TEST_F(PageEditing, TheKeysGoToThePageEditorOnShow)
+{
+    svc::clsDOCUMENTS->DocumentCreatehtml();
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ed(w).waitReady(30000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+    type("abc");
+    EXPECT_TRUE(body(w).contains("abc")) << body(w).toStdString();
+    EXPECT_TRUE(w->txtTITLE->text().isEmpty()) << w->txtTITLE->text().toStdString();
+
+    key(Qt::Key_Q, Qt::AltModifier);
+    key(Qt::Key_D);
+    EXPECT_TRUE(body(w).contains("abcd")) << body(w).toStdString();
+    EXPECT_FALSE(body(w).contains("q")) << body(w).toStdString();
+
+    main()->Item("mnuEDITUNDO")->trigger();
+    const QString undone = body(w);
+    EXPECT_FALSE(undone.contains("abcd")) << undone.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
+    type("e");
+    EXPECT_NE(body(w), undone) << "typing after Undo reaches the page";
+    EXPECT_TRUE(body(w).contains("e")) << body(w).toStdString();
+}
+
+// A text file named on the command line takes the typing at once.
+TEST_F(PageEditing, TheKeysGoToATextFileOpenedAtStart)
+{
+    const QString path = testenv::freshDir("textstart") + "/note.txt";
+    ASSERT_TRUE(testenv::writeFile(path, "first line\r\n"));
+    modPRGMAIN::CommandLineOpen(path);
+    auto *w = qobject_cast<frmDOCTXT *>(main()->ActiveForm());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->TextBox(); }, 10000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
+    type("ab");
+    EXPECT_EQ(w->TextBox()->toPlainText(), "abfirst line\n");
+    w->blnDOCUNSAVED = false;
+    svc::clsDOCUMENTS->DocumentWindowClose(w);
+}
