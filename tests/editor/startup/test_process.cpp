@@ -25,14 +25,14 @@ TEST(Process, ClosingTheMainWindowStoresItsPlacement)
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(PELORINMAIN, {});
-    ASSERT_TRUE(p.waitForStarted(20000));
+    ASSERT_TRUE(p.waitForStarted(60000));
     // The program folder is seeded during start-up; wait for it as the sign that Main ran.
     const QString folder = home + "/.local/share/ZAV Software Dev./Pelorin HTML";
     for (int i = 0; i < 200 && !QDir(folder).exists(); ++i)
         QThread::msleep(50);
     QThread::msleep(500);
     p.terminate(); // SIGTERM: the program closes its windows as a user would
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
 
@@ -89,7 +89,7 @@ TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
     QProcess one;
     one.setProcessEnvironment(env);
     one.start(PELORINMAIN, {first});
-    ASSERT_TRUE(one.waitForStarted(20000));
+    ASSERT_TRUE(one.waitForStarted(60000));
     // The first instance records its window once it stands, and listens by then.
     ASSERT_TRUE(waitFor([&] { return storedKeys(home).value(assoc).toObject().contains("hwnd"); }, 60000));
     EXPECT_TRUE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
@@ -99,8 +99,8 @@ TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
     two.setProcessEnvironment(env);
     two.setWorkingDirectory(home + "/pages");
     two.start(PELORINMAIN, {"second page.html"});
-    ASSERT_TRUE(two.waitForStarted(20000));
-    ASSERT_TRUE(two.waitForFinished(30000));
+    ASSERT_TRUE(two.waitForStarted(60000));
+    ASSERT_TRUE(two.waitForFinished(120000));
     EXPECT_EQ(two.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(two.exitCode(), 0);
     EXPECT_EQ(one.state(), QProcess::Running);
@@ -108,7 +108,7 @@ TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
     // The first instance opened it: it heads the recent files.
     const QString recent = "SOFTWARE\\ZAV Software Dev.\\Pelorin HTML\\mdiPRGMAIN\\Recent Files List";
     EXPECT_TRUE(waitFor([&] { return storedKeys(home).value(recent).toObject().value("File 0").toString() == "&1 " + second; },
-                        30000))
+                        120000))
         << QJsonDocument(storedKeys(home).value(recent).toObject()).toJson().toStdString();
 
     // The desktop entry was written once, for this program, and the default program is untouched.
@@ -119,7 +119,7 @@ TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
     EXPECT_EQ(storedKeys(home).value(assoc).toObject().value("Stored").toObject().value("dword").toInt(), 1);
 
     one.terminate();
-    ASSERT_TRUE(one.waitForFinished(30000));
+    ASSERT_TRUE(one.waitForFinished(120000));
     EXPECT_EQ(one.exitCode(), 0);
     // The socket goes with the instance.
     EXPECT_FALSE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());

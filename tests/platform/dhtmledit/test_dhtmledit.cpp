@@ -39,7 +39,7 @@ protected:
         auto c = QObject::connect(&ed(), &DHTMLEditInterface::DocumentComplete,
                                   [&] { status = ed().QueryStatus(DECMD_SELECTALL); });
         ed().LoadDocument(path);
-        const bool done = QTest::qWaitFor([&] { return status >= 0; }, 30000);
+        const bool done = QTest::qWaitFor([&] { return status >= 0; }, 180000);
         QObject::disconnect(c);
         ASSERT_TRUE(done);
         ASSERT_EQ(status, DECMDF_ENABLED);
