@@ -2,6 +2,7 @@
 // and the recent files, against real files in a temporary folder.
 #include "DocsFixture.h"
 
+#include "common/FileTraps.h"
 #include "common/ModalAnswerer.h"
 #include "documents/DocumentTabs.h"
 #include "documents/TextImport.h"
@@ -74,12 +75,13 @@ TEST_F(Docs, ASaveIntoAReadOnlyFolderIsReportedAndLosesNothing)
     const QString p = file("locked/kept.txt", "old text\n");
     svc::clsDOCUMENTS->DocumentOpenType(p);
     type("new line\n");
-    if (!testenv::setFolderReadOnly(folder, true)) {
-        testenv::setFolderReadOnly(folder, false);
-        GTEST_SKIP() << "this file system lets the folder be written";
+    bool saved = true;
+    {
+        testenv::ReadOnlyFolder locked(folder);
+        if (!locked.ok())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        saved = svc::clsDOCUMENTS->DocumentSaveExists();
     }
-    const bool saved = svc::clsDOCUMENTS->DocumentSaveExists();
-    testenv::setFolderReadOnly(folder, false);
     EXPECT_FALSE(saved);
     ASSERT_EQ(status->messages.size(), 1);
     EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageSaveFailed);
