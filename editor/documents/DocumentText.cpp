@@ -1,10 +1,15 @@
 #include "DocumentText.h"
 
+#include "platform/shell/LocalFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cerrno>
+#include <cstring>
 
 namespace DocumentText {
 
@@ -151,13 +156,10 @@ Loaded Decode(const QByteArray &bytes)
     return doc;
 }
 
-bool ReadFile(const QString &path, Loaded *out)
+bool ReadFile(const QString &path, Loaded *out, QString *reason)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!platform::localfile::Read(path, &bytes, reason))
         return false;
     *out = Decode(bytes);
     return true;
@@ -211,23 +213,28 @@ QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
 {
     QSaveFile f(path);
-    // The new file is written beside the old one and takes its place: its mode is the file's.
-    if (!f.open(QIODevice::WriteOnly) || (permissions && !f.setPermissions(permissions))) {
+    // What the system said to the step that failed ("No space left on device", "Read-only file
+    // system"): the file's own error text is often Qt's paraphrase, or "Unknown error".
+    const auto failed = [&] {
+        const int e = errno;
         if (error)
-            *error = f.errorString();
+            *error = e ? QString::fromLocal8Bit(std::strerror(e)) : f.errorString();
         return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
+    };
+    errno = 0;
+    // The new file is written beside the old one and takes its place: its mode is the file's.
+    if (!f.open(QIODevice::WriteOnly) || (permissions && !f.setPermissions(permissions)))
+        return failed();
+    errno = 0;
+    // Flushed here, so that a full disk is reported in the words the system gave the write.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        failed();
         f.cancelWriting();
         return false;
     }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    errno = 0;
+    if (!f.commit())
+        return failed();
     return true;
 }
 

@@ -28,8 +28,9 @@ struct Loaded {
 
 // Decodes a file's bytes.
 Loaded Decode(const QByteArray &bytes);
-// The text of a file; the result's format tells how to write it back.
-bool ReadFile(const QString &path, Loaded *out);
+// The text of a file; the result's format tells how to write it back. Only a regular file within
+// the size bound of platform::localfile is read; false with the reason (for the user) otherwise.
+bool ReadFile(const QString &path, Loaded *out, QString *reason = nullptr);
 
 // The bytes of a text in a format: every line end ("\n", and a raw "\r\n" or "\r") becomes the
 // format's line end. With finalLineEnd the

@@ -5,6 +5,7 @@
 
 #include "platform/activex/ControlEvents.h"
 #include "platform/registry/Registry.h"
+#include "platform/shell/LocalFile.h"
 #include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/SyncWait.h"
 
@@ -365,10 +366,10 @@ void DHTMLEdit::LoadDocument(const QString &path)
 {
     QString p = path;
     p.replace('\\', '/');
-    QFile f(p);
-    if (!QFileInfo(p).isFile() || !f.open(QIODevice::ReadOnly))
-        throw ComponentError("cannot read " + path.toStdString());
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    QString reason;
+    if (!localfile::Read(p, &bytes, &reason))
+        throw ComponentError("cannot read " + path.toStdString() + ": " + reason.toStdString());
     QString encoding;
     const QString text = localpages::decodePage(bytes, &encoding);
     m_encoding = encoding;

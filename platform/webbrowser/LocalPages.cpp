@@ -1,6 +1,7 @@
 #include "LocalPages.h"
 
 #include "CharacterReferences.h"
+#include "platform/shell/LocalFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -74,12 +75,13 @@ public:
             return;
         }
         const QString path = job->requestUrl().path();
-        QFile f(path);
-        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+        // Only a regular file within the bound: a FIFO or a device among a page's pictures would
+        // stop the program for good.
+        QByteArray bytes;
+        if (!localfile::Read(path, &bytes)) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        QByteArray bytes = f.readAll();
         QByteArray mime = mimeFor(path).toLatin1();
         if (mime.isEmpty()) {
             bytes = decodePage(bytes).toUtf8();

@@ -1,4 +1,5 @@
 #include "documents/DocumentText.h"
+#include "common/FileTraps.h"
 #include "common/TestEnv.h"
 
 #include <QFile>
@@ -117,5 +118,21 @@ TEST(DocumentText, AFailedWriteLeavesTheOldFileWhole)
         EXPECT_FALSE(WriteFileAtomic(file, "third\n", &error));
         EXPECT_EQ(testenv::readFile(file), "second\n");
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// A FIFO, an endless device, a folder and a missing file give no text, and the reason why.
+TEST(DocumentText, OnlyFilesThatCanBeReadAreRead)
+{
+    const QString dir = testenv::freshDir("readable");
+    testenv::Fifo fifo(dir + "/pipe.txt");
+    ASSERT_TRUE(fifo.ok());
+    for (const QString &path : {fifo.path(), QString("/dev/zero"), dir, dir + "/missing.txt"}) {
+        Loaded doc;
+        doc.text = "kept";
+        QString reason;
+        EXPECT_FALSE(ReadFile(path, &doc, &reason)) << path.toStdString();
+        EXPECT_EQ(doc.text, "kept");
+        EXPECT_FALSE(reason.isEmpty()) << path.toStdString();
     }
 }
