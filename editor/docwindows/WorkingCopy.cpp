@@ -52,6 +52,10 @@ bool Write(const QString &path, const QString &text, QString *error)
 
 DocumentText::Format PageFormat(const QString &text, DocumentText::Format format)
 {
+    // A byte-order mark names the encoding before any declaration does, for the page engine as
+    // for the reader: a page that came with one goes back in it.
+    if (format.bom)
+        return format;
     // The page engine reads a page in the charset it declares, so that is what it is written in.
     const QByteArray declared = platform::localpages::declaredEncoding(text).toLatin1();
     if (!declared.isEmpty() && declared.compare(format.encoding, Qt::CaseInsensitive) != 0) {

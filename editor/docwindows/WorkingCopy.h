@@ -8,7 +8,7 @@
 
 namespace WorkingCopy {
 // The format a page's text is written in: the given one, in the charset the text declares
-// when it declares one the page engine reads it by.
+// when it declares one the page engine reads it by; a format with a byte-order mark stays.
 DocumentText::Format PageFormat(const QString &text, DocumentText::Format format);
 // A page's text as bytes that the page engine reads back as that text: in PageFormat, with
 // the format's line ends and one final line end; a character the charset cannot hold is

@@ -210,13 +210,17 @@ QString decodePage(const QByteArray &bytes, QString *encodingName)
             *encodingName = name;
         return text;
     };
+    // What follows the byte-order mark is the text: a second mark in it is a character (U+FEFF),
+    // which the converters would drop as another mark.
+    auto afterBom = [&](qsizetype size, QStringConverter::Encoding e) -> QString {
+        QStringDecoder d(e, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return d.decode(QByteArrayView(bytes).sliced(size));
+    };
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return done("UTF-8 BOM", QString::fromUtf8(bytes.mid(3)));
+        return done("UTF-8 BOM", afterBom(3, QStringConverter::Utf8));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool le = bytes.startsWith("\xFF\xFE");
-        QStringDecoder d(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        const QString text = d.decode(bytes.mid(2));
-        return done(le ? "UTF-16LE" : "UTF-16BE", text);
+        return done(le ? "UTF-16LE" : "UTF-16BE", afterBom(2, le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE));
     }
     const QString declared = readEncoding(metaCharset(bytes));
     if (declared == QLatin1String("windows-1252"))

@@ -621,3 +621,34 @@ TEST_F(Docs, RevertToAFileThatIsNoLongerOneKeepsTheText)
     EXPECT_EQ(active()->DocumentText(), "on disk\ntyped\n");
     EXPECT_TRUE(active()->blnDOCUNSAVED);
 }
+
+// Text files in UTF-16 with CR LF line ends, and a UTF-8 one whose text starts with a second
+// byte-order mark, edited and saved: the same encoding, mark and line ends, the typed letter as
+// one character of it, and every other byte as it was.
+TEST_F(Docs, TextFilesWithAByteOrderMarkAreSavedInTheFormTheyCameIn)
+{
+    const struct {
+        QByteArray encoding;
+        QString text;
+    } cases[] = {
+        {"UTF-16LE", QStringLiteral(u"caf\u00e9 \u041f\u0440\u0438\r\nsecond line\r\n")},
+        {"UTF-16BE", QStringLiteral(u"caf\u00e9 \u041f\u0440\u0438\r\nsecond line\r\n")},
+        {"UTF-16LE", QStringLiteral(u"\ufeffa second mark\r\n")},
+        {"UTF-8", QStringLiteral(u"\ufeffa second mark \u00e9\r\n")},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.encoding.toStdString() + " " + c.text.toStdString());
+        status->messages.clear();
+        const QString p = file(QString::number(++n) + ".txt", testenv::encodedByHand(c.text, c.encoding, true));
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+        QString shown = c.text;
+        shown.replace("\r\n", "\n");
+        EXPECT_EQ(active()->DocumentText(), shown);
+        type("X");
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        EXPECT_TRUE(status->messages.isEmpty());
+        EXPECT_EQ(testenv::readFile(p), testenv::encodedByHand(c.text + "X\r\n", c.encoding, true));
+        svc::clsDOCUMENTS->DocumentWindowClose(active());
+    }
+}
