@@ -201,6 +201,8 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
 
     // The three views.
     auto *editor = new DHTMLEdit(this);
+    // Drawn and edited pictures are inserted from the program's own folder.
+    editor->setLocalFolders({PictureExplorerRules::TempPictureFolder()});
     dhtmlEDITOR = editor;
     dhtmlEDITOR->setObjectName("dhtmlEDITOR");
     srcTEXT = new HTMLCol(this);

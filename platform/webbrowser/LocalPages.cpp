@@ -4,6 +4,7 @@
 #include "platform/shell/LocalFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -94,6 +95,26 @@ public:
     }
 };
 
+}
+
+QString realPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // A file that is not there: its folder's links are followed all the same.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + '/' + info.fileName();
+}
+
+bool insideFolder(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString f = realPath(folder);
+    const QString p = realPath(path);
+    return p == f || p.startsWith(f.endsWith('/') ? f : f + '/');
 }
 
 QUrl urlForFile(const QString &path)

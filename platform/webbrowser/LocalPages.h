@@ -14,6 +14,13 @@ namespace localpages {
 
 // The URL under which the view loads a local file.
 QUrl urlForFile(const QString &path);
+
+// The path with "." and ".." resolved and its links followed (for a file that is not there, its
+// folder's).
+QString realPath(const QString &path);
+// Whether path lies in folder or below it, links followed: the rule by which a local page may
+// read local files.
+bool insideFolder(const QString &path, const QString &folder);
 // True for URLs of that scheme.
 bool isLocalPageUrl(const QUrl &url);
 // The local path behind a local-page or file URL; empty for anything else.
