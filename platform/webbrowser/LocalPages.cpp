@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -79,7 +80,7 @@ public:
         // Only a regular file within the bound: a FIFO or a device among a page's pictures would
         // stop the program for good.
         QByteArray bytes;
-        if (!localfile::Read(path, &bytes)) {
+        if (!localfile::Read(servedPath(path), &bytes)) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
@@ -96,6 +97,28 @@ public:
 };
 
 }
+
+namespace {
+// Stand-ins by the path they are shown under.
+QHash<QString, QString> &standIns()
+{
+    static QHash<QString, QString> table;
+    return table;
+}
+
+QString absolute(const QString &path)
+{
+    QString p = path;
+    p.replace('\\', '/');
+    return QDir::cleanPath(QFileInfo(p).absoluteFilePath());
+}
+} // namespace
+
+void setStandIn(const QString &shown, const QString &real) { standIns().insert(absolute(shown), absolute(real)); }
+
+void removeStandIn(const QString &shown) { standIns().remove(absolute(shown)); }
+
+QString servedPath(const QString &shown) { return standIns().value(absolute(shown), shown); }
 
 QString realPath(const QString &path)
 {
@@ -119,11 +142,15 @@ bool insideFolder(const QString &path, const QString &folder)
 
 QUrl urlForFile(const QString &path)
 {
-    QString p = path;
-    p.replace('\\', '/');
+    QString p = absolute(path);
+    for (auto it = standIns().cbegin(); it != standIns().cend(); ++it)
+        if (it.value() == p) {
+            p = it.key();
+            break;
+        }
     QUrl u;
     u.setScheme(kScheme);
-    u.setPath(QFileInfo(p).absoluteFilePath());
+    u.setPath(p);
     return u;
 }
 
