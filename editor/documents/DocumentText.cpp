@@ -1,10 +1,16 @@
 #include "DocumentText.h"
 
+#include "platform/shell/LocalFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace DocumentText {
 
@@ -31,6 +37,36 @@ QByteArray lineEndBytes(LineEnd e)
     }
 }
 
+// UTF-16 in either byte order: every character round-trips, so no check is needed.
+std::optional<QStringConverter::Encoding> utf16Of(const QByteArray &encoding)
+{
+    if (encoding.compare("UTF-16LE", Qt::CaseInsensitive) == 0)
+        return QStringConverter::Utf16LE;
+    if (encoding.compare("UTF-16BE", Qt::CaseInsensitive) == 0)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// The byte-order mark a file in this encoding starts with, when it has one.
+QByteArray bomBytes(const QByteArray &encoding)
+{
+    if (encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
+        return "\xEF\xBB\xBF";
+    if (encoding.compare("UTF-16LE", Qt::CaseInsensitive) == 0)
+        return "\xFF\xFE";
+    if (encoding.compare("UTF-16BE", Qt::CaseInsensitive) == 0)
+        return "\xFE\xFF";
+    return {};
+}
+
+// Decodes what follows a byte-order mark. A second mark is a character of the text (U+FEFF),
+// which the converters would drop as another mark.
+QString decodeAfterBom(const QByteArray &bytes, qsizetype bomSize, QStringConverter::Encoding e)
+{
+    QStringDecoder d(e, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return d.decode(QByteArrayView(bytes).sliced(bomSize));
+}
+
 QString normalise(const QString &raw)
 {
     QString t = raw;
@@ -46,6 +82,8 @@ QByteArray encodeRaw(const QString &text, const QByteArray &encoding, bool *ok)
         return text.toUtf8();
     if (encoding.compare("windows-1252", Qt::CaseInsensitive) == 0)
         return ToWindows1252(text, ok);
+    if (const auto utf16 = utf16Of(encoding))
+        return QStringEncoder(*utf16, QStringEncoder::Flag::Stateless).encode(text);
     QStringEncoder enc(encoding.constData(), QStringEncoder::Flag::Stateless);
     if (!enc.isValid()) {
         *ok = false;
@@ -57,7 +95,7 @@ QByteArray encodeRaw(const QString &text, const QByteArray &encoding, bool *ok)
         return {};
     }
     // Converters that replace what they cannot hold with '?' leave no error: check the trip back.
-    QStringDecoder dec(encoding.constData(), QStringDecoder::Flag::Stateless);
+    QStringDecoder dec(encoding.constData(), QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     if (dec.isValid() && QString(dec.decode(out)) != text) {
         *ok = false;
         return {};
@@ -138,7 +176,12 @@ Loaded Decode(const QByteArray &bytes)
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         doc.format.encoding = "UTF-8";
         doc.format.bom = true;
-        raw = QString::fromUtf8(bytes.mid(3));
+        raw = decodeAfterBom(bytes, 3, QStringConverter::Utf8);
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool le = bytes.startsWith("\xFF\xFE");
+        doc.format.encoding = le ? "UTF-16LE" : "UTF-16BE";
+        doc.format.bom = true;
+        raw = decodeAfterBom(bytes, 2, le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
     } else if (isUtf8(bytes)) {
         doc.format.encoding = "UTF-8";
         raw = QString::fromUtf8(bytes);
@@ -151,13 +194,10 @@ Loaded Decode(const QByteArray &bytes)
     return doc;
 }
 
-bool ReadFile(const QString &path, Loaded *out)
+bool ReadFile(const QString &path, Loaded *out, QString *reason)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!platform::localfile::Read(path, &bytes, reason))
         return false;
     *out = Decode(bytes);
     return true;
@@ -166,30 +206,21 @@ bool ReadFile(const QString &path, Loaded *out)
 QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, bool *ok)
 {
     // A text that still holds raw line ends (a page editor's "\r\n") gets the document's
-    // style like any other line end, never a doubled one.
+    // style like any other line end, never a doubled one. The line ends are set in the text, so
+    // that every encoding writes them as its own characters (two bytes each in UTF-16).
     QString t = normalise(text);
     if (finalLineEnd && !t.endsWith('\n'))
         t += '\n';
-    const QByteArray le = lineEndBytes(format.lineEnd);
+    if (format.lineEnd != LineEnd::LF)
+        t.replace(QLatin1Char('\n'), QString::fromLatin1(lineEndBytes(format.lineEnd)));
     bool good = true;
     QByteArray body = encodeRaw(t, format.encoding, &good);
     if (ok)
         *ok = good;
     if (!good)
         return {};
-    // Line ends are ASCII in every encoding we write byte-wise; UTF-16 and the like are
-    // converted as a whole instead.
-    if (le != "\n") {
-        if (format.encoding.startsWith("UTF-16") || format.encoding.startsWith("UTF-32")) {
-            QString tl = t;
-            tl.replace('\n', QString::fromLatin1(le));
-            body = encodeRaw(tl, format.encoding, &good);
-        } else {
-            body.replace("\n", le);
-        }
-    }
-    if (format.bom && format.encoding.compare("UTF-8", Qt::CaseInsensitive) == 0)
-        body.prepend("\xEF\xBB\xBF");
+    if (format.bom)
+        body.prepend(bomBytes(format.encoding));
     return body;
 }
 
@@ -199,10 +230,11 @@ QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd
         *ok = true;
     if (text == doc.text && !doc.original.isEmpty()) {
         QByteArray out = doc.original;
-        if (finalLineEnd && !out.endsWith('\n') && !out.endsWith('\r')) {
-            bool good = true;
+        // A line end in the document's own encoding: in UTF-16 its last byte is no '\n'.
+        bool good = true;
+        const auto ends = [&](const char *le) { return out.endsWith(encodeRaw(QString::fromLatin1(le), doc.format.encoding, &good)); };
+        if (finalLineEnd && !ends("\n") && !ends("\r"))
             out += encodeRaw(QString::fromLatin1(lineEndBytes(doc.format.lineEnd)), doc.format.encoding, &good);
-        }
         return out;
     }
     return Encode(text, doc.format, finalLineEnd, ok);
@@ -211,23 +243,28 @@ QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
 {
     QSaveFile f(path);
-    // The new file is written beside the old one and takes its place: its mode is the file's.
-    if (!f.open(QIODevice::WriteOnly) || (permissions && !f.setPermissions(permissions))) {
+    // What the system said to the step that failed ("No space left on device", "Read-only file
+    // system"): the file's own error text is often Qt's paraphrase, or "Unknown error".
+    const auto failed = [&] {
+        const int e = errno;
         if (error)
-            *error = f.errorString();
+            *error = e ? QString::fromLocal8Bit(std::strerror(e)) : f.errorString();
         return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
+    };
+    errno = 0;
+    // The new file is written beside the old one and takes its place: its mode is the file's.
+    if (!f.open(QIODevice::WriteOnly) || (permissions && !f.setPermissions(permissions)))
+        return failed();
+    errno = 0;
+    // Flushed here, so that a full disk is reported in the words the system gave the write.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        failed();
         f.cancelWriting();
         return false;
     }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    errno = 0;
+    if (!f.commit())
+        return failed();
     return true;
 }
 

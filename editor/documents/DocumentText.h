@@ -1,9 +1,10 @@
 #pragma once
-// How a document's bytes become the text the user edits and back. A file is read as bytes and
-// decoded as UTF-8 when it is valid UTF-8 (a byte-order mark is honoured), else as
-// Windows-1252; the document keeps its encoding, its byte-order mark and its line-end style and
-// is written in them. A NUL byte never truncates a file. Text that the user has not changed is
-// written back byte for byte.
+// How a document's bytes become the text the user edits and back. A file that starts with a
+// byte-order mark is read in the encoding the mark names (UTF-8, UTF-16LE or UTF-16BE); any
+// other file is decoded as UTF-8 when it is valid UTF-8, else as Windows-1252. The document
+// keeps its encoding, its byte-order mark and its line-end style and is written in them. A NUL
+// byte never truncates a file, and a second mark after the first is a character of the text.
+// Text that the user has not changed is written back byte for byte.
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -13,7 +14,7 @@ namespace DocumentText {
 enum class LineEnd { CRLF, LF, CR };
 
 struct Format {
-    QByteArray encoding = "UTF-8";  // "UTF-8", "windows-1252" or another name the converters know
+    QByteArray encoding = "UTF-8";  // "UTF-8", "UTF-16LE", "UTF-16BE", "windows-1252" or another name the converters know
     bool bom = false;
     LineEnd lineEnd = LineEnd::CRLF; // the style a new line end is written in
     bool operator==(const Format &o) const { return encoding == o.encoding && bom == o.bom && lineEnd == o.lineEnd; }
@@ -28,8 +29,9 @@ struct Loaded {
 
 // Decodes a file's bytes.
 Loaded Decode(const QByteArray &bytes);
-// The text of a file; the result's format tells how to write it back.
-bool ReadFile(const QString &path, Loaded *out);
+// The text of a file; the result's format tells how to write it back. Only a regular file within
+// the size bound of platform::localfile is read; false with the reason (for the user) otherwise.
+bool ReadFile(const QString &path, Loaded *out, QString *reason = nullptr);
 
 // The bytes of a text in a format: every line end ("\n", and a raw "\r\n" or "\r") becomes the
 // format's line end. With finalLineEnd the

@@ -32,8 +32,8 @@ public:
     virtual QString LastModified() const = 0;
     virtual void SetLastModified(const QString &stamp) = 0;
 
-    // Reads a file into the window; false when the window cannot show it (an unreadable page
-    // in a page window); a text window shows an unreadable file as empty text.
+    // Reads a file into the window; false, with the window as it was, when the file cannot be
+    // read or the window cannot show it (a page its page editor cannot load).
     virtual bool FileLoad(const QString &path) = 0;
     // Writes the document to a path; false with the reason when nothing was written (the old
     // file is then whole).

@@ -9,6 +9,7 @@
 #include "documents/DocumentWindow.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "platform/shell/LocalFile.h"
 #include "profile/frmMYPROFSET.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -379,29 +380,45 @@ DocumentWindow *clsDOCUMENTS::OpenText(const QString &path)
     DocumentTabs::Rename(tabs(), old, path);
     doc->SetCaption(path);
     doc->SetLoading(true);
-    doc->FileLoad(path);
+    if (!doc->FileLoad(path)) {
+        // Gone or changed since it was looked at: no empty window stands for the file.
+        doc->SetUnsaved(false);
+        DocumentWindowClose(doc->Widget());
+        return nullptr;
+    }
     return doc;
 }
 
-void clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
+bool clsDOCUMENTS::OpenRefused(const QString &path, long message)
 {
-    const QString ext = extension(NewFileName);
-    if (ext == "PRB") {
-        frmMYPROFSET::ProfileFileOpen(NewFileName);
-        return;
-    }
+    QString reason;
+    if (platform::localfile::Readable(path, &reason))
+        return false;
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(message, path, reason);
+    return true;
+}
+
+bool clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
+{
     // Tab keys are unique: a file that is open already is brought forward instead.
     const int open = DocumentTabs::Find(tabs(), NewFileName);
     if (open >= 0) {
         bytTABCLICK = 98;
         TabSelectSwitch(open);
-        return;
+        return true;
     }
+    // Asked before anything is made: a FIFO would block the open for good, a device never end.
+    if (OpenRefused(NewFileName, kMessageOpenFailed))
+        return false;
+    const QString ext = extension(NewFileName);
+    if (ext == "PRB")
+        return frmMYPROFSET::ProfileFileOpen(NewFileName);
     DocumentWindow *doc = nullptr;
     if ((ext == "HTML" || ext == "HTM") && htmlFactory()) {
         doc = Create(true);
         if (!doc)
-            return; // no room for another page window: the user was told
+            return false; // no room for another page window: the user was told
         DocumentTabs::Rename(tabs(), doc->Caption(), NewFileName);
         doc->SetCaption(NewFileName);
         if (!doc->FileLoad(NewFileName)) {
@@ -413,13 +430,16 @@ void clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
     }
     if (!doc)
         doc = OpenText(NewFileName);
-    if (!doc)
-        return;
+    if (!doc) {
+        OpenRefused(NewFileName, kMessageOpenFailed);
+        return false;
+    }
     doc->SetUnsaved(false);
     DocumentModifiedStatus();
     doc->SetLastModified(FileStamp(NewFileName));
     mainForm()->TABSCLOSESHOW();
     doc->SetLoading(false);
+    return true;
 }
 
 void clsDOCUMENTS::DocumentOpenShow()
@@ -469,7 +489,9 @@ void clsDOCUMENTS::DocumentOpenFiles(const QStringList &files)
             sourcePause();
             continue;
         }
-        DocumentOpenType(path);
+        // A file that was refused leaves every open document as it was.
+        if (!DocumentOpenType(path))
+            continue;
         const bool profile = extension(path) == "PRB";
         DocumentWindow *doc = ActiveDocument();
         // A file that found no window changes nothing else, the previous window's mark least.
@@ -507,8 +529,9 @@ void clsDOCUMENTS::DocumentOpenTypeAsTemplate(const QString &NewFileName)
 void clsDOCUMENTS::DocumentReOpenType(const QString &NewFileName, QWidget *form)
 {
     DocumentWindow *doc = form ? AsDocumentWindow(form) : ActiveDocument();
-    // A file that is gone would empty the document: it keeps its text and its mark.
-    if (!doc || !fileExists(NewFileName))
+    // A file that is gone, or no longer a file that can be read, would empty the document: it
+    // keeps its text and its mark, and the user hears why.
+    if (!doc || OpenRefused(NewFileName, kMessageReopenFailed))
         return;
     // A page goes back to its page editor first, view tab, View menu and title bar with it,
     // so the window shows the file it reloads whichever view was on show.
@@ -621,14 +644,14 @@ bool clsDOCUMENTS::DocumentSaveShow()
     return result;
 }
 
-bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileName)
+bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileName, QString *error)
 {
     DocumentText::Format format;
     format.lineEnd = DocumentText::DetectLineEnd(strtext);
     bool ok = false;
     // A page is read back by the charset it declares: it is written in that one.
     const QByteArray bytes = WorkingCopy::PageBytes(strtext, format, &ok);
-    return ok && DocumentText::WriteFileAtomic(FileName, bytes);
+    return ok && DocumentText::WriteFileAtomic(FileName, bytes, error);
 }
 
 // --- Recent files ------------------------------------------------------------------------
@@ -695,9 +718,9 @@ void clsDOCUMENTS::RecentFilesListSelectFile(const QString &FileType)
     }
     if (fileExists(path)) {
         m_recent.MoveToTop(slot);
-        DocumentOpenType(path);
+        const bool opened = DocumentOpenType(path);
         RecentFilesListSave();
-        if (extension(path) != "PRB")
+        if (opened && extension(path) != "PRB")
             if (DocumentWindow *doc = ActiveDocument()) {
                 doc->SetLastModified(FileStamp(path));
                 doc->SetUnsaved(false);

@@ -78,8 +78,11 @@ public:
     // (when it is the last one) instead of a second window; each other file is opened and
     // put at the top of the recent files.
     void DocumentOpenFiles(const QStringList &files);
-    // Opens one file in the window kind its upper-cased extension asks for.
-    virtual void DocumentOpenType(const QString &NewFileName);
+    // Opens one file in the window kind its upper-cased extension asks for; an open file's tab
+    // is selected instead. Only a regular file within the size bound is opened: anything else
+    // (a folder, a FIFO, a device, a missing file) gets message kMessageOpenFailed with the
+    // reason, and nothing else changes. True when the file is open.
+    virtual bool DocumentOpenType(const QString &NewFileName);
     // The whole file as text, "" when it cannot be read.
     QString DocumentOpenText(const QString &FileName);
     // "SOURCE" when the active page window shows its source view, else "HTML".
@@ -87,7 +90,8 @@ public:
     // Opens a template as a new untitled document.
     void DocumentOpenTypeAsTemplate(const QString &NewFileName);
     // Reloads a window (the active one when none is given) from its file and marks it not
-    // modified. A file that cannot be read leaves the text and the modified mark alone.
+    // modified. A file that cannot be read leaves the text and the modified mark alone; the
+    // user gets kMessageReopenFailed with the reason.
     void DocumentReOpenType(const QString &NewFileName, QWidget *form = nullptr);
     // The files of a common-dialog file-name text: NUL-separated folder and names, or one path.
     static int DocumentMultiSelectCount(const QString &text);
@@ -100,11 +104,14 @@ public:
     // File > Save As: asks for a name, writes there and renames the window and its tab.
     bool DocumentSaveShow();
     // Writes a text to a file, adding a missing final line end: a page in the charset it
-    // declares, anything else as UTF-8; false when it could not be written (the old file stays
-    // whole).
-    bool DocumentSaveText(const QString &strtext, const QString &FileName);
-    // The catalogue message shown when a document cannot be written.
+    // declares, anything else as UTF-8; false, with the system's reason in *error, when it could
+    // not be written (the old file stays whole).
+    bool DocumentSaveText(const QString &strtext, const QString &FileName, QString *error = nullptr);
+    // The catalogue messages shown when a document cannot be written, opened or reopened; the
+    // system's reason goes with them.
     static constexpr long kMessageSaveFailed = 10;
+    static constexpr long kMessageOpenFailed = 8;
+    static constexpr long kMessageReopenFailed = 19;
     // The message that refuses Save As onto the file of another open document.
     static constexpr long kMessageFileOpen = MessageCatalogue::FileOpenElsewhereMessage;
 
@@ -138,6 +145,8 @@ private:
     void setFilter(const QString &filter);
     DocumentWindow *Create(bool html);
     DocumentWindow *OpenText(const QString &path);
+    // True, after telling the user (message and reason), when path is no file that can be opened.
+    bool OpenRefused(const QString &path, long message);
     bool Write(DocumentWindow *doc, const QString &path);
     void AfterWrite(DocumentWindow *doc);
     void RecentMenuShow(mdiPRGMAIN *main = nullptr);

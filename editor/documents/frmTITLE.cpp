@@ -74,10 +74,10 @@ void frmTITLE::btnOK_Click()
         source = DocumentDialogText::TitleReplace(source, txtBORDERMETATITLE->property("Tag").toString(),
                                                   txtBORDERMETATITLE->toPlainText());
         ActiveDocument::SetSourceText(form, source);
-        m_workingCopy = ActiveDocument::WorkingCopyPath(form);
         // The working copy as the page window writes its own: no line end added after the
         // text, which the page engine would move into the body.
-        if (svc::clsDOCUMENTS && WorkingCopy::Write(m_workingCopy, source, nullptr))
+        m_workingCopy = WorkingCopy::Write(ActiveDocument::WorkingCopyPath(form), source, nullptr);
+        if (svc::clsDOCUMENTS && !m_workingCopy.isEmpty())
             ActiveDocument::PageEditorShowChange(form, m_workingCopy);
     }
     accept();

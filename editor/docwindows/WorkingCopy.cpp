@@ -30,12 +30,12 @@ QString NewTemporaryPath()
     return QString();
 }
 
-bool Write(const QString &path, const QString &text, QString *error)
+QString Write(const QString &path, const QString &text, QString *error)
 {
     if (path.isEmpty()) {
         if (error)
             *error = QObject::tr("no working copy could be made");
-        return false;
+        return QString();
     }
     // The text as it is: a line end added after "</HTML>" would land inside the body when the
     // page editor reads the copy, one more blank line at each trip to the page editor.
@@ -47,11 +47,49 @@ bool Write(const QString &path, const QString &text, QString *error)
         utf8.bom = true;
         bytes = DocumentText::Encode(text, utf8, false, &ok);
     }
-    return DocumentText::WriteFileAtomic(path, bytes, error);
+    const QString standIn = platform::localpages::servedPath(path);
+    QString reason;
+    if (DocumentText::WriteFileAtomic(path, bytes, &reason)) {
+        if (standIn != path) {
+            platform::localpages::removeStandIn(path);
+            QFile::remove(standIn);
+        }
+        return path;
+    }
+    // The page's folder cannot be written (a read-only folder, a full disk): the copy goes to
+    // the temporary folder, and the views read it under its place beside the page, where the
+    // page's links and pictures resolve. A temporary copy has no other place to go.
+    if (!path.endsWith(QLatin1String(".tmpfl"))) {
+        if (error)
+            *error = reason;
+        return QString();
+    }
+    const QString elsewhere = standIn != path ? standIn : NewTemporaryPath();
+    if (!elsewhere.isEmpty() && DocumentText::WriteFileAtomic(elsewhere, bytes)) {
+        platform::localpages::setStandIn(path, elsewhere);
+        return elsewhere;
+    }
+    if (error)
+        *error = reason;
+    return QString();
+}
+
+void Remove(const QString &path)
+{
+    const QString standIn = platform::localpages::servedPath(path);
+    if (standIn != path) {
+        platform::localpages::removeStandIn(path);
+        QFile::remove(standIn);
+    }
+    QFile::remove(path);
 }
 
 DocumentText::Format PageFormat(const QString &text, DocumentText::Format format)
 {
+    // A byte-order mark names the encoding before any declaration does, for the page engine as
+    // for the reader: a page that came with one goes back in it.
+    if (format.bom)
+        return format;
     // The page engine reads a page in the charset it declares, so that is what it is written in.
     const QByteArray declared = platform::localpages::declaredEncoding(text).toLatin1();
     if (!declared.isEmpty() && declared.compare(format.encoding, Qt::CaseInsensitive) != 0) {

@@ -17,6 +17,7 @@
 #include "picexplorer/PictureExplorerRules.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/shell/Twips.h"
+#include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/SyncWait.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
@@ -201,6 +202,8 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
 
     // The three views.
     auto *editor = new DHTMLEdit(this);
+    // Drawn and edited pictures are inserted from the program's own folder.
+    editor->setLocalFolders({PictureExplorerRules::TempPictureFolder()});
     dhtmlEDITOR = editor;
     dhtmlEDITOR->setObjectName("dhtmlEDITOR");
     srcTEXT = new HTMLCol(this);
@@ -373,8 +376,9 @@ QString frmDOCHTML::WriteWorkingCopy(const QString &text)
     if (!path.isEmpty() && !m_copies.contains(path))
         m_copies << path;
     QString error;
-    if (WorkingCopy::Write(path, text, &error))
-        return path;
+    const QString written = WorkingCopy::Write(path, text, &error);
+    if (!written.isEmpty())
+        return written;
     // A stale copy would show old text as if it were the page: say so and load nothing from it.
     if (svc::clsSTATUS)
         svc::clsSTATUS->MessageBoxOpen(clsDOCUMENTS::kMessageSaveFailed, path, error);
@@ -576,8 +580,9 @@ void frmDOCHTML::ClickPagePreview()
     webPREVIEW->setFocus();
     cframPREVBAR->show();
     lblTITLE->setText("  " + DocumentDialogText::TitleFound(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
+    // Named as the preview shows it: a copy kept elsewhere by the name of its place beside the page.
     if (QAction *home = Toolbar1->findChild<QAction *>("HOME"))
-        home->setToolTip("Go to Homepage (" + QFileInfo(strPREVIEWHOME).fileName() + ")");
+        home->setToolTip("Go to Homepage (" + QFileInfo(platform::localpages::urlForFile(strPREVIEWHOME).path()).fileName() + ")");
 }
 
 void frmDOCHTML::WordWrapSelect() { srcTEXT->setRightMargin(bytWORDWRAP == 2 ? 0 : 99999); }
@@ -676,9 +681,9 @@ int frmDOCHTML::QueryUnload(int)
 void frmDOCHTML::RemoveWorkingCopies()
 {
     if (HasFile())
-        QFile::remove(WorkingCopy::BesidePath(Caption()));
+        WorkingCopy::Remove(WorkingCopy::BesidePath(Caption()));
     for (const QString &path : std::as_const(m_copies))
-        QFile::remove(path);
+        WorkingCopy::Remove(path);
     m_copies.clear();
 }
 

@@ -301,8 +301,9 @@ void frmDOCTXT::SetLastModified(const QString &stamp) { txtLASTMODIFIED->setText
 bool frmDOCTXT::FileLoad(const QString &path)
 {
     DocumentText::Loaded doc;
+    // Unreadable: the window keeps what it holds; an empty text would stand for the file.
     if (!DocumentText::ReadFile(path, &doc))
-        doc = DocumentText::Loaded{}; // unreadable: an empty text named by the path
+        return false;
     m_doc = doc;
     const bool loading = blnDOCLOADING;
     blnDOCLOADING = true;

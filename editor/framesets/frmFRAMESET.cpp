@@ -100,10 +100,11 @@ QString folderOf(const QString &path)
     return svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FolderPathFromFilename(path) : QFileInfo(path).absolutePath() + '/';
 }
 
-void failed(const QString &path)
+// The reason is what the system said to the write.
+void failed(const QString &path, const QString &reason)
 {
     if (svc::clsSTATUS)
-        svc::clsSTATUS->MessageBoxOpen(kMessageSaveFailed, path);
+        svc::clsSTATUS->MessageBoxOpen(kMessageSaveFailed, path, reason);
 }
 
 // The program's common dialog on web pages, opening in the folder of the last choice: the
@@ -527,15 +528,16 @@ void frmFRAMESET::FramePageCreate(const QString &fileName, const QString &frameN
     // NewOnly: a file that appeared meanwhile is never overwritten either.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        failed(path);
+        failed(path, file.errorString());
         return;
     }
     const QByteArray bytes = (FramesetPage::FramePageBuild(frameName) + QStringLiteral("\r\n")).toUtf8();
     const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const QString reason = file.errorString();
     file.close();
     if (!written) {
         file.remove();  // only the file just made
-        failed(path);
+        failed(path, reason);
     }
 }
 
@@ -567,9 +569,10 @@ bool frmFRAMESET::FrameFileBrowse(QString *path)
 bool frmFRAMESET::indexWrite(const QString &path)
 {
     const QByteArray bytes = (strINDEXHTML + QStringLiteral("\r\n")).toUtf8();
-    if (DocumentText::WriteFileAtomic(path, bytes))
+    QString reason;
+    if (DocumentText::WriteFileAtomic(path, bytes, &reason))
         return true;
-    failed(path);
+    failed(path, reason);
     return false;
 }
 

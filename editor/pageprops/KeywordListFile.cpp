@@ -1,18 +1,33 @@
 #include "KeywordListFile.h"
 
 #include "documents/DocumentText.h"
+#include "platform/shell/LocalFile.h"
 
-#include <QFile>
 #include <QObject>
+#include <QRegularExpression>
 
 namespace KeywordListFile {
+
+namespace {
+// A keyword that an unquoted line would not give back: one with a separator or a quote in it,
+// blanks at its ends, none at all, or a first character that reads as a byte-order mark.
+bool needsQuotes(const QString &k)
+{
+    return k.isEmpty() || k != k.trimmed() || k.startsWith(QChar(0xFEFF))
+           || k.contains(QRegularExpression(QStringLiteral("[\",\r\n]")));
+}
+} // namespace
 
 QByteArray Bytes(const QStringList &keywords)
 {
     QByteArray bytes;
     for (const QString &k : keywords) {
-        const bool quote = !k.contains(u'"') && (k.contains(u',') || k != k.trimmed());
-        bytes += (quote ? u'"' + k + u'"' : k).toUtf8() + "\r\n";
+        QString line = k;
+        if (needsQuotes(k)) {
+            line.replace(u'"', QStringLiteral("\"\""));
+            line = u'"' + line + u'"';
+        }
+        bytes += line.toUtf8() + "\r\n";
     }
     return bytes;
 }
@@ -27,12 +42,24 @@ QStringList Items(const QString &text)
         while (i < n && (text[i] == u' ' || text[i] == u'\t'))
             ++i;
         QString item;
+        bool quoted = false;
         if (i < n && text[i] == u'"') {
-            const qsizetype close = text.indexOf(u'"', i + 1);
-            const qsizetype end = close < 0 ? n : close;
-            item = text.mid(i + 1, end - i - 1);
+            // To the next quote that is not doubled; a doubled one is a quote of the keyword.
+            quoted = true;
+            ++i;
+            while (i < n) {
+                const qsizetype close = text.indexOf(u'"', i);
+                const qsizetype end = close < 0 ? n : close;
+                item += QStringView(text).sliced(i, end - i);
+                i = end + 1;
+                if (close >= 0 && i < n && text[i] == u'"') {
+                    item += u'"';
+                    ++i;
+                    continue;
+                }
+                break;
+            }
             // What follows the closing quote up to the separator is no part of a keyword.
-            i = end + 1;
             while (i < n && !separator(text[i]))
                 ++i;
         } else {
@@ -41,7 +68,8 @@ QStringList Items(const QString &text)
                 ++i;
             item = text.mid(from, i - from).trimmed();
         }
-        if (!item.isEmpty())
+        // An empty line or two commas in a row hold no keyword; a quoted empty one is one.
+        if (quoted || !item.isEmpty())
             items << item;
         ++i; // the separator
     }
@@ -55,18 +83,10 @@ bool Save(const QString &path, const QStringList &keywords, QString *error)
 
 bool Load(const QString &path, QStringList *items, QString *error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.errorString();
-        return false;
-    }
-    if (f.size() > kMaxBytes) {
-        *error = QObject::tr("The file is larger than a keyword list can be.");
-        return false;
-    }
-    const QByteArray bytes = f.read(kMaxBytes + 1);
-    if (f.error() != QFileDevice::NoError || bytes.size() > kMaxBytes) {
-        *error = f.error() != QFileDevice::NoError ? f.errorString() : QObject::tr("The file is larger than a keyword list can be.");
+    QByteArray bytes;
+    QString reason;
+    if (!platform::localfile::Read(path, &bytes, &reason, kMaxBytes)) {
+        *error = reason;
         return false;
     }
     // A file of another kind, such as a picture, is no list of words.

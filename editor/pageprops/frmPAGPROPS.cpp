@@ -170,10 +170,10 @@ bool fileChoose(bool save, const QString &fileName, void (clsDOCUMENTS::*filter)
     return true;
 }
 
-void message(long number, const QString &detail)
+void message(long number, const QString &detail, const QString &reason = QString())
 {
     if (svc::clsSTATUS)
-        svc::clsSTATUS->MessageBoxOpen(number, detail);
+        svc::clsSTATUS->MessageBoxOpen(number, detail, reason);
 }
 
 } // namespace
@@ -614,10 +614,12 @@ bool frmPAGPROPS::btnOKfrmFILPRP_Click()
         accept();
         return true;
     }
-    m_workingCopy = ActiveDocument::WorkingCopyPath(form);
+    const QString copy = ActiveDocument::WorkingCopyPath(form);
+    QString error;
+    m_workingCopy = svc::clsDOCUMENTS ? WorkingCopy::Write(copy, written, &error) : QString();
     // The page editor could not show the change: the page stays as it was.
-    if (m_workingCopy.isEmpty() || !svc::clsDOCUMENTS || !WorkingCopy::Write(m_workingCopy, written, nullptr)) {
-        message(clsDOCUMENTS::kMessageSaveFailed, m_workingCopy);
+    if (m_workingCopy.isEmpty()) {
+        message(clsDOCUMENTS::kMessageSaveFailed, copy, error);
         return false;
     }
     ActiveDocument::SetSourceText(form, written);

@@ -7,6 +7,7 @@
 
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
+#include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -91,7 +92,8 @@ clsPRINTING::PageRender browserRender(platform::WebBrowser *browser)
 // The print preview of what the page editor holds now, rendered by the preview browser. The
 // page goes to a temporary copy of its own beside the page (so its pictures and links
 // resolve), never over the document's working copy, and the copy is gone when the preview
-// closes.
+// closes. Where the page's folder cannot be written the copy lies in the temporary folder and
+// the preview reads it as if it lay beside the page.
 void pageEditorPreview(clsPRINTING *printing, QWidget *form)
 {
     platform::DHTMLEditInterface *editor = editorOf(form);
@@ -107,12 +109,20 @@ void pageEditorPreview(clsPRINTING *printing, QWidget *form)
     if (!folder.isEmpty())
         copy = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.") + page.fileName() +
                                                 QStringLiteral(".print-XXXXXX.tmpfl"));
+    QString besidePage;
     if (!copy || !copy->open()) {
         const QString temp = svc::clsFILEFOLDR ? svc::clsFILEFOLDR->TempInternetFolderLocation() : QString();
+        // Made when missing, as the views make it for their working copies.
+        if (!temp.isEmpty())
+            QDir().mkpath(temp);
         copy = std::make_unique<QTemporaryFile>((temp.isEmpty() ? QDir::tempPath() : temp) +
                                                 QStringLiteral("/print-XXXXXX.html"));
         if (!copy->open())
             return;
+        if (!folder.isEmpty()) {
+            besidePage = folder + QStringLiteral("/.") + page.fileName() + QStringLiteral(".print.tmpfl");
+            platform::localpages::setStandIn(besidePage, copy->fileName());
+        }
     }
     copy->write(html.toUtf8());
     copy->flush();
@@ -122,6 +132,8 @@ void pageEditorPreview(clsPRINTING *printing, QWidget *form)
     printing->PagePreview(browserRender(browser));
     if (!shown)
         browser->hide();
+    if (!besidePage.isEmpty())
+        platform::localpages::removeStandIn(besidePage);
 }
 
 } // namespace

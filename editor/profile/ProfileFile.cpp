@@ -11,12 +11,12 @@ constexpr int kWorkFaxRecord = 25;    // the record after them
 bool blank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 } // namespace
 
-QVector<QString> Fields(const QString &text)
+QVector<QString> Fields(const QString &text, int maxFields)
 {
     QVector<QString> fields;
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n) {
+    while (i < n && fields.size() < maxFields) {
         while (i < n && blank(text[i]))
             ++i;
         QString value;
@@ -71,7 +71,8 @@ int DetailOfRecord(int record)
 Details Read(const QByteArray &bytes)
 {
     Details details(kDetails);
-    const QVector<QString> fields = Fields(DocumentText::Decode(bytes).text);
+    // The records after the work fax fill nothing: they are not even read.
+    const QVector<QString> fields = Fields(DocumentText::Decode(bytes).text, kWorkFaxRecord + 1);
     for (int r = 0; r < fields.size(); ++r) {
         const int d = DetailOfRecord(r);
         if (d >= 0)

@@ -10,20 +10,24 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <limits>
 #include <optional>
 
 namespace ProfileFile {
 
 constexpr int kDetails = 25;
 constexpr int kWorkFax = 20;
+// The largest profile file that is read; a profile is a few lines of text.
+constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 // Details as read: a detail without a record stays unset.
 using Details = QVector<std::optional<QString>>;
 
 // The texts of the fields of a file's decoded text ("\n" line ends), in file order. A field
 // that begins with a double quote runs to the next single double quote (a doubled one is one
 // quote of the text), line ends included; the rest of its line up to a comma is skipped. Any
-// other field runs to the next comma or line end, without outer blanks.
-QVector<QString> Fields(const QString &text);
+// other field runs to the next comma or line end, without outer blanks. At most maxFields are
+// read.
+QVector<QString> Fields(const QString &text, int maxFields = std::numeric_limits<int>::max());
 // The detail a record fills, or -1 for a record that fills none.
 int DetailOfRecord(int record);
 // The details a file's bytes hold (UTF-8 when valid, else Windows-1252). Records beyond the

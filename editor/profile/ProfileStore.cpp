@@ -3,6 +3,7 @@
 #include "ProfileFile.h"
 #include "documents/DocumentText.h"
 #include "pageedit/clsPAGEEDIT.h"
+#include "platform/shell/LocalFile.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
 #include "startup/modTEXTLIB.h"
@@ -73,12 +74,9 @@ bool ProfileStore::Overlay(const QString &path)
 
 bool ProfileStore::readOver(const QString &path)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return false;
     const Stamp stamp = StampOf(path);
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!platform::localfile::Read(path, &bytes, nullptr, ProfileFile::kMaxBytes))
         return false;
     m_path = path;
     m_stamp = stamp;

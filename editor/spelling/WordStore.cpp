@@ -1,6 +1,7 @@
 #include "WordStore.h"
 
 #include "documents/DocumentText.h"
+#include "platform/shell/LocalFile.h"
 
 #include <QChar>
 #include <QFile>
@@ -245,37 +246,56 @@ void WordStore::Store(Key key, QStringView word)
 
 bool WordStore::AppendFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!platform::localfile::Open(path, &f, nullptr, kMaxFileBytes))
         return false;
     std::u16string word;
-    QByteArray carry;
+    QByteArray line;       // the start of a line that a block boundary cut
+    bool tooLong = false;  // the line being read is longer than any word: it is passed over
     QByteArray block(kBlock, Qt::Uninitialized);
-    const auto put = [&](const char *line, qsizetype n) {
-        decodeLine(line, n, word);
+    const auto put = [&](const char *text, qsizetype n) {
+        if (n > 0 && text[n - 1] == '\r')
+            --n;
+        decodeLine(text, n, word);
         Store(QStringView(word.data(), qsizetype(word.size())));
     };
+    // Each byte is looked at once and a cut line is only ever appended to, so a file of one
+    // endless line takes no longer than any other of its size.
+    qint64 total = 0;
     for (;;) {
         const qint64 got = f.read(block.data(), kBlock);
         if (got <= 0)
             break;
-        // the line a block boundary cut goes on in front of the next block
-        const QByteArray text = carry.isEmpty() ? QByteArray::fromRawData(block.constData(), got)
-                                                : carry + QByteArray::fromRawData(block.constData(), got);
-        const char *data = text.constData();
-        qsizetype lineStart = 0;
-        for (const char *nl; (nl = static_cast<const char *>(std::memchr(data + lineStart, '\n', size_t(text.size() - lineStart))));) {
-            const qsizetype i = nl - data;
-            qsizetype end = i;
-            if (end > lineStart && data[end - 1] == '\r')
-                --end;
-            put(data + lineStart, end - lineStart);
-            lineStart = i + 1;
+        total += got;
+        if (total > kMaxFileBytes)
+            return false; // it grew past the bound while it was read
+        const char *data = block.constData();
+        qsizetype start = 0;
+        for (const char *nl; (nl = static_cast<const char *>(std::memchr(data + start, '\n', size_t(got - start))));) {
+            const qsizetype end = nl - data;
+            if (tooLong || line.size() + (end - start) > kMaxWordBytes + 1) {
+                // no word: dropped
+            } else if (line.isEmpty()) {
+                put(data + start, end - start);
+            } else {
+                line.append(data + start, end - start);
+                put(line.constData(), line.size());
+            }
+            line.clear();
+            tooLong = false;
+            start = end + 1;
         }
-        carry = QByteArray(data + lineStart, text.size() - lineStart); // a copy: the block is read again
+        if (!tooLong) {
+            if (line.size() + (got - start) > kMaxWordBytes + 1) {
+                tooLong = true;
+                line.clear();
+            } else {
+                line.append(data + start, got - start);
+            }
+        }
     }
-    if (!carry.isEmpty())
-        put(carry.constData(), carry.size());
+    if (!tooLong && !line.isEmpty())
+        put(line.constData(), line.size());
     return f.error() == QFileDevice::NoError;
 }
 

@@ -49,9 +49,12 @@ public:
     void Clear();
     // Reads a dictionary file in blocks and stores each line as a word, unchanged: CR LF (or
     // LF alone) ends a line, a line cut by a block boundary is read whole, a last line without
-    // a line end counts. A line is UTF-8 when it is valid UTF-8, else Windows-1252. False when
-    // the file cannot be read.
+    // a line end counts. A line is UTF-8 when it is valid UTF-8, else Windows-1252. A line
+    // longer than kMaxWordBytes is no word and is passed over. False when the file cannot be
+    // read: no regular file, or larger than kMaxFileBytes.
     bool AppendFile(const QString &path);
+    static constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
+    static constexpr qsizetype kMaxWordBytes = 1024;
     // Appends a word at the end of its key's bucket, the bucket made when missing.
     void Store(Key key, QStringView word);
     void Store(QStringView word) { Store(KeyOf(word), word); }

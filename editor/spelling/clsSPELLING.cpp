@@ -205,21 +205,26 @@ void clsSPELLING::DictionarySave()
     const QString path = DictionaryPath();
     QFile f(path);
     bool written = false;
+    QString reason;
     if (f.open(QIODevice::ReadWrite | QIODevice::Append)) {
         // a last line without its line end would run into the first added word
         QByteArray out = lines;
         if (f.size() > 0 && f.seek(f.size() - 1) && f.read(1) != "\n")
             out.prepend("\r\n");
         written = f.seek(f.size()) && f.write(out) == out.size() && f.flush();
+        if (!written)
+            reason = f.errorString();
         f.close();
         written = written && f.error() == QFileDevice::NoError;
+    } else {
+        reason = f.errorString();
     }
     if (written) {
         m_addedSaved = int(arrADDEDWORDS.size());
         return;
     }
     if (svc::clsSTATUS)
-        svc::clsSTATUS->MessageBoxOpen(10, path);
+        svc::clsSTATUS->MessageBoxOpen(10, path, reason);
     // Every added word the dictionary does not hold yet goes to the backup, which is rewritten.
     const QString backup = ProgramFolder::Join(ProgramFolder::path(), QStringLiteral("Words backup.dic"));
     QSaveFile b(backup);

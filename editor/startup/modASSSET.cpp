@@ -4,6 +4,7 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/registry/Registry.h"
 #include "platform/relay/Relay.h"
+#include "platform/shell/LocalFile.h"
 #include "platform/webbrowser/SyncWait.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -69,11 +70,9 @@ bool FileOpenable(const QString &Path)
         p.chop(1);
     if (p.isEmpty())
         return true;
-    const QFileInfo info(p);
-    if (info.isDir())
-        return false;
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly);
+    // Asked without opening anything but a regular file: opening a FIFO would block this start
+    // until something writes to it.
+    return platform::localfile::Readable(p);
 }
 
 } // namespace modASSCFG
@@ -177,8 +176,8 @@ void HandedFileOpen(const QString &path)
         return;
     if (path.isEmpty()) {
         svc::clsDOCUMENTS->DocumentCreatehtml();
-    } else {
-        svc::clsDOCUMENTS->DocumentOpenType(path);
+    } else if (svc::clsDOCUMENTS->DocumentOpenType(path)) {
+        // A refused path (the user has been told) leaves the dialog and the recent files alone.
         main->cdlDIALOG.FileName = path;
         svc::clsDOCUMENTS->RecentFilesListAdd(path);
     }

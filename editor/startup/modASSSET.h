@@ -26,7 +26,8 @@ void RegistryStringWrite(int Hive, const QString &SubKey, const QString &ValueNa
 
 namespace modASSCFG {
 // Whether Path (blanks and one pair of surrounding quotes removed, one trailing "/" dropped)
-// names a file that can be opened for reading; an empty text counts as openable.
+// names a regular file within the size bound that can be opened for reading; an empty text
+// counts as openable. Never blocks: a FIFO, a device or a folder is not openable.
 bool FileOpenable(const QString &Path);
 }
 

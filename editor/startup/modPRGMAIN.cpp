@@ -17,6 +17,7 @@
 #include "status/clsSTATUS.h"
 #include "stylesheets/frmCSSNEW.h"
 
+#include "platform/shell/LocalFile.h"
 #include "platform/webbrowser/SyncWait.h"
 
 #include <QApplication>
@@ -95,19 +96,25 @@ void CommandLineOpen(const QString &text)
         frmMYPROFSET::ProfileFileOpen(path);
         return;
     }
-    if (!svc::clsFILEFOLDR->FileExists(path)) {
-        // Nothing to open: the user hears so and starts on a new page, as with no file named.
+    QString reason;
+    if (!platform::localfile::Readable(path, &reason)) {
+        // Nothing that can be opened (missing, a folder, a FIFO, a device, too large): the user
+        // hears so and starts on a new page, as with no file named.
         if (svc::clsSTATUS)
-            svc::clsSTATUS->MessageBoxOpen(kMessageCannotOpen, path);
+            svc::clsSTATUS->MessageBoxOpen(kMessageCannotOpen, path, reason);
         if (svc::clsDOCUMENTS)
             svc::clsDOCUMENTS->DocumentCreatehtml();
         return;
     }
-    if (svc::clsDOCUMENTS)
-        svc::clsDOCUMENTS->DocumentOpenType(path);
+    if (!svc::clsDOCUMENTS)
+        return;
+    // A file that could not be read after all: the service told the user; a new page stands in.
+    if (!svc::clsDOCUMENTS->DocumentOpenType(path)) {
+        svc::clsDOCUMENTS->DocumentCreatehtml();
+        return;
+    }
     main->cdlDIALOG.FileName = path;
-    if (svc::clsDOCUMENTS)
-        svc::clsDOCUMENTS->RecentFilesListAdd(path);
+    svc::clsDOCUMENTS->RecentFilesListAdd(path);
 }
 
 void EndRequested(const std::function<void()> &ended)

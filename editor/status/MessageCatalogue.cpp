@@ -8,15 +8,20 @@ Entry Message(long Number, const QString &Part2)
         return Entry{true, QString::fromUtf8(headline), help, icon, Bar::Close};
     };
     auto s = [](const char *t) { return QString::fromUtf8(t); };
+    // A file that could not be opened or written: the reason the system gave follows the help
+    // line, which only guesses.
+    auto withReason = [&](const char *help) {
+        return Part2.isEmpty() ? s(help) : s(help) + QLatin1Char('\n') + ReasonLine(Part2);
+    };
     switch (Number) {
     case 1: return e("Spelling has now finished.", s("Your document has been fully checked."), 22);
     case 2: return e("The document does not exist.", s("If you want to remove this then please use the Close function in File menu."), 70);
     case 5: return e("You cannot divide by zero.", s("In maths you can never divide a number with nothing."), 15);
     case 6: return e("The list clearing has finished.", s("The recent document's list is now empty."), 70);
     case 7: return e("This document is too large for normal viewing.", s("The document will be loaded into the rich text window."), 70);
-    case 8: return e("The document cannot be opened.", s("The document may no longer exist or has not been saved yet."), 4);
+    case 8: return e("The document cannot be opened.", withReason("The document may no longer exist or has not been saved yet."), 4);
     case 9: return e("The line number cannot be viewed.", s("please try a number less to search in the current lines available."), 55);
-    case 10: return e("There is a problem saving the document.", s("This is could possibly be a read-only document."), 70);
+    case 10: return e("There is a problem saving the document.", withReason("This is could possibly be a read-only document."), 70);
     case 11: return e("Before you can print, you need to install a printer.", s("To do this, click Start, Settings, then Printers, and then double-click Add Printer."), 16);
     case 12: return e("There is a problem with sending your email. ", s("Please check your default mailing program is working correctly."), 13);
     case 14: return e("The template does not exist.", s("Please select another template to open."), 70);
@@ -24,7 +29,7 @@ Entry Message(long Number, const QString &Part2)
     case 16: return e("Nothing was selected, please try again.", s("You can only create a CSS file by first selecting some of the components."), 70);
     case 17: return e("There is a problem accessing a hyperlink.", s("Hyperlinks will only work where you open existing documents."), 13);
     case 18: return e("The web document cannot be opened.", s("There may be a problem with the connection or a typying error."), 4);
-    case 19: return e("The document cannot be reopened.", s("The document may no longer exist or has not been saved yet."), 4);
+    case 19: return e("The document cannot be reopened.", withReason("The document may no longer exist or has not been saved yet."), 4);
     case 20: return e("There is a problem opening the picture.", s("The picture may no longer exist or has not been saved yet."), 4);
     case 21: return e("A scan of the document is complete.", s("You are ok to send the document as you have no external pictures to send."), 14);
     case 22: return e("All Find references have been found.", "Finished searching the document and cannot find (" + Part2 + ") any more.", 55);
@@ -104,6 +109,8 @@ Entry Question(long Number)
     default: return Entry{};
     }
 }
+
+QString ReasonLine(const QString &reason) { return QStringLiteral("The system says: ") + reason; }
 
 QString MessageDetail(long Number, const QString &Part1)
 {

@@ -16,8 +16,11 @@ struct Entry {
     Bar bar = Bar::None;
 };
 
-// Message Number; Part2 fills the help line of messages 22 and 23.
+// Message Number; Part2 fills the help line of messages 22 and 23. For messages 8, 10 and 19
+// (a document that cannot be opened, written or reopened) Part2 is the system's reason, shown
+// on a line of its own after the help line (ReasonLine).
 Entry Message(long Number, const QString &Part2);
+QString ReasonLine(const QString &reason);
 Entry Question(long Number);
 // The detail line of a message: Part1, or "Version: " + Part1 for message 29.
 QString MessageDetail(long Number, const QString &Part1);

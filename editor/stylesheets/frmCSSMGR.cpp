@@ -10,6 +10,7 @@
 #include "inserts/ToolLayout.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageedit/DialogPlace.h"
+#include "platform/shell/LocalFile.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -52,10 +53,9 @@ bool copyWhole(const QString &source, const QString &target)
 {
     if (QFileInfo(source) == QFileInfo(target))
         return QFileInfo(source).isFile();
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    return DocumentText::WriteFileAtomic(target, in.readAll());
+    // Only a regular file within the bound: a FIFO in the list would block the copy for good.
+    QByteArray bytes;
+    return platform::localfile::Read(source, &bytes) && DocumentText::WriteFileAtomic(target, bytes);
 }
 } // namespace
 

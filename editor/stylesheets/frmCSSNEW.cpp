@@ -513,9 +513,10 @@ bool frmCSSNEW::StyleSheetSave(bool saveAs)
     for (int n : checked)
         blocks.append({tvwTAGS->topLevelItem(n - 1)->text(0), udtTAGVALUES[n]});
     const QString text = StyleSheetText(blocks, path);
-    if (!svc::clsDOCUMENTS || !svc::clsDOCUMENTS->DocumentSaveText(text, path)) {
+    QString reason;
+    if (!svc::clsDOCUMENTS || !svc::clsDOCUMENTS->DocumentSaveText(text, path, &reason)) {
         if (svc::clsSTATUS)
-            svc::clsSTATUS->MessageBoxOpen(kMessageSaveFailed, path);
+            svc::clsSTATUS->MessageBoxOpen(kMessageSaveFailed, path, reason);
         return false;
     }
     // Save writes to the same file from now on; Save As leaves that as it was.

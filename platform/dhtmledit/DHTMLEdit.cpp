@@ -5,6 +5,7 @@
 
 #include "platform/activex/ControlEvents.h"
 #include "platform/registry/Registry.h"
+#include "platform/shell/LocalFile.h"
 #include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/SyncWait.h"
 
@@ -204,6 +205,37 @@ protected:
     QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
 };
 
+// The page's own requests for local files keep to the folder rule of its editor.
+class DHTMLEdit::FolderRule : public QWebEngineUrlRequestInterceptor
+{
+public:
+    explicit FolderRule(const DHTMLEdit *editor) : m_editor(editor) {}
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            return; // the page itself: only the editor loads one
+        const QString path = localpages::pathOf(info.requestUrl());
+        if (!path.isEmpty() && !m_editor->mayRead(path, info.firstPartyUrl()))
+            info.block(true);
+    }
+
+private:
+    const DHTMLEdit *m_editor;
+};
+
+bool DHTMLEdit::mayRead(const QString &path, const QUrl &pageUrl) const
+{
+    const QString page = localpages::pathOf(pageUrl);
+    const QString base = localpages::pathOf(QUrl(m_base));
+    const QString own = !base.isEmpty() ? base : page.isEmpty() ? QString() : QFileInfo(page).absolutePath();
+    if (localpages::insideFolder(path, own))
+        return true;
+    for (const QString &folder : m_folders)
+        if (localpages::insideFolder(path, folder))
+            return true;
+    return false;
+}
+
 QWebEngineProfile *DHTMLEdit::editorProfile()
 {
     static QPointer<QWebEngineProfile> profile;
@@ -250,6 +282,8 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     m_view = new QWebEngineView(this);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new EditorPage(editorProfile(), m_view);
+    m_folderRule = std::make_unique<FolderRule>(this);
+    m_page->setUrlRequestInterceptor(m_folderRule.get());
     m_host = new BridgeHost(this);
     m_channel = new QWebChannel(this);
     m_channel->registerObject("zavhost", m_host);
@@ -365,10 +399,10 @@ void DHTMLEdit::LoadDocument(const QString &path)
 {
     QString p = path;
     p.replace('\\', '/');
-    QFile f(p);
-    if (!QFileInfo(p).isFile() || !f.open(QIODevice::ReadOnly))
-        throw ComponentError("cannot read " + path.toStdString());
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    QString reason;
+    if (!localfile::Read(p, &bytes, &reason))
+        throw ComponentError("cannot read " + path.toStdString() + ": " + reason.toStdString());
     QString encoding;
     const QString text = localpages::decodePage(bytes, &encoding);
     m_encoding = encoding;

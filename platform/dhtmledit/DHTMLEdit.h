@@ -62,6 +62,12 @@ public:
     QVariant domInvoke(const DomObject &target, const QString &member, const QVariantList &args,
                        bool put) override;
 
+    // A page reads local files (pictures, style sheets, frames) of its own folder tree only, the
+    // tree of its BaseURL when one is set, and of these folders.
+    void setLocalFolders(const QStringList &folders) { m_folders = folders; }
+    // Whether the page at pageUrl may read the local file at path.
+    bool mayRead(const QString &path, const QUrl &pageUrl) const;
+
     // Waits (bounded) until the current page is ready for calls.
     bool waitReady(int timeoutMs = 20000);
     QWebEngineView *view() const { return m_view; }
@@ -138,6 +144,9 @@ private:
     QUrl m_expectedUrl;
     QString m_preset;          // the display settings the next page starts with
     QString m_base;            // BaseURL of the current page, "" for the file's own folder
+    QStringList m_folders;     // open to every page besides its own folder tree
+    class FolderRule;
+    std::unique_ptr<FolderRule> m_folderRule;
     bool m_borders = false, m_details = false, m_snap = false;
     int m_snapX = 50, m_snapY = 50;
 

@@ -1,8 +1,11 @@
 #include "LocalPages.h"
 
 #include "CharacterReferences.h"
+#include "platform/shell/LocalFile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -74,12 +77,13 @@ public:
             return;
         }
         const QString path = job->requestUrl().path();
-        QFile f(path);
-        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+        // Only a regular file within the bound: a FIFO or a device among a page's pictures would
+        // stop the program for good.
+        QByteArray bytes;
+        if (!localfile::Read(servedPath(path), &bytes)) {
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        QByteArray bytes = f.readAll();
         QByteArray mime = mimeFor(path).toLatin1();
         if (mime.isEmpty()) {
             bytes = decodePage(bytes).toUtf8();
@@ -94,13 +98,59 @@ public:
 
 }
 
-QUrl urlForFile(const QString &path)
+namespace {
+// Stand-ins by the path they are shown under.
+QHash<QString, QString> &standIns()
+{
+    static QHash<QString, QString> table;
+    return table;
+}
+
+QString absolute(const QString &path)
 {
     QString p = path;
     p.replace('\\', '/');
+    return QDir::cleanPath(QFileInfo(p).absoluteFilePath());
+}
+} // namespace
+
+void setStandIn(const QString &shown, const QString &real) { standIns().insert(absolute(shown), absolute(real)); }
+
+void removeStandIn(const QString &shown) { standIns().remove(absolute(shown)); }
+
+QString servedPath(const QString &shown) { return standIns().value(absolute(shown), shown); }
+
+QString realPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // A file that is not there: its folder's links are followed all the same.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + '/' + info.fileName();
+}
+
+bool insideFolder(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString f = realPath(folder);
+    const QString p = realPath(path);
+    return p == f || p.startsWith(f.endsWith('/') ? f : f + '/');
+}
+
+QUrl urlForFile(const QString &path)
+{
+    QString p = absolute(path);
+    for (auto it = standIns().cbegin(); it != standIns().cend(); ++it)
+        if (it.value() == p) {
+            p = it.key();
+            break;
+        }
     QUrl u;
     u.setScheme(kScheme);
-    u.setPath(QFileInfo(p).absoluteFilePath());
+    u.setPath(p);
     return u;
 }
 
@@ -208,13 +258,17 @@ QString decodePage(const QByteArray &bytes, QString *encodingName)
             *encodingName = name;
         return text;
     };
+    // What follows the byte-order mark is the text: a second mark in it is a character (U+FEFF),
+    // which the converters would drop as another mark.
+    auto afterBom = [&](qsizetype size, QStringConverter::Encoding e) -> QString {
+        QStringDecoder d(e, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return d.decode(QByteArrayView(bytes).sliced(size));
+    };
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return done("UTF-8 BOM", QString::fromUtf8(bytes.mid(3)));
+        return done("UTF-8 BOM", afterBom(3, QStringConverter::Utf8));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool le = bytes.startsWith("\xFF\xFE");
-        QStringDecoder d(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        const QString text = d.decode(bytes.mid(2));
-        return done(le ? "UTF-16LE" : "UTF-16BE", text);
+        return done(le ? "UTF-16LE" : "UTF-16BE", afterBom(2, le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE));
     }
     const QString declared = readEncoding(metaCharset(bytes));
     if (declared == QLatin1String("windows-1252"))

@@ -12,8 +12,23 @@ namespace platform {
 // bytes are decoded by the program's rule rather than the engine's guess.
 namespace localpages {
 
-// The URL under which the view loads a local file.
+// The URL under which the view loads a local file: a stand-in's under the path it is shown as.
 QUrl urlForFile(const QString &path);
+
+// A file read in another's place: the views load `real` under the address of `shown`, so that
+// its relative links and pictures resolve, and the folder rule holds, as if it lay at `shown`.
+// A page's working copy goes elsewhere so when the page's own folder cannot be written.
+void setStandIn(const QString &shown, const QString &real);
+void removeStandIn(const QString &shown);
+// The file a path is served from: its stand-in, else the path itself.
+QString servedPath(const QString &shown);
+
+// The path with "." and ".." resolved and its links followed (for a file that is not there, its
+// folder's).
+QString realPath(const QString &path);
+// Whether path lies in folder or below it, links followed: the rule by which a local page may
+// read local files.
+bool insideFolder(const QString &path, const QString &folder);
 // True for URLs of that scheme.
 bool isLocalPageUrl(const QUrl &url);
 // The local path behind a local-page or file URL; empty for anything else.

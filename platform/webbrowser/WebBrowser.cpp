@@ -71,32 +71,52 @@ private:
     const WebBrowser *m_browser;
 };
 
-namespace {
-// The path with "." and ".." resolved and, where it exists, its links followed.
-QString realPath(const QString &path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
-}
-
-bool inside(const QString &path, const QString &folder)
-{
-    const QString f = realPath(folder);
-    return !f.isEmpty() && (path == f || path.startsWith(f.endsWith('/') ? f : f + '/'));
-}
-}
-
 bool WebBrowser::mayRead(const QString &path) const
 {
-    const QString wanted = realPath(path);
     const QString page = localpages::pathOf(this->page()->url());
-    if (!page.isEmpty() && inside(wanted, QFileInfo(page).absolutePath()))
+    if (!page.isEmpty() && localpages::insideFolder(path, QFileInfo(page).absolutePath()))
+        return true;
+    if (!m_root.isEmpty() && localpages::insideFolder(path, m_root))
         return true;
     for (const QString &folder : m_folders)
-        if (inside(wanted, folder))
+        if (localpages::insideFolder(path, folder))
             return true;
     return false;
 }
+
+bool WebBrowser::mayNavigate(const QUrl &url, int type) const
+{
+    // What the program or the user's history loads goes anywhere; what the page itself starts
+    // (a script, a link, a form, a refresh) stays in the folder tree the page may read.
+    switch (type) {
+    case QWebEnginePage::NavigationTypeTyped:
+    case QWebEnginePage::NavigationTypeBackForward:
+    case QWebEnginePage::NavigationTypeReload:
+        return true;
+    default:
+        return !isLocal(url) || mayRead(localpages::pathOf(url));
+    }
+}
+
+// Keeps the page's own navigations to the browser's folder rule; sub-frames are the
+// interceptor's.
+class WebBrowser::Page : public QWebEnginePage
+{
+public:
+    Page(QWebEngineProfile *profile, WebBrowser *browser, QObject *parent)
+        : QWebEnginePage(profile, parent), m_browser(browser)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        return !isMainFrame || m_browser->mayNavigate(url, type);
+    }
+
+private:
+    const WebBrowser *m_browser;
+};
 
 QWebEngineProfile *WebBrowser::sharedProfile()
 {
@@ -114,7 +134,7 @@ WebBrowser::WebBrowser(QWidget *parent)
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     m_view = new QWebEngineView(this);
-    auto *pg = new QWebEnginePage(sharedProfile(), m_view);
+    auto *pg = new Page(sharedProfile(), this, m_view);
     pg->setUrlRequestInterceptor(m_interceptor.get());
     pg->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     pg->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -146,6 +166,10 @@ QWebEnginePage *WebBrowser::page() const
 
 void WebBrowser::load(const QUrl &url)
 {
+    // The folder tree of the page the program shows stays open to it and to the pages it leads
+    // to, so that a page in a subfolder reaches back to its site.
+    const QString path = localpages::pathOf(url);
+    m_root = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
     m_loading = true;
     m_title.clear();
     m_view->load(url);

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 #include <memory>
 
@@ -58,11 +59,15 @@ public:
     QString Tag() const { return m_tag; }
     void setTag(const QString &t) { m_tag = t; }
 
-    // A local page reads local files of its own folder tree only; these folders (and what
-    // lies below them) are open to it as well.
+    // A local page reads local files of its own folder tree only, and of the tree of the page
+    // the program last loaded; these folders (and what lies below them) are open to it as well.
     void setLocalFolders(const QStringList &folders) { m_folders = folders; }
     // Whether the page now shown may read the local file at path.
     bool mayRead(const QString &path) const;
+    // Whether the page may go to url by a navigation of this type (QWebEnginePage's): loads of
+    // the program and of the history go anywhere; the page's own (scripts, links, forms) reach
+    // only local files it may read.
+    bool mayNavigate(const QUrl &url, int type) const;
 
     // True while a navigation is under way.
     bool isLoading() const { return m_loading; }
@@ -88,10 +93,12 @@ private:
 
     QWebEngineView *m_view = nullptr;
     class Interceptor;
+    class Page;
     std::unique_ptr<Interceptor> m_interceptor;
     std::unique_ptr<QPrinter> m_printer;   // the browser's own page setup, used by 6 and 7
     QString m_tag;
     QStringList m_folders;
+    QString m_root;   // the folder of the page the program loaded last
     QString m_title;
     bool m_loading = false;
     int m_loadSerial = 0;

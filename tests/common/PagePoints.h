@@ -1,6 +1,6 @@
 #pragma once
 // A point of an element in a page view, from the page's own layout, for tests that click and
-// drag in the real page editor.
+// drag in the real page editor; what a page's script answers.
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPointingDevice>
@@ -12,17 +12,34 @@
 
 namespace testenv {
 
-// The point that a script of the page answers as [x, y]; a null point when it answers else.
-inline QPoint pointFrom(QWebEngineView *view, const QString &script)
+// What a script answers, run in the page in the program's own world.
+inline QVariant scriptAnswer(QWebEnginePage *page, const QString &script)
 {
     QVariant v;
     bool done = false;
-    view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &r) {
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &r) {
         v = r;
         done = true;
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-    const QVariantList l = v.toList();
+    return v;
+}
+
+// The width of the page's first picture once it has loaded or failed: 0 for a picture not
+// shown, -1 for none that settled.
+inline int firstPictureWidth(QWebEnginePage *page)
+{
+    const QString script = QStringLiteral("(function () { const i = document.images[0];"
+                                          " return i && i.complete ? i.naturalWidth : -1; })()");
+    int width = -1;
+    (void)QTest::qWaitFor([&] { return (width = scriptAnswer(page, script).toInt()) >= 0; }, 20000);
+    return width;
+}
+
+// The point that a script of the page answers as [x, y]; a null point when it answers else.
+inline QPoint pointFrom(QWebEngineView *view, const QString &script)
+{
+    const QVariantList l = scriptAnswer(view->page(), script).toList();
     return l.size() == 2 ? QPoint(int(l[0].toDouble()), int(l[1].toDouble())) : QPoint();
 }
 

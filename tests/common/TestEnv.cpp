@@ -3,11 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 namespace testenv {
 QString home() { return QDir::homePath(); }
 
@@ -36,25 +31,42 @@ QByteArray readFile(const QString &path)
     return f.readAll();
 }
 
-bool setFolderReadOnly(const QString &path, bool readOnly)
+QByteArray encodedByHand(const QString &text, const QByteArray &encoding, bool bom)
 {
-    QFile::setPermissions(path, readOnly ? QFile::ReadOwner | QFile::ExeOwner
-                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (geteuid() == 0) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd >= 0) {
-            int flags = 0;
-            if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags = readOnly ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-                ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            }
-            ::close(fd);
+    QByteArray out;
+    if (encoding == "UTF-16LE" || encoding == "UTF-16BE") {
+        const bool le = encoding == "UTF-16LE";
+        if (bom)
+            out += le ? "\xFF\xFE" : "\xFE\xFF";
+        for (const QChar c : text) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            out += le ? lo : hi;
+            out += le ? hi : lo;
+        }
+        return out;
+    }
+    if (encoding == "windows-1252") {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            out += u == 0x20AC ? '\x80' : u == 0x201C ? '\x93' : u == 0x201D ? '\x94' : char(u);
+        }
+        return out;
+    }
+    if (bom)
+        out += "\xEF\xBB\xBF";
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            out += char(u);
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
         }
     }
-    QFile probe(path + "/probe");
-    const bool writable = probe.open(QIODevice::WriteOnly);
-    probe.close();
-    probe.remove();
-    return !writable;
+    return out;
 }
 }

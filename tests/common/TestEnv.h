@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <ostream>
 
@@ -15,7 +16,9 @@ QString freshDir(const QString &name);
 // Writes bytes to a file, creating its folder; returns false when it cannot.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
-// Makes a folder read-only for everyone, root included: the mode bits, and where the caller
-// is root the immutable flag. False when the folder stays writable.
-bool setFolderReadOnly(const QString &path, bool readOnly);
+// The bytes of a text in "UTF-8", "UTF-16LE", "UTF-16BE" or "windows-1252" (for the few letters
+// the tests use beyond Latin-1: the euro sign and the curly double quotes), with or without the
+// byte-order mark, made by hand, so that the program's readers and writers are checked against
+// bytes they did not make themselves.
+QByteArray encodedByHand(const QString &text, const QByteArray &encoding, bool bom);
 }

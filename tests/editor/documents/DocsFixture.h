@@ -45,10 +45,15 @@ inline std::function<void(QWidget *)> chooseFile(const QString &path)
 // Records the catalogue's messages and answers its questions from a list.
 struct RecordingStatus : clsSTATUS {
     QList<QPair<long, QString>> messages;
+    QStringList reasons; // the second part of each message
     QList<long> questions;
     QStringList questionParts;
     QList<int> answers;
-    void MessageBoxOpen(long n, const QString &p1, const QString &) override { messages.append({n, p1}); }
+    void MessageBoxOpen(long n, const QString &p1, const QString &p2) override
+    {
+        messages.append({n, p1});
+        reasons << p2;
+    }
     int MessageBoxQuestionOpen(long n, const QString &p1) override
     {
         questions << n;

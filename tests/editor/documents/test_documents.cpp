@@ -2,15 +2,19 @@
 // and the recent files, against real files in a temporary folder.
 #include "DocsFixture.h"
 
+#include "common/FileTraps.h"
 #include "common/ModalAnswerer.h"
 #include "documents/DocumentTabs.h"
 #include "documents/TextImport.h"
+#include "platform/shell/LocalFile.h"
+#include "startup/modASSSET.h"
 
 #include <QFile>
 #include <QFileDialog>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
-
 
 TEST_F(Docs, UneditedDocumentsAreWrittenBackByteForByte)
 {
@@ -74,16 +78,21 @@ TEST_F(Docs, ASaveIntoAReadOnlyFolderIsReportedAndLosesNothing)
     const QString p = file("locked/kept.txt", "old text\n");
     svc::clsDOCUMENTS->DocumentOpenType(p);
     type("new line\n");
-    if (!testenv::setFolderReadOnly(folder, true)) {
-        testenv::setFolderReadOnly(folder, false);
-        GTEST_SKIP() << "this file system lets the folder be written";
+    bool saved = true;
+    {
+        testenv::ReadOnlyFolder locked(folder);
+        if (!locked.ok())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        saved = svc::clsDOCUMENTS->DocumentSaveExists();
     }
-    const bool saved = svc::clsDOCUMENTS->DocumentSaveExists();
-    testenv::setFolderReadOnly(folder, false);
     EXPECT_FALSE(saved);
     ASSERT_EQ(status->messages.size(), 1);
     EXPECT_EQ(status->messages[0].first, clsDOCUMENTS::kMessageSaveFailed);
     EXPECT_EQ(status->messages[0].second, p);
+    // The system's reason goes with the message, not a guess at one.
+    const QStringList readOnlyReasons = {QString::fromLocal8Bit(strerror(EROFS)), QString::fromLocal8Bit(strerror(EPERM)),
+                                         QString::fromLocal8Bit(strerror(EACCES))};
+    EXPECT_TRUE(readOnlyReasons.contains(status->reasons[0])) << status->reasons[0].toStdString();
     EXPECT_EQ(testenv::readFile(p), QByteArray("old text\n"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"kept.txt"});
     EXPECT_TRUE(active()->blnDOCUNSAVED);
@@ -510,4 +519,136 @@ TEST_F(Docs, WithEveryPageWindowUsedUpNothingLandsInTheActivePage)
     // Text windows have their own table: a text document still opens.
     svc::clsDOCUMENTS->DocumentCreateTXT();
     EXPECT_EQ(Form<mdiPRGMAIN>()->DocumentWindows().size(), 2);
+}
+
+// A disk that fills up while a document is saved: the message says so in the system's words,
+// the file on disk stays whole and the document keeps its text and its mark.
+TEST_F(Docs, AFullDiskIsReportedInTheSystemsWordsAndLosesNothing)
+{
+    const QString folder = dir + "/small disk";
+    testenv::FullFolder full(folder, 64 * 1024);
+    if (!full.ok())
+        GTEST_SKIP() << "neither a small file system nor a file-size limit can be made here";
+    SCOPED_TRACE(full.how().toStdString());
+    const QString p = file("small disk/notes.txt", "first line\n");
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+    const QString more = QString(200 * 1024, QChar('w')) + "\n";
+    type(more);
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentSaveExists());
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0], qMakePair(clsDOCUMENTS::kMessageSaveFailed, p));
+    EXPECT_EQ(status->reasons[0], full.reason());
+    EXPECT_EQ(testenv::readFile(p), QByteArray("first line\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"notes.txt"}) << "no half-written file is left";
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(panel4(), "Modified");
+    EXPECT_EQ(active()->DocumentText(), "first line\n" + more);
+}
+
+namespace {
+// The paths no document may be opened from, made for real, with what the user must be told.
+struct Unopenable {
+    const char *what;
+    QString path;
+};
+} // namespace
+
+// Every way a file comes in, the File > Open dialog's list, a second start's hand-over, a
+// document link and a direct open: a path that holds no regular file within the size bound is
+// refused with the catalogue's message and its reason, and every open document stays as it was.
+TEST_F(Docs, OnlyRegularFilesAreOpenedAndARefusalChangesNothing)
+{
+    const QString mine = file("mine.txt", "my words\n");
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(mine));
+    type("unsaved\n");
+    frmDOCTXT *kept = active();
+    ASSERT_TRUE(kept->blnDOCUNSAVED);
+    const int recentBefore = svc::clsDOCUMENTS->RecentList().count();
+
+    testenv::Fifo pipePage(dir + "/pipe.html"), pipeText(dir + "/pipe.txt");
+    ASSERT_TRUE(pipePage.ok() && pipeText.ok());
+    QDir().mkpath(dir + "/folder.html");
+    ASSERT_TRUE(testenv::sparseFile(dir + "/huge.html", platform::localfile::kMaxBytes + 1));
+    const Unopenable paths[] = {
+        {"a FIFO named as a page", pipePage.path()},
+        {"a FIFO named as a text", pipeText.path()},
+        {"an endless device", "/dev/zero"},
+        {"a folder", dir + "/folder.html"},
+        {"a missing page", dir + "/gone.html"},
+        {"a page past the size bound", dir + "/huge.html"},
+    };
+    const struct {
+        const char *how;
+        std::function<void(const QString &)> open;
+    } ways[] = {
+        {"the open routine", [](const QString &p) { EXPECT_FALSE(svc::clsDOCUMENTS->DocumentOpenType(p)); }},
+        {"the Open dialog's list", [](const QString &p) { svc::clsDOCUMENTS->DocumentOpenFiles({p}); }},
+        {"a second start's hand-over", [](const QString &p) { modASSSET::HandedFileOpen(p); }},
+    };
+    for (const auto &way : ways)
+        for (const Unopenable &u : paths) {
+            SCOPED_TRACE(std::string(way.how) + ": " + u.what);
+            status->messages.clear();
+            status->reasons.clear();
+            way.open(u.path);
+            ASSERT_EQ(status->messages.size(), 1);
+            EXPECT_EQ(status->messages[0], qMakePair(clsDOCUMENTS::kMessageOpenFailed, u.path));
+            QString reason;
+            EXPECT_FALSE(platform::localfile::Readable(u.path, &reason));
+            EXPECT_EQ(status->reasons[0], reason);
+            EXPECT_EQ(tabs()->count(), 1) << "no window stands for the path";
+            EXPECT_EQ(active(), kept);
+            EXPECT_TRUE(kept->blnDOCUNSAVED) << "the open document keeps its mark";
+            EXPECT_EQ(panel4(), "Modified");
+            EXPECT_EQ(kept->DocumentText(), "my words\nunsaved\n");
+            EXPECT_EQ(svc::clsDOCUMENTS->RecentList().count(), recentBefore);
+        }
+}
+
+// A file that has become something else since it was opened is not read back over the text.
+TEST_F(Docs, RevertToAFileThatIsNoLongerOneKeepsTheText)
+{
+    const QString p = file("changing.txt", "on disk\n");
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+    type("typed\n");
+    ASSERT_TRUE(QFile::remove(p));
+    testenv::Fifo fifo(p);
+    ASSERT_TRUE(fifo.ok());
+    svc::clsDOCUMENTS->DocumentReOpenType(p);
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0], qMakePair(clsDOCUMENTS::kMessageReopenFailed, p));
+    EXPECT_FALSE(status->reasons[0].isEmpty());
+    EXPECT_EQ(active()->DocumentText(), "on disk\ntyped\n");
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+}
+
+// Text files in UTF-16 with CR LF line ends, and a UTF-8 one whose text starts with a second
+// byte-order mark, edited and saved: the same encoding, mark and line ends, the typed letter as
+// one character of it, and every other byte as it was.
+TEST_F(Docs, TextFilesWithAByteOrderMarkAreSavedInTheFormTheyCameIn)
+{
+    const struct {
+        QByteArray encoding;
+        QString text;
+    } cases[] = {
+        {"UTF-16LE", QStringLiteral(u"caf\u00e9 \u041f\u0440\u0438\r\nsecond line\r\n")},
+        {"UTF-16BE", QStringLiteral(u"caf\u00e9 \u041f\u0440\u0438\r\nsecond line\r\n")},
+        {"UTF-16LE", QStringLiteral(u"\ufeffa second mark\r\n")},
+        {"UTF-8", QStringLiteral(u"\ufeffa second mark \u00e9\r\n")},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.encoding.toStdString() + " " + c.text.toStdString());
+        status->messages.clear();
+        const QString p = file(QString::number(++n) + ".txt", testenv::encodedByHand(c.text, c.encoding, true));
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+        QString shown = c.text;
+        shown.replace("\r\n", "\n");
+        EXPECT_EQ(active()->DocumentText(), shown);
+        type("X");
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        EXPECT_TRUE(status->messages.isEmpty());
+        EXPECT_EQ(testenv::readFile(p), testenv::encodedByHand(c.text + "X\r\n", c.encoding, true));
+        svc::clsDOCUMENTS->DocumentWindowClose(active());
+    }
 }

@@ -1,4 +1,5 @@
 #include "documents/DocumentText.h"
+#include "common/FileTraps.h"
 #include "common/TestEnv.h"
 
 #include <QFile>
@@ -117,5 +118,85 @@ TEST(DocumentText, AFailedWriteLeavesTheOldFileWhole)
         EXPECT_FALSE(WriteFileAtomic(file, "third\n", &error));
         EXPECT_EQ(testenv::readFile(file), "second\n");
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// Every encoding and line-end style the reader knows: read a real file, change one character,
+// write it back: the bytes differ from the file's in that character only.
+TEST(DocumentText, EachEncodingAndLineEndComesBackWithOnlyTheEditedCharacterChanged)
+{
+    const QString dir = testenv::freshDir("table");
+    const struct {
+        const char *name;
+        QByteArray encoding;
+        bool bom;
+        QString text; // "\n" stands for the line end
+    } encodings[] = {
+        {"utf-8", "UTF-8", false, QStringLiteral(u"Caf\u00e9 \u20ac 5\n\u201cquoted\u201d line\n\nend\n")},
+        {"utf-8 bom", "UTF-8", true, QStringLiteral(u"Caf\u00e9 \u20ac 5\n\u201cquoted\u201d line\n\nend\n")},
+        {"utf-8 second bom", "UTF-8", true, QStringLiteral(u"\ufeffCaf\u00e9 \u20ac 5\n\u201cquoted\u201d line\n")},
+        {"utf-16le", "UTF-16LE", true, QStringLiteral(u"Caf\u00e9 \u041f\u0440\u0438 \u20ac\n\u201cquoted\u201d line\n\nend\n")},
+        {"utf-16le second bom", "UTF-16LE", true, QStringLiteral(u"\ufeffCaf\u00e9 \u041f\n\u201cquoted\u201d line\n")},
+        {"utf-16be", "UTF-16BE", true, QStringLiteral(u"Caf\u00e9 \u041f\u0440\u0438 \u20ac\n\u201cquoted\u201d line\n\nend\n")},
+        {"windows-1252", "windows-1252", false, QStringLiteral(u"Caf\u00e9 \u20ac 5\n\u201cquoted\u201d line\n\nend\n")},
+    };
+    const struct {
+        const char *name;
+        LineEnd style;
+        QString chars;
+    } lineEnds[] = {{"CR LF", LineEnd::CRLF, "\r\n"}, {"LF", LineEnd::LF, "\n"}, {"CR", LineEnd::CR, "\r"}};
+    for (const auto &e : encodings)
+        for (const auto &le : lineEnds) {
+            SCOPED_TRACE(std::string(e.name) + ", " + le.name);
+            QString raw = e.text;
+            raw.replace('\n', le.chars);
+            const QByteArray onDisk = testenv::encodedByHand(raw, e.encoding, e.bom);
+            const QString path = dir + "/" + e.name + "-" + le.name + ".txt";
+            ASSERT_TRUE(testenv::writeFile(path, onDisk));
+
+            Loaded doc;
+            ASSERT_TRUE(ReadFile(path, &doc));
+            EXPECT_EQ(doc.format.encoding, e.encoding);
+            EXPECT_EQ(doc.format.bom, e.bom);
+            EXPECT_EQ(doc.format.lineEnd, le.style);
+            EXPECT_EQ(doc.text, e.text) << "every character, a second byte-order mark too";
+
+            // The "q" of "quoted" becomes an "X".
+            const qsizetype at = doc.text.indexOf('q');
+            QString edited = doc.text;
+            edited[at] = 'X';
+            bool ok = false;
+            const QByteArray bytes = BytesToSave(edited, doc, true, &ok);
+            ASSERT_TRUE(ok);
+            QString rawEdited = edited;
+            rawEdited.replace('\n', le.chars);
+            EXPECT_EQ(bytes, testenv::encodedByHand(rawEdited, e.encoding, e.bom));
+            ASSERT_EQ(bytes.size(), onDisk.size());
+            int differing = 0;
+            for (qsizetype i = 0; i < bytes.size(); ++i)
+                differing += bytes[i] != onDisk[i];
+            EXPECT_EQ(differing, 1) << "one byte of the character in any of these encodings";
+
+            ASSERT_TRUE(WriteFileAtomic(path, bytes));
+            Loaded again;
+            ASSERT_TRUE(ReadFile(path, &again));
+            EXPECT_EQ(again.text, edited);
+            EXPECT_EQ(again.format, doc.format);
+        }
+}
+
+// A FIFO, an endless device, a folder and a missing file give no text, and the reason why.
+TEST(DocumentText, OnlyFilesThatCanBeReadAreRead)
+{
+    const QString dir = testenv::freshDir("readable");
+    testenv::Fifo fifo(dir + "/pipe.txt");
+    ASSERT_TRUE(fifo.ok());
+    for (const QString &path : {fifo.path(), QString("/dev/zero"), dir, dir + "/missing.txt"}) {
+        Loaded doc;
+        doc.text = "kept";
+        QString reason;
+        EXPECT_FALSE(ReadFile(path, &doc, &reason)) << path.toStdString();
+        EXPECT_EQ(doc.text, "kept");
+        EXPECT_FALSE(reason.isEmpty()) << path.toStdString();
     }
 }

@@ -101,3 +101,51 @@ TEST_F(PageRoundTrip, APageEditThatItsEncodingCannotHoldIsWrittenAsReferences)
     EXPECT_TRUE(saved.contains("&#1055;&#1088;&#1080;&#1074;&#1077;&#1090;"));
     EXPECT_FALSE(page->blnDOCUNSAVED);
 }
+
+// Pages in UTF-16 with a byte-order mark and CR LF line ends, edited in the source editor and
+// saved: the file stays UTF-16 in its byte order with its mark and line ends, and keeps every
+// letter as a letter, none as a character reference.
+TEST_F(PageRoundTrip, AUtf16PageIsSavedInUtf16)
+{
+    frmDOCHTMLRegister();
+    const QString page = QStringLiteral(u"<html><head><title>\u041f\u0440\u0438\u0432\u0435\u0442</title></head>\r\n"
+                                        u"<body><p>caf\u00e9 \u20ac \u4e2d\u6587</p></body></html>\r\n");
+    for (const QByteArray &encoding : {QByteArray("UTF-16LE"), QByteArray("UTF-16BE")}) {
+        SCOPED_TRACE(encoding.toStdString());
+        status->messages.clear();
+        const QByteArray original = testenv::encodedByHand(page, encoding, true);
+        const QString p = file(QString::fromLatin1(encoding) + ".html", original);
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+        auto *w = qobject_cast<frmDOCHTML *>(Form<mdiPRGMAIN>()->ActiveForm());
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(qobject_cast<platform::DHTMLEdit *>(w->dhtmlEDITOR)->waitReady(30000));
+        // Unedited, it goes back byte for byte.
+        EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        EXPECT_EQ(testenv::readFile(p), original);
+
+        Form<mdiPRGMAIN>()->Item("mnuVIEWSOURCEEDITOR")->trigger();
+        ASSERT_EQ(w->strTABSEL, "Source Editor");
+        QPlainTextEdit *box = w->findChild<QPlainTextEdit *>();
+        ASSERT_TRUE(box);
+        QTextCursor at = box->document()->find(QStringLiteral(u"caf\u00e9"));
+        ASSERT_FALSE(at.isNull());
+        at.setPosition(at.selectionStart());
+        box->setTextCursor(at);
+        box->insertPlainText("X");
+        ASSERT_TRUE(w->blnDOCUNSAVED);
+        EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        EXPECT_TRUE(status->messages.isEmpty());
+        const QByteArray saved = testenv::readFile(p);
+        EXPECT_TRUE(saved.startsWith(encoding == "UTF-16LE" ? "\xFF\xFE" : "\xFE\xFF"));
+        auto decode = QStringDecoder(encoding == "UTF-16LE" ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString text = decode(saved.mid(2));
+        EXPECT_FALSE(decode.hasError());
+        EXPECT_TRUE(text.contains(QStringLiteral(u">Xcaf\u00e9 \u20ac \u4e2d\u6587<"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral(u"\u041f\u0440\u0438\u0432\u0435\u0442")));
+        EXPECT_FALSE(text.contains("&#"));
+        EXPECT_EQ(text.count("\r\n"), text.count('\n')) << "every line end as it was";
+        EXPECT_FALSE(text.contains("\r\r"));
+        EXPECT_EQ(saved.size() % 2, 0);
+        svc::clsDOCUMENTS->DocumentWindowClose(w);
+    }
+}

@@ -7,9 +7,11 @@
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "controls/colourbutton/cbtnddp.h"
+#include "docwindows/WorkingCopy.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "pageprops/frmPAGPROPS.h"
 #include "platform/dhtmledit/FakeDHTMLEdit.h"
+#include "platform/webbrowser/LocalPages.h"
 #include "spinner/UpDown.h"
 #include "startup/Forms.h"
 #include "startup/clsFILEFOLDR.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,11 +206,37 @@ TEST_F(PropsTest, OkWithNothingToChangeLeavesTheDocumentUnmarked)
     EXPECT_FALSE(doc->Unsaved());
 }
 
-TEST_F(PropsTest, AWorkingCopyThatCannotBeWrittenIsReportedAndChangesNothing)
+// Where the working copy cannot lie beside the page, it goes to the temporary folder, read by
+// the page editor as if it lay beside the page.
+TEST_F(PropsTest, AWorkingCopyThatCannotLieBesideThePageGoesElsewhere)
 {
-    const QString file = savedPage("blocked", kPage);
+    const QString file = savedPage("blocked-beside", kPage);
     // A folder stands where the working copy would go.
     ASSERT_TRUE(QDir().mkpath(file + ".tmpfl"));
+    open(kPage, true, file);
+    dlg->txtBORDERMETATITLE->setPlainText("New");
+    EXPECT_TRUE(dlg->btnOKfrmFILPRP_Click());
+    EXPECT_TRUE(s.status->messages.isEmpty());
+    const QString copy = dlg->WorkingCopy();
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(svc::clsFILEFOLDR->TempInternetFolderLocation()).absoluteFilePath());
+    EXPECT_EQ(platform::localpages::servedPath(file + ".tmpfl"), copy);
+    EXPECT_EQ(platform::localpages::urlForFile(copy), platform::localpages::urlForFile(file + ".tmpfl"));
+    EXPECT_TRUE(testenv::readFile(copy).contains("<title>New"));
+    EXPECT_EQ(doc->loaded(), QStringList{copy});
+    EXPECT_TRUE(doc->Unsaved());
+    WorkingCopy::Remove(file + ".tmpfl");
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(platform::localpages::servedPath(file + ".tmpfl"), file + ".tmpfl");
+}
+
+TEST_F(PropsTest, AWorkingCopyThatCanGoNowhereIsReportedAndChangesNothing)
+{
+    const QString file = savedPage("blocked", kPage);
+    // A folder stands where the working copy would go, and a file where the temporary folder is.
+    ASSERT_TRUE(QDir().mkpath(file + ".tmpfl"));
+    const QString temporary = svc::clsFILEFOLDR->TempInternetFolderLocation();
+    ASSERT_TRUE(QDir(temporary).removeRecursively());
+    ASSERT_TRUE(testenv::writeFile(temporary, "no folder"));
     open(kPage, true, file);
     dlg->txtBORDERMETATITLE->setPlainText("New");
     EXPECT_FALSE(dlg->btnOKfrmFILPRP_Click());
@@ -216,6 +245,7 @@ TEST_F(PropsTest, AWorkingCopyThatCannotBeWrittenIsReportedAndChangesNothing)
     EXPECT_EQ(doc->source->text(), QString(kPage));
     EXPECT_TRUE(doc->loaded().isEmpty());
     EXPECT_FALSE(doc->Unsaved());
+    QFile::remove(temporary);
 }
 
 TEST_F(PropsTest, OkInTheSourceViewChangesTheSourceAndASecondOkReplacesWhatTheFirstWrote)

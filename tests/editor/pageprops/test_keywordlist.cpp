@@ -1,7 +1,9 @@
 // Keyword list files: what Export writes, what Import reads, and files that cannot be used.
 #include "pageprops/KeywordListFile.h"
 
+#include "common/FileTraps.h"
 #include "common/TestEnv.h"
+#include "documents/DocumentText.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -71,4 +73,47 @@ TEST(KeywordListFile, FilesThatCannotBeUsedLeaveTheListAlone)
     EXPECT_FALSE(Save(dir + "/taken.kwl", kept, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(Save(dir + "/no/such/folder/a.kwl", kept, &error));
+}
+
+// Whatever a list holds, Export writes what Import reads back as the same list: quotes, commas
+// beside quotes, a keyword that is only a byte-order mark, an empty one.
+TEST(KeywordListFile, EveryListReadsBackAsWritten)
+{
+    const QString path = testenv::freshDir("kwl-any") + "/list.kwl";
+    const QStringList lists[] = {
+        {"\"quoted\""},
+        {"say \"hi\", bye", "plain"},
+        {QStringLiteral(u"\ufeff")},
+        {QStringLiteral(u"\ufeffmarked"), "next"},
+        {"", "after an empty one", ""},
+        {"\"", "\"\"", "a\"b", " \"lead", "trail\" "},
+        {"one, two", "\tindented", QStringLiteral(u"caf\u00e9 \u041f\u0440\u0438")},
+    };
+    for (const QStringList &list : lists) {
+        SCOPED_TRACE(list.join('|').toStdString());
+        EXPECT_EQ(Items(DocumentText::Decode(Bytes(list)).text), list);
+        QString error;
+        ASSERT_TRUE(Save(path, list, &error)) << error.toStdString();
+        QStringList back;
+        ASSERT_TRUE(Load(path, &back, &error)) << error.toStdString();
+        EXPECT_EQ(back, list);
+    }
+    // Keywords that a plain line gives back stay plain lines.
+    EXPECT_EQ(Bytes({"red", "light blue"}), QByteArray("red\r\nlight blue\r\n"));
+    EXPECT_EQ(Bytes({"say \"hi\", bye"}), QByteArray("\"say \"\"hi\"\", bye\"\r\n"));
+}
+
+TEST(KeywordListFile, AFifoOrADeviceIsNoKeywordList)
+{
+    const QString dir = testenv::freshDir("kwl-special");
+    testenv::Fifo fifo(dir + "/pipe.kwl");
+    ASSERT_TRUE(fifo.ok());
+    const QStringList kept = {"kept"};
+    for (const QString &path : {fifo.path(), QString("/dev/zero")}) {
+        QStringList items = kept;
+        QString error;
+        EXPECT_FALSE(Load(path, &items, &error)) << path.toStdString();
+        EXPECT_EQ(error, "This is a device, a pipe or a socket, not a file.");
+        EXPECT_EQ(items, kept);
+    }
 }

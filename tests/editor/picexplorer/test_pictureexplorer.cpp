@@ -1,4 +1,5 @@
 #include "common/TestEnv.h"
+#include "common/FileTraps.h"
 #include "common/ModalAnswerer.h"
 #include "picexplorer/EditPicture.h"
 #include "picexplorer/FolderTree.h"
@@ -632,20 +633,22 @@ TEST_F(Explorer, AMoveWhoseOriginalStaysKeepsThePictureListedAndSaysSo)
     writePicture(dir + "/a.gif", {20, 20}, Qt::blue, "GIF");
     frmPICXPLOR *x = open(dir);
     select(x, "a.gif");
-    if (!testenv::setFolderReadOnly(dir, true)) {
-        testenv::setFolderReadOnly(dir, false);
-        GTEST_SKIP() << "this file system lets the folder be written";
+    int moves = 0;
+    {
+        testenv::ReadOnlyFolder locked(dir);
+        if (!locked.ok())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        EXPECT_EQ(PictureTransfer(dir, "a.gif", testenv::freshDir("rules target"), true, false), Transfer::CopiedOnly);
+        ModalAnswerer mover({[&](QWidget *w) {
+            auto *dialog = qobject_cast<frmPICCMDLG *>(w);
+            ASSERT_TRUE(dialog);
+            dialog->ftvFOLDERS->SetSelectedFolder(target);
+            dialog->btnOK->click();
+        }});
+        x->MenuItem("mnuRCMOVETOFOLDER")->trigger();
+        moves = mover.answered();
     }
-    EXPECT_EQ(PictureTransfer(dir, "a.gif", testenv::freshDir("rules target"), true, false), Transfer::CopiedOnly);
-    ModalAnswerer mover({[&](QWidget *w) {
-        auto *dialog = qobject_cast<frmPICCMDLG *>(w);
-        ASSERT_TRUE(dialog);
-        dialog->ftvFOLDERS->SetSelectedFolder(target);
-        dialog->btnOK->click();
-    }});
-    x->MenuItem("mnuRCMOVETOFOLDER")->trigger();
-    testenv::setFolderReadOnly(dir, false);
-    EXPECT_EQ(mover.answered(), 1);
+    EXPECT_EQ(moves, 1);
     EXPECT_EQ(status().messages, QList<long>{MessageCatalogue::PictureCopiedNotMovedMessage});
     EXPECT_TRUE(QFileInfo::exists(dir + "/a.gif"));
     EXPECT_TRUE(QFileInfo::exists(target + "/a.gif"));

@@ -3,7 +3,9 @@
 // count it; the page editor's preview and page setup leave the document's files alone.
 #include "PrintFixture.h"
 
+#include "common/FileTraps.h"
 #include "common/ModalAnswerer.h"
+#include "common/PagePoints.h"
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/frmDOCHTML.h"
 #include "docwindows/frmWORDCONT.h"
@@ -11,12 +13,14 @@
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/webbrowser/WebBrowser.h"
 #include "printing/frmPRNTPRVW.h"
 #include "startup/Forms.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -188,6 +192,37 @@ TEST_F(PagePrinting, PageEditorPreviewAndPageSetupLeaveTheDocumentsFilesAlone)
     EXPECT_EQ(w->strTABSEL, "Page Editor");
 }
 
+// A page in a folder no one may write: the print preview's copy lies in the temporary folder,
+// read as if it lay beside the page, so the page's pictures still show; the page's folder is
+// left as it was.
+TEST_F(PagePrinting, APageInAFolderThatCannotBeWrittenIsPreviewedForPrintWithItsPictures)
+{
+    const QString folder = testenv::freshDir("page-preview-locked");
+    QImage picture(9, 7, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(folder + "/logo.png"));
+    const QString path = folder + "/shop.html";
+    ASSERT_TRUE(testenv::writeFile(path, "<html><body><p>Opening hours</p><img src=\"logo.png\"></body></html>\n"));
+    frmDOCHTML *w = openPage(path);
+    ASSERT_NE(w, nullptr);
+    testenv::ReadOnlyFolder locked(folder);
+    if (!locked.ok())
+        GTEST_SKIP() << "no way to make a folder read-only here";
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+    QString shownAt;
+    int width = -1;
+    ModalAnswerer closePreview({[&](QWidget *window) {
+        shownAt = w->webPREVIEW->LocationURL();
+        width = testenv::firstPictureWidth(w->webPREVIEW->page());
+        window->close();
+    }});
+    menu("mnuFILEPRINTPREVIEW");
+    ASSERT_EQ(closePreview.answered(), 1);
+    EXPECT_EQ(shownAt, QUrl::fromLocalFile(folder + "/.shop.html.print.tmpfl").toString());
+    EXPECT_EQ(width, 9) << "the picture beside the page";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+}
 
 // The page editor and the preview print the rendered page as text and lines, inside the
 // Page Setup margins, with the header and footer on every sheet.

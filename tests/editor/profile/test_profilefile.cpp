@@ -150,3 +150,15 @@ TEST(ProfileFile, EveryTextReadsBackAsTyped)
     d[0] = "M\u00FCller";
     EXPECT_TRUE(ProfileFile::Write(d).startsWith("\"M\xFC" "ller\"\r\n"));
 }
+
+// A file of nothing but commas has a field between each two: the reader takes the records it
+// has a place for and stops, however many follow.
+TEST(ProfileFile, OnlyTheRecordsWithAPlaceAreRead)
+{
+    const QString commas(1024 * 1024, QChar(','));
+    EXPECT_EQ(ProfileFile::Fields(commas, 26).size(), 26);
+    EXPECT_EQ(ProfileFile::Fields("\"a\",b\r\n\"c\"", 2), QVector<QString>({"a", "b"}));
+    const ProfileFile::Details read = ProfileFile::Read(("\"Ada\"\r\n" + commas).toUtf8());
+    EXPECT_EQ(read[0], "Ada");
+    EXPECT_EQ(read[24], "");
+}

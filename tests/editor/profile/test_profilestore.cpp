@@ -2,6 +2,8 @@
 // creates nothing, and that a written profile is the user's alone.
 #include "ProfileFixture.h"
 
+#include "common/FileTraps.h"
+
 #include "pageedit/clsPAGEEDIT.h"
 
 #include <QFileInfo>
@@ -129,4 +131,23 @@ TEST_F(ProfileTest, ASharedFolderIsOneOthersMayWriteTo)
     ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 01777), 0);
     EXPECT_TRUE(ProfileStore::FolderShared(own)) << "a sticky folder such as /tmp is still shared";
     EXPECT_FALSE(ProfileStore::FolderShared(own + "/missing"));
+}
+
+// A profile is a few lines: a file far larger, a FIFO or a device is not read, and the details
+// stay as they were.
+TEST_F(ProfileTest, OnlyAProfileSizedFileIsRead)
+{
+    const QString dir = testenv::freshDir("profile-special");
+    ProfileStore &store = ProfileStore::Shared();
+    writeProfile(dir + "/mine.prb", {{0, "Ada"}});
+    store.Load(dir + "/mine.prb");
+    ASSERT_EQ(store.Details()[0], "Ada");
+    ASSERT_TRUE(testenv::writeFile(dir + "/commas.prb", QByteArray(50 * 1024 * 1024, ',')));
+    testenv::Fifo fifo(dir + "/pipe.prb");
+    ASSERT_TRUE(fifo.ok());
+    for (const QString &path : {dir + "/commas.prb", fifo.path(), QString("/dev/zero")}) {
+        EXPECT_FALSE(store.Overlay(path)) << path.toStdString();
+        EXPECT_EQ(store.Details()[0], "Ada");
+        EXPECT_EQ(store.FilePath(), dir + "/mine.prb");
+    }
 }

@@ -1,7 +1,9 @@
 // The spelling service's word list: reading a dictionary file, a second dictionary, adding
 // words, saving them at exit (and saying so when that fails), and the suggestions the dialog
 // shows.
+#include "common/FileTraps.h"
 #include "common/TestEnv.h"
+#include "spelling/WordStore.h"
 #include "spelling/SpellingFlags.h"
 #include "spelling/clsSPELLING.h"
 #include "spelling/frmSPELLING.h"
@@ -249,4 +251,32 @@ TEST_F(Dictionary, BestFitAfterBackspaceClearsTheSelection)
     EXPECT_TRUE(dlg->lstSUGGESTIONS->selectedItems().isEmpty());
     EXPECT_EQ(dlg->txtREPLACE->text(), "");
     frmSPELLING::intLASTKEY = 0;
+}
+
+// A dictionary of one endless line, or no file at all: the reader neither keeps the line as a
+// word nor waits on a FIFO, and the words around the line are read as usual.
+TEST_F(Dictionary, ALineLongerThanAnyWordIsPassedOverAndOnlyFilesAreRead)
+{
+    QByteArray bytes = "before\r\n";
+    bytes += QByteArray(30 * 1024 * 1024, 'x'); // thirty megabytes without a line end
+    bytes += "\r\nafter\r\n";
+    bytes += QByteArray(WordStore::kMaxWordBytes, 'y'); // the longest word that is still one
+    bytes += "\r\nlast";
+    spelling.DictionaryFileLoad(file("oneline.dct", bytes));
+    EXPECT_FALSE(spelling.DictionaryNotFound());
+    EXPECT_EQ(spelling.Store().Count(), size_t(4));
+    for (const QString &w : {QString("before"), QString("after"), QString(WordStore::kMaxWordBytes, 'y'), QString("last")})
+        EXPECT_TRUE(known(w)) << w.left(20).toStdString();
+    EXPECT_TRUE(spelling.DictionaryBucketGet(clsSPELLING::WordPhoneticKey(u"xxxx")).isEmpty());
+
+    const QString dir = testenv::freshDir("dict-special");
+    testenv::Fifo fifo(dir + "/pipe.dct");
+    ASSERT_TRUE(fifo.ok());
+    const QString huge = dir + "/huge.dct";
+    ASSERT_TRUE(testenv::sparseFile(huge, WordStore::kMaxFileBytes + 1));
+    for (const QString &path : {fifo.path(), QString("/dev/zero"), dir, huge}) {
+        spelling.DictionaryFileLoad(path);
+        EXPECT_TRUE(spelling.DictionaryNotFound()) << path.toStdString();
+        EXPECT_TRUE(known("after")) << "a refused file keeps what was read before";
+    }
 }

@@ -1,5 +1,7 @@
 // The once-per-user desktop entry and the hand-off's file test.
+#include "common/FileTraps.h"
 #include "common/TestEnv.h"
+#include "platform/shell/LocalFile.h"
 #include "platform/registry/Registry.h"
 #include "startup/modASSSET.h"
 
@@ -69,6 +71,12 @@ TEST(Association, OpenableFilesForTheHandOff)
     const QString dir = testenv::freshDir("openable");
     const QString file = dir + "/my page.html";
     ASSERT_TRUE(testenv::writeFile(file, "x"));
+    // Asked of these, an open for reading would block the start until someone writes to the
+    // FIFO, or read without end.
+    testenv::Fifo fifo(dir + "/pipe.html");
+    ASSERT_TRUE(fifo.ok());
+    const QString huge = dir + "/huge.html";
+    ASSERT_TRUE(testenv::sparseFile(huge, platform::localfile::kMaxBytes + 1));
     struct Row {
         QString text;
         bool openable;
@@ -80,6 +88,10 @@ TEST(Association, OpenableFilesForTheHandOff)
         {dir + "/", false},
         {dir + "/missing.html", false},
         {"\"" + dir + "/missing.html\"", false},
+        {fifo.path(), false},
+        {"\"" + fifo.path() + "\"", false},
+        {"/dev/zero", false},
+        {huge, false},
     };
     for (const Row &r : rows)
         EXPECT_EQ(modASSCFG::FileOpenable(r.text), r.openable) << r.text.toStdString();

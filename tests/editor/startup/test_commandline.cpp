@@ -7,6 +7,7 @@
 #include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "common/FileTraps.h"
 #include "common/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,11 @@ public:
         calls << "create";
         return nullptr;
     }
-    void DocumentOpenType(const QString &f) override { calls << "open:" + f; }
+    bool DocumentOpenType(const QString &f) override
+    {
+        calls << "open:" + f;
+        return true;
+    }
     void RecentFilesListAdd(const QString &f) override { calls << "recent:" + f; }
 };
 
@@ -30,10 +35,11 @@ public:
 class RecordingStatus : public clsSTATUS
 {
 public:
-    QStringList messages;
-    void MessageBoxOpen(long Number, const QString &Part1, const QString &) override
+    QStringList messages, reasons;
+    void MessageBoxOpen(long Number, const QString &Part1, const QString &Part2) override
     {
         messages << QString::number(Number) + ":" + Part1;
+        reasons << Part2;
     }
 };
 
@@ -120,5 +126,30 @@ TEST_F(CommandLine, ANameThatHoldsNoFileGivesTheMessageAndANewPage)
         EXPECT_EQ(status.messages, QStringList{"8:" + path}) << line.toStdString();
         EXPECT_EQ(docs->calls, QStringList{"create"}) << line.toStdString();
         EXPECT_TRUE(Form<mdiPRGMAIN>()->cdlDIALOG.FileName.isEmpty());
+    }
+}
+
+// A FIFO, an endless device or a folder named at start: nothing is opened (a FIFO would block the
+// start for good, a device would fill the memory), the message says why, and a new page stands in.
+TEST_F(CommandLine, APathThatHoldsNoRegularFileGivesTheMessageWithItsReason)
+{
+    const QString dir = testenv::freshDir("cmd-special");
+    testenv::Fifo fifo(dir + "/pipe.html");
+    ASSERT_TRUE(fifo.ok());
+    const struct {
+        QString path, reason;
+    } cases[] = {
+        {fifo.path(), "This is a device, a pipe or a socket, not a file."},
+        {"/dev/zero", "This is a device, a pipe or a socket, not a file."},
+        {dir, "This is a folder, not a file."},
+    };
+    for (const auto &c : cases) {
+        docs->calls.clear();
+        status.messages.clear();
+        status.reasons.clear();
+        modPRGMAIN::CommandLineOpen("\"" + c.path + "\"");
+        EXPECT_EQ(status.messages, QStringList{"8:" + c.path}) << c.path.toStdString();
+        EXPECT_EQ(status.reasons, QStringList{c.reason}) << c.path.toStdString();
+        EXPECT_EQ(docs->calls, QStringList{"create"}) << c.path.toStdString();
     }
 }

@@ -165,7 +165,10 @@ TEST_F(Messages, EveryMessageNumberShowsItsEntry)
         ASSERT_EQ(answer.answered(), 1) << n;
         const Entry *e = find(messages, std::size(messages), n);
         EXPECT_EQ(seen.headline, e ? e->headline : "") << n;
-        EXPECT_EQ(seen.help, e ? e->help : "") << n;
+        // A document that cannot be opened, written or reopened: the second part is the
+        // system's reason, on its own line after the help line.
+        const bool reason = n == 8 || n == 10 || n == 19;
+        EXPECT_EQ(seen.help, e ? QString(e->help) + (reason ? "\nThe system says: needle" : "") : QString()) << n;
         EXPECT_EQ(seen.bar, e ? CLOSE : NONE) << n;
         EXPECT_EQ(seen.detail, (n == 29 ? "Version: detail of " : "detail of ") + QString::number(n)) << n;
         EXPECT_FALSE(FormLoaded<frmMESSGBOX>()) << "each message starts from a fresh window";
@@ -405,4 +408,20 @@ TEST_F(Messages, EveryTextReadsWholeInTheSystemFont)
     }
     strUIFONTNAME = face;
     lngUIFONTSIZE = size;
+}
+
+// Without a reason the help line of those messages is the catalogue's alone.
+TEST_F(Messages, AFileMessageWithoutAReasonShowsItsHelpLineAlone)
+{
+    for (long n : {8L, 10L, 19L}) {
+        Seen seen;
+        ModalAnswerer answer({[&](QWidget *w) {
+            seen = look(box(w));
+            w->close();
+        }});
+        status().MessageBoxOpen(n, "/some/file", "");
+        ASSERT_EQ(answer.answered(), 1) << n;
+        EXPECT_EQ(seen.help, QString(find(messages, std::size(messages), n)->help)) << n;
+        EXPECT_EQ(seen.detail, "/some/file");
+    }
 }

@@ -187,3 +187,71 @@ TEST(WebBrowser, APageReadsOnlyFilesOfItsOwnFolderTree)
     }
     EXPECT_TRUE(xhr.contains("OWN") || frames.contains("OWN")) << "its own folder tree is served: " << title.toStdString();
 }
+
+// A page's own script cannot take the preview to a local file outside its folder tree, by any
+// address; it may still go to a page of its own site, and the program may show any page.
+TEST(WebBrowser, APageCannotTakeThePreviewOutOfItsFolderTree)
+{
+    const QString root = testenv::freshDir("browser-leave");
+    ASSERT_TRUE(testenv::writeFile(root + "/outside/secret.html", "<html><head><title>SECRET</title></head></html>"));
+    ASSERT_TRUE(testenv::writeFile(root + "/site/sub/next.html", "<html><head><title>next</title></head></html>"));
+    const QString secret = QUrl::fromLocalFile(root + "/outside/secret.html").path();
+    // Each page tries to leave, then, a while later, goes to a page of its own tree. Where the
+    // program stays, the page ends on its own site, however slow the machine. Had the first step
+    // been let through, the page would be gone before its second; the while is long enough for
+    // a local page to load on a busy machine.
+    const struct {
+        const char *how;
+        QString leave;
+    } ways[] = {
+        {"the local scheme", QString("location = 'zavlocal:%1';").arg(secret)},
+        {"a file address", QString("location.href = 'file://%1';").arg(secret)},
+        {"a relative address", QString("location.assign('../outside/secret.html');")},
+        {"a link", QString("const a = document.createElement('a'); a.href = '../outside/secret.html';"
+                           " document.body.appendChild(a); a.click();")},
+        {"a form", QString("const f = document.createElement('form'); f.action = 'zavlocal:%1';"
+                           " document.body.appendChild(f); f.submit();").arg(secret)},
+    };
+    int n = 0;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        const QString page = root + QString("/site/page%1.html").arg(++n);
+        ASSERT_TRUE(testenv::writeFile(page, QString("<html><body><script>%1"
+                                                     " setTimeout(function () { location = 'sub/next.html'; }, 3000);"
+                                                     "</script></body></html>").arg(way.leave).toUtf8()));
+        WebBrowser b;
+        QStringList reached;
+        QObject::connect(b.page(), &QWebEnginePage::urlChanged, [&](const QUrl &u) { reached << u.toString(); });
+        b.Navigate2(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return b.LocationURL().endsWith("next.html") || b.LocationURL().endsWith("secret.html");
+        }, 60000)) << b.LocationURL().toStdString();
+        EXPECT_TRUE(b.LocationURL().endsWith("/site/sub/next.html")) << b.LocationURL().toStdString();
+        for (const QString &u : reached)
+            EXPECT_FALSE(u.contains("secret")) << u.toStdString();
+    }
+
+    // The rule by itself, for a page shown by the program.
+    WebBrowser b;
+    Loaded l(b);
+    b.Navigate2(root + "/site/sub/next.html");
+    ASSERT_TRUE(l.wait());
+    const QUrl out = platform::localpages::urlForFile(root + "/outside/secret.html");
+    const QUrl own = platform::localpages::urlForFile(root + "/site/sub/other.html");
+    const QUrl web("http://example.invalid/page.html");
+    for (const auto type : {QWebEnginePage::NavigationTypeLinkClicked, QWebEnginePage::NavigationTypeOther,
+                            QWebEnginePage::NavigationTypeFormSubmitted, QWebEnginePage::NavigationTypeRedirect}) {
+        EXPECT_FALSE(b.mayNavigate(out, type)) << type;
+        EXPECT_FALSE(b.mayNavigate(QUrl::fromLocalFile("/etc/passwd"), type)) << type;
+        EXPECT_TRUE(b.mayNavigate(own, type)) << type;
+        EXPECT_TRUE(b.mayNavigate(web, type)) << "remote pages are the link rules' concern";
+    }
+    for (const auto type : {QWebEnginePage::NavigationTypeTyped, QWebEnginePage::NavigationTypeBackForward,
+                            QWebEnginePage::NavigationTypeReload})
+        EXPECT_TRUE(b.mayNavigate(out, type)) << "the program's and the history's own loads: " << type;
+    // And the program itself may show it.
+    Loaded shown(b);
+    b.Navigate2(root + "/outside/secret.html");
+    ASSERT_TRUE(shown.wait());
+    EXPECT_EQ(b.Document().Title, "SECRET");
+}

@@ -80,10 +80,10 @@ class RecordingDocuments : public clsDOCUMENTS
 {
 public:
     QStringList opened;
-    void DocumentOpenType(const QString &NewFileName) override
+    bool DocumentOpenType(const QString &NewFileName) override
     {
         opened << NewFileName;
-        clsDOCUMENTS::DocumentOpenType(NewFileName);
+        return clsDOCUMENTS::DocumentOpenType(NewFileName);
     }
 };
 

@@ -1,5 +1,7 @@
 // The page window inside the main window, over the real page editor.
+#include "common/FileTraps.h"
 #include "common/ModalAnswerer.h"
+#include "common/PagePoints.h"
 #include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
 
@@ -13,6 +15,7 @@
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/shell/Twips.h"
 #include "picexplorer/PictureExplorerRules.h"
+#include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/SyncWait.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/ProgramFolder.h"
@@ -29,6 +32,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -1060,3 +1064,62 @@ TEST_F(PageWindow, AFreshlyOpenedLargePageShowsItsTitleFontsAndUndoStateAtOnce)
     svc::clsDOCUMENTS->DocumentWindowClose(text);
 }
 
+// A page in a folder that no one may write: its working copy is kept in the temporary folder,
+// and the preview and the page editor still show its newest text with its pictures, read from
+// the page's own folder. Nothing is written into that folder, and nothing is left elsewhere
+// once the window closes.
+TEST_F(PageWindow, APageInAFolderThatCannotBeWrittenIsPreviewedAndEdited)
+{
+    const QString dir = testenv::freshDir("locked-page");
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir + "/pic.png"));
+    const QString path = dir + "/page.html";
+    ASSERT_TRUE(testenv::writeFile(path, "<html><head><title>Locked</title></head><body><p>locked text</p>"
+                                         "<img src=\"pic.png\"></body></html>"));
+    svc::clsDOCUMENTS->DocumentOpenType(path);
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    waitPage(w);
+    testenv::ReadOnlyFolder locked(dir);
+    if (!locked.ok())
+        GTEST_SKIP() << "no way to make a folder read-only here";
+    SCOPED_TRACE(locked.how().toStdString());
+    const QString copy = path + ".tmpfl";
+
+    view(w, "mnuVIEWSOURCEEDITOR");
+    ASSERT_EQ(w->strTABSEL, "Source Editor");
+    QPlainTextEdit *box = w->srcTEXT->box();
+    QTextCursor at = box->document()->find("<img");
+    ASSERT_FALSE(at.isNull());
+    at.setPosition(at.selectionStart());
+    box->setTextCursor(at);
+    box->insertPlainText("<p>typed here</p>");
+
+    view(w, "mnuVIEWPAGEPREVIEW");
+    ASSERT_EQ(w->strTABSEL, "Page Preview");
+    EXPECT_TRUE(status().messages.empty()) << "no message that the document may be read-only";
+    ASSERT_TRUE(w->webPREVIEW->waitLoaded());
+    EXPECT_TRUE(previewText(w).contains("typed here"));
+    EXPECT_EQ(w->webPREVIEW->LocationURL(), QUrl::fromLocalFile(copy).toString()) << "shown in its place beside the page";
+    EXPECT_EQ(testenv::firstPictureWidth(w->webPREVIEW->page()), 8) << "the picture comes from the page's folder";
+    EXPECT_TRUE(w->webPREVIEW->mayRead(dir + "/pic.png"));
+    const QString elsewhere = platform::localpages::servedPath(copy);
+    EXPECT_NE(elsewhere, copy);
+    EXPECT_TRUE(QFileInfo(elsewhere).isFile());
+
+    view(w, "mnuVIEWPAGEEDITOR");
+    ASSERT_EQ(w->strTABSEL, "Page Editor");
+    waitPage(w);
+    EXPECT_TRUE(status().messages.empty());
+    EXPECT_TRUE(PageSourceShows(w, "typed here"));
+    EXPECT_EQ(testenv::firstPictureWidth(editor(w)->view()->page()), 8);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList({"page.html", "pic.png"}));
+
+    status().answers = {clsSTATUS::vbNo};
+    QPointer<frmDOCHTML> alive(w);
+    svc::clsDOCUMENTS->DocumentWindowClose(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+    EXPECT_FALSE(QFileInfo::exists(elsewhere)) << "the copy kept elsewhere goes with the window";
+    EXPECT_EQ(platform::localpages::servedPath(copy), copy);
+}
