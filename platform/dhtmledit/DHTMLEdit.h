@@ -67,6 +67,8 @@ public:
     QWebEngineView *view() const { return m_view; }
     // How long one call may wait for the page before it counts as failed.
     void setCallTimeout(int ms) { m_callTimeout = ms; }
+    // The folder the current page's relative addresses resolve against (BaseURL when set).
+    QString pageFolder() const { return m_base.isEmpty() ? m_folder : m_baseFolder; }
 
     static QWebEngineProfile *editorProfile();
 
@@ -133,11 +135,18 @@ private:
     int m_callTimeout = 30000;
     int m_inCall = 0;
 
+    // The page text last handed out, and the page and its state of change it was made of.
+    QString m_html;
+    int m_htmlGeneration = 0;
+    int m_htmlVersion = -1;
+
     QString m_encoding = "UTF-8";
     QString m_lineEnd = "\r\n";
     QUrl m_expectedUrl;
     QString m_preset;          // the display settings the next page starts with
     QString m_base;            // BaseURL of the current page, "" for the file's own folder
+    QString m_baseFolder;      // the same as a folder path
+    QString m_folder;          // the folder of the file the current page came from
     bool m_borders = false, m_details = false, m_snap = false;
     int m_snapX = 50, m_snapY = 50;
 
