@@ -23,4 +23,7 @@ QString BesidePath(const QString &pagePath);
 QString NewTemporaryPath();
 // Writes the text exactly, with no line end added; false with the reason when it could not.
 bool Write(const QString &path, const QString &text, QString *error);
+// Whether two texts are the same page text: the same characters, a line end of any style
+// (CR LF, LF or CR) counting as the same line end.
+bool SameText(QStringView a, QStringView b);
 }
