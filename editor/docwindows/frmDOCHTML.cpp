@@ -517,6 +517,10 @@ void frmDOCHTML::ClickPageEdit()
     // A reloaded page gets its place back when it has loaded.
     if (!m_pageLoading)
         PagePlaceRestore();
+    // The page shown again takes its size back before the keys that follow, which would else
+    // scroll to keep the caret inside the size it had.
+    if (!reload)
+        dhtmlEDITOR->ViewSizeWait(1000);
 }
 
 void frmDOCHTML::ClickPageEditFORCE()

@@ -353,6 +353,30 @@ bool DHTMLEdit::waitReady(int timeoutMs)
     return waitUntil([this] { return m_ready && !m_loading; }, timeoutMs);
 }
 
+void DHTMLEdit::ViewSizeWait(int timeoutMs)
+{
+    // The layouts give the view its size first; a hidden view's page takes a new size only
+    // some time after it is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const double zoom = m_page->zoomFactor() > 0 ? m_page->zoomFactor() : 1.0;
+    const int want = qRound(m_view->height() / zoom);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        auto got = std::make_shared<std::pair<bool, int>>(false, -1);
+        m_page->runJavaScript(QStringLiteral("innerHeight"), QWebEngineScript::ApplicationWorld,
+                              [got](const QVariant &v) {
+                                  got->second = v.toInt();
+                                  got->first = true;
+                              });
+        if (!waitUntil([got] { return got->first; }, int(qMax<qint64>(1, timeoutMs - t.elapsed()))))
+            return;
+        if (qAbs(got->second - want) <= 1)
+            return;
+        waitUntil([] { return false; }, 10);
+    }
+}
+
 void DHTMLEdit::applyAids()
 {
     try {

@@ -64,6 +64,7 @@ public:
 
     // Waits (bounded) until the current page is ready for calls.
     bool waitReady(int timeoutMs = 20000);
+    void ViewSizeWait(int timeoutMs) override;
     QWebEngineView *view() const { return m_view; }
     // How long one call may wait for the page before it counts as failed.
     void setCallTimeout(int ms) { m_callTimeout = ms; }
