@@ -3,6 +3,7 @@
 // suggestion list of each unfamiliar word. Prints
 //   words <n> unfamiliar <m> load <ms> ms check <ms> ms suggest <us> us
 // load and check are the medians of five runs; suggest is the median time of one list.
+#include "../common/benchfigures.h"
 #include "spelling/WordScanner.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/ProgramFolder.h"
@@ -16,16 +17,8 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+using bench::median;
+using bench::msSince;
 
 } // namespace
 

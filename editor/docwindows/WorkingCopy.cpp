@@ -121,4 +121,36 @@ QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok,
     return bytes;
 }
 
+bool SameText(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    const qsizetype n = a.size(), m = b.size();
+    auto lineEnd = [](QStringView t, qsizetype &k) {
+        if (t[k] == u'\r') {
+            ++k;
+            if (k < t.size() && t[k] == u'\n')
+                ++k;
+            return true;
+        }
+        if (t[k] == u'\n') {
+            ++k;
+            return true;
+        }
+        return false;
+    };
+    while (i < n && j < m) {
+        if (a[i] == b[j] && a[i] != u'\r') {
+            ++i;
+            ++j;
+            continue;
+        }
+        qsizetype i2 = i, j2 = j;
+        if (!lineEnd(a, i2) || !lineEnd(b, j2))
+            return false;
+        i = i2;
+        j = j2;
+    }
+    return i == n && j == m;
+}
+
 } // namespace WorkingCopy

@@ -30,4 +30,7 @@ QString NewTemporaryPath();
 QString Write(const QString &path, const QString &text, QString *error);
 // Removes a working copy, wherever it was written.
 void Remove(const QString &path);
+// Whether two texts are the same page text: the same characters, a line end of any style
+// (CR LF, LF or CR) counting as the same line end.
+bool SameText(QStringView a, QStringView b);
 }

@@ -22,6 +22,7 @@
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
 #include "startup/modGLOBALS.h"
 #include "status/clsSTATUS.h"
 
@@ -44,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -224,6 +226,11 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     picTABS->setFixedHeight(22);
     picTABS->setAutoFillBackground(true);
     lay->addWidget(picTABS);
+
+    m_fileSizeTimer = new QTimer(this);
+    m_fileSizeTimer->setSingleShot(true);
+    m_fileSizeTimer->setInterval(300);
+    connect(m_fileSizeTimer, &QTimer::timeout, this, &frmDOCHTML::FileSizeShow);
 
     // Every page-editor report that may follow a change marks the document at once.
     for (auto sig : {&DHTMLEditInterface::DisplayChanged, &DHTMLEditInterface::onkeyup,
@@ -445,10 +452,6 @@ void frmDOCHTML::cTABS_TabActivated(cmTAB *oTab)
     const QString k = oTab->Key();
     if (k == strTABDEACTIVATED)
         return;
-    // The page editor being left keeps its place for the way back; one still loading has
-    // none of its own yet and keeps the place it was loaded for.
-    if (strTABSEL == "Page Editor" && k != kPageEditorTab && !blnPRGBUSY && !blnDOCLOADING && !m_pageLoading)
-        PagePlaceKeep();
     TITLESHOW();
     blnTABSELECT = true;
     if (!blnPRGBUSY && !blnDOCLOADING) {
@@ -481,22 +484,47 @@ void frmDOCHTML::cTABS_TabActivated(cmTAB *oTab)
     Resize();
 }
 
+bool frmDOCHTML::PageHolds(const QString &text)
+{
+    // The page resolves its addresses against the folder its working copy would lie in, and
+    // the page text it gives is that text.
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
+    const QString folder = HasFile() ? QFileInfo(Caption()).absolutePath()
+                           : svc::clsFILEFOLDR   ? svc::clsFILEFOLDR->TempInternetFolderLocation()
+                                                 : QString();
+    if (!real || folder.isEmpty() || QDir::cleanPath(real->pageFolder()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
+        return false;
+    QString page;
+    return step([&] { page = dhtmlEDITOR->FilterSourceCode(dhtmlEDITOR->DocumentHTML()); })
+           && WorkingCopy::SameText(text, page);
+}
+
 void frmDOCHTML::ClickPageEdit()
 {
-    // Reloaded where it is on show (a rewritten source carried in), the page keeps its place.
-    if (strTABSEL == "Page Editor" && !m_pageLoading)
-        PagePlaceKeep();
     const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
+    // A page editor that holds this text already shows it as it is, with its caret, scroll
+    // and undo steps: it is reloaded only for a text it does not hold.
+    const bool reload = m_pageLoading || !PageHolds(text);
+    // The place of the page reloaded is kept for it; one still loading has none of its own
+    // yet and keeps the place it was loaded for.
+    if (reload && !m_pageLoading)
+        PagePlaceKeep();
     dhtmlEDITOR->show();
     srcTEXT->hide();
     webPREVIEW->hide();
+    webPREVIEW->ReleasePage();
     // The view shown takes the keys, whatever had the focus before the switch (a menu, a tab).
     PageFocus();
-    PageLoad(WriteWorkingCopy(text), text);
+    if (reload)
+        PageLoad(WriteWorkingCopy(text), text);
     cframPREVBAR->hide();
-    // A page not reloaded gets its place back at once; a reloaded one when it has loaded.
+    // A reloaded page gets its place back when it has loaded.
     if (!m_pageLoading)
         PagePlaceRestore();
+    // The page shown again takes its size back before the keys that follow, which would else
+    // scroll to keep the caret inside the size it had.
+    if (!reload)
+        dhtmlEDITOR->ViewSizeWait(1000);
 }
 
 void frmDOCHTML::ClickPageEditFORCE()
@@ -527,11 +555,12 @@ void frmDOCHTML::ClickSourceEdit()
             QString s = PageSource();
             for (const char *from : {"Microsoft DHTML Editing Control", "Gazettor 2005", "Gazettor 2006"})
                 s.replace(QLatin1String(from), QLatin1String("Pelorin HTML"));
-            srcTEXT->setText(s);
+            SourceTextSet(s);
         }
         srcTEXT->show();
         dhtmlEDITOR->hide();
         webPREVIEW->hide();
+        webPREVIEW->ReleasePage();
         srcTEXT->box()->setFocus();
         srcTEXT->ColorUpdate();
         cframPREVBAR->hide();
@@ -569,7 +598,8 @@ void frmDOCHTML::ClickSourceEdit()
 
 void frmDOCHTML::ClickPagePreview()
 {
-    const QString path = WriteWorkingCopy(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource());
+    const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
+    const QString path = WriteWorkingCopy(text);
     if (!path.isEmpty()) {
         webPREVIEW->Navigate2(path);
         strPREVIEWHOME = path;
@@ -579,13 +609,23 @@ void frmDOCHTML::ClickPagePreview()
     srcTEXT->hide();
     webPREVIEW->setFocus();
     cframPREVBAR->show();
-    lblTITLE->setText("  " + DocumentDialogText::TitleFound(strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource()).trimmed());
+    lblTITLE->setText("  " + DocumentDialogText::TitleFound(text).trimmed());
     // Named as the preview shows it: a copy kept elsewhere by the name of its place beside the page.
     if (QAction *home = Toolbar1->findChild<QAction *>("HOME"))
         home->setToolTip("Go to Homepage (" + QFileInfo(platform::localpages::urlForFile(strPREVIEWHOME).path()).fileName() + ")");
 }
 
 void frmDOCHTML::WordWrapSelect() { srcTEXT->setRightMargin(bytWORDWRAP == 2 ? 0 : 99999); }
+
+void frmDOCHTML::SourceTextSet(const QString &text)
+{
+    // The box shows a text it holds already from its start, as after a new text, without
+    // taking the whole page in again.
+    if (WorkingCopy::SameText(srcTEXT->text(), text))
+        srcTEXT->setSelStart(QStringLiteral("0"));
+    else
+        srcTEXT->setText(text);
+}
 
 // --- Window --------------------------------------------------------------------------------
 
@@ -596,7 +636,7 @@ void frmDOCHTML::TITLESHOW()
         // The title as the page editor spells it, line ends included, which Update looks for
         // in the page editor's text; the source box keeps its own line ends.
         const QString source = PageSource();
-        srcTEXT->setText(source);
+        SourceTextSet(source);
         TitleBoxShow(source);
         return;
     }

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 class QToolBar;
 class HTMLCol;
 class ViewTabs;
@@ -165,6 +166,9 @@ private:
     void dhtmlEDITOR_onkeydown();
     void dhtmlEDITOR_onkeypress();
     void dhtmlEDITOR_onkeyup();
+    // The size of the markup around the caret into the status bar.
+    void FileSizeShow();
+    QTimer *m_fileSizeTimer = nullptr;
     void dhtmlEDITOR_onclick();
     void dhtmlEDITOR_ondblclick();
     void dhtmlEDITOR_onmousemove();
@@ -176,6 +180,10 @@ private:
     QString PageSource();
     bool PageDirty();
     void PageLoad(const QString &path, const QString &text);
+    // Whether the page editor holds this text now, loaded from where its working copy would be.
+    bool PageHolds(const QString &text);
+    // Gives the source box a text, or only its caret at the start when it holds that text.
+    void SourceTextSet(const QString &text);
     // The caret, the selection and the scroll position of the page editor, kept when it is
     // left or reloaded, and put back when it shows the page again (after its reload, if any).
     void PagePlaceKeep();

@@ -312,19 +312,9 @@ void frmDOCHTML::dhtmlEDITOR_onkeypress()
                 svc::clsPAGEEDIT->HTMLLineBreak();
             break;
         case PageEditorKeys::Action::FileSizeShow:
-            step([&] {
-                DomObject e = dhtmlEDITOR->DOM().selection().createRange().parentElement();
-                for (int up = 0; up < 2; ++up) {
-                    DomObject p = e.parentElement();
-                    if (!p.isNull())
-                        e = p;
-                }
-                const QString html = dhtmlEDITOR->FilterSourceCode(e.outerHTML());
-                if (!html.isEmpty())
-                    if (mdiPRGMAIN *m = mainWindow())
-                        if (QLabel *p = m->StatusPanel(5))
-                            p->setText("File Size: " + QString::number(html.size() / 1000.0, 'f', 1) + " Kb");
-            });
+            // The markup around the caret can be the whole page: it is measured once the
+            // typing pauses, not at every key.
+            m_fileSizeTimer->start();
             break;
         case PageEditorKeys::Action::MarkTyped:
             SourceMark("1");
@@ -338,6 +328,28 @@ void frmDOCHTML::dhtmlEDITOR_onkeypress()
     }
 }
 
+
+void frmDOCHTML::FileSizeShow()
+{
+    // Not inside a wait for the page that another call is in.
+    if (platform::syncWaitInProgress()) {
+        m_fileSizeTimer->start();
+        return;
+    }
+    step([&] {
+        DomObject e = dhtmlEDITOR->DOM().selection().createRange().parentElement();
+        for (int up = 0; up < 2; ++up) {
+            DomObject p = e.parentElement();
+            if (!p.isNull())
+                e = p;
+        }
+        const QString html = dhtmlEDITOR->FilterSourceCode(e.outerHTML());
+        if (!html.isEmpty())
+            if (mdiPRGMAIN *m = mainWindow())
+                if (QLabel *p = m->StatusPanel(5))
+                    p->setText("File Size: " + QString::number(html.size() / 1000.0, 'f', 1) + " Kb");
+    });
+}
 
 void frmDOCHTML::dhtmlEDITOR_onkeyup()
 {

@@ -239,15 +239,26 @@ void PictureFilterEngine::ColorToRGB(int colour, int &red, int &green, int &blue
 
 // ---- per-pixel filters ------------------------------------------------------------------
 
-// Runs a channel table over every pixel with the common progress protocol.
+// Runs a channel table over every pixel with the common progress protocol. The channels are
+// mapped byte by byte where the bytes lie B, G, R, X in memory: no shifting in and out of the
+// pixel word, which costs more than the look-ups themselves.
 void PictureFilterEngine::MapChannels(Run &run, const quint8 *table)
 {
     run.start();
     for (int y = 0; y < run.h; ++y) {
         quint32 *p = run.row(y);
-        for (int x = 0; x < run.w; ++x) {
-            const quint32 v = p[x];
-            p[x] = pack(v, table[B(v)], table[G(v)], table[R(v)]);
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            uchar *b = reinterpret_cast<uchar *>(p);
+            for (int x = 0; x < run.w; ++x, b += 4) {
+                b[0] = table[b[0]];
+                b[1] = table[b[1]];
+                b[2] = table[b[2]];
+            }
+        } else {
+            for (int x = 0; x < run.w; ++x) {
+                const quint32 v = p[x];
+                p[x] = pack(v, table[B(v)], table[G(v)], table[R(v)]);
+            }
         }
         run.rowDone(y + 1);
     }

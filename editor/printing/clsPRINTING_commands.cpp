@@ -130,8 +130,10 @@ void pageEditorPreview(clsPRINTING *printing, QWidget *form)
     browser->Navigate2(copy->fileName());
     // The rendering waits for the copy to have loaded.
     printing->PagePreview(browserRender(browser));
-    if (!shown)
+    if (!shown) {
         browser->hide();
+        browser->ReleasePage();
+    }
     if (!besidePage.isEmpty())
         platform::localpages::removeStandIn(besidePage);
 }

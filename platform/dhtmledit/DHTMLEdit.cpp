@@ -302,7 +302,8 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     // An empty editable page at once, so that calls right after creation work.
     m_loading = true;
     presetAids();
-    m_page->setHtml(startPage(), localpages::urlForFile(QDir::homePath() + "/untitled.html"));
+    m_folder = QDir::homePath();
+    m_page->setHtml(startPage(), localpages::urlForFile(m_folder + "/untitled.html"));
 }
 
 DHTMLEdit::~DHTMLEdit()
@@ -386,6 +387,30 @@ bool DHTMLEdit::waitReady(int timeoutMs)
     return waitUntil([this] { return m_ready && !m_loading; }, timeoutMs);
 }
 
+void DHTMLEdit::ViewSizeWait(int timeoutMs)
+{
+    // The layouts give the view its size first; a hidden view's page takes a new size only
+    // some time after it is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const double zoom = m_page->zoomFactor() > 0 ? m_page->zoomFactor() : 1.0;
+    const int want = qRound(m_view->height() / zoom);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        auto got = std::make_shared<std::pair<bool, int>>(false, -1);
+        m_page->runJavaScript(QStringLiteral("innerHeight"), QWebEngineScript::ApplicationWorld,
+                              [got](const QVariant &v) {
+                                  got->second = v.toInt();
+                                  got->first = true;
+                              });
+        if (!waitUntil([got] { return got->first; }, int(qMax<qint64>(1, timeoutMs - t.elapsed()))))
+            return;
+        if (qAbs(got->second - want) <= 1)
+            return;
+        waitUntil([] { return false; }, 10);
+    }
+}
+
 void DHTMLEdit::applyAids()
 {
     try {
@@ -408,6 +433,7 @@ void DHTMLEdit::LoadDocument(const QString &path)
     m_encoding = encoding;
     m_lineEnd = dhtml::lineEndOf(text);
     m_base.clear();
+    m_folder = QFileInfo(p).absolutePath();
     m_ready = false;
     m_loading = true;
     ++m_generation;
@@ -429,26 +455,44 @@ void DHTMLEdit::setDocumentHTML(const QString &html)
 QString DHTMLEdit::DocumentHTML()
 {
     // The page's text comes back as it is, without the JSON wrapping of other calls: it is
-    // the largest answer there is.
+    // the largest answer there is. A page that has not changed since the last time gives
+    // only its state of change, and the text made then is handed out again.
     settleKeys();
     if (!waitReady())
         throw ComponentError("the page is not ready");
+    const bool kept = !m_html.isNull() && m_htmlGeneration == m_generation;
+    const QString script = QStringLiteral("window.__zav ? (function () { const v = __zav.version();"
+                                          " return [v, v === %1 ? null : __zav.documentHtml()]; })() : null")
+                               .arg(kept ? m_htmlVersion : -1);
     auto answer = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    const int generation = m_generation;
     ++m_inCall;
-    m_page->runJavaScript("window.__zav ? __zav.documentHtml() : null", QWebEngineScript::ApplicationWorld,
-                          [answer](const QVariant &v) {
-                              answer->second = v;
-                              answer->first = true;
-                          });
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [answer](const QVariant &v) {
+        answer->second = v;
+        answer->first = true;
+    });
     const bool ok = waitUntil([answer] { return answer->first; }, m_callTimeout);
     --m_inCall;
-    if (!ok || answer->second.typeId() != QMetaType::QString)
+    const QVariantList reply = answer->second.toList();
+    if (!ok || reply.size() != 2 || generation != m_generation)
         throw ComponentError("the page gave no text");
-    return dhtml::rewrite(answer->second.toString(), dhtml::Form::F);
+    const int version = reply.at(0).toInt();
+    if (kept && version == m_htmlVersion)
+        return m_html;
+    if (reply.at(1).typeId() != QMetaType::QString)
+        throw ComponentError("the page gave no text");
+    m_html = dhtml::rewrite(reply.at(1).toString(), dhtml::Form::F);
+    m_htmlVersion = version;
+    m_htmlGeneration = generation;
+    return m_html;
 }
 
 QString DHTMLEdit::FilterSourceCode(const QString &text)
 {
+    // The page text just handed out is in the form already, and the rewrite changes nothing
+    // of its own output.
+    if (!m_html.isNull() && text.size() == m_html.size() && text.constData() == m_html.constData())
+        return text;
     return dhtml::rewrite(text, dhtml::Form::F);
 }
 
@@ -483,6 +527,7 @@ void DHTMLEdit::setBaseURL(const QString &folder)
     if (!s.endsWith('/'))
         s += '/';
     m_base = s;
+    m_baseFolder = QDir::cleanPath(QFileInfo(f).absoluteFilePath());
     bridgeFunction("setAids", {m_borders, m_details, m_base});
 }
 

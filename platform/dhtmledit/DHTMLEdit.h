@@ -70,9 +70,12 @@ public:
 
     // Waits (bounded) until the current page is ready for calls.
     bool waitReady(int timeoutMs = 20000);
+    void ViewSizeWait(int timeoutMs) override;
     QWebEngineView *view() const { return m_view; }
     // How long one call may wait for the page before it counts as failed.
     void setCallTimeout(int ms) { m_callTimeout = ms; }
+    // The folder the current page's relative addresses resolve against (BaseURL when set).
+    QString pageFolder() const { return m_base.isEmpty() ? m_folder : m_baseFolder; }
 
     static QWebEngineProfile *editorProfile();
 
@@ -139,6 +142,11 @@ private:
     int m_callTimeout = 30000;
     int m_inCall = 0;
 
+    // The page text last handed out, and the page and its state of change it was made of.
+    QString m_html;
+    int m_htmlGeneration = 0;
+    int m_htmlVersion = -1;
+
     QString m_encoding = "UTF-8";
     QString m_lineEnd = "\r\n";
     QUrl m_expectedUrl;
@@ -147,6 +155,8 @@ private:
     QStringList m_folders;     // open to every page besides its own folder tree
     class FolderRule;
     std::unique_ptr<FolderRule> m_folderRule;
+    QString m_baseFolder;      // the same as a folder path
+    QString m_folder;          // the folder of the file the current page came from
     bool m_borders = false, m_details = false, m_snap = false;
     int m_snapX = 50, m_snapY = 50;
 

@@ -78,6 +78,9 @@ public:
     // the layout's paper, inside its margins.
     virtual QByteArray PrintToPdf(const QPageLayout &layout) = 0;
     virtual void Refresh() = 0;
+    // Shown again, the view waits (at most timeoutMs) until the page has taken the view's size,
+    // so that the keys that follow see the page as the screen shows it.
+    virtual void ViewSizeWait(int timeoutMs) { (void)timeoutMs; }
     // The edits made from EditStepBegin to its EditStepEnd are one step of the undo history;
     // pairs nest, and the outer pair makes the step. EditStep pairs them on every path.
     virtual void EditStepBegin() = 0;

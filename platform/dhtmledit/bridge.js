@@ -1401,6 +1401,9 @@
     }
     return parts.join('\r\n');
   };
+  // The page's state of change: the host keeps the page text it got and asks again only when
+  // this has moved on.
+  Z.version = function () { collect(observer.takeRecords()); return pageVersion; };
   Z.replaceDocument = function (html) {
     const d = new DOMParser().parseFromString(html, 'text/html');
     setObjSel(null);

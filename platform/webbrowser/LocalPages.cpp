@@ -23,6 +23,10 @@ namespace platform::localpages {
 namespace {
 
 const char kScheme[] = "zavlocal";
+// Every local page has this one host. With a host the engine gives the pages a real origin and
+// keeps one renderer across loads; a path-only scheme makes each page an opaque origin, so the
+// engine starts a new renderer process for every load, which makes the load several times slower.
+const char kHost[] = "local";
 
 // The scheme must be known before the engine starts, i.e. before QApplication exists; a
 // static object of this file does it whenever the page components are linked in.
@@ -30,7 +34,7 @@ struct SchemeRegistration {
     SchemeRegistration()
     {
         QWebEngineUrlScheme s(kScheme);
-        s.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+        s.setSyntax(QWebEngineUrlScheme::Syntax::Host);
         s.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed
                    | QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
         QWebEngineUrlScheme::registerScheme(s);
@@ -72,7 +76,7 @@ public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
     void requestStarted(QWebEngineUrlRequestJob *job) override
     {
-        if (job->requestMethod() != "GET") {
+        if (job->requestMethod() != "GET" || job->requestUrl().host() != QLatin1String(kHost)) {
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
@@ -150,6 +154,7 @@ QUrl urlForFile(const QString &path)
         }
     QUrl u;
     u.setScheme(kScheme);
+    u.setHost(kHost);
     u.setPath(p);
     return u;
 }

@@ -142,7 +142,13 @@ WebBrowser::WebBrowser(QWidget *parent)
     lay->addWidget(m_view);
     setFocusProxy(m_view);
 
-    connect(pg, &QWebEnginePage::loadStarted, this, [this] { m_loading = true; ++m_loadSerial; });
+    connect(pg, &QWebEnginePage::loadStarted, this, [this] {
+        // what a released page reports as it goes is no navigation
+        if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+            return;
+        m_loading = true;
+        ++m_loadSerial;
+    });
     connect(pg, &QWebEnginePage::loadFinished, this, &WebBrowser::onLoadFinished);
     connect(pg, &QWebEnginePage::urlChanged, this, [this] { reportHistory(); });
     connect(pg, &QWebEnginePage::linkHovered, this,
@@ -166,6 +172,8 @@ QWebEnginePage *WebBrowser::page() const
 
 void WebBrowser::load(const QUrl &url)
 {
+    if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+        page()->setLifecycleState(QWebEnginePage::LifecycleState::Active);
     // The folder tree of the page the program shows stays open to it and to the pages it leads
     // to, so that a page in a subfolder reaches back to its site.
     const QString path = localpages::pathOf(url);
@@ -251,6 +259,8 @@ void WebBrowser::onLoadFinished(bool ok)
     // The engine's title falls back to the address; the document's own title is asked for
     // in our script world, which runs whether or not page scripts do.
     const int serial = m_loadSerial;
+    if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+        return;
     QPointer<WebBrowser> self(this);
     page()->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
                           [self, serial](const QVariant &v) {
@@ -262,6 +272,16 @@ void WebBrowser::onLoadFinished(bool ok)
                               emit self->DocumentComplete(self->LocationURL());
                           });
     Q_UNUSED(ok);
+}
+
+void WebBrowser::ReleasePage()
+{
+    if (isVisible() || page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
+        return;
+    // A load under way ends here; its report, if any comes, belongs to no navigation.
+    ++m_loadSerial;
+    m_loading = false;
+    page()->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
 }
 
 bool WebBrowser::waitLoaded(int timeoutMs)

@@ -69,6 +69,11 @@ public:
     // only local files it may read.
     bool mayNavigate(const QUrl &url, int type) const;
 
+    // While the browser is not on show: gives back what its page holds (the page's renderer
+    // and its memory). The next navigation starts afresh; the history stays. A browser on
+    // show keeps its page.
+    void ReleasePage();
+
     // True while a navigation is under way.
     bool isLoading() const { return m_loading; }
     // Waits (bounded, no user input) until no navigation is under way.

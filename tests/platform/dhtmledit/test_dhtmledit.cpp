@@ -6,6 +6,7 @@
 #include "common/TestEnv.h"
 
 #include <QClipboard>
+#include <functional>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -770,4 +771,45 @@ TEST_F(PageEditor, QuestionsAboutTheSelectionRaiseNoDisplayChanged)
     EXPECT_EQ(runs, settled);
     EXPECT_LE(settled, 2); // the command's own and the page's selection change
     QObject::disconnect(c);
+}
+
+// The page text handed out follows every kind of change of the page, however it came (a key,
+// a command, an object model write, undo, a new page), and the same page gives the same text;
+// display settings change nothing of it.
+TEST_F(PageEditor, DocumentHtmlFollowsEveryChangeAndOnlyChanges)
+{
+    load("follow.html", "<html><head><title>T</title></head><body><p id=\"a\">alpha</p><p>beta</p></body></html>");
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    const QString first = ed().DocumentHTML();
+    EXPECT_EQ(ed().DocumentHTML(), first);
+    ed().setShowBorders(true);
+    ed().setShowDetails(true);
+    EXPECT_EQ(ed().DocumentHTML(), first);
+    ed().setShowBorders(false);
+    ed().setShowDetails(false);
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        const char *expected;
+    } changes[] = {
+        {"a key", [&] { ed().DOM().parentWindow().focus(); selectText("alpha", true);
+                        QTest::keyClick(ed().view()->focusProxy(), 'x'); }, "xalpha"},
+        {"a command", [&] { selectText("beta"); ed().ExecCommand(DECMD_BOLD, OLECMDEXECOPT_DONTPROMPTUSER); }, "<B>beta</B>"},
+        {"an object model write", [&] { ed().DOM().body().setInnerHTML("<P>gamma</P>"); }, "<P>gamma</P>"},
+        {"undo", [&] { ed().ExecCommand(DECMD_UNDO); }, "<B>beta</B>"},
+        {"a new page", [&] { setBody("<p>delta</p>"); }, "<P>delta</P>"},
+    };
+    QString before = ed().DocumentHTML();
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML() != before; }, 5000)) << before.toStdString();
+        const QString now = ed().DocumentHTML();
+        EXPECT_TRUE(now.contains(c.expected)) << now.toStdString();
+        EXPECT_EQ(ed().FilterSourceCode(now), now);
+        EXPECT_EQ(ed().DocumentHTML(), now);
+        before = now;
+    }
+    ed().hide();
 }

@@ -255,3 +255,51 @@ TEST(WebBrowser, APageCannotTakeThePreviewOutOfItsFolderTree)
     ASSERT_TRUE(shown.wait());
     EXPECT_EQ(b.Document().Title, "SECRET");
 }
+
+// A browser put away gives its page up (the renderer goes) and navigates afresh after it, with
+// its history; one on show keeps its page, and a load cut short by it reports nothing later.
+TEST(WebBrowser, AReleasedPageGoesAndTheNextNavigationStartsAfresh)
+{
+    const QString dir = testenv::freshDir("release");
+    ASSERT_TRUE(testenv::writeFile(dir + "/a.html", "<html><head><title>A</title></head><body><p>first</p></body></html>"));
+    ASSERT_TRUE(testenv::writeFile(dir + "/b.tmpfl", "<html><head><title>B</title></head><body><p>second</p></body></html>"));
+    WebBrowser b;
+    b.resize(400, 300);
+    b.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
+    {
+        Loaded l(b);
+        b.Navigate2(dir + "/a.html");
+        ASSERT_TRUE(l.wait());
+    }
+    b.ReleasePage();
+    EXPECT_EQ(b.page()->lifecycleState(), QWebEnginePage::LifecycleState::Active) << "a browser on show keeps its page";
+    b.hide();
+    b.ReleasePage();
+    EXPECT_EQ(b.page()->lifecycleState(), QWebEnginePage::LifecycleState::Discarded);
+    EXPECT_FALSE(b.isLoading());
+    {
+        Loaded l(b);
+        b.Navigate2(dir + "/b.tmpfl");
+        b.show();
+        ASSERT_TRUE(l.wait());
+        EXPECT_EQ(b.Document().Title, "B");
+        EXPECT_EQ(pageText(b).trimmed(), "second");
+        EXPECT_EQ(b.page()->lifecycleState(), QWebEnginePage::LifecycleState::Active);
+    }
+    {
+        Loaded l(b);
+        b.GoBack();
+        ASSERT_TRUE(l.wait());
+        EXPECT_EQ(b.Document().Title, "A");
+    }
+    // Released in the middle of a load: no load is under way afterwards, and none is reported.
+    b.hide();
+    Loaded late(b);
+    b.Navigate2(dir + "/b.tmpfl");
+    b.ReleasePage();
+    EXPECT_FALSE(b.isLoading());
+    EXPECT_TRUE(b.waitLoaded(1000));
+    QTest::qWait(500);
+    EXPECT_EQ(late.spy.count(), 0);
+}

@@ -419,12 +419,15 @@ TEST_F(PageEditing, EveryTitleUpdateWritesTheTypedTitle)
 }
 
 // Back in the page editor from any other view the caret and the view are where they were, so
-// the next letter lands where the user left off; after an edit of the source the caret is at
-// the same place in the text.
+// the next letter lands where the user left off, and a page editor that holds the text already
+// is not loaded again; after an edit of the source the caret is at the same place in the text.
 TEST_F(PageEditing, TheCaretAndTheViewComeBackFromEveryView)
 {
     frmDOCHTML *w = openPage("caretback", fixture("bar-and-paragraphs.html"));
     ASSERT_NE(w, nullptr);
+    int loads = 0;
+    QObject counting;
+    QObject::connect(&ed(w), &DHTMLEditInterface::DocumentComplete, &counting, [&] { ++loads; });
     const std::vector<std::vector<Qt::Key>> ways = {
         {Qt::Key_F7, Qt::Key_F6}, {Qt::Key_F8, Qt::Key_F6}, {Qt::Key_F7, Qt::Key_F8, Qt::Key_F6}, {Qt::Key_F8, Qt::Key_F7, Qt::Key_F6}};
     int n = 0;
@@ -438,11 +441,13 @@ TEST_F(PageEditing, TheCaretAndTheViewComeBackFromEveryView)
         r.collapse(false);
         r.select();
         scrollTo(w, 1800);
+        loads = 0;
         for (Qt::Key k : way) {
             key(k);
             ASSERT_TRUE(ed(w).waitReady(30000));
         }
         ASSERT_EQ(w->strTABSEL, "Page Editor");
+        EXPECT_EQ(loads, 0) << "the page editor holds the page already";
         // The page is back when the first letter typed lands where the caret was.
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return scrollY(w) == 1800; }, 10000));
@@ -464,10 +469,12 @@ TEST_F(PageEditing, TheCaretAndTheViewComeBackFromEveryView)
     ASSERT_GE(at, 0) << src.toStdString();
     src.insert(at, "<P>A new first paragraph</P>\r\n");
     w->srcTEXT->setText(src);
+    loads = 0;
     key(Qt::Key_F6);
     ASSERT_TRUE(ed(w).waitReady(30000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return body(w).contains("A new first paragraph"); }, 10000));
+    EXPECT_EQ(loads, 1) << "a changed text is loaded";
     type("q");
     EXPECT_TRUE(body(w).contains("Paragraph number 40 withq some")) << around(body(w), "withq").toStdString();
 }

@@ -1,6 +1,7 @@
 #include "common/TestEnv.h"
 #include "docwindows/CaretStatus.h"
 #include "docwindows/UndoSnapshots.h"
+#include "docwindows/WorkingCopy.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -79,4 +80,32 @@ TEST(CaretStatus, FileSizeCountsTwoMoreCharactersInKilobytes)
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(CaretStatus::FileSizeText(998), "File Size: 1.0 Kb");
     EXPECT_EQ(CaretStatus::FileSizeText(0), "File Size: 0.0 Kb");
+}
+
+// Whether the page editor already holds the text a view hands it: line ends of any style are
+// one line end, and nothing else is overlooked.
+TEST(WorkingCopy, SameTextTakesEveryLineEndStyleAsOneAndNothingElse)
+{
+    const struct {
+        const char *a, *b;
+        bool same;
+    } cases[] = {
+        {"", "", true},
+        {"<P>one</P>\r\n<P>two</P>", "<P>one</P>\n<P>two</P>", true},
+        {"a\r\nb\rc\nd", "a\nb\nc\r\nd", true},
+        {"a\r\n", "a\n", true},
+        {"a\r\n\r\nb", "a\n\nb", true},
+        {"a\r\n\r\nb", "a\nb", false},
+        {"a\r\nb", "a\n\rb", false},
+        {"a\r\n", "a", false},
+        {"a", "a\n", false},
+        {"abc", "abd", false},
+        {"abc", "ab", false},
+        {"a b", "a\nb", false},
+        {"a\tb", "a b", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(WorkingCopy::SameText(QString(c.a), QString(c.b)), c.same) << c.a << " | " << c.b;
+        EXPECT_EQ(WorkingCopy::SameText(QString(c.b), QString(c.a)), c.same) << c.b << " | " << c.a;
+    }
 }
