@@ -880,7 +880,7 @@ void frmPICXPLOR::PictureSaveAs()
 {
     const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;
     platform::CommonDialog dlg;
-    dlg.DialogTitle = "SAVEAS";
+    dlg.DialogTitle = modTEXTLIB::strSAVEAS;
     dlg.InitDir = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER, ProgramFolder::path());
     dlg.Flags = platform::CommonDialog::cdlOFNOverwritePrompt | platform::CommonDialog::cdlOFNHideReadOnly
                 | platform::CommonDialog::cdlOFNExplorer;
