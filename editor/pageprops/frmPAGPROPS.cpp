@@ -328,7 +328,7 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
                                  120, 765, 4455, 495);
     lblBACKCOLNOTE->setWordWrap(true);
     auto *framPICTURE = frame(picframBACKGROUND, "framPICTURE", QStringLiteral("       &Background picture"), 0, 1470, 4695, 1410);
-    const CaptionCheck::Parts pictureCheck = CaptionCheck::OnFrame(framPICTURE, "chkBACKPIC", QStringLiteral("&Background picture"), "lblPIC", QStringLiteral("   "));
+    const CaptionCheck::Controls pictureCheck = CaptionCheck::OnFrame(framPICTURE, "chkBACKPIC", QStringLiteral("&Background picture"), "lblPIC", QStringLiteral("   "));
     chkBACKPIC = pictureCheck.check;
     chkBACKPIC->setProperty("Tag", QStringLiteral("background"));
     lblPIC = pictureCheck.label;
@@ -340,7 +340,7 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
 
     // Margins page
     auto *framMARGINS = frame(picframMARGINS, "framMARGINS", QStringLiteral("       Page &margins"), 0, 90, 4695, 1650);
-    const CaptionCheck::Parts marginCheck = CaptionCheck::OnFrame(framMARGINS, "chkMARGINS", QStringLiteral("Page &margins"), "lblMARGINS", QStringLiteral("    "));
+    const CaptionCheck::Controls marginCheck = CaptionCheck::OnFrame(framMARGINS, "chkMARGINS", QStringLiteral("Page &margins"), "lblMARGINS", QStringLiteral("    "));
     chkMARGINS = marginCheck.check;
     lblMARGINS = marginCheck.label;
     const struct {

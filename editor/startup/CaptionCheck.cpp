@@ -16,20 +16,20 @@ namespace {
 class CaptionLine : public QObject
 {
 public:
-    CaptionLine(QGroupBox *frame, Parts parts) : QObject(frame), m_frame(frame), m_parts(parts)
+    CaptionLine(QGroupBox *frame, Controls controls) : QObject(frame), m_frame(frame), m_controls(controls)
     {
         frame->installEventFilter(this);
-        parts.label->installEventFilter(this);
+        controls.label->installEventFilter(this);
         place();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (watched == m_parts.label) {
+        if (watched == m_controls.label) {
             if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
                 && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-                m_parts.check->click();
+                m_controls.check->click();
                 return true;
             }
             return false;
@@ -58,26 +58,26 @@ private:
         g.textAlignment = m_frame->alignment();
         const QRect title = m_frame->style()->subControlRect(QStyle::CC_GroupBox, &g, QStyle::SC_GroupBoxLabel, m_frame);
         QStyleOptionButton b;
-        b.initFrom(m_parts.check);
-        const QRect box = m_parts.check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &b, m_parts.check);
+        b.initFrom(m_controls.check);
+        const QRect box = m_controls.check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &b, m_controls.check);
         const int h = std::max(box.height(), title.height());
-        m_parts.check->setGeometry(title.left(), title.top() + (title.height() - h) / 2, box.right() + 2, h);
-        const int x = m_parts.check->geometry().right() + 1;
-        m_parts.label->setGeometry(x, title.top(), std::max(0, title.right() - x + 1), title.height());
-        m_parts.check->raise();
-        m_parts.label->raise();
+        m_controls.check->setGeometry(title.left(), title.top() + (title.height() - h) / 2, box.right() + 2, h);
+        const int x = m_controls.check->geometry().right() + 1;
+        m_controls.label->setGeometry(x, title.top(), std::max(0, title.right() - x + 1), title.height());
+        m_controls.check->raise();
+        m_controls.label->raise();
     }
 
     QGroupBox *m_frame;
-    Parts m_parts;
+    Controls m_controls;
 };
 
 } // namespace
 
-Parts OnFrame(QGroupBox *frame, const char *checkName, const QString &checkCaption, const char *labelName,
+Controls OnFrame(QGroupBox *frame, const char *checkName, const QString &checkCaption, const char *labelName,
               const QString &labelCaption)
 {
-    Parts p;
+    Controls p;
     p.check = new QCheckBox(checkCaption, frame);
     p.check->setObjectName(QString::fromLatin1(checkName));
     p.label = new QLabel(labelCaption, frame);

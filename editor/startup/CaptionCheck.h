@@ -11,14 +11,14 @@ class QLabel;
 
 namespace CaptionCheck {
 
-struct Parts {
+struct Controls {
     QCheckBox *check = nullptr;
     QLabel *label = nullptr;
 };
 
 // Places the box and the label on the frame's caption line; both follow the caption when the
 // frame's font or size changes.
-Parts OnFrame(QGroupBox *frame, const char *checkName, const QString &checkCaption, const char *labelName,
+Controls OnFrame(QGroupBox *frame, const char *checkName, const QString &checkCaption, const char *labelName,
               const QString &labelCaption = QString());
 
 } // namespace CaptionCheck
