@@ -26,10 +26,12 @@ frmFILELANG::frmFILELANG(QWidget *parent)
                      Placement::Position, Placement::Position)
 {
     lblCHARSET = new QLabel(QStringLiteral("Language &character set:"), this);
+    lblCHARSET->setObjectName(QStringLiteral("lblCHARSET"));
     cboLANGUAGE = new QListWidget(this);
     cboLANGUAGE->setObjectName(QStringLiteral("cboLANGUAGE"));
     lblCHARSET->setBuddy(cboLANGUAGE);
     lblENCODING = new QLabel(QStringLiteral("Page Encoding:"), this);
+    lblENCODING->setObjectName(QStringLiteral("lblENCODING"));
     txtLANGUAGE = new QLineEdit(this);
     txtLANGUAGE->setObjectName(QStringLiteral("txtLANGUAGE"));
     txtLANGUAGE->setReadOnly(true);

@@ -32,10 +32,12 @@ frmFILETMPSV::frmFILETMPSV(QWidget *parent)
     newFolder->setObjectName(QStringLiteral("NEW"));
     newFolder->setToolTip(QStringLiteral("Create New Folder"));
     lblTEMPLATEFOLDERS = new QLabel(QStringLiteral("Template &folders:"), this);
+    lblTEMPLATEFOLDERS->setObjectName(QStringLiteral("lblTEMPLATEFOLDERS"));
     ftvFOLDERS = new TemplateFolderTree(this);
     ftvFOLDERS->setObjectName(QStringLiteral("ftvFOLDERS"));
     lblTEMPLATEFOLDERS->setBuddy(ftvFOLDERS);
     lblFILENAME = new QLabel(QStringLiteral("File &name:"), this);
+    lblFILENAME->setObjectName(QStringLiteral("lblFILENAME"));
     txtSELECTED = new QLineEdit(this);
     txtSELECTED->setObjectName(QStringLiteral("txtSELECTED"));
     txtSELECTED->setDragEnabled(true);

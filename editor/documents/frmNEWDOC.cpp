@@ -36,12 +36,13 @@ const QString kPreviousItem = QStringLiteral("PREVIOUSITEM");
 QString detailsKey() { return modTEXTLIB::strREGROOT + QStringLiteral("frmNEWDOC") + modTEXTLIB::strREGDETAILS; }
 
 // A section title with a rule running to the page's edge.
-QWidget *sectionBar(const QString &caption, QWidget *parent)
+QWidget *sectionBar(const char *name, const QString &caption, QWidget *parent)
 {
     auto *bar = new QWidget(parent);
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(caption, bar);
+    label->setObjectName(QString::fromLatin1(name));
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -91,10 +92,11 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
                                   "Create a new CSS Document  from the CSS creator", "Create a HTML Frameset from the wizard",
                                   "Create HTML document from an existing document", "Open an existing document"};
     const char *sections[] = {"Blank Documents  ", "Wizards  ", "Existing Documents  "};
+    const char *sectionNames[] = {"sepbar2", "sepbar3", "sepbar1"};
     int row = 0;
     for (int i = 0; i < 6; ++i) {
         if (i % 2 == 0)
-            gen->addWidget(sectionBar(QString::fromLatin1(sections[i / 2]), picframGEN), row++, 0, 1, 2);
+            gen->addWidget(sectionBar(sectionNames[i / 2], QString::fromLatin1(sections[i / 2]), picframGEN), row++, 0, 1, 2);
         auto *b = new cbtn(picframGEN);
         b->setObjectName(QString::fromLatin1(names[i]));
         // A button placed on a form starts from its defaults (enabled, with its access key)
@@ -125,10 +127,12 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     picframTEMPL = new QWidget(this);
     picframTEMPL->setObjectName(QStringLiteral("picframTEMPL"));
     auto *lblSUBJECTS = new QLabel(QStringLiteral("&Subjects:"), picframTEMPL);
+    lblSUBJECTS->setObjectName(QStringLiteral("lblSUBJECTS"));
     ftvSUBJECTS = new TemplateFolderTree(picframTEMPL);
     ftvSUBJECTS->setObjectName(QStringLiteral("ftvSUBJECTS"));
     lblSUBJECTS->setBuddy(ftvSUBJECTS);
     auto *lblTEMPLATES = new QLabel(QStringLiteral("Te&mplates:"), picframTEMPL);
+    lblTEMPLATES->setObjectName(QStringLiteral("lblTEMPLATES"));
     lsvTEMPLATES = new QListWidget(picframTEMPL);
     lsvTEMPLATES->setObjectName(QStringLiteral("lsvTEMPLATES"));
     lsvTEMPLATES->setViewMode(QListView::IconMode);
@@ -138,6 +142,7 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     lsvTEMPLATES->setWordWrap(true);
     lblTEMPLATES->setBuddy(lsvTEMPLATES);
     auto *lblPREVIOUS = new QLabel(QStringLiteral("&Recently opened:"), picframTEMPL);
+    lblPREVIOUS->setObjectName(QStringLiteral("lblPREVIOUS"));
     lstPREVIOUS = new QListWidget(picframTEMPL);
     lstPREVIOUS->setObjectName(QStringLiteral("lstPREVIOUS"));
     lstPREVIOUS->setFixedHeight(58);
@@ -149,6 +154,7 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     btnCLEARALL->setObjectName(QStringLiteral("btnCLEARALL"));
     btnCLEARALL->setEnabled(false);
     auto *lblSELCTED = new QLabel(QStringLiteral("&File name:"), picframTEMPL);
+    lblSELCTED->setObjectName(QStringLiteral("lblSELCTED"));
     txtSELECTED = new QLineEdit(picframTEMPL);
     txtSELECTED->setObjectName(QStringLiteral("txtSELECTED"));
     txtSELECTED->setDragEnabled(true);

@@ -32,7 +32,9 @@ frmOPENWD::frmOPENWD(QWidget *parent)
                      Placement::None, Placement::None)
 {
     framADDRESS = new QGroupBox(QStringLiteral(" Enter an Internet address below "), this);
+    framADDRESS->setObjectName(QStringLiteral("framADDRESS"));
     lblADDRESS = new QLabel(QStringLiteral("Add&ress:"), framADDRESS);
+    lblADDRESS->setObjectName(QStringLiteral("lblADDRESS"));
     txtURL = new QLineEdit(framADDRESS);
     txtURL->setObjectName(QStringLiteral("txtURL"));
     lblADDRESS->setBuddy(txtURL);
@@ -41,13 +43,18 @@ frmOPENWD::frmOPENWD(QWidget *parent)
     addr->addWidget(txtURL);
 
     framRECENT = new QGroupBox(QStringLiteral(" Recent Hyperlinks "), this);
+    framRECENT->setObjectName(QStringLiteral("framRECENT"));
     lblLIST = new QLabel(QStringLiteral("L&ist:"), framRECENT);
+    lblLIST->setObjectName(QStringLiteral("lblLIST"));
     lstRECENT = new QListWidget(framRECENT);
     lstRECENT->setObjectName(QStringLiteral("lstRECENT"));
     lblLIST->setBuddy(lstRECENT);
     btnADD = new QPushButton(QStringLiteral("&Add"), framRECENT);
+    btnADD->setObjectName(QStringLiteral("btnADD"));
     btnCLEAR = new QPushButton(QStringLiteral("&Clear"), framRECENT);
+    btnCLEAR->setObjectName(QStringLiteral("btnCLEAR"));
     btnCLEARALL = new QPushButton(QStringLiteral("Clear A&ll"), framRECENT);
+    btnCLEARALL->setObjectName(QStringLiteral("btnCLEARALL"));
     auto *recent = new QGridLayout(framRECENT);
     recent->addWidget(lblLIST, 0, 0);
     recent->addWidget(lstRECENT, 1, 0, 4, 1);

@@ -22,8 +22,10 @@ frmTITLE::frmTITLE(QWidget *parent)
                      Placement::Position, Placement::None)
 {
     picICON = new QLabel(this);
+    picICON->setObjectName(QStringLiteral("picICON"));
     picICON->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     lblMETATITLE = new QLabel(QStringLiteral("&Title:"), this);
+    lblMETATITLE->setObjectName(QStringLiteral("lblMETATITLE"));
     txtBORDERMETATITLE = new QPlainTextEdit(this);
     txtBORDERMETATITLE->setObjectName(QStringLiteral("txtBORDERMETATITLE"));
     txtBORDERMETATITLE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

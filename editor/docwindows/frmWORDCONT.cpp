@@ -76,6 +76,7 @@ frmWORDCONT::frmWORDCONT(QWidget *parent)
     };
     auto countRow = [&](const QString &name, const QString &caption) {
         auto *label = new QLabel(caption, this);
+        label->setObjectName(QStringLiteral("lbl") + name.mid(3));
         label->setGeometry(twipsToPixels(300), twipsToPixels(top), twipsToPixels(1300), twipsToPixels(255));
         auto *box = new QLineEdit(QStringLiteral("0"), this);
         box->setObjectName(name);

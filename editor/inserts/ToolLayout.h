@@ -17,12 +17,12 @@ inline void Place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-// A dialog of fixed size with a title and a close box only, at the inner size of the outer
-// size the layout gives (frame and title bar off).
-inline void FixedOuterSize(QWidget *window, int width, int height)
+// A dialog of fixed size with a title and a close box only. The size the layout gives is the
+// window's inside: the desktop's frame and title bar come around it.
+inline void FixedSize(QWidget *window, int width, int height)
 {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(px(width - 90), px(height - 405));
+    window->setFixedSize(px(width), px(height));
 }
 
 // A control of any kind, named and placed.
@@ -58,14 +58,21 @@ inline QLabel *Label(QWidget *parent, const char *name, const QString &caption, 
 }
 
 // After the window took its fonts: the labels made by Label() take the size of their text
-// again, and the window grows where its controls would not fit.
+// again, and the window grows where its controls would not fit. A bar that starts left of the
+// window runs across it from edge to edge and asks for no room.
 inline void FontsApplied(QWidget *window)
 {
     for (QLabel *l : window->findChildren<QLabel *>())
         if (l->property("toolLayoutFit").toBool())
             l->adjustSize();
-    const QRect used = window->childrenRect();
-    window->setFixedSize(window->size().expandedTo(QSize(used.right() + px(135), used.bottom() + px(135))));
+    QRect used;
+    for (QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->isHidden() && w->x() >= 0)
+            used |= w->geometry();
+    // Only a control that would be cut off widens the window, and then with the usual margin.
+    const int width = used.right() >= window->width() ? used.right() + px(135) : window->width();
+    const int height = used.bottom() >= window->height() ? used.bottom() + px(135) : window->height();
+    window->setFixedSize(width, height);
 }
 
 } // namespace ToolLayout

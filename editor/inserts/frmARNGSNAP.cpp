@@ -38,7 +38,7 @@ frmARNGSNAP::frmARNGSNAP(QWidget *parent)
                      Placement::Position, Placement::Position)
 {
     setModal(true);
-    FixedOuterSize(this, 4215, 2865);
+    FixedSize(this, 4215, 2865);
     Label(this, "lblCAPTION", QStringLiteral("Enter below your new grid values."), 180, 180);
     txtSNAPX = Control<QLineEdit>(this, "txtSNAPX", 1305, 585, 1080, 315);
     txtSNAPX->setMaxLength(6);

@@ -90,7 +90,7 @@ frmCALCULAT::frmCALCULAT(QWidget *parent)
                      Placement::Position)
 {
     setModal(false);
-    FixedOuterSize(this, 3510, 4425);
+    FixedSize(this, 3510, 4425);
 
     picframSCREEN = Control<PictureBox>(this, "picframSCREEN", 135, 90, 3255, 825);
     picframSCREEN->AutoRedraw = true;

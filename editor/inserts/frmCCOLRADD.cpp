@@ -23,7 +23,7 @@ frmCCOLRADD::frmCCOLRADD(QWidget *parent)
                      Placement::Position)
 {
     setModal(false);
-    FixedOuterSize(this, 5040, 2190);
+    FixedSize(this, 5040, 2190);
     Label(this, "lblINFO", QStringLiteral("Enter a 6 digit number below to make a new color."), 840, 150);
     picICON = Control<PictureBox>(this, "picICON", 165, 165, 480, 480);
     txtCODE = Control<QLineEdit>(this, "txtCODE", 1800, 600, 1455, 315);

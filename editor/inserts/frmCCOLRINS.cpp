@@ -50,7 +50,7 @@ frmCCOLRINS::frmCCOLRINS(QWidget *parent)
                      Placement::Position)
 {
     setModal(false);
-    FixedOuterSize(this, 6810, 5250);
+    FixedSize(this, 6810, 5250);
 
     framCOLORS = new QGroupBox(QStringLiteral(" Colors "), this);
     framCOLORS->setObjectName(QStringLiteral("framCOLORS"));

@@ -53,7 +53,7 @@ frmDATEINST::frmDATEINST(QWidget *parent)
                      Placement::Position)
 {
     setModal(false);
-    FixedOuterSize(this, 6120, 4605);
+    FixedSize(this, 6120, 4605);
 
     lstDATEFORMATS = Control<QListWidget>(this, "lstDATEFORMATS", 180, 405, 2580, 3345);
     Label(this, "lblFORMATS", QStringLiteral("&Available formats:"), 180, 135, lstDATEFORMATS);

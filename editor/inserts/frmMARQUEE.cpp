@@ -87,7 +87,7 @@ frmMARQUEE::frmMARQUEE(QWidget *parent)
                      Placement::Position)
 {
     setModal(false);
-    FixedOuterSize(this, 5430, 2730);
+    FixedSize(this, 5430, 2730);
     txtTEXTBAR = Control<QLineEdit>(this, "txtTEXTBAR", 765, 105, 4485, 315);
     Label(this, "lblTEXT", QStringLiteral("Te&xt:"), 135, 150, txtTEXTBAR);
     lstLIST = Control<QListWidget>(this, "lstLIST", 135, 555, 1335, 1455);

@@ -58,7 +58,7 @@ frmTIMEINST::frmTIMEINST(QWidget *parent)
                      Placement::Position)
 {
     setModal(false);
-    FixedOuterSize(this, 4755, 2970);
+    FixedSize(this, 4755, 2970);
     lstTIMEFORMATS = Control<QListWidget>(this, "lstTIMEFORMATS", 135, 405, 2220, 1500);
     Label(this, "lblLIST", QStringLiteral("&List:"), 135, 135, lstTIMEFORMATS);
     framSETTINGS = new QGroupBox(QStringLiteral(" Settings "), this);

@@ -10,6 +10,7 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
+#include "platform/shell/Twips.h"
 #include "startup/Services.h"
 #include "startup/clsCOLRSTYLE.h"
 #include "startup/clsFONTS.h"
@@ -22,13 +23,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace FormatDialogRules;
 using namespace platform;
@@ -55,20 +53,17 @@ frmFNTPROPS::frmFNTPROPS(QWidget *parent)
     lstFONTSIZE = new QListWidget(this);
     named(lstFONTSIZE, "lstFONTSIZE");
     lblFONTSIZE->setBuddy(cboFONTSIZE);
-    lstFONTNAMEfonts->setFixedHeight(110);
-    lstFONTSIZE->setFixedHeight(110);
 
     framEFFECTS = new QGroupBox(" Effects ", this);
     named(framEFFECTS, "framEFFECTS");
-    auto *effects = new QVBoxLayout(framEFFECTS);
-    chkBOLD = new QCheckBox("&Bold", framEFFECTS);
+    auto *effects = new QWidget(framEFFECTS);
+    named(effects, "picframEFFECTS");
+    chkBOLD = new QCheckBox("&Bold", effects);
     named(chkBOLD, "chkBOLD");
-    chkITALIC = new QCheckBox("&Italic", framEFFECTS);
+    chkITALIC = new QCheckBox("&Italic", effects);
     named(chkITALIC, "chkITALIC");
-    chkUNDERLINE = new QCheckBox("&Underline", framEFFECTS);
+    chkUNDERLINE = new QCheckBox("&Underline", effects);
     named(chkUNDERLINE, "chkUNDERLINE");
-    for (QCheckBox *c : {chkBOLD, chkITALIC, chkUNDERLINE})
-        effects->addWidget(c);
 
     lblTEXTCOLOR = new QLabel("Te&xt color:", this);
     named(lblTEXTCOLOR, "lblTEXTCOLOR");
@@ -86,7 +81,6 @@ frmFNTPROPS::frmFNTPROPS(QWidget *parent)
     atxtBORDER->setFrameShape(QFrame::StyledPanel);
     atxtBORDER->setFrameShadow(QFrame::Sunken);
     atxtBORDER->setAutoFillBackground(true);
-    atxtBORDER->setFixedSize(358, 76);
     rtbSAMPLEWINDOW1 = new QLabel(atxtBORDER);
     named(rtbSAMPLEWINDOW1, "rtbSAMPLEWINDOW1");
     rtbSAMPLEWINDOW1->setFont(QFont("Times New Roman", 10));
@@ -101,28 +95,31 @@ frmFNTPROPS::frmFNTPROPS(QWidget *parent)
     btnHELP = new QPushButton("&Help", this);
     named(btnHELP, "btnHELP");
 
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(lblFONTS, 0, 0);
-    grid->addWidget(lblFONTSIZE, 0, 1);
-    grid->addWidget(cboFONTNAMEfonts, 1, 0);
-    grid->addWidget(cboFONTSIZE, 1, 1);
-    grid->addWidget(lstFONTNAMEfonts, 2, 0);
-    grid->addWidget(lstFONTSIZE, 2, 1);
-    grid->addWidget(framEFFECTS, 3, 0, 2, 1);
-    auto *colours = new QGridLayout;
-    colours->addWidget(lblTEXTCOLOR, 0, 0);
-    colours->addWidget(btnTEXTCOLOR, 0, 1);
-    colours->addWidget(lblTEXTBACKCOLOR, 1, 0);
-    colours->addWidget(btnBACKGROUNDCOLOR, 1, 1);
-    grid->addLayout(colours, 3, 1, Qt::AlignTop);
-    grid->addWidget(atxtBORDER, 5, 0, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {btnOK, btnCANCEL, btnHELP})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 6, 0, 1, 2);
-    grid->setColumnMinimumWidth(0, 200);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    // In twips, inside the designed 5670 x 5280: the two font lists side by side, the effects
+    // and the colour rows below them, the sample across the window and the buttons at the bottom.
+    setFixedSize(twipsToPixels(5670), twipsToPixels(5280));
+    // A label keeps its text's size (width 0); each colour button stands under its label, as
+    // beside it the longer label would not fit.
+    const struct {
+        QWidget *control;
+        int left, top, width, height;
+    } places[] = {
+        {lblFONTS, 135, 90, 0, 0}, {cboFONTNAMEfonts, 135, 330, 3000, 315},
+        {lstFONTNAMEfonts, 135, 690, 3000, 1230}, {lblFONTSIZE, 3270, 90, 0, 0},
+        {cboFONTSIZE, 3270, 330, 2265, 315}, {lstFONTSIZE, 3270, 690, 2265, 1230},
+        {framEFFECTS, 135, 2010, 2520, 1320}, {effects, 90, 270, 2340, 990}, {chkBOLD, 90, 0, 2250, 330},
+        {chkITALIC, 90, 330, 2250, 330}, {chkUNDERLINE, 90, 660, 2250, 330}, {lblTEXTCOLOR, 2790, 2040, 0, 0},
+        {btnTEXTCOLOR, 2790, 2265, 1440, 375}, {lblTEXTBACKCOLOR, 2790, 2700, 0, 0},
+        {btnBACKGROUNDCOLOR, 2790, 2925, 1440, 375}, {atxtBORDER, 135, 3465, 5370, 1140},
+        {btnOK, 1965, 4740, 1140, 375}, {btnCANCEL, 3180, 4740, 1140, 375}, {btnHELP, 4395, 4740, 1140, 375},
+    };
+    for (const auto &p : places) {
+        p.control->move(twipsToPixels(p.left), twipsToPixels(p.top));
+        if (p.width)
+            p.control->resize(twipsToPixels(p.width), twipsToPixels(p.height));
+    }
+    for (QLabel *l : {lblFONTS, lblFONTSIZE, lblTEXTCOLOR, lblTEXTBACKCOLOR})
+        l->adjustSize();
 
     connect(cboFONTNAMEfonts, qOverload<int>(&QComboBox::currentIndexChanged), this, &frmFNTPROPS::fontChosen);
     connect(lstFONTNAMEfonts, &QListWidget::currentRowChanged, this, &frmFNTPROPS::fontChosen);
@@ -166,6 +163,8 @@ void frmFNTPROPS::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_loading = true;
     modMETRICS::FormFontsSetup(this);
+    for (QLabel *l : {lblFONTS, lblFONTSIZE, lblTEXTCOLOR, lblTEXTBACKCOLOR})
+        l->adjustSize();
     DialogPlace::Restore(this);
     QWidget *form = clsDOCEDIT::ActiveForm();
     const bool html = PageEditSupport::IsPage(form);

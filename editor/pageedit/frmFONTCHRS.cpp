@@ -7,6 +7,7 @@
 #include "clsPAGEEDIT.h"
 
 #include "glyphs/FontChars.h"
+#include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
@@ -17,10 +18,8 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 namespace {
 const char *const kFontSetting = "Text Font Name";
@@ -47,15 +46,18 @@ frmFONTCHRS::frmFONTCHRS(QWidget *parent)
     btnHELP = new QPushButton("&Help", this);
     btnHELP->setObjectName("btnHELP");
 
-    auto *lay = new QVBoxLayout(this);
-    lay->addWidget(fchFONTS);
-    lay->addWidget(sepbar1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {btnINSERT, btnCLOSE, btnHELP})
-        buttons->addWidget(b);
-    lay->addLayout(buttons);
-    lay->setSizeConstraint(QLayout::SetFixedSize);
+    // In twips: the grid at the top as designed, a separator line and the buttons at the right
+    // below it.
+    setFixedSize(platform::twipsToPixels(8820), platform::twipsToPixels(6720));
+    auto place = [](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width),
+                       platform::twipsToPixels(height));
+    };
+    place(fchFONTS, 90, 90, 8655, 5910);
+    place(sepbar1, 0, 6060, 8820, 60);
+    place(btnINSERT, 5130, 6225, 1140, 375);
+    place(btnCLOSE, 6345, 6225, 1140, 375);
+    place(btnHELP, 7560, 6225, 1140, 375);
 
     // The window's keys come before the grid's.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);

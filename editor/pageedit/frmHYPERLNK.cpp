@@ -10,6 +10,7 @@
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
+#include "platform/shell/Twips.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -25,17 +26,15 @@
 #include "status/clsSTATUS.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 using namespace FormatDialogRules;
 using namespace platform;
@@ -75,17 +74,6 @@ frmHYPERLNK::frmHYPERLNK(QWidget *parent)
     txtCUSTOM = named(new QLineEdit(framHTXT), "txtCUSTOM");
     optTargetDefaults->setChecked(true);
     txtCUSTOM->setEnabled(false);
-    auto *text = new QGridLayout(framHTXT);
-    text->addWidget(lblPAGETEXT, 0, 0);
-    text->addWidget(txtPAGETEXT, 0, 1, 1, 2);
-    text->addWidget(optTargetDefaults, 1, 0);
-    text->addWidget(cboTARGET, 1, 1);
-    text->addWidget(optCustomTarget, 2, 0);
-    text->addWidget(txtCUSTOM, 2, 1);
-    text->setColumnStretch(2, 1);
-    cboTARGET->setMinimumWidth(157);
-    txtCUSTOM->setMinimumWidth(157);
-
     framLOCATION = named(new QGroupBox(" Location ", this), "framLOCATION");
     optWebsiteAddress = named(new QRadioButton("&Website:", framLOCATION), "optWebsiteAddress");
     cboLINKTYPE = named(new QComboBox(framLOCATION), "cboLINKTYPE");
@@ -98,22 +86,7 @@ frmHYPERLNK::frmHYPERLNK(QWidget *parent)
     txtFILENAME = named(new QLineEdit(framLOCATION), "txtFILENAME");
     btnBROWSE = named(new QPushButton("...", framLOCATION), "btnBROWSE");
     btnBROWSE->setToolTip("Browse");
-    btnBROWSE->setFixedWidth(28);
     optWebsiteAddress->setChecked(true);
-    auto *location = new QGridLayout(framLOCATION);
-    auto *website = new QHBoxLayout;
-    website->addWidget(optWebsiteAddress);
-    website->addWidget(cboLINKTYPE);
-    website->addStretch();
-    location->addLayout(website, 0, 0, 1, 2);
-    location->addWidget(txtHYPERLINK, 1, 0, 1, 2);
-    location->addWidget(optOpenedFiles, 2, 0, 1, 2);
-    location->addWidget(cboFILELISTLINK, 3, 0, 1, 2);
-    location->addWidget(optInCurrentFile, 4, 0, 1, 2);
-    location->addWidget(cboHTMLLIST, 5, 0, 1, 2);
-    location->addWidget(optFILENAME, 6, 0, 1, 2);
-    location->addWidget(txtFILENAME, 7, 0);
-    location->addWidget(btnBROWSE, 7, 1);
 
     btnOK = named(new QPushButton("OK", this), "btnOK");
     btnOK->setDefault(true);
@@ -122,16 +95,44 @@ frmHYPERLNK::frmHYPERLNK(QWidget *parent)
     rtbTEMPSTORE = named(new QTextEdit(this), "rtbTEMPSTORE");
     rtbTEMPSTORE->hide();
 
-    auto *lay = new QVBoxLayout(this);
-    lay->addWidget(framHTXT);
-    lay->addWidget(framLOCATION);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {btnOK, btnCANCEL, btnHELP})
-        buttons->addWidget(b);
-    lay->addLayout(buttons);
-    setMinimumWidth(525);
-    lay->setSizeConstraint(QLayout::SetFixedSize);
+    // As designed, in twips. Each frame holds its controls in a borderless box below its caption.
+    setFixedSize(twipsToPixels(7875), twipsToPixels(6090));
+    auto place = [](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    };
+    place(framHTXT, 135, 90, 7575, 1725);
+    auto *textBox = named(new QWidget(framHTXT), "picframHTXT");
+    place(textBox, 90, 270, 7395, 1365);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblPAGETEXT, txtPAGETEXT, optTargetDefaults, cboTARGET,
+                                                       optCustomTarget, txtCUSTOM})
+        w->setParent(textBox);
+    lblPAGETEXT->move(twipsToPixels(135), twipsToPixels(180));
+    lblPAGETEXT->adjustSize();
+    place(txtPAGETEXT, 765, 90, 6495, 330);
+    place(optTargetDefaults, 135, 585, 2220, 285);
+    place(cboTARGET, 2160, 585, 2355, 315);
+    place(optCustomTarget, 135, 990, 2175, 285);
+    place(txtCUSTOM, 2160, 990, 2355, 330);
+    place(framLOCATION, 135, 1935, 7575, 3480);
+    auto *box = named(new QWidget(framLOCATION), "picframLOCATION");
+    place(box, 90, 270, 7395, 3120);
+    for (QWidget *w : std::initializer_list<QWidget *>{optWebsiteAddress, cboLINKTYPE, txtHYPERLINK, optOpenedFiles,
+                                                       cboFILELISTLINK, optInCurrentFile, cboHTMLLIST, optFILENAME,
+                                                       txtFILENAME, btnBROWSE})
+        w->setParent(box);
+    place(optWebsiteAddress, 45, 0, 1635, 330);
+    place(cboLINKTYPE, 1530, 0, 960, 315);
+    place(txtHYPERLINK, 45, 405, 7215, 330);
+    place(optOpenedFiles, 45, 765, 1635, 330);
+    place(cboFILELISTLINK, 45, 1125, 7260, 315);
+    place(optInCurrentFile, 45, 1575, 2130, 330);
+    place(cboHTMLLIST, 45, 1935, 7260, 315);
+    place(optFILENAME, 45, 2385, 1635, 330);
+    place(txtFILENAME, 45, 2700, 6765, 315);
+    place(btnBROWSE, 6885, 2700, 420, 330);
+    place(btnOK, 4140, 5580, 1140, 375);
+    place(btnCANCEL, 5355, 5580, 1140, 375);
+    place(btnHELP, 6570, 5580, 1140, 375);
 
     for (QRadioButton *o : {optTargetDefaults, optCustomTarget})
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
@@ -154,6 +155,7 @@ void frmHYPERLNK::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
+    lblPAGETEXT->adjustSize();
     DialogPlace::Restore(this);
     if (svc::clsOBJECTS) {
         svc::clsOBJECTS->ComboDropDownSize(cboFILELISTLINK, 12);
@@ -165,6 +167,8 @@ void frmHYPERLNK::Load()
     cboLINKTYPE->addItems({modTEXTLIB::strOTHER, modTEXTLIB::strHTTP, modTEXTLIB::strMAILTO, modTEXTLIB::strFILE,
                            modTEXTLIB::strFTP, modTEXTLIB::strHTTPS, modTEXTLIB::strNEWS});
     cboLINKTYPE->setCurrentIndex(0);
+    // The design's width cuts the longest prefix in the desktop's fonts; the list widens to it.
+    cboLINKTYPE->resize(std::max(cboLINKTYPE->width(), cboLINKTYPE->sizeHint().width()), cboLINKTYPE->height());
     cboTARGET->clear();
     cboTARGET->addItems({modTEXTLIB::strTARGETNONE, modTEXTLIB::strTARGETBLANK, modTEXTLIB::strTARGETSELF,
                          modTEXTLIB::strTARGETPARENT, modTEXTLIB::strTARGETTOP});

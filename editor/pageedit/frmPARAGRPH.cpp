@@ -7,17 +7,15 @@
 
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
+#include "platform/shell/Twips.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/modMETRICS.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 using namespace FormatDialogRules;
 using namespace platform;
@@ -26,49 +24,59 @@ frmPARAGRPH::frmPARAGRPH(QWidget *parent)
     : DocumentDialog(parent, "frmPARAGRPH", "Paragraph", Placement::None, Placement::Position)
 {
     DialogPlace::FixedDialog(this);
+    // As designed, in twips: two frames side by side, each holding its options in a borderless box,
+    // and the buttons below them.
+    setFixedSize(twipsToPixels(5685), twipsToPixels(2640));
+    auto place = [](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    };
     framALIGN = new QGroupBox(" Alignment ", this);
     framALIGN->setObjectName("framALIGN");
-    auto *alignBox = new QVBoxLayout(framALIGN);
+    place(framALIGN, 135, 90, 2490, 1905);
+    auto *alignBox = new QWidget(framALIGN);
+    alignBox->setObjectName("picframALIGNMENT");
+    place(alignBox, 90, 270, 2310, 1545);
     const char *const alignCaptions[4] = {"&Left", "&Right", "C&enter", "&Justified"};
     for (int i = 0; i < 4; ++i) {
-        optALIGN[size_t(i)] = new QRadioButton(alignCaptions[i], framALIGN);
+        optALIGN[size_t(i)] = new QRadioButton(alignCaptions[i], alignBox);
         optALIGN[size_t(i)]->setObjectName(QString("optALIGN(%1)").arg(i));
     }
-    for (int i : {AlignLeft, AlignCenter, AlignRight, AlignJustified})
-        alignBox->addWidget(optALIGN[size_t(i)]);
+    int top = 0;
+    for (int i : {AlignLeft, AlignCenter, AlignRight, AlignJustified}) {
+        place(optALIGN[size_t(i)], 180, top, 2130, 375); // within the box
+        top += 360;
+    }
     optALIGN[AlignLeft]->setChecked(true);
 
     framFORMATS = new QGroupBox(" Bullets and Numbering ", this);
     framFORMATS->setObjectName("framFORMATS");
-    auto *listBox = new QVBoxLayout(framFORMATS);
-    optBULLNONE = new QRadioButton("&None", framFORMATS);
+    place(framFORMATS, 2790, 90, 2715, 1905);
+    auto *listBox = new QWidget(framFORMATS);
+    listBox->setObjectName("picframBULLETSNUM");
+    place(listBox, 135, 270, 2490, 1545);
+    optBULLNONE = new QRadioButton("&None", listBox);
     optBULLNONE->setObjectName("optBULLNONE");
-    optBULLSTD = new QRadioButton("&Bullets", framFORMATS);
+    optBULLSTD = new QRadioButton("&Bullets", listBox);
     optBULLSTD->setObjectName("optBULLSTD");
-    optBULLNUM = new QRadioButton("Nu&mbering", framFORMATS);
+    optBULLNUM = new QRadioButton("Nu&mbering", listBox);
     optBULLNUM->setObjectName("optBULLNUM");
-    for (QRadioButton *o : {optBULLNONE, optBULLSTD, optBULLNUM})
-        listBox->addWidget(o);
-    listBox->addStretch();
+    top = 0;
+    for (QRadioButton *o : {optBULLNONE, optBULLSTD, optBULLNUM}) {
+        place(o, 135, top, 2355, 375);
+        top += 360;
+    }
     optBULLNONE->setChecked(true);
 
     btnOK = new QPushButton("OK", this);
     btnOK->setObjectName("btnOK");
     btnOK->setDefault(true);
+    place(btnOK, 1935, 2160, 1140, 375);
     btnCAncel = new QPushButton("Cancel", this);
     btnCAncel->setObjectName("btnCAncel");
+    place(btnCAncel, 3150, 2160, 1140, 375);
     btnHELP = new QPushButton("&Help", this);
     btnHELP->setObjectName("btnHELP");
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(framALIGN, 0, 0);
-    grid->addWidget(framFORMATS, 0, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton *b : {btnOK, btnCAncel, btnHELP})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 1, 0, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    place(btnHELP, 4365, 2160, 1140, 375);
 
     connect(btnOK, &QPushButton::clicked, this, &frmPARAGRPH::btnOK_Click);
     connect(btnCAncel, &QPushButton::clicked, this, &QDialog::reject);

@@ -10,6 +10,7 @@
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/shell/Twips.h"
 #include "spinner/UpDown.h"
+#include "startup/CaptionCheck.h"
 #include "startup/Forms.h"
 #include "startup/PictureBox.h"
 #include "startup/ProgramFolder.h"
@@ -183,20 +184,20 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
                      Placement::Position)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsToPixels(6390), platform::twipsToPixels(4740));
+    setFixedSize(platform::twipsToPixels(6480), platform::twipsToPixels(5190));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     lstOPTIONS = named(new QListWidget(this), "lstOPTIONS");
-    place(lstOPTIONS, 120, 120, 1335, 3900);
+    place(lstOPTIONS, 120, 120, 1335, 4350);
     picBORDERTITLE = named(new PictureBox(this), "picBORDERTITLE");
-    place(picBORDERTITLE, 1575, 120, 4695, 375);
+    place(picBORDERTITLE, 1575, 120, 4785, 375);
     lblTITLE = label(picBORDERTITLE, "lblTITLE", QString(), 90, 60, 4500, 270);
 
     QWidget **pages[] = {&picframCOLORS, &picframDETAILS, &picframKEYWORDS, &picframBACKGROUND, &picframMARGINS};
     const char *pageNames[] = {"picframCOLORS", "picframDETAILS", "picframKEYWORDS", "picframBACKGROUND", "picframMARGINS"};
     for (int i = 0; i < 5; ++i) {
         *pages[i] = named(new QWidget(this), pageNames[i]);
-        place(*pages[i], 1575, 600, 4695, 3420);
+        place(*pages[i], 1575, 600, 4785, 3870);
         (*pages[i])->hide();
     }
 
@@ -326,12 +327,11 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
                                  QStringLiteral("Note: It is always safe to set a background color even if you choose to use a background picture."),
                                  120, 765, 4455, 495);
     lblBACKCOLNOTE->setWordWrap(true);
-    auto *framPICTURE = frame(picframBACKGROUND, "framPICTURE", QString(), 0, 1470, 4695, 1410);
-    chkBACKPIC = named(new QCheckBox(QStringLiteral("&Background picture"), picframBACKGROUND), "chkBACKPIC");
+    auto *framPICTURE = frame(picframBACKGROUND, "framPICTURE", QStringLiteral("       &Background picture"), 0, 1470, 4695, 1410);
+    const CaptionCheck::Controls pictureCheck = CaptionCheck::OnFrame(framPICTURE, "chkBACKPIC", QStringLiteral("&Background picture"), "lblPIC", QStringLiteral("   "));
+    chkBACKPIC = pictureCheck.check;
     chkBACKPIC->setProperty("Tag", QStringLiteral("background"));
-    chkBACKPIC->setAutoFillBackground(true);
-    place(chkBACKPIC, 120, 1380, 2040, 255);
-    lblPIC = label(picframBACKGROUND, "lblPIC", QStringLiteral("   "), 2160, 1380, 255);
+    lblPIC = pictureCheck.label;
     lblBACKPICTURE = label(framPICTURE, "lblBACKPICTURE", QStringLiteral("&File name:"), 240, 360, 2400);
     txtBACKPIC = named(new QLineEdit(framPICTURE), "txtBACKPIC");
     place(txtBACKPIC, 240, 630, 3000, 315);
@@ -339,11 +339,10 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
     btnBROWSE = button(framPICTURE, "btnBROWSE", QStringLiteral("Bro&wse..."), 3360, 615, 1215);
 
     // Margins page
-    auto *framMARGINS = frame(picframMARGINS, "framMARGINS", QString(), 0, 90, 4695, 1650);
-    chkMARGINS = named(new QCheckBox(QStringLiteral("Page &margins"), picframMARGINS), "chkMARGINS");
-    chkMARGINS->setAutoFillBackground(true);
-    place(chkMARGINS, 120, 0, 1560, 255);
-    lblMARGINS = label(picframMARGINS, "lblMARGINS", QStringLiteral("    "), 1680, 0, 255);
+    auto *framMARGINS = frame(picframMARGINS, "framMARGINS", QStringLiteral("       Page &margins"), 0, 90, 4695, 1650);
+    const CaptionCheck::Controls marginCheck = CaptionCheck::OnFrame(framMARGINS, "chkMARGINS", QStringLiteral("Page &margins"), "lblMARGINS", QStringLiteral("    "));
+    chkMARGINS = marginCheck.check;
+    lblMARGINS = marginCheck.label;
     const struct {
         const char *box, *label, *caption;
         int left, top;
@@ -377,9 +376,9 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
 
     btnOKfrmFILPRP = named(new QPushButton(QStringLiteral("OK"), this), "btnOKfrmFILPRP");
     btnOKfrmFILPRP->setDefault(true);
-    place(btnOKfrmFILPRP, 2655, 4200, 1095, 375);
-    btnCANCEL = button(this, "btnCANCEL", QStringLiteral("Cancel"), 3870, 4200, 1095, 375);
-    btnHELP = button(this, "btnHELP", QStringLiteral("&Help"), 5085, 4200, 1095, 375);
+    place(btnOKfrmFILPRP, 2745, 4650, 1095, 375);
+    btnCANCEL = button(this, "btnCANCEL", QStringLiteral("Cancel"), 3960, 4650, 1095, 375);
+    btnHELP = button(this, "btnHELP", QStringLiteral("&Help"), 5175, 4650, 1095, 375);
 
     connect(lstOPTIONS, &QListWidget::currentRowChanged, this, &frmPAGPROPS::lstOPTIONS_Click);
     connect(txtBORDERMETATITLE, &QPlainTextEdit::textChanged, this, [this] {
@@ -564,18 +563,6 @@ bool frmPAGPROPS::eventFilter(QObject *watched, QEvent *event)
         // Return in the New box adds the keyword, as Add does, rather than pressing OK.
         if (watched == txtKEYADD && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             btnAdd_Click();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == lblPIC) {
-            chkBACKPIC->setChecked(!chkBACKPIC->isChecked());
-            chkBACKPIC_Click();
-            return true;
-        }
-        if (watched == lblMARGINS) {
-            chkMARGINS->setChecked(!chkMARGINS->isChecked());
-            chkMARGINS_Click();
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include "FolderTree.h"
 #include "PictureExplorerRules.h"
 #include "picinsert/clsPICTURES.h"
+#include "platform/shell/Twips.h"
 #include "profile/frmFLDRCNEW.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -28,24 +29,30 @@ using namespace PictureExplorerRules;
 frmPICCMDLG::frmPICCMDLG(QWidget *parent)
     : DocumentDialog(parent, "frmPICCMDLG", QString(), Placement::PositionAndSize, Placement::PositionAndSize)
 {
-    resize(360, 310);
+    resize(platform::twipsToPixels(5370), platform::twipsToPixels(4620));
     lblFOLDERS = new QLabel("&Folders:", this);
+    lblFOLDERS->setObjectName("lblFOLDERS");
     ftvFOLDERS = new FolderTree(this);
     ftvFOLDERS->setObjectName("ftvFOLDERS");
     lblFOLDERS->setBuddy(ftvFOLDERS);
+    // The toolbar's buttons, named by their keys.
     btnUP = new QToolButton(this);
+    btnUP->setObjectName("UP");
     btnUP->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
     btnUP->setToolTip("Up One Level");
     btnUP->setAutoRaise(true);
     btnNEW = new QToolButton(this);
+    btnNEW->setObjectName("NEW");
     btnNEW->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     btnNEW->setToolTip("Create New Folder");
     btnNEW->setAutoRaise(true);
     lblFOLDERNAME = new QLabel("Folder &name:", this);
+    lblFOLDERNAME->setObjectName("lblFOLDERNAME");
     txtSELECTED = new QLineEdit(this);
     txtSELECTED->setObjectName("txtSELECTED");
     lblFOLDERNAME->setBuddy(txtSELECTED);
     txtTEMPSTORE = new QLineEdit(this);
+    txtTEMPSTORE->setObjectName("txtTEMPSTORE");
     txtTEMPSTORE->hide();
     btnOK = new QPushButton("OK", this);
     btnOK->setObjectName("btnOK");

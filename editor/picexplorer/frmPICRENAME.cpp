@@ -1,6 +1,8 @@
 #include "frmPICRENAME.h"
 
 #include "PictureExplorerRules.h"
+#include "controls/buttons/Separators.h"
+#include "platform/shell/Twips.h"
 #include "picinsert/clsPICTURES.h"
 #include "startup/Services.h"
 #include "startup/ProgramFolder.h"
@@ -11,44 +13,51 @@
 #include "status/MessageCatalogue.h"
 #include "status/clsSTATUS.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
 using namespace PictureExplorerRules;
+using platform::twipsToPixels;
 
 frmPICRENAME::frmPICRENAME(QWidget *parent)
     : DocumentDialog(parent, "frmPICRENAME", "Rename", Placement::Position, Placement::Position)
 {
+    // As designed, in twips: the icon and the name box above a separator, the buttons below it.
+    setFixedSize(twipsToPixels(5625), twipsToPixels(1380));
+    auto place = [](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    };
     picICON = new QLabel(this);
+    picICON->setObjectName("picICON");
     picICON->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
+    picICON->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(picICON, 90, 90, 780, 555);
     lblFILENAME = new QLabel("&File name:", this);
+    lblFILENAME->setObjectName("lblFILENAME");
+    lblFILENAME->move(twipsToPixels(900), twipsToPixels(225));
+    lblFILENAME->adjustSize();
     txtRENAME = new QLineEdit(this);
     txtRENAME->setObjectName("txtRENAME");
-    txtRENAME->setMinimumWidth(240);
+    txtRENAME->setDragEnabled(true);
+    place(txtRENAME, 1845, 180, 3615, 330);
     lblFILENAME->setBuddy(txtRENAME);
+    auto *bar = new sepbar(this);
+    bar->setObjectName("sepbar1");
+    bar->setCaption(QString());
+    place(bar, -180, 630, 5685, 240);
     txtTEMPSTORE = new QLineEdit(this);
+    txtTEMPSTORE->setObjectName("txtTEMPSTORE");
     txtTEMPSTORE->hide();
     btnRENAME = new QPushButton("&Rename", this);
     btnRENAME->setObjectName("btnRENAME");
     btnRENAME->setDefault(true);
     btnRENAME->setEnabled(false);
+    place(btnRENAME, 3105, 900, 1140, 375);
     btnCANCEL = new QPushButton("Cancel", this);
     btnCANCEL->setObjectName("btnCANCEL");
-
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(picICON, 0, 0, 2, 1, Qt::AlignTop);
-    grid->addWidget(lblFILENAME, 0, 1);
-    grid->addWidget(txtRENAME, 0, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnRENAME);
-    buttons->addWidget(btnCANCEL);
-    grid->addLayout(buttons, 1, 1, 1, 2);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    place(btnCANCEL, 4320, 900, 1140, 375);
 
     connect(txtRENAME, &QLineEdit::textChanged, this, &frmPICRENAME::txtRENAME_Change);
     connect(btnRENAME, &QPushButton::clicked, this, &frmPICRENAME::btnRENAME_Click);
@@ -58,6 +67,7 @@ frmPICRENAME::frmPICRENAME(QWidget *parent)
 void frmPICRENAME::Load()
 {
     modMETRICS::FormFontsSetup(this);
+    lblFILENAME->adjustSize();
     // The opener overwrites these with the picture's name; they show only when it has none.
     txtTEMPSTORE->setText(strFILESELECTED);
     txtRENAME->setText(strFILESELECTED);

@@ -114,8 +114,10 @@ frmPICXPLOR::frmPICXPLOR(QWidget *parent)
     tlbWEBPREVIEW->AddButton("HELP", "Help", "help-contents");
     tlbWEBPREVIEW->addSeparator();
     cboFILETYPE = new QComboBox(this);
+    cboFILETYPE->setObjectName("cboFILETYPE");
     cboFILETYPE->setToolTip("File Type");
     cboTHUMBNAIL = new QComboBox(this);
+    cboTHUMBNAIL->setObjectName("cboTHUMBNAIL");
     cboTHUMBNAIL->setToolTip("Thumbnail Size");
     tlbWEBPREVIEW->addWidget(cboFILETYPE);
     tlbWEBPREVIEW->addWidget(cboTHUMBNAIL);
@@ -208,6 +210,7 @@ QAction *frmPICXPLOR::MenuItem(const QString &name) const { return m_items.value
 void frmPICXPLOR::buildMenus()
 {
     QMenu *file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFILETOP");
     connect(addItem(file, "mnuINSERT", "&Insert Picture", "F8"), &QAction::triggered, this, &frmPICXPLOR::PictureInsert);
     connect(addItem(file, "mnuFILEPREVIEW", "Picture Pre&view...", "F11"), &QAction::triggered, this,
             &frmPICXPLOR::mnuRCANIMGIFPREVIEW_Click);
@@ -220,6 +223,7 @@ void frmPICXPLOR::buildMenus()
     connect(addItem(file, "mnuFILEEXIT", "E&xit"), &QAction::triggered, this, &QWidget::close);
 
     QMenu *adjust = menuBar()->addMenu("&Adjust");
+    adjust->setObjectName("mnuADJUSTTOP");
     connect(addItem(adjust, "mnuADJUSTFLIP", "&Flip", "Ctrl+F"), &QAction::triggered, this, &frmPICXPLOR::mnuADJUSTFLIP_Click);
     connect(addItem(adjust, "mnuADJUSTMIRROR", "&Mirror", "Ctrl+M"), &QAction::triggered, this,
             &frmPICXPLOR::mnuADJUSTMIRROR_Click);
@@ -236,12 +240,15 @@ void frmPICXPLOR::buildMenus()
         const QString name = QString::fromLatin1(c.menu);
         QMenu *menu = adjust;
         if (name.startsWith("mnuEFFECTS")) {
-            if (!effects)
+            if (!effects) {
                 effects = menuBar()->addMenu("&Effects");
+                effects->setObjectName("mnuEFFECTSTOP");
+            }
             menu = effects;
         } else if (name != "mnuADJUSTNEGATIVE" && name != "mnuADJUSTGRAYSCALE" && name != "mnuADJUSTFADECORRECTION") {
             if (!colour) {
                 colour = adjust->addMenu("Co&lor");
+                colour->setObjectName("mnuADJUSTBANDCSUB");
                 m_items.insert("mnuADJUSTBANDCSUB", colour->menuAction());
             }
             menu = colour;
@@ -256,6 +263,7 @@ void frmPICXPLOR::buildMenus()
     }
 
     QMenu *help = menuBar()->addMenu("&Help ");
+    help->setObjectName("mnuHELPTOP");
     connect(addItem(help, "mnuHELPTOPICS", "Help &Center"), &QAction::triggered, this, &frmPICXPLOR::mnuHELPTOPICS_Click);
     connect(addItem(help, "mnuHELPEMAILSUPPORT", "Email &Support"), &QAction::triggered, this,
             [this] { MakerAddresses::Open(MakerAddresses::SupportMail, this); });
@@ -270,6 +278,8 @@ void frmPICXPLOR::buildMenus()
 
     // The list's context menu, with the File menu's keys shown beside its items.
     mnuRCTOP = new QMenu(this);
+    mnuRCTOP->setObjectName("mnuRCTOP");
+    mnuRCTOP->setTitle("&Right Click");
     connect(addItem(mnuRCTOP, "mnuRCEDIT", "Picture &Edit"), &QAction::triggered, this, &frmPICXPLOR::mnuRCEDIT_Click);
     mnuRCTOP->addSeparator();
     connect(addItem(mnuRCTOP, "mnuRCCOPYTOFOLDER", "Copy To &Folder..."), &QAction::triggered, this,
@@ -880,7 +890,7 @@ void frmPICXPLOR::PictureSaveAs()
 {
     const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;
     platform::CommonDialog dlg;
-    dlg.DialogTitle = "SAVEAS";
+    dlg.DialogTitle = modTEXTLIB::strSAVEAS;
     dlg.InitDir = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER, ProgramFolder::path());
     dlg.Flags = platform::CommonDialog::cdlOFNOverwritePrompt | platform::CommonDialog::cdlOFNHideReadOnly
                 | platform::CommonDialog::cdlOFNExplorer;

@@ -27,7 +27,7 @@ struct Properties {
     QString source;  // the src value as the page writes it ("%20" kept)
     QString width, height; // a style size beats the attribute; "px" and ";" dropped
     QString alt;
-    QString border;  // its number as text, "0" when none
+    QString border = QStringLiteral("0"); // its number as text, "0" when none
     bool linked = false;
     QString address; // the link's href
     QString target;  // the link's target, "" when none

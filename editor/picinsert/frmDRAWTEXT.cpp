@@ -178,15 +178,18 @@ QImage frmDRAWTEXT::DrawingRender(const Drawing &d, QSize size)
 
 QImage frmDRAWTEXT::SelectionCut(const QImage &picture, QPoint startTwips, QSize sizeTwips, qint32 backColour)
 {
-    // The outline takes the last pixel of each side.
+    // The cut-out takes the rectangle's size; what lies inside its outline, which takes the
+    // last pixel of each side, is stretched to it.
     const int w = twipsToPixels(sizeTwips.width() - 15), h = twipsToPixels(sizeTwips.height() - 15);
     if (w <= 0 || h <= 0)
         return {};
-    QImage cut(w, h, QImage::Format_RGB32);
-    cut.fill(modSYSCOLORS::ToQColor(backColour));
-    QPainter p(&cut);
-    p.drawImage(QPoint(0, 0), picture, QRect(twipsToPixels(startTwips.x()), twipsToPixels(startTwips.y()), w, h));
-    return cut;
+    QImage inside(w, h, QImage::Format_RGB32);
+    inside.fill(modSYSCOLORS::ToQColor(backColour));
+    {
+        QPainter p(&inside);
+        p.drawImage(QPoint(0, 0), picture, QRect(twipsToPixels(startTwips.x()), twipsToPixels(startTwips.y()), w, h));
+    }
+    return inside.scaled(twipsToPixels(sizeTwips.width()), twipsToPixels(sizeTwips.height()));
 }
 
 // ---- the window ---------------------------------------------------------------------------------

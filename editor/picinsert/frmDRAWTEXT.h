@@ -64,8 +64,9 @@ public:
     // its own size from the top-left corner, then the text in its look.
     static QImage DrawingRender(const Drawing &d, QSize size);
     // The part of a picture inside a selection given in twips (its start point and size): the
-    // outline's last column and row left out; what lies beyond the picture in the background
-    // colour. A null picture when the selection holds no pixel.
+    // outline's last column and row left out, stretched to the selection's size; what lies
+    // beyond the picture in the background colour. A null picture when the selection holds no
+    // pixel.
     static QImage SelectionCut(const QImage &picture, QPoint startTwips, QSize sizeTwips, qint32 backColour);
 
     // The tag of a drawn picture: its address relative to the document when it has a file.

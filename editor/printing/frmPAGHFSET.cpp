@@ -56,12 +56,14 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
                      Placement::Position)
 {
     setModal(true);
-    setFixedSize(twipsToPixels(9300), twipsToPixels(4980));
+    setFixedSize(twipsToPixels(9330), twipsToPixels(4980));
     const QPalette pal = QApplication::palette();
 
     framHEADERDETAILS = new QGroupBox(QStringLiteral(" Header "), this);
+    framHEADERDETAILS->setObjectName(QStringLiteral("framHEADERDETAILS"));
     place(framHEADERDETAILS, 3285, 90, 5865, 2085);
     auto *head = new QWidget(framHEADERDETAILS);
+    head->setObjectName(QStringLiteral("picframHEADER"));
     place(head, 180, 270, 2175, 1680);
     auto check = [](QWidget *parent, const char *name, const char *caption, double top) {
         auto *c = new QCheckBox(QString::fromLatin1(caption), parent);
@@ -85,8 +87,10 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
     lneHEADER = bar(framHEADERDETAILS, "lneHEADER", 2340, 1800, 3240, 15, pal.color(QPalette::Dark));
 
     framFOOTERETAILS = new QGroupBox(QStringLiteral(" Footer "), this);
+    framFOOTERETAILS->setObjectName(QStringLiteral("framFOOTERETAILS"));
     place(framFOOTERETAILS, 3285, 2250, 5865, 2085);
     auto *foot = new QWidget(framFOOTERETAILS);
+    foot->setObjectName(QStringLiteral("picframFOOTER"));
     place(foot, 180, 315, 2220, 1635);
     chkFOOTLINE = check(foot, "chkFOOTLINE", "Bottom lin&e:", 0);
     chkFOOTNAME = check(foot, "chkFOOTNAME", "Enter your &name:", 405);
@@ -101,6 +105,7 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
     txtFOOTFILENAME = text(framFOOTERETAILS, "txtFOOTFILENAME", 2385, 1575, 3300);
 
     framPREVIEW = new QGroupBox(QStringLiteral(" Preview "), this);
+    framPREVIEW->setObjectName(QStringLiteral("framPREVIEW"));
     place(framPREVIEW, 135, 90, 2985, 4245);
     auto *preview = new QWidget(framPREVIEW);
     place(preview, 225 - 135, 360 - 90, 2805, 3885);

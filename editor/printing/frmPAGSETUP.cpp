@@ -68,12 +68,14 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
     auto *paperBox = new QWidget(framPRINTER);
     place(paperBox, 100, 276, 4770, 2835);
     lblPRINTER = new QLabel(QStringLiteral("&Printer:"), paperBox);
+    lblPRINTER->setObjectName(QStringLiteral("lblPRINTER"));
     place(lblPRINTER, 165, 105);
     cboPRINTER = new QComboBox(paperBox);
     cboPRINTER->setObjectName(QStringLiteral("cboPRINTER"));
     place(cboPRINTER, 1655, 57, 2940, 345);
     lblPRINTER->setBuddy(cboPRINTER);
     lblPAPERSIZE = new QLabel(QStringLiteral("Paper si&ze:"), paperBox);
+    lblPAPERSIZE->setObjectName(QStringLiteral("lblPAPERSIZE"));
     place(lblPAPERSIZE, 165, 555);
     cboPAPERSIZE = new QComboBox(paperBox);
     cboPAPERSIZE->setObjectName(QStringLiteral("cboPAPERSIZE"));
@@ -87,6 +89,7 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
     lblSAMPLEHEIGHT->setObjectName(QStringLiteral("lblSAMPLEHEIGHT"));
     place(lblSAMPLEHEIGHT, 3000, 960, 1500, 255);
     lblORIENTATION = new QLabel(QStringLiteral("Orientation:"), paperBox);
+    lblORIENTATION->setObjectName(QStringLiteral("lblORIENTATION"));
     place(lblORIENTATION, 165, 1350);
     optORIENTPORT = new QRadioButton(QStringLiteral("P&ortrait"), paperBox);
     optORIENTPORT->setObjectName(QStringLiteral("optORIENTPORT"));
@@ -96,6 +99,7 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
     optORIENTLAND->setObjectName(QStringLiteral("optORIENTLAND"));
     place(optORIENTLAND, 1655, 1575, 2895, 375);
     sepbar1 = new sepbar(paperBox);
+    sepbar1->setObjectName(QStringLiteral("sepbar1"));
     sepbar1->setCaption(QStringLiteral("Header and Footer  "));
     place(sepbar1, -135, 2025, 4785, 240);
     btnHF = new QPushButton(QStringLiteral("&Edit Settings..."), paperBox);
@@ -107,9 +111,10 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
     place(framMARGINS, 4365, 3420, 4965, 1320);
     auto *marginBox = new QWidget(framMARGINS);
     place(marginBox, 100, 276, 4725, 900);
-    auto margin = [&](const char *name, const char *caption, QLabel **label, double lx, double ly, double bx,
-                      double by) {
+    auto margin = [&](const char *name, const char *caption, const char *labelName, QLabel **label, double lx,
+                      double ly, double bx, double by) {
         *label = new QLabel(QString::fromLatin1(caption), marginBox);
+        (*label)->setObjectName(QString::fromLatin1(labelName));
         place(*label, lx, ly);
         auto *box = new UpDown(marginBox);
         box->setObjectName(QString::fromLatin1(name));
@@ -123,10 +128,10 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
         connect(box, &UpDown::Change, this, &frmPAGSETUP::udnMARGIN_Change);
         return box;
     };
-    udnLEFT = margin("udnLEFT", "&Left:", &lblLeft, 210, 105, 900, 45);
-    udnRIGHT = margin("udnRIGHT", "&Right:", &lblRIGHTMARGIN, 210, 555, 900, 495);
-    udnTOP = margin("udnTOP", "&Top:", &lblTop, 2550, 105, 3465, 45);
-    udnBOTTOM = margin("udnBOTTOM", "&Bottom:", &lblBOTTOMMARGIN, 2550, 540, 3465, 495);
+    udnLEFT = margin("udnLEFT", "&Left:", "lblLeft", &lblLeft, 210, 105, 900, 45);
+    udnRIGHT = margin("udnRIGHT", "&Right:", "lblRIGHTMARGIN", &lblRIGHTMARGIN, 210, 555, 900, 495);
+    udnTOP = margin("udnTOP", "&Top:", "lblTop", &lblTop, 2550, 105, 3465, 45);
+    udnBOTTOM = margin("udnBOTTOM", "&Bottom:", "lblBOTTOMMARGIN", &lblBOTTOMMARGIN, 2550, 540, 3465, 495);
 
     framPREVIEW = new QGroupBox(QStringLiteral(" Preview "), this);
     framPREVIEW->setObjectName(QStringLiteral("framPREVIEW"));

@@ -76,9 +76,11 @@ struct Rows {
     Rows(QWidget *page, const char *name) : panel(new QWidget(page)), grid(new QGridLayout(panel))
     {
         panel->setObjectName(QString::fromLatin1(name));
-        grid->setContentsMargins(px(180), px(180), px(90), px(90));
+        // The labels from 180, the fields at 1665 as designed; a longer label moves them right.
+        grid->setContentsMargins(px(180), px(180), 0, px(90));
+        grid->setHorizontalSpacing(px(45));
         grid->setColumnStretch(2, 1);
-        grid->setColumnMinimumWidth(0, px(1440));
+        grid->setColumnMinimumWidth(0, px(1665 - 180 - 45));
     }
     void add(const char *caption, QWidget *field, int widthTwips, int heightTwips = 0)
     {
@@ -228,7 +230,7 @@ frmMYPROFSET::frmMYPROFSET(QWidget *parent) : QDialog(parent)
     auto *settings = new QWidget(picframSETTINGS);
     settings->setObjectName(QStringLiteral("framSETTINGS"));
     auto *sg = new QGridLayout(settings);
-    sg->setContentsMargins(px(225), px(225), px(180), px(90));
+    sg->setContentsMargins(px(225), px(225), px(135), px(90));
     auto *lblFOLDERPATH = new QLabel(QStringLiteral("Fo&lder path:"), settings);
     lblFOLDERPATH->setObjectName(QStringLiteral("lblFOLDERPATH"));
     txtPROFILELOCN = new QLineEdit(settings);
@@ -263,7 +265,9 @@ frmMYPROFSET::frmMYPROFSET(QWidget *parent) : QDialog(parent)
         b->setFixedSize(px(1140), px(375));
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(px(135), px(135), px(135), px(135));
+    // As designed: the list at 135, the pages 30 twips right of it, reaching to 45 from the edge.
+    grid->setContentsMargins(px(135), px(135), px(45), px(135));
+    grid->setHorizontalSpacing(px(30));
     grid->addWidget(lstOPTIONS, 0, 0, 2, 1);
     grid->addWidget(picBORDERTITLE, 0, 1);
     grid->addWidget(pageArea, 1, 1);

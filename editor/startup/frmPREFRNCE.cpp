@@ -99,7 +99,7 @@ frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : FormIfLoad
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Preferences");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(6975 - 90), twipsToPixels(5505 - 400));
+    setFixedSize(twipsToPixels(6975), twipsToPixels(5505));
 
     lstOPTIONS = control<QListWidget>(this, "lstOPTIONS", tw(135, 135, 1455, 4695));
     picBORDERTITLE = control<PictureBox>(this, "picBORDERTITLE", tw(1680, 135, 5100, 375));
@@ -180,9 +180,9 @@ frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : FormIfLoad
     lblFONTSIZETXT->setBuddy(cboFONTSIZETXT);
     lblFONTNAMESHTML->setBuddy(cboFONTNAMEHTML);
 
-    btnOK = button<QPushButton>(this, "btnOK", "OK", tw(3240, 4995 - 400, 1140, 375));
-    btnCANCEL = button<QPushButton>(this, "btnCANCEL", "Cancel", tw(4455, 4995 - 400, 1140, 375));
-    btnHELP = button<QPushButton>(this, "btnHELP", "&Help", tw(5670, 4995 - 400, 1140, 375));
+    btnOK = button<QPushButton>(this, "btnOK", "OK", tw(3240, 4995, 1140, 375));
+    btnCANCEL = button<QPushButton>(this, "btnCANCEL", "Cancel", tw(4455, 4995, 1140, 375));
+    btnHELP = button<QPushButton>(this, "btnHELP", "&Help", tw(5670, 4995, 1140, 375));
     btnOK->setDefault(true);
 
     connect(lstOPTIONS, &QListWidget::currentRowChanged, this, &frmPREFRNCE::lstOPTIONS_Click);

@@ -182,7 +182,7 @@ void TextLibraryLoad()
     strKEYZOOMIN = "ZOOMIN";
     strKEYZOOMOUT = "ZOOMOUT";
 
-    strPRINTPREVIEW = "PRINTPREVIEW";
+    strPRINTPREVIEW = "Print Preview"; // the start of the print preview's title, as the user reads it
     strOPEN = "Open";
     strSAVEAS = "Save As"; // the save dialogs' title, as the user reads it
     strRENAME = "RENAME";

@@ -64,7 +64,7 @@ frmCSSMGR::frmCSSMGR(QWidget *parent)
                      Placement::Position)
 {
     setModal(false);
-    FixedOuterSize(this, 7440, 5295);
+    FixedSize(this, 7440, 5295);
     setFont(QFont(QStringLiteral("Arial"), 9));
 
     framCSS = new QGroupBox(QStringLiteral(" CSS files "), this);

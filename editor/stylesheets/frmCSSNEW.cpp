@@ -352,11 +352,11 @@ void frmCSSNEW::Load()
     for (int i = 1; i <= 30; ++i)
         udtTAGVALUES[i] = start;
 
-    // The window holds the most rows a selector shows.
+    // The window holds the most rows a selector shows, at least at its designed inside.
     tvwTAGS->setCurrentItem(tvwTAGS->topLevelItem(0));
     TagValuesShow();
     layout()->activate();
-    setFixedSize(sizeHint().expandedTo(QSize(px(8175 - 90), px(6900 - 405))));
+    setFixedSize(sizeHint().expandedTo(QSize(px(8175), px(6900))));
     DialogPlace::Restore(this);
 }
 

@@ -36,7 +36,7 @@ frmCSSRENM::frmCSSRENM(QWidget *parent)
     : DocumentDialog(parent, QStringLiteral("frmCSSRENM"), QStringLiteral("Rename"), Placement::None,
                      Placement::Position)
 {
-    FixedOuterSize(this, 5895, 1470);
+    FixedSize(this, 5895, 1470);
     setFont(QFont(QStringLiteral("Arial"), 9));
     picICON = Control<QLabel>(this, "picICON", 225, 180, 780, 555);
     const QIcon icon = QIcon::fromTheme(QStringLiteral("document-properties"), style()->standardIcon(QStyle::SP_FileIcon));

@@ -7,6 +7,7 @@
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/shell/Twips.h"
 #include "spinner/UpDown.h"
+#include "startup/CaptionCheck.h"
 #include "startup/Forms.h"
 #include "startup/PictureBox.h"
 #include "startup/ProgramFolder.h"
@@ -149,11 +150,8 @@ void ShowOwned(DocumentDialog *dialog)
 void FitCaptions(QWidget *dialog)
 {
     for (QLabel *l : dialog->findChildren<QLabel *>())
-        if (l->objectName() != QLatin1String("lblTITLE") && !l->wordWrap())
+        if (l->objectName() != QLatin1String("lblTITLE") && !l->wordWrap() && !l->text().trimmed().isEmpty())
             l->adjustSize();
-    for (QCheckBox *c : dialog->findChildren<QCheckBox *>())
-        if (c->property("caption").toBool())
-            c->adjustSize();
 }
 
 void Place(QWidget *w, int left, int top, int width, int height)
@@ -198,16 +196,9 @@ QGroupBox *Frame(QWidget *parent, const char *name, const QString &caption, int 
     return f;
 }
 
-QCheckBox *CaptionCheck(QGroupBox *frame, const char *name, const QString &text)
+QCheckBox *CaptionCheck(QGroupBox *frame, const char *name, const QString &text, const char *label)
 {
-    auto *c = new QCheckBox(text, frame);
-    c->setObjectName(QString::fromLatin1(name));
-    // Over the frame's edge, so the edge stops on both sides of the caption.
-    c->setAutoFillBackground(true);
-    c->setProperty("caption", true);
-    c->move(twipsToPixels(120), 0);
-    c->adjustSize();
-    return c;
+    return ::CaptionCheck::OnFrame(frame, name, text, label).check;
 }
 
 void FocusOnKeyRelease(QCheckBox *check, QWidget *target)
@@ -385,9 +376,9 @@ PagesDialog::PagesDialog(QWidget *parent, const char *name, const QString &capti
     }
 }
 
-QWidget *PagesDialog::AddPage(const QString &item, const char *panel)
+QWidget *PagesDialog::AddPage(const QString &item, const char *panel, const QString &frameCaption)
 {
-    auto *w = new QWidget(this);
+    QWidget *w = frameCaption.isEmpty() ? new QWidget(this) : new QGroupBox(frameCaption, this);
     w->setObjectName(QString::fromLatin1(panel));
     Place(w, 1695, 600, width() * platform::twipsPerPixel() - 1815, height() * platform::twipsPerPixel() - 1320);
     w->hide();

@@ -24,8 +24,7 @@ void OwnerSet(DocumentDialog *dialog, QWidget *owner);
 // A modeless table tool over the main window: owned by it, loaded once, shown and on top.
 void ShowOwned(DocumentDialog *dialog);
 
-// Labels and frame-caption check boxes take the size of their text again, once the dialog's
-// fonts are set.
+// Labels take the size of their text again, once the dialog's fonts are set.
 void FitCaptions(QWidget *dialog);
 // Places a control in twips inside its parent.
 void Place(QWidget *w, int left, int top, int width, int height);
@@ -34,9 +33,9 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int left, 
 UpDown *NumberBox(QWidget *parent, const char *name, const QString &text, int min, int max, int left, int top,
                   int width);
 QCheckBox *CheckBox(QWidget *parent, const char *name, const QString &text, int left, int top, int width);
-// A frame whose caption is a check box: the check box sits on the frame's top edge.
 QGroupBox *Frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height);
-QCheckBox *CaptionCheck(QGroupBox *frame, const char *name, const QString &text);
+// A check box on the frame's caption line, with the label over the caption's words that ticks it.
+QCheckBox *CaptionCheck(QGroupBox *frame, const char *name, const QString &text, const char *label);
 
 // A key released on the check box moves the focus to target while the dialog is visible
 // (nothing while target is disabled).
@@ -120,8 +119,8 @@ public:
 protected:
     PagesDialog(QWidget *parent, const char *name, const QString &caption, int widthTwips, int heightTwips,
                 const QString &helpPage, bool ctrlTab);
-    // A page panel of that list item; focus takes the focus when the page is chosen.
-    QWidget *AddPage(const QString &item, const char *panel);
+    // A page panel of that list item, a frame when it has a caption.
+    QWidget *AddPage(const QString &item, const char *panel, const QString &frameCaption = QString());
     void SetPageFocus(QWidget *panel, QWidget *focus);
     // The dialog's opening steps they share: the title strip's gradient, the fonts (the arrow
     // buttons keep Webdings), the palettes, the first page.

@@ -31,7 +31,7 @@ frmTBLCOLROW::frmTBLCOLROW(QWidget *parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Rows Or Columns"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsToPixels(4545), platform::twipsToPixels(2625));
+    setFixedSize(platform::twipsToPixels(4545), platform::twipsToPixels(2715));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     lblCAPTION = Label(this, "lblCAPTION", QStringLiteral("Choose below how many new rows or columns you want."), 180, 120);
     lblCAPTION->setWordWrap(true);
@@ -47,15 +47,15 @@ frmTBLCOLROW::frmTBLCOLROW(QWidget *parent) : QDialog(parent)
     Label(this, "lblCOLS", QStringLiteral("Number of colu&mns:"), 360, 1185)->setBuddy(udnCOLS);
     auto *bar = new sepbar(this);
     bar->setObjectName(QStringLiteral("sepbar1"));
-    Place(bar, 120, 1620, 4305, 195);
+    Place(bar, 120, 1710, 4305, 195);
     btnINSERT = new QPushButton(QStringLiteral("&Insert"), this);
     btnINSERT->setObjectName(QStringLiteral("btnINSERT"));
     btnINSERT->setDefault(true);
     btnINSERT->setEnabled(false);
-    Place(btnINSERT, 1965, 2070, 1140, 375);
+    Place(btnINSERT, 1965, 2160, 1140, 375);
     btnCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
     btnCANCEL->setObjectName(QStringLiteral("btnCANCEL"));
-    Place(btnCANCEL, 3225, 2070, 1140, 375);
+    Place(btnCANCEL, 3225, 2160, 1140, 375);
     connect(udnROWS, &UpDown::Change, this, &frmTBLCOLROW::udn_Change);
     connect(udnCOLS, &UpDown::Change, this, &frmTBLCOLROW::udn_Change);
     connect(btnINSERT, &QPushButton::clicked, this, &frmTBLCOLROW::btnINSERT_Click);

@@ -27,9 +27,8 @@ using namespace TableDialogParts;
 using TableMarkup::Colour;
 
 namespace {
-// Window of 6510 x 5115 twips: its inside.
 constexpr int kWidth = 6510;
-constexpr int kHeight = 4725;
+constexpr int kHeight = 5115;
 
 QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items, int left, int top)
 {
@@ -79,8 +78,8 @@ frmTBLCRNEW::frmTBLCRNEW(QWidget *parent)
 
     // Appearance
     QWidget *props = AddPage(QStringLiteral("Appearance"), "picframPROPS");
-    framBORDERS = Frame(props, "framBORDERS", QString(), 0, 0, 4695, 870);
-    chkBORDERS = CaptionCheck(framBORDERS, "chkBORDERS", QStringLiteral("B&orders"));
+    framBORDERS = Frame(props, "framBORDERS", QStringLiteral("       B&orders "), 0, 0, 4695, 870);
+    chkBORDERS = CaptionCheck(framBORDERS, "chkBORDERS", QStringLiteral("B&order"), "lblBORDERS");
     udnBORDERSIZE = NumberBox(framBORDERS, "udnBORDERSIZE", QStringLiteral("0"), 0, 100, 2880, 375, 1215);
     lblBRDRTHICK = Label(framBORDERS, "lblBRDRTHICK", QStringLiteral("Border &width:"), 240, 420);
     buddy(lblBRDRTHICK, udnBORDERSIZE);
@@ -99,8 +98,8 @@ frmTBLCRNEW::frmTBLCRNEW(QWidget *parent)
 
     // Sizes
     QWidget *size = AddPage(QStringLiteral("Sizes"), "picframSIZE");
-    QGroupBox *sizes = Frame(size, "framSIZES", QString(), 0, 0, 4695, 1950);
-    chkTSIZE = CaptionCheck(sizes, "chkTSIZE", QStringLiteral("Table &Sizes"));
+    QGroupBox *sizes = Frame(size, "framSIZES", QStringLiteral("       Table &Sizes "), 0, 0, 4695, 1950);
+    chkTSIZE = CaptionCheck(sizes, "chkTSIZE", QStringLiteral("Specify &sizes"), "lblTBLSIZE");
     chkTSIZE->setChecked(true);
     optPERCENTAGE = new QRadioButton(QStringLiteral("&Percentage of the screen"), sizes);
     optPERCENTAGE->setObjectName(QStringLiteral("optPERCENTAGE"));
@@ -121,14 +120,14 @@ frmTBLCRNEW::frmTBLCRNEW(QWidget *parent)
 
     // Background
     QWidget *background = AddPage(QStringLiteral("Background"), "picframBACKGROUND");
-    QGroupBox *colour = Frame(background, "framBACKCOL", QString(), 0, 0, 4695, 1140);
-    chkBACKCOL = CaptionCheck(colour, "chkBACKCOL", QStringLiteral("C&olor"));
+    QGroupBox *colour = Frame(background, "framBACKCOL", QStringLiteral("       C&olor "), 0, 0, 4695, 1140);
+    chkBACKCOL = CaptionCheck(colour, "chkBACKCOL", QStringLiteral("C&olor"), "lblCOLORS");
     lblSELCTCOL = Label(colour, "lblSELCTCOL", QStringLiteral("&Select Color:"), 240, 480);
     rowBACK = new ColourRow(colour, "btnSetColorfrmINSTBL", "picBACKCOLOR", "cbtndBACKGROUNDCOLOR", 1800, 420,
                             TableMarkup::kStartColour[Colour::Back]);
     buddy(lblSELCTCOL, rowBACK->btn);
-    QGroupBox *picture = Frame(background, "framPICTURE", QString(), 0, 1350, 4695, 1500);
-    chkBACKGROUNDPICTURE = CaptionCheck(picture, "chkBACKGROUNDPICTURE", QStringLiteral("&Picture"));
+    QGroupBox *picture = Frame(background, "framPICTURE", QStringLiteral("       &Picture "), 0, 1350, 4695, 1500);
+    chkBACKGROUNDPICTURE = CaptionCheck(picture, "chkBACKGROUNDPICTURE", QStringLiteral("&Picture"), "lblPICTURES");
     txtBACKPICTURE = new QLineEdit(picture);
     txtBACKPICTURE->setObjectName(QStringLiteral("txtBACKPICTURE"));
     Place(txtBACKPICTURE, 240, 690, 3060, 315);

@@ -23,7 +23,7 @@ frmTBLPAINT::frmTBLPAINT(QWidget *parent)
                      Placement::Position)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsToPixels(7065), platform::twipsToPixels(3510));
+    setFixedSize(platform::twipsToPixels(7065), platform::twipsToPixels(3480));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     framCOLORS = Frame(this, "framCOLORS", QStringLiteral(" Objects "), 135, 90, 4470, 2760);

@@ -26,9 +26,10 @@ using namespace platform;
 using TableMarkup::Colour;
 
 namespace {
-// Window of 6825 x 4665 twips: its inside.
 constexpr int kWidth = 6825;
-constexpr int kHeight = 4275;
+constexpr int kHeight = 4665;
+// Below a page frame's caption.
+constexpr int kTop = 240;
 constexpr int kPageWidth = kWidth - 1815;
 
 sepbar *bar(QWidget *parent, const char *name, int top)
@@ -71,59 +72,58 @@ frmTBLPROPS::frmTBLPROPS(QWidget *parent)
                   QStringLiteral("menutableproperties.html"), false)
 {
     // General
-    QWidget *general = AddPage(QStringLiteral("General"), "framGENERAL");
-    QGroupBox *sizes = Frame(general, "framSIZES", QString(), 0, 0, kPageWidth, 1500);
-    chkTSIZE = CaptionCheck(sizes, "chkTSIZE", QStringLiteral("Specify si&zes"));
+    QWidget *general = AddPage(QStringLiteral("General"), "framGENERAL", QStringLiteral(" General "));
+    chkTSIZE = CheckBox(general, "chkTSIZE", QStringLiteral("Specify si&zes"), 120, kTop, 2880);
     chkTSIZE->setChecked(true);
-    optPERCENTAGE = new QRadioButton(QStringLiteral("&Percentage (Resizable)"), sizes);
+    optPERCENTAGE = new QRadioButton(QStringLiteral("&Percentage (Resizable)"), general);
     optPERCENTAGE->setObjectName(QStringLiteral("optPERCENTAGE"));
-    Place(optPERCENTAGE, 240, 375, 4500, 285);
+    Place(optPERCENTAGE, 360, kTop + 330, 4500, 285);
     optPERCENTAGE->setChecked(true);
-    optPIXELS = new QRadioButton(QStringLiteral("Pi&xels"), sizes);
+    optPIXELS = new QRadioButton(QStringLiteral("Pi&xels"), general);
     optPIXELS->setObjectName(QStringLiteral("optPIXELS"));
-    Place(optPIXELS, 240, 705, 4500, 285);
-    udnSIZE = NumberBox(sizes, "udnSIZE", QStringLiteral("100"), 0, 1000, 2880, 1050, 1215);
-    lblTABLEWIDTH = Label(sizes, "lblTABLEWIDTH", QStringLiteral("Table &width:"), 240, 1095);
+    Place(optPIXELS, 360, kTop + 660, 4500, 285);
+    udnSIZE = NumberBox(general, "udnSIZE", QStringLiteral("100"), 0, 1000, 2880, kTop + 1005, 1215);
+    lblTABLEWIDTH = Label(general, "lblTABLEWIDTH", QStringLiteral("Table &width:"), 360, kTop + 1050);
     lblTABLEWIDTH->setBuddy(udnSIZE);
-    bar(general, "sepbar1", 1590);
-    udnCELLPAD = NumberBox(general, "udnCELLPAD", QStringLiteral("1"), 0, 100, 2880, 1860, 1215);
-    Label(general, "lblCELLPAD", QStringLiteral("Cell pa&dding:"), 240, 1905)->setBuddy(udnCELLPAD);
-    udnCELLSPACE = NumberBox(general, "udnCELLSPACE", QStringLiteral("1"), 0, 100, 2880, 2295, 1215);
-    Label(general, "lblCELLSPACE", QStringLiteral("Cell &spacing:"), 240, 2340)->setBuddy(udnCELLSPACE);
+    bar(general, "sepbar1", kTop + 1410);
+    udnCELLPAD = NumberBox(general, "udnCELLPAD", QStringLiteral("1"), 0, 100, 2880, kTop + 1680, 1215);
+    Label(general, "lblCELLPAD", QStringLiteral("Cell pa&dding:"), 240, kTop + 1725)->setBuddy(udnCELLPAD);
+    udnCELLSPACE = NumberBox(general, "udnCELLSPACE", QStringLiteral("1"), 0, 100, 2880, kTop + 2115, 1215);
+    Label(general, "lblCELLSPACE", QStringLiteral("Cell &spacing:"), 240, kTop + 2160)->setBuddy(udnCELLSPACE);
     SetPageFocus(general, chkTSIZE);
 
     // Borders
-    QWidget *borders = AddPage(QStringLiteral("Borders"), "framBORDER");
-    udnBORDERSIZE = NumberBox(borders, "udnBORDERSIZE", QStringLiteral("1"), 0, 100, 2880, 105, 1215);
-    Label(borders, "lblBORDERSIZE", QStringLiteral("Border w&idth:"), 240, 150)->setBuddy(udnBORDERSIZE);
-    bar(borders, "sepbar2", 570);
-    chkBRDRCOL = CheckBox(borders, "chkBRDRCOL", QStringLiteral("&Border (Mono Style)"), 240, 900, 2880);
-    rowBORDER = new ColourRow(borders, "btnSetColorfrmINSTBL1", "picTEXTCOLOR", "cbtndBORDERCOLOR", 3240, 855,
+    QWidget *borders = AddPage(QStringLiteral("Borders"), "framBORDER", QStringLiteral(" Borders "));
+    udnBORDERSIZE = NumberBox(borders, "udnBORDERSIZE", QStringLiteral("1"), 0, 100, 2880, kTop + 105, 1215);
+    Label(borders, "lblBORDERSIZE", QStringLiteral("Border w&idth:"), 240, kTop + 150)->setBuddy(udnBORDERSIZE);
+    bar(borders, "sepbar2", kTop + 570);
+    chkBRDRCOL = CheckBox(borders, "chkBRDRCOL", QStringLiteral("&Border (Mono Style)"), 240, kTop + 900, 2880);
+    rowBORDER = new ColourRow(borders, "btnSetColorfrmINSTBL1", "picTEXTCOLOR", "cbtndBORDERCOLOR", 3240, kTop + 855,
                               TableMarkup::kStartColour[Colour::Border]);
-    chkBRDRHLT = CheckBox(borders, "chkBRDRHLT", QStringLiteral("B&order highlight (3D Style)"), 240, 1530, 2880);
-    rowHIGHLIGHT = new ColourRow(borders, "btnSetColorfrmINSTBL3", "picBORDERCOLHL", "cbtndBORDERHLIGHT", 3240, 1485,
-                                 TableMarkup::kStartColour[Colour::Light]);
-    chkBRDRSHDW = CheckBox(borders, "chkBRDRSHDW", QStringLiteral("Border &shadow (3D Style)"), 240, 2160, 2880);
-    rowSHADOW = new ColourRow(borders, "btnSetColorfrmINSTBL2", "picBORDERCOLSHADOW", "cbtndBORDERSHADOW", 3240, 2115,
-                              TableMarkup::kStartColour[Colour::Dark]);
+    chkBRDRHLT = CheckBox(borders, "chkBRDRHLT", QStringLiteral("B&order highlight (3D Style)"), 240, kTop + 1530, 2880);
+    rowHIGHLIGHT = new ColourRow(borders, "btnSetColorfrmINSTBL3", "picBORDERCOLHL", "cbtndBORDERHLIGHT", 3240,
+                                 kTop + 1485, TableMarkup::kStartColour[Colour::Light]);
+    chkBRDRSHDW = CheckBox(borders, "chkBRDRSHDW", QStringLiteral("Border &shadow (3D Style)"), 240, kTop + 2160, 2880);
+    rowSHADOW = new ColourRow(borders, "btnSetColorfrmINSTBL2", "picBORDERCOLSHADOW", "cbtndBORDERSHADOW", 3240,
+                              kTop + 2115, TableMarkup::kStartColour[Colour::Dark]);
     SetPageFocus(borders, udnBORDERSIZE);
 
     // Background
-    QWidget *background = AddPage(QStringLiteral("Background"), "framBACKGROUND");
-    chkBACKCOL = CheckBox(background, "chkBACKCOL", QStringLiteral("&Color"), 240, 150, 2880);
-    rowBACK = new ColourRow(background, "btnSetColorfrmINSTBL", "picBACKCOLOR", "cbtndBACKGROUNDCOLOR", 3240, 105,
+    QWidget *background = AddPage(QStringLiteral("Background"), "framBACKGROUND", QStringLiteral(" Background "));
+    chkBACKCOL = CheckBox(background, "chkBACKCOL", QStringLiteral("&Color"), 240, kTop + 150, 2880);
+    rowBACK = new ColourRow(background, "btnSetColorfrmINSTBL", "picBACKCOLOR", "cbtndBACKGROUNDCOLOR", 3240, kTop + 105,
                             TableMarkup::kStartColour[Colour::Back]);
-    bar(background, "sepbar3", 660);
-    chkBACKGROUNDPICTURE = CheckBox(background, "chkBACKGROUNDPICTURE", QStringLiteral("Pictu&re"), 240, 960, 2880);
+    bar(background, "sepbar3", kTop + 660);
+    chkBACKGROUNDPICTURE = CheckBox(background, "chkBACKGROUNDPICTURE", QStringLiteral("Pictu&re"), 240, kTop + 960, 2880);
     txtBACKPICTURE = new QLineEdit(background);
     txtBACKPICTURE->setObjectName(QStringLiteral("txtBACKPICTURE"));
-    Place(txtBACKPICTURE, 240, 1650, 3300, 315);
-    lblFILENAME = Label(background, "lblFILENAME", QStringLiteral("&File name:"), 240, 1380);
+    Place(txtBACKPICTURE, 240, kTop + 1650, 3300, 315);
+    lblFILENAME = Label(background, "lblFILENAME", QStringLiteral("&File name:"), 240, kTop + 1380);
     lblFILENAME->setBuddy(txtBACKPICTURE);
     btnBROWSE = new QPushButton(QStringLiteral("Bro&wse..."), background);
     btnBROWSE->setObjectName(QStringLiteral("btnBROWSE"));
     btnBROWSE->setToolTip(QStringLiteral("Browse"));
-    Place(btnBROWSE, 3660, 1620, 1140, 375);
+    Place(btnBROWSE, 3660, kTop + 1620, 1140, 375);
     SetPageFocus(background, chkBACKCOL);
 
     txtSTORE = new QPlainTextEdit(this);

@@ -363,8 +363,11 @@ TEST_F(DrawTextWindow, InsertSelectionCutsThePartInsideTheOutline)
     flush();
     const QString file = pastedPicture();
     ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
-    // 735 x 435 twips less the outline's 15: 48 x 28 pixels from the press point.
-    EXPECT_EQ(rgb(QImage(file)), rgb(drawn.copy(30, 30, 48, 28)));
+    // A rectangle of 735 x 435 twips gives a picture of 49 x 29 pixels: the 48 x 28 inside
+    // its outline, from the press point, stretched to it.
+    const QImage inserted(file);
+    EXPECT_EQ(inserted.size(), QSize(49, 29));
+    EXPECT_EQ(rgb(inserted), rgb(drawn.copy(30, 30, 48, 28).scaled(49, 29)));
     EXPECT_TRUE(page->blnDOCUNSAVED);
 }
 
@@ -439,7 +442,7 @@ TEST_F(DrawTextWindow, SaveAsWritesABitmapAndACancelledPictureDialogKeepsThePict
         EXPECT_TRUE(answer.seenTexts().join(' ').contains("Save Selection As"));
     }
     EXPECT_EQ(QImageReader(dir + "/part.png").format(), "bmp");
-    EXPECT_EQ(rgb(QImage(dir + "/part.png", "BMP")), rgb(drawn.copy(10, 10, 48, 28)));
+    EXPECT_EQ(rgb(QImage(dir + "/part.png", "BMP")), rgb(drawn.copy(10, 10, 48, 28).scaled(49, 29)));
     EXPECT_EQ(stored(modTEXTLIB::strCMDSAVEFOLDER), dir);
     EXPECT_TRUE(d->Selection().isEmpty());
     {
