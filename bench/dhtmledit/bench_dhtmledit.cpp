@@ -7,6 +7,8 @@
 //   switch F7, switch F6, switch F8: the page window's view switches on the page, nothing
 //     changed in between, each until the view shows the page (drawn; the preview loaded)
 //   key: a key typed into the page window's editor until the page has drawn it
+//   key bare: the same in a bare view of the page in design mode, page scripts off as in the
+//     editor, its keys typed before the editor's
 //   memory after load, memory after three rounds: PSS of this process and its children after
 //     the page was opened, and after three rounds of F7, F6, F8, F6
 // Run it on its own, on a real display or Xvfb (QT_QPA_PLATFORM=xcb), or offscreen.
@@ -35,6 +37,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
@@ -326,10 +329,40 @@ int main(int argc, char **argv)
     settle(2000);
     const double memoryRounds = treePssMiB();
 
-    // Keys in the page window's editor.
+    // Keys in a bare view in design mode, then in the page window's editor. The bare view lies
+    // over the page window inside the main window, at the editor's size, so that both take keys
+    // in the same active window; it stays shown and focused for all of its keys.
+    QWebEngineView bare(main);
+    bare.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    bare.setGeometry(QRect(ed->view()->mapTo(main, QPoint(0, 0)), ed->view()->size()));
+    bare.show();
+    bare.raise();
+    bool bareLoaded = false;
+    QObject::connect(&bare, &QWebEngineView::loadFinished, [&](bool) { bareLoaded = true; });
+    bare.load(QUrl::fromLocalFile(source));
+    waitFor([&] { return bareLoaded; }, 120000);
+    bare.setFocus();
+    // The window is active already: the view is told that it has the focus, which a view shown
+    // in an active window does not learn otherwise.
+    if (QWidget *proxy = bare.focusProxy()) {
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(proxy, &in);
+    }
+    js(bare.page(), "document.designMode = 'on'; true");
+    js(bare.page(), kCaretScript);
+    // Design mode takes typed text only after a first edit at the caret: one is made and taken
+    // back before the first key, and drawn before the keys are watched.
+    js(bare.page(), "document.execCommand('insertText', false, 'Q'); document.execCommand('delete'); true");
+    drawn(bare.page());
+    js(bare.page(), kWatchScript);
+    const int keys = 3 * runs;
+    for (int k = 1; k <= keys; ++k) {
+        settle(50);
+        note("key bare", k, typeOne(&bare, bare.page()));
+    }
+    bare.hide();
     js(ed->view()->page(), kCaretScript);
     js(ed->view()->page(), kWatchScript);
-    const int keys = 3 * runs;
     for (int k = 1; k <= keys; ++k) {
         main->activateWindow();
         main->raise();
@@ -340,7 +373,7 @@ int main(int argc, char **argv)
     auto m = [](const char *name) { return median(g_figures[name]); };
     std::printf("\n%s, %lld bytes; medians of %d runs (keys: %d)\n", qPrintable(QFileInfo(source).fileName()),
                 (long long)QFileInfo(source).size(), runs, keys);
-    for (const char *name : {"load editor", "load bare", "switch F7", "switch F6", "switch F8", "key"})
+    for (const char *name : {"load editor", "load bare", "switch F7", "switch F6", "switch F8", "key", "key bare"})
         std::printf("%s: %.1f ms\n", name, m(name));
     std::printf("memory after load: %.0f MiB\n", memoryLoaded);
     std::printf("memory after three rounds: %.0f MiB\n", memoryRounds);

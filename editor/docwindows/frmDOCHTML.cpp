@@ -456,7 +456,7 @@ void frmDOCHTML::cTABS_TabActivated(cmTAB *oTab)
     blnTABSELECT = true;
     if (!blnPRGBUSY && !blnDOCLOADING) {
         if (k == kPageEditorTab) {
-            ClickPageEdit();
+            PageEditShow(TitleFrame::Shown);
             ViewMenuCheck("mnuVIEWPAGEEDITOR");
             cframTITLE->show();
         } else if (k == kSourceEditorTab) {
@@ -499,7 +499,21 @@ bool frmDOCHTML::PageHolds(const QString &text)
            && WorkingCopy::SameText(text, page);
 }
 
-void frmDOCHTML::ClickPageEdit()
+void frmDOCHTML::ViewShow(QWidget *view, TitleFrame title)
+{
+    for (QWidget *other : {static_cast<QWidget *>(dhtmlEDITOR), static_cast<QWidget *>(srcTEXT),
+                           static_cast<QWidget *>(webPREVIEW)})
+        if (other != view)
+            other->hide();
+    cframPREVBAR->setVisible(view == webPREVIEW);
+    if (title != TitleFrame::Kept)
+        cframTITLE->setVisible(title == TitleFrame::Shown);
+    view->show();
+}
+
+void frmDOCHTML::ClickPageEdit() { PageEditShow(TitleFrame::Kept); }
+
+void frmDOCHTML::PageEditShow(TitleFrame title)
 {
     const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
     // A page editor that holds this text already shows it as it is, with its caret, scroll
@@ -509,15 +523,12 @@ void frmDOCHTML::ClickPageEdit()
     // yet and keeps the place it was loaded for.
     if (reload && !m_pageLoading)
         PagePlaceKeep();
-    dhtmlEDITOR->show();
-    srcTEXT->hide();
-    webPREVIEW->hide();
+    ViewShow(dhtmlEDITOR, title);
     webPREVIEW->ReleasePage();
     // The view shown takes the keys, whatever had the focus before the switch (a menu, a tab).
     PageFocus();
     if (reload)
         PageLoad(WriteWorkingCopy(text), text);
-    cframPREVBAR->hide();
     // A reloaded page gets its place back when it has loaded.
     if (!m_pageLoading)
         PagePlaceRestore();
@@ -534,12 +545,9 @@ void frmDOCHTML::ClickPageEditFORCE()
         step([&] { dhtmlEDITOR->setDocumentHTML(text); });
         blnSRCCHANGED = false;
     }
-    dhtmlEDITOR->show();
-    srcTEXT->hide();
-    webPREVIEW->hide();
+    ViewShow(dhtmlEDITOR, TitleFrame::Kept);
     if (HasFile())
         step([&] { dhtmlEDITOR->setBaseURL(QFileInfo(Caption()).absolutePath() + "/"); });
-    cframPREVBAR->hide();
     ViewMenuCheck("mnuVIEWPAGEEDITOR");
     dhtmlEDITOR_DisplayChanged();
     cTABS->strip->TABS()->Item(1)->SetActive();
@@ -550,6 +558,7 @@ void frmDOCHTML::ClickSourceEdit()
     blnNORESIZE = true;
     bool hourglass = false;
     int count = 0;
+    const bool titleShown = !cframTITLE->isHidden();
     for (;;) {
         if (strLASTEDITED == "PAGEEDIT") {
             QString s = PageSource();
@@ -557,13 +566,10 @@ void frmDOCHTML::ClickSourceEdit()
                 s.replace(QLatin1String(from), QLatin1String("Pelorin HTML"));
             SourceTextSet(s);
         }
-        srcTEXT->show();
-        dhtmlEDITOR->hide();
-        webPREVIEW->hide();
+        ViewShow(srcTEXT, TitleFrame::Hidden);
         webPREVIEW->ReleasePage();
         srcTEXT->box()->setFocus();
         srcTEXT->ColorUpdate();
-        cframPREVBAR->hide();
         WordWrapSelect();
         if (!srcTEXT->text().isEmpty())
             break;
@@ -582,8 +588,7 @@ void frmDOCHTML::ClickSourceEdit()
             if (answer != clsSTATUS::vbYes) {
                 ViewMenuCheck("mnuVIEWPAGEEDITOR");
                 cTABS->strip->TABS()->Item(1)->SetActiveFORCE();
-                srcTEXT->hide();
-                dhtmlEDITOR->show();
+                ViewShow(dhtmlEDITOR, titleShown ? TitleFrame::Shown : TitleFrame::Hidden);
                 strTABSEL = "Page Editor";
                 if (svc::clsSTATUS && mainWindow())
                     svc::clsSTATUS->ItemStatusEnabled("HTML");
@@ -604,11 +609,8 @@ void frmDOCHTML::ClickPagePreview()
         webPREVIEW->Navigate2(path);
         strPREVIEWHOME = path;
     }
-    webPREVIEW->show();
-    dhtmlEDITOR->hide();
-    srcTEXT->hide();
+    ViewShow(webPREVIEW, TitleFrame::Hidden);
     webPREVIEW->setFocus();
-    cframPREVBAR->show();
     lblTITLE->setText("  " + DocumentDialogText::TitleFound(text).trimmed());
     // Named as the preview shows it: a copy kept elsewhere by the name of its place beside the page.
     if (QAction *home = Toolbar1->findChild<QAction *>("HOME"))

@@ -151,6 +151,12 @@ private:
     void cTABS_TabActivated(cmTAB *oTab);
     void ClickSourceEdit();
     void ClickPagePreview();
+    enum class TitleFrame { Kept, Shown, Hidden };
+    void PageEditShow(TitleFrame title);
+    // Shows one of the three views. The others and the frames around go first, so that the
+    // layout gives the view the size it had when hidden: a page kept at its size is not laid
+    // out again, and the view left is not resized on its way out.
+    void ViewShow(QWidget *view, TitleFrame title);
     void btnUPDATE_Click();
     void srcTEXT_Change();
     void srcTEXT_KeyDown(short &KeyCode, short &Shift);

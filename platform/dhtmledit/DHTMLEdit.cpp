@@ -392,6 +392,9 @@ void DHTMLEdit::ViewSizeWait(int timeoutMs)
     // The layouts give the view its size first; a hidden view's page takes a new size only
     // some time after it is shown.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A view shown again at the size it was hidden with has a page of that size already.
+    if (m_hiddenSize.isValid() && m_view->size() == m_hiddenSize)
+        return;
     const double zoom = m_page->zoomFactor() > 0 ? m_page->zoomFactor() : 1.0;
     const int want = qRound(m_view->height() / zoom);
     QElapsedTimer t;
@@ -409,6 +412,12 @@ void DHTMLEdit::ViewSizeWait(int timeoutMs)
             return;
         waitUntil([] { return false; }, 10);
     }
+}
+
+void DHTMLEdit::hideEvent(QHideEvent *event)
+{
+    DHTMLEditInterface::hideEvent(event);
+    m_hiddenSize = m_view->size();
 }
 
 void DHTMLEdit::applyAids()

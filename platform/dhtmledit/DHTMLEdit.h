@@ -81,6 +81,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     enum EventType { EvDocumentComplete, EvDisplayChanged, EvContextMenu, EvMouseMove, EvMouseOver,
@@ -182,6 +183,7 @@ private:
     QSet<int> m_keysWithheld;   // pressed keys the page never saw; their release is dropped too
     QString m_findText;
     int m_findFlags = 0;
+    QSize m_hiddenSize;         // the view's size when it was last hidden, the page's since
 };
 
 }

@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 using namespace htmlcol;
@@ -228,13 +229,19 @@ void HTMLCol::setText(const QString &text)
 
 QString HTMLCol::TextRTF() const
 {
+    const QFont f = rtbTEXTBOX->font();
+    const QString font = f.family() + '/' + QString::number(f.pointSizeF());
+    if (m_rtfAt == m_changes && m_rtfFont == font)
+        return m_rtf;
     RichContent content;
     content.text = m_text;
     content.colours.reserve(m_colour.size());
     for (uint8_t c : m_colour)
         content.colours.push_back(m_palette.value(c, Automatic));
-    const QFont f = rtbTEXTBOX->font();
-    return RtfWrite(content, f.family(), f.pointSizeF());
+    m_rtf = RtfWrite(content, f.family(), f.pointSizeF());
+    m_rtfAt = m_changes;
+    m_rtfFont = font;
+    return m_rtf;
 }
 
 void HTMLCol::setTextRTF(const QString &rtf)
@@ -318,6 +325,8 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
     }
     const uint8_t colour = uint8_t(insertionColour(pos, removed));
     m_text.replace(pos, removed, inserted);
+    ++m_changes;
+    m_rtf.clear();
 
     m_colour.erase(m_colour.begin() + pos, m_colour.begin() + pos + removed);
     if (m_loadColours && int(m_loadColours->size()) == added)
@@ -418,6 +427,8 @@ void HTMLCol::setSelColour(quint32 colour)
     const QTextCursor c = rtbTEXTBOX->textCursor();
     if (c.hasSelection()) {
         std::fill(m_colour.begin() + c.selectionStart(), m_colour.begin() + c.selectionEnd(), idx);
+        ++m_changes;
+        m_rtf.clear();
         recolourRange(c.selectionStart(), c.selectionEnd());
         m_explicitValid = false;
     } else {
@@ -449,11 +460,17 @@ void HTMLCol::ColorUpdate()
     const uint8_t map[5] = {paletteIndex(rgbOf(lngTEXTCOLOR)), paletteIndex(rgbOf(lngTAGCOLOR)),
                             paletteIndex(rgbOf(lngPROPERTYCOLOR)), paletteIndex(rgbOf(lngPROPERTYVALUECOLOR)),
                             paletteIndex(rgbOf(lngCOMMENTCOLOR))};
-    m_colour.resize(size_t(m_text.size()));
-    ColourCharacters(m_text, m_colour.data());
-    for (uint8_t &c : m_colour)
-        c = map[c];
-    ++m_generation;
+    // A text coloured so already, with these colours, keeps what it has.
+    if (m_colouredAt != m_changes || !std::equal(map, map + 5, m_colouredMap)) {
+        m_colour.resize(size_t(m_text.size()));
+        ColourCharacters(m_text, m_colour.data());
+        for (uint8_t &c : m_colour)
+            c = map[c];
+        ++m_generation;
+        m_rtf.clear();
+        m_colouredAt = ++m_changes;
+        std::copy(map, map + 5, m_colouredMap);
+    }
     // The selection ends and the caret stays where it was.
     QTextCursor c = rtbTEXTBOX->textCursor();
     if (c.hasSelection()) {

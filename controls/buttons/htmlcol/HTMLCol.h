@@ -166,6 +166,14 @@ private:
     QVector<int> m_palette;
     htmlcol::DelimiterIndex m_index;
     int m_generation = 1;
+    // Counts every change of the text or of its colours. The colours made by ColorUpdate and
+    // the rich text last made stay valid while it stands where it stood then.
+    int m_changes = 0;
+    int m_colouredAt = -1;
+    uint8_t m_colouredMap[5] = {};
+    mutable int m_rtfAt = -1;
+    mutable QString m_rtf;
+    mutable QString m_rtfFont;
 
     // The insertion colour set at an empty selection, valid until the caret moves.
     bool m_explicitValid = false;

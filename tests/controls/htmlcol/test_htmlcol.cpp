@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -332,6 +333,58 @@ TEST_F(HTMLColTest, RichTextRoundTrip)
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(col->text(), QStringLiteral("<a href='x'>t</a>\n<!-- c -->"));
     EXPECT_EQ(boxColours(*col), colours);
+}
+
+// The colours and the rich text are made again only when something they come from changed:
+// asked for again after each kind of change, they show it.
+TEST_F(HTMLColTest, ColoursAndRichTextFollowEveryChangeWhenAskedAgain)
+{
+    col->setText(QStringLiteral("<b>x</b>"));
+    col->ColorUpdate();
+    const QString first = col->TextRTF();
+    col->ColorUpdate();
+    EXPECT_EQ(col->TextRTF(), first);
+    EXPECT_EQ(boxColours(*col), QStringLiteral("11101111"));
+
+    struct {
+        const char *name;
+        std::function<void()> change;
+        QString text, colours;
+    } steps[] = {
+        {"a typed character", [&] { col->setSelStart(QStringLiteral("8")); type(QStringLiteral("y")); },
+         QStringLiteral("<b>x</b>y"), QStringLiteral("111011110")},
+        {"colouring again", [&] { col->ColorUpdate(); }, QStringLiteral("<b>x</b>y"), QStringLiteral("111011110")},
+        {"another tag colour, coloured again",
+         [&] {
+             platform::PropertyBag bag;
+             bag.WriteProperty(QStringLiteral("HLTagColor"), 0x112233, 0xC00000);
+             bag.WriteProperty(QStringLiteral("Text"), QStringLiteral("<b>x</b>y"), QString());
+             col->ReadProperties(bag);
+             col->ColorUpdate();
+         },
+         QStringLiteral("<b>x</b>y"), QStringLiteral("999099990")},
+        {"the colours back to their defaults, the text as it was, coloured again",
+         [&] {
+             col->InitProperties();
+             col->ColorUpdate();
+         },
+         QStringLiteral("<b>x</b>y"), QStringLiteral("111011110")},
+        {"the same text set again", [&] { col->setText(QStringLiteral("<b>x</b>y")); }, QStringLiteral("<b>x</b>y"),
+         QStringLiteral("888888888")},
+        {"coloured once more", [&] { col->ColorUpdate(); }, QStringLiteral("<b>x</b>y"), QStringLiteral("111011110")},
+    };
+    for (const auto &step : steps) {
+        step.change();
+        EXPECT_EQ(RtfRead(col->TextRTF()).text, step.text) << step.name;
+        EXPECT_EQ(boxColours(*col), step.colours) << step.name;
+    }
+    // Another font size is in the rich text asked for next.
+    const QString before = col->TextRTF();
+    QFont f = col->Font();
+    f.setPointSize(f.pointSize() + 7);
+    col->setBoxFont(f);
+    EXPECT_NE(col->TextRTF(), before);
+    EXPECT_TRUE(col->TextRTF().contains(QStringLiteral("\\fs%1").arg(2 * f.pointSize()))) << col->TextRTF().left(300).toStdString();
 }
 
 TEST_F(HTMLColTest, NewFontInfoReloadsColoured)

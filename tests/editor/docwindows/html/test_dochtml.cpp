@@ -46,6 +46,8 @@
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineScript>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
 #include <gtest/gtest.h>
@@ -869,6 +871,94 @@ TEST_F(PageWindow, ViewSwitchesOnAnUneditedPageChangeNothing)
     status().questions.clear();
     ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
     EXPECT_TRUE(status().questions.empty());
+}
+
+namespace {
+
+// What the page editor's page answers to a script of the application world.
+QVariant pageScript(frmDOCHTML *w, const QString &script)
+{
+    auto answer = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    qobject_cast<DHTMLEdit *>(w->dhtmlEDITOR)->view()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                                                              [answer](const QVariant &v) {
+                                                                                  answer->second = v;
+                                                                                  answer->first = true;
+                                                                              });
+    QTest::qWaitFor([&] { return answer->first; }, 20000);
+    return answer->second;
+}
+
+// Resize events that reach a widget.
+class ResizeCount : public QObject
+{
+public:
+    explicit ResizeCount(QWidget *w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// Back in the page editor from the source or the preview, in every order, with nothing changed
+// in between: the page is not loaded again, its view was never resized on the way, and the caret
+// and the scroll are where they were, so the next key lands after the caret's text and scrolls
+// nothing.
+TEST_F(PageWindow, BackInThePageEditorTheUnchangedPageKeepsItsSizeCaretAndScroll)
+{
+    QByteArray html = "<html><head><title>Tall</title></head><body>";
+    for (int n = 1; n <= 120; ++n)
+        html += "<p>para " + QByteArray::number(n) + " text</p>";
+    html += "</body></html>";
+    frmDOCHTML *w = openPage("keptplace", html);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    QApplication::setActiveWindow(Form<mdiPRGMAIN>());
+    caretAfter(w, "para 60");
+    pageScript(w, "getSelection().anchorNode.parentElement.scrollIntoView(); true");
+    const int scroll = pageScript(w, "scrollY").toInt();
+    ASSERT_GT(scroll, 0);
+    const QSize size = editor(w)->view()->size();
+    int loads = 0;
+    QObject::connect(editor(w), &DHTMLEditInterface::DocumentComplete, w, [&] { ++loads; });
+    ResizeCount resizes(editor(w)->view());
+    const std::vector<std::vector<const char *>> orders = {{"mnuVIEWSOURCEEDITOR"},
+                                                           {"mnuVIEWPAGEPREVIEW"},
+                                                           {"mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"},
+                                                           {"mnuVIEWPAGEPREVIEW", "mnuVIEWSOURCEEDITOR"}};
+    QString typed;
+    for (const auto &order : orders) {
+        QString way;
+        for (const char *item : order) {
+            way += QString(item) + " ";
+            view(w, item);
+            if (w->strTABSEL == "Page Preview")
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !w->webPREVIEW->isLoading(); }, 30000)) << qPrintable(way);
+        }
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+        ASSERT_EQ(w->strTABSEL, "Page Editor") << qPrintable(way);
+        EXPECT_EQ(loads, 0) << qPrintable(way);
+        EXPECT_EQ(resizes.count, 0) << qPrintable(way);
+        EXPECT_EQ(editor(w)->view()->size(), size) << qPrintable(way);
+        EXPECT_EQ(pageScript(w, "scrollY").toInt(), scroll) << qPrintable(way);
+        const QString letter = QString(QChar(char16_t('a' + typed.size())));
+        {
+            QueuedKeys keys(platform::syncWaitInProgress);
+            keys.type(letter);
+            ASSERT_TRUE(keys.deliver());
+        }
+        typed += letter;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("para 60" + typed + " text"); }, 10000))
+            << qPrintable(way);
+        EXPECT_EQ(pageScript(w, "scrollY").toInt(), scroll) << qPrintable(way);
+    }
 }
 
 namespace {
