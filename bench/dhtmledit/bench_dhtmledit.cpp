@@ -14,7 +14,7 @@
 #include "../common/benchfigures.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/WebBrowser.h"
@@ -220,7 +220,7 @@ double typeOne(QWebEngineView *view, QWebEnginePage *page)
 
 void trigger(const char *item)
 {
-    if (QAction *a = Form<mdiPRGMAIN>()->Item(item))
+    if (QAction *a = MainWindowForm()->Item(item))
         a->trigger();
 }
 
@@ -281,7 +281,7 @@ int main(int argc, char **argv)
     svc::CreateAll();
     modTEXTLIB::TextLibraryLoad();
     frmDOCHTMLRegister();
-    mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+    MainWindow *main = MainWindowForm();
     main->resize(1400, 900);
     main->show();
     main->activateWindow();

@@ -10,6 +10,7 @@
 #include "documents/ActiveDocument.h"
 #include "documents/DocumentTabs.h"
 #include "documents/DocumentWindow.h"
+#include "documents/TextImport.h"
 #include "documents/clsDOCUMENTS.h"
 #include "documents/frmFILELANG.h"
 #include "documents/frmFILETMPSV.h"
@@ -194,7 +195,7 @@ bool carriesCheck(const QString &name)
 
 } // namespace
 
-mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : QMainWindow(parent)
+mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : MainWindow(parent)
 {
     setObjectName("mdiPRGMAIN");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -1503,17 +1504,17 @@ void mdiPRGMAIN::cboSTYLES_Click()
 
 // --- Colour drop-downs ------------------------------------------------------------------
 
-QColor mdiPRGMAIN::ColourFromNumber(long value)
+QColor MainWindow::ColourFromNumber(long value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-long mdiPRGMAIN::ColourToNumber(const QColor &c)
+long MainWindow::ColourToNumber(const QColor &c)
 {
     return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
 }
 
-QString mdiPRGMAIN::ColourHtml(long value)
+QString MainWindow::ColourHtml(long value)
 {
     const QColor c = ColourFromNumber(value);
     return QString::asprintf("#%02X%02X%02X", c.red(), c.green(), c.blue());
@@ -1692,6 +1693,14 @@ void mdiPRGMAIN::mnuFILEOPEN_Click()
 }
 
 void mdiPRGMAIN::mnuFILEOPENWEB_Click() { showOwned<frmOPENWD>(this); }
+
+void mdiPRGMAIN::IMPORTTEXTFILE()
+{
+    // The shared dialog keeps whatever filter and folder its last user left.
+    if (!cdlDIALOG.ShowOpen(this) || cdlDIALOG.FileName.isEmpty())
+        return;
+    TextImport::TextFileImport(cdlDIALOG.FileName);
+}
 
 void mdiPRGMAIN::mnuFILEREVERT_Click()
 {
