@@ -2,11 +2,6 @@
 // Helpers that several of the main window's sources share; private to editor/mainwindow.
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 
-#include <QObject>
-#include <QString>
-#include <QVariant>
-#include <QWidget>
-
 namespace mdiPRGMAIN_shared {
 
 using platform::DHTMLEditInterface;
