@@ -1,8 +1,8 @@
 #pragma once
 // What the rest of the program asks of the main window: the common dialog, the document
 // windows, the menu items by name, the toolbars and format boxes, the two colour drop-downs,
-// the tab band and the status bar. mdiPRGMAIN implements it; only the main window's own folder,
-// start-up and the tests need that whole class.
+// the tab band and the status bar. mdiPRGMAIN implements it; only the main window's own folder
+// and the tests that create the window need that whole class.
 //
 // Document windows are reached by name on ActiveForm(); mdiPRGMAIN.h lists the members that the
 // main window reads of them.
