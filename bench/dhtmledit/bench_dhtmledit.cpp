@@ -16,7 +16,7 @@
 #include "../common/benchfigures.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/WebBrowser.h"
@@ -223,7 +223,7 @@ double typeOne(QWebEngineView *view, QWebEnginePage *page)
 
 void trigger(const char *item)
 {
-    if (QAction *a = Form<mdiPRGMAIN>()->Item(item))
+    if (QAction *a = MainWindowForm()->Item(item))
         a->trigger();
 }
 
@@ -284,7 +284,7 @@ int main(int argc, char **argv)
     svc::CreateAll();
     modTEXTLIB::TextLibraryLoad();
     frmDOCHTMLRegister();
-    mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+    MainWindow *main = MainWindowForm();
     main->resize(1400, 900);
     main->show();
     main->activateWindow();

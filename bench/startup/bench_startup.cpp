@@ -12,7 +12,7 @@
 // Spelling opens its dialog (bench/dhtmledit/make_page.py FOLDER 0.02 makes one).
 #include "../common/benchfigures.h"
 #include "docwindows/frmDOCHTML.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "startup/Forms.h"
 #include "startup/modASSSET.h"
@@ -92,7 +92,7 @@ int bareChild(const QString &page)
 // The page window's editor once it has its page, or nullptr.
 platform::DHTMLEdit *loadedEditor()
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     auto *w = m ? qobject_cast<frmDOCHTML *>(m->ActiveForm()) : nullptr;
     auto *ed = w ? qobject_cast<platform::DHTMLEdit *>(w->dhtmlEDITOR) : nullptr;
     return ed && ed->waitReady(0) && w->windowTitle().endsWith(QLatin1String(".html")) ? ed : nullptr;
@@ -122,7 +122,7 @@ public:
     ~FirstOpening() override { qApp->removeEventFilter(this); }
     double run(const char *item)
     {
-        QAction *a = Form<mdiPRGMAIN>()->Item(item);
+        QAction *a = MainWindowForm()->Item(item);
         if (!a)
             return -1;
         QTimer closer;
@@ -171,7 +171,7 @@ int programChild(const QString &page, bool dialogs)
     QApplication::setApplicationName("Pelorin HTML");
     QApplication::setOrganizationName("ZAV Software Dev.");
     modPRGMAIN::Main(page);
-    modASSSET::InstanceWindowRegister(FormIfLoaded<mdiPRGMAIN>());
+    modASSSET::InstanceWindowRegister(MainWindowIfLoaded());
     modASSSET::AssociationSetup();
     whenPageDrawn([dialogs] {
         say("drawn");
@@ -191,7 +191,7 @@ int programChild(const QString &page, bool dialogs)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             }
             say("exit");
-            if (QAction *a = Form<mdiPRGMAIN>()->Item("mnuFILEEXIT"))
+            if (QAction *a = MainWindowForm()->Item("mnuFILEEXIT"))
                 a->trigger();
         });
     });

@@ -5,19 +5,10 @@
 #include "DocumentText.h"
 #include "DocumentWindow.h"
 #include "clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
 #include "startup/Services.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-
-void mdiPRGMAIN::IMPORTTEXTFILE()
-{
-    // The shared dialog keeps whatever filter and folder its last user left.
-    if (!cdlDIALOG.ShowOpen(this) || cdlDIALOG.FileName.isEmpty())
-        return;
-    TextImport::TextFileImport(cdlDIALOG.FileName);
-}
 
 namespace TextImport {
 

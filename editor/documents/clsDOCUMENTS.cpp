@@ -8,7 +8,7 @@
 #include "documents/DocumentText.h"
 #include "documents/DocumentWindow.h"
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/LocalFile.h"
 #include "profile/frmMYPROFSET.h"
 #include "startup/Forms.h"
@@ -40,7 +40,7 @@ DocumentWindowFactory &htmlFactory()
     return f;
 }
 
-mdiPRGMAIN *mainForm() { return Form<mdiPRGMAIN>(); }
+MainWindow *mainForm() { return MainWindowForm(); }
 QTabBar *tabs() { return mainForm()->tabDOCUMENTS; }
 
 QString settingLoad(const QString &name, const QString &def)
@@ -88,7 +88,7 @@ DocumentWindow *AsDocumentWindow(QWidget *w) { return dynamic_cast<DocumentWindo
 
 DocumentWindow *clsDOCUMENTS::ActiveDocument() const
 {
-    return FormLoaded<mdiPRGMAIN>() ? AsDocumentWindow(mainForm()->ActiveForm()) : nullptr;
+    return MainWindowLoaded() ? AsDocumentWindow(mainForm()->ActiveForm()) : nullptr;
 }
 
 DocumentWindow *clsDOCUMENTS::DocumentCreatehtml()
@@ -101,7 +101,7 @@ DocumentWindow *clsDOCUMENTS::DocumentCreateTXT() { return Create(false); }
 
 DocumentWindow *clsDOCUMENTS::Create(bool html)
 {
-    mdiPRGMAIN *m = mainForm();
+    MainWindow *m = mainForm();
     QWidget *before = m->ActiveForm();
     const bool maximised = !before || !before->parentWidget() || before->parentWidget()->isMaximized();
     long &count = html ? lngHTMLDOCCOUNT : lngTXTDOCCOUNT;
@@ -214,7 +214,7 @@ bool clsDOCUMENTS::DocumentBrowserPreview()
 void clsDOCUMENTS::DocumentWindowFront(QWidget *form)
 {
     DocumentWindow *doc = AsDocumentWindow(form);
-    if (!doc || !FormLoaded<mdiPRGMAIN>())
+    if (!doc || !MainWindowLoaded())
         return;
     TabSelectSwitch(DocumentTabs::Find(tabs(), doc->Caption()));
     // Its tab was selected already: the window comes forward all the same.
@@ -227,9 +227,9 @@ void clsDOCUMENTS::DocumentWindowFront(QWidget *form)
 
 void clsDOCUMENTS::DocumentTabRemove(const QString &caption)
 {
-    if (!FormLoaded<mdiPRGMAIN>())
+    if (!MainWindowLoaded())
         return;
-    mdiPRGMAIN *m = mainForm();
+    MainWindow *m = mainForm();
     const int index = DocumentTabs::Find(m->tabDOCUMENTS, caption);
     if (index >= 0)
         m->tabDOCUMENTS->removeTab(index);
@@ -320,9 +320,9 @@ void clsDOCUMENTS::DocumentSaveAll()
 
 void clsDOCUMENTS::DocumentModifiedStatus()
 {
-    if (!FormLoaded<mdiPRGMAIN>())
+    if (!MainWindowLoaded())
         return;
-    mdiPRGMAIN *m = mainForm();
+    MainWindow *m = mainForm();
     QLabel *panel = m->StatusPanel(4);
     QAction *save = m->Item("mnuFILESAVE");
     DocumentWindow *doc = ActiveDocument();
@@ -367,7 +367,7 @@ QString clsDOCUMENTS::DocumentOpenText(const QString &FileName)
 
 QString clsDOCUMENTS::OPENHTMLTYPE()
 {
-    QWidget *w = FormLoaded<mdiPRGMAIN>() ? mainForm()->ActiveForm() : nullptr;
+    QWidget *w = MainWindowLoaded() ? mainForm()->ActiveForm() : nullptr;
     return w && w->property("strTABSEL").toString().trimmed() == "Source Editor" ? "SOURCE" : "HTML";
 }
 
@@ -656,9 +656,9 @@ bool clsDOCUMENTS::DocumentSaveText(const QString &strtext, const QString &FileN
 
 // --- Recent files ------------------------------------------------------------------------
 
-void clsDOCUMENTS::RecentMenuShow(mdiPRGMAIN *main)
+void clsDOCUMENTS::RecentMenuShow(MainWindow *main)
 {
-    mdiPRGMAIN *m = main ? main : FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = main ? main : MainWindowIfLoaded();
     if (!m)
         return;
     for (int n = 0; n <= RecentFiles::kSlots; ++n)
@@ -668,7 +668,7 @@ void clsDOCUMENTS::RecentMenuShow(mdiPRGMAIN *main)
         }
 }
 
-void clsDOCUMENTS::RecentFilesListLoad(mdiPRGMAIN *main)
+void clsDOCUMENTS::RecentFilesListLoad(MainWindow *main)
 {
     m_recent.Load();
     RecentMenuShow(main);
@@ -689,7 +689,7 @@ void clsDOCUMENTS::RecentFilesListClear()
 void clsDOCUMENTS::RecentFilesListAdd(const QString &NewFileName)
 {
     QString name = NewFileName;
-    if (name.isEmpty() && FormLoaded<mdiPRGMAIN>())
+    if (name.isEmpty() && MainWindowLoaded())
         name = mainForm()->cdlDIALOG.FileName;
     if (name.isEmpty())
         if (DocumentWindow *doc = ActiveDocument())

@@ -15,7 +15,7 @@
 
 class DocumentWindow;
 class QWidget;
-class mdiPRGMAIN;
+class MainWindow;
 
 class clsDOCUMENTS
 {
@@ -120,7 +120,7 @@ public:
     void RecentFilesListClear();
     // Fills the menu from the store; a main window that is still being built is named, as
     // the program's accessor does not know it yet.
-    void RecentFilesListLoad(mdiPRGMAIN *main = nullptr);
+    void RecentFilesListLoad(MainWindow *main = nullptr);
     void RecentFilesListSave();
     void RecentFilesListSelectFile(const QString &FileType);
     const RecentFiles &RecentList() const { return m_recent; }
@@ -149,7 +149,7 @@ private:
     bool OpenRefused(const QString &path, long message);
     bool Write(DocumentWindow *doc, const QString &path);
     void AfterWrite(DocumentWindow *doc);
-    void RecentMenuShow(mdiPRGMAIN *main = nullptr);
+    void RecentMenuShow(MainWindow *main = nullptr);
     void TabSelectSwitch(int index);
 
     RecentFiles m_recent;

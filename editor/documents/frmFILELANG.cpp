@@ -8,7 +8,7 @@
 #include "docwindows/WorkingCopy.h"
 #include "platform/webbrowser/LocalPages.h"
 #include "startup/clsLIBRARY.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
@@ -128,7 +128,7 @@ void frmFILELANG::btnOK_Click()
         return;
     if (!svc::clsDOCUMENTS->DocumentSaveShow())
         return;
-    const QString path = Form<mdiPRGMAIN>()->cdlDIALOG.FileName;
+    const QString path = MainWindowForm()->cdlDIALOG.FileName;
     const QString page = CharsetMeta::MetaReplace(text, charset);
     ActiveDocument::SetSourceText(form, page);
     const QByteArray bytes = CharsetMeta::EncodePage(page, charset);

@@ -5,7 +5,7 @@
 #include "clsDOCUMENTS.h"
 #include "controls/buttons/cbtn.h"
 #include "framesets/frmFRAMESET.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/clsLIBRARY.h"
@@ -204,7 +204,7 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
     connect(lstOPTIONS, &QListWidget::currentRowChanged, this, &frmNEWDOC::lstOPTIONS_Click);
     connect(cbtn1, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentCreatehtml(); }); });
     connect(cbtn2, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentCreateTXT(); }); });
-    connect(cbtn4, &cbtn::Click, this, [this] { generalAction([] { Form<mdiPRGMAIN>()->IMPORTTEXTFILE(); }); });
+    connect(cbtn4, &cbtn::Click, this, [this] { generalAction([] { MainWindowForm()->IMPORTTEXTFILE(); }); });
     connect(cbtn5, &cbtn::Click, this, [this] { generalAction([] { svc::clsDOCUMENTS->DocumentOpenShow(); }); });
     connect(cbtn6, &cbtn::Click, this, [this] { generalAction(&frmFRAMESET::ShowNew); });
     connect(cbtn3, &cbtn::Click, this, [this] { generalAction(&frmCSSNEW::ShowNew); });

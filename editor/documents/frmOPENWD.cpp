@@ -2,7 +2,7 @@
 
 #include "DocumentText.h"
 #include "clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/clsOBJECTS.h"
@@ -111,7 +111,7 @@ void frmOPENWD::Load()
 
 void frmOPENWD::HelpPressed()
 {
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         main->HELPINDEX();
 }
 

@@ -4,7 +4,7 @@
 #include "DocumentDialogText.h"
 #include "clsDOCUMENTS.h"
 #include "docwindows/WorkingCopy.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
@@ -87,6 +87,6 @@ void frmTITLE::btnOK_Click()
 
 void frmTITLE::HelpPressed()
 {
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         main->HELPINDEX();
 }

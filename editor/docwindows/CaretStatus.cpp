@@ -1,7 +1,7 @@
 #include "CaretStatus.h"
 
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/FindState.h"
 #include "startup/Forms.h"
 
@@ -24,7 +24,7 @@ QString LineColumnText(const QString &text, int caret)
 
 void TextSelectLineNumber(QPlainTextEdit *box)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m || !m->ActiveForm() || !box)
         return;
     QString t = box->document()->toRawText();
@@ -38,7 +38,7 @@ void TextSelectLineNumber(QPlainTextEdit *box)
 // the handler has made for a moment.
 void TextSelectStatus(int length, int selection)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m)
         return;
     const bool text = length >= 1;

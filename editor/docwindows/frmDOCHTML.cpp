@@ -11,7 +11,7 @@
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/frmARNGSNAP.h"
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "picexplorer/PictureExplorerRules.h"
@@ -56,11 +56,11 @@ const QString kPageEditorTab = "  Page Editor  ";
 const QString kSourceEditorTab = "  Source Editor  ";
 const QString kPagePreviewTab = " Page Preview  ";
 
-mdiPRGMAIN *mainWindow() { return FormIfLoaded<mdiPRGMAIN>(); }
+MainWindow *mainWindow() { return MainWindowIfLoaded(); }
 
 QAction *menuItem(const char *name)
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     return m ? m->Item(name) : nullptr;
 }
 
@@ -78,7 +78,7 @@ void itemEnabled(const char *name, bool on)
 
 void buttonFollows(const char *key, const char *item)
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m || !m->tlbSTANDARD)
         return;
     QAction *b = m->tlbSTANDARD->Button(key);
@@ -255,7 +255,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     connect(webPREVIEW, &platform::WebBrowser::CommandStateChange, this, &frmDOCHTML::webPREVIEW_CommandStateChange);
     connect(webPREVIEW, &platform::WebBrowser::DocumentComplete, this, &frmDOCHTML::webPREVIEW_DocumentComplete);
     connect(webPREVIEW, &platform::WebBrowser::StatusTextChange, this, [](const QString &text) {
-        if (mdiPRGMAIN *m = mainWindow())
+        if (MainWindow *m = mainWindow())
             if (QLabel *p = m->StatusPanel(1))
                 p->setText(text);
     });
@@ -687,7 +687,7 @@ void frmDOCHTML::Resize()
 
 void frmDOCHTML::StatBarCheck()
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m)
         return;
     const bool source = menuChecked("mnuVIEWSOURCEEDITOR");
@@ -753,7 +753,7 @@ void frmDOCHTML::showEvent(QShowEvent *event)
 
 void frmDOCHTML::Activate()
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m || m_unloaded)
         return;
     const bool noResize = blnNORESIZE;
@@ -804,7 +804,7 @@ void frmDOCHTML::Activate()
 void frmDOCHTML::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        if (mdiPRGMAIN *m = mainWindow())
+        if (MainWindow *m = mainWindow())
             m->HELPINDEX();
         event->accept();
         return;
@@ -816,7 +816,7 @@ void frmDOCHTML::keyPressEvent(QKeyEvent *event)
 
 void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m || menuChecked("mnuVIEWPAGEPREVIEW") || menuChecked("mnuVIEWSOURCEEDITOR"))
         return;
     const bool page = menuChecked("mnuVIEWPAGEEDITOR");
@@ -918,7 +918,7 @@ void frmDOCHTML::srcTEXT_Change()
     const QString text = srcTEXT->text();
     CaretStatus::TextSelectStatus(int(text.size()), srcTEXT->SelLength().toInt());
     CaretStatus::TextSelectLineNumber(srcTEXT->box());
-    if (mdiPRGMAIN *m = mainWindow())
+    if (MainWindow *m = mainWindow())
         if (QLabel *p = m->StatusPanel(5))
             p->setText(CaretStatus::FileSizeText(int(text.size())));
 }
@@ -1092,7 +1092,7 @@ void frmDOCHTML::webPREVIEW_CommandStateChange(int Command, bool Enable)
 
 void frmDOCHTML::webPREVIEW_DocumentComplete()
 {
-    if (mdiPRGMAIN *m = mainWindow())
+    if (MainWindow *m = mainWindow())
         if (QLabel *p = m->StatusPanel(1))
             p->setText("Done");
     txtADDRESS->setText(webPREVIEW->LocationURL());

@@ -11,7 +11,7 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/frmSTORE.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsPAGEEDIT.h"
@@ -41,12 +41,12 @@ using namespace platform;
 
 namespace {
 
-mdiPRGMAIN *mainWindow() { return FormIfLoaded<mdiPRGMAIN>(); }
+MainWindow *mainWindow() { return MainWindowIfLoaded(); }
 
 
 bool itemOn(const char *name)
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     QAction *a = m ? m->Item(name) : nullptr;
     return a && a->isEnabled();
 }
@@ -59,7 +59,7 @@ void modifiedStatus()
 
 void statusPanel1(const QString &text)
 {
-    if (mdiPRGMAIN *m = mainWindow())
+    if (MainWindow *m = mainWindow())
         if (QLabel *p = m->StatusPanel(1))
             p->setText(text);
 }
@@ -68,7 +68,7 @@ void statusPanel1(const QString &text)
 // panels back.
 void statusSimpleText(const QString &text)
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m || !m->stbSTATUSMDI)
         return;
     if (text.isEmpty())
@@ -79,7 +79,7 @@ void statusSimpleText(const QString &text)
 
 QString statusPanel1Text()
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     QLabel *p = m ? m->StatusPanel(1) : nullptr;
     return p ? p->text() : QString();
 }
@@ -119,7 +119,7 @@ void frmDOCHTML::AbsoluteUnlock(int) { AbsolutePosSet(0); }
 
 void frmDOCHTML::FORMATSTYLESSETUP()
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m)
         return;
     for (int n = 0; n < m_blockFormats.size() && n < 16; ++n)
@@ -131,7 +131,7 @@ void frmDOCHTML::FORMATSTYLESSETUP()
 
 void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (m && m->cboSTYLES)
         m->cboSTYLES->clear();
     // The marker as a number: empty becomes "0".
@@ -345,7 +345,7 @@ void frmDOCHTML::FileSizeShow()
         }
         const QString html = dhtmlEDITOR->FilterSourceCode(e.outerHTML());
         if (!html.isEmpty())
-            if (mdiPRGMAIN *m = mainWindow())
+            if (MainWindow *m = mainWindow())
                 if (QLabel *p = m->StatusPanel(5))
                     p->setText("File Size: " + QString::number(html.size() / 1000.0, 'f', 1) + " Kb");
     });
@@ -462,7 +462,7 @@ void frmDOCHTML::LinkOpen(const QString &filteredLink)
     strLINKHREF = target;
     const QString path = folder + target;
     if (!target.isEmpty() && QFileInfo(path).isFile()) {
-        if (mdiPRGMAIN *m = mainWindow())
+        if (MainWindow *m = mainWindow())
             m->cdlDIALOG.FileName = path;
         if (svc::clsDOCUMENTS)
             svc::clsDOCUMENTS->DocumentOpenType(path);
@@ -477,7 +477,7 @@ void frmDOCHTML::LinkOpen(const QString &filteredLink)
     }
     const QString page = folder + target.left(hash);
     if (page != folder) {
-        if (mdiPRGMAIN *m = mainWindow())
+        if (MainWindow *m = mainWindow())
             m->cdlDIALOG.FileName = page;
         if (svc::clsDOCUMENTS)
             svc::clsDOCUMENTS->DocumentOpenType(page);

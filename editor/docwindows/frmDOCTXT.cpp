@@ -7,7 +7,7 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/frmSTORE.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsFINDREPL.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
@@ -98,18 +98,18 @@ void snapshotPut(QPlainTextEdit *box, const UndoSnapshots::Snapshot &s)
     box->setTextCursor(c);
 }
 
-mdiPRGMAIN *mainWindow() { return FormIfLoaded<mdiPRGMAIN>(); }
+MainWindow *mainWindow() { return MainWindowIfLoaded(); }
 
 void itemEnabled(const char *name, bool on)
 {
-    if (mdiPRGMAIN *m = mainWindow())
+    if (MainWindow *m = mainWindow())
         if (QAction *a = m->Item(name))
             a->setEnabled(on);
 }
 
 bool itemIsEnabled(const char *name)
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     QAction *a = m ? m->Item(name) : nullptr;
     return a && a->isEnabled();
 }
@@ -117,7 +117,7 @@ bool itemIsEnabled(const char *name)
 // The standard toolbar's Undo and Redo buttons take their menu items' state.
 void undoButtonsFollow()
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m || !m->tlbSTANDARD)
         return;
     for (const auto &[key, item] : {std::pair{"UNDO", "mnuEDITUNDO"}, std::pair{"REDO", "mnuEDITREDO"}})
@@ -274,7 +274,7 @@ void frmDOCTXT::TextChange(QPlainTextEdit *box)
         selectStatus(box);
         CaretStatus::TextSelectLineNumber(box);
     }
-    if (mdiPRGMAIN *m = mainWindow())
+    if (MainWindow *m = mainWindow())
         if (QLabel *panel = m->StatusPanel(5))
             panel->setText("File Size: " + QLocale().toString(boxText(box).size() / 1000.0, 'f', 1) + " Kb");
 }
@@ -382,7 +382,7 @@ void frmDOCTXT::Form_Activate()
     WordWrapSelect();
     Resize();
     blnDOCOPERATION = true;
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (m && m->tabDOCUMENTS) {
         const int index = DocumentTabs::Find(m->tabDOCUMENTS, Caption());
         if (index >= 0 && index != m->tabDOCUMENTS->currentIndex())
@@ -424,7 +424,7 @@ bool frmDOCTXT::event(QEvent *e)
 void frmDOCTXT::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1) {
-        if (mdiPRGMAIN *m = mainWindow())
+        if (MainWindow *m = mainWindow())
             m->HELPINDEX();
         e->accept();
         return;

@@ -3,7 +3,7 @@
 
 #include "DialogHelp.h"
 #include "controls/buttons/Separators.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/LabelFit.h"
@@ -234,7 +234,7 @@ void frmGOTOLINE::linesMessage(QWidget *control)
 
 QWidget *frmGOTOLINE::ActiveTextControl()
 {
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     QWidget *form = main ? main->ActiveForm() : nullptr;
     if (!form)
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include "DialogHelp.h"
 #include "controls/buttons/Separators.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/DomObject.h"
 #include "platform/shell/Twips.h"
@@ -148,7 +148,7 @@ void frmWORDCONT::Load()
 {
     modMETRICS::FormFontsSetup(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     QWidget *form = main ? main->ActiveForm() : nullptr;
     QAction *source = main ? main->Item(QStringLiteral("mnuVIEWSOURCEEDITOR")) : nullptr;
     Texts texts;

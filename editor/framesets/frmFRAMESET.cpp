@@ -4,7 +4,7 @@
 #include "controls/buttons/Separators.h"
 #include "documents/DocumentText.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/ProgramFolder.h"
@@ -135,7 +135,7 @@ bool webFileChoose(platform::CommonDialog *dlg, bool save, QWidget *owner)
 
 platform::CommonDialog *commonDialog()
 {
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     return main ? &main->cdlDIALOG : nullptr;
 }
 
@@ -286,7 +286,7 @@ frmFRAMESET::frmFRAMESET(QWidget *parent)
 void frmFRAMESET::ShowNew()
 {
     frmFRAMESET *d = Form<frmFRAMESET>();
-    if (QWidget *owner = FormIfLoaded<mdiPRGMAIN>(); owner && d->parentWidget() != owner)
+    if (QWidget *owner = MainWindowIfLoaded(); owner && d->parentWidget() != owner)
         d->setParent(owner, d->windowFlags());
     d->exec();
 }

@@ -49,7 +49,7 @@ const QHash<QString, Component> &components()
 }
 
 // The counters live as long as the main window: a new main window counts from 1 again.
-QObject *counters(mdiPRGMAIN *main)
+QObject *counters(MainWindow *main)
 {
     if (!main)
         return nullptr;
@@ -79,13 +79,13 @@ QString CounterOf(const QString &item)
     return it->counter ? QString::fromLatin1(it->counter) : item;
 }
 
-qint32 Counter(mdiPRGMAIN *main, const QString &counter)
+qint32 Counter(MainWindow *main, const QString &counter)
 {
     QObject *c = counters(main);
     return c ? c->property(counter.toLatin1().constData()).toInt() : 0;
 }
 
-bool FormComponent(mdiPRGMAIN *main, const QString &item)
+bool FormComponent(MainWindow *main, const QString &item)
 {
     const QString counter = CounterOf(item);
     QObject *store = counters(main);
@@ -112,7 +112,7 @@ bool PageHTML(const QString &html)
         return false;
     if (!svc::clsPAGEEDIT->HTMLInsert(html))
         return false;
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *m = MainWindowIfLoaded())
         m->HTMLDirtycheck();
     return true;
 }
@@ -133,12 +133,12 @@ QString ColourPreset(const QString &selection)
     return QString();
 }
 
-void MarqueeShow(mdiPRGMAIN *main) { ToolShow<frmMARQUEE>(main); }
-void DateShow(mdiPRGMAIN *main) { ToolShow<frmDATEINST>(main); }
-void TimeShow(mdiPRGMAIN *main) { ToolShow<frmTIMEINST>(main); }
-void CalculatorShow(mdiPRGMAIN *main) { ToolShow<frmCALCULAT>(main); }
+void MarqueeShow(MainWindow *main) { ToolShow<frmMARQUEE>(main); }
+void DateShow(MainWindow *main) { ToolShow<frmDATEINST>(main); }
+void TimeShow(MainWindow *main) { ToolShow<frmTIMEINST>(main); }
+void CalculatorShow(MainWindow *main) { ToolShow<frmCALCULAT>(main); }
 
-void SnapSettingsShow(mdiPRGMAIN *main)
+void SnapSettingsShow(MainWindow *main)
 {
     // A fresh dialog each time: the one closed last may still wait for its deletion.
     FormUnload<frmARNGSNAP>();
@@ -149,7 +149,7 @@ void SnapSettingsShow(mdiPRGMAIN *main)
     dialog->exec();
 }
 
-void ColourManagerOpen(mdiPRGMAIN *main)
+void ColourManagerOpen(MainWindow *main)
 {
     frmCCOLRINS *manager = Form<frmCCOLRINS>();
     manager->Form_Load();

@@ -2,7 +2,7 @@
 // The Insert menu's own inserts and the way its tools are opened: the thirteen form components
 // with their counters, the horizontal lines, the modeless tool windows and the colour
 // manager's preset from the selected text.
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 
 #include <QString>
@@ -16,11 +16,11 @@ QString FormComponentHTML(const QString &item, qint32 n);
 // every other item has its own (its name). "" for an item that is none.
 QString CounterOf(const QString &item);
 // The main window's counter value (0 before its first insert).
-qint32 Counter(mdiPRGMAIN *main, const QString &counter);
+qint32 Counter(MainWindow *main, const QString &counter);
 
 // A form component into the active page at the page editor's selection. Its counter advances
 // only when the component went in, so numbers run on without gaps for the whole program run.
-bool FormComponent(mdiPRGMAIN *main, const QString &item);
+bool FormComponent(MainWindow *main, const QString &item);
 // Horizontal Line 1px or Horizontal Line Default.
 bool HorizontalLine(bool onePixel);
 
@@ -34,7 +34,7 @@ bool Text(const QString &text);
 
 // Shows a tool window (a DocumentDialog) modeless with the main window as owner; an open one
 // is brought forward.
-template <class W> W *ToolShow(mdiPRGMAIN *main)
+template <class W> W *ToolShow(MainWindow *main)
 {
     W *w = Form<W>();
     if (main && w->parentWidget() != main)
@@ -49,15 +49,15 @@ template <class W> W *ToolShow(mdiPRGMAIN *main)
 
 // The tool windows of the Insert, Tools and Arrange menus: modeless, but for the modal snap
 // settings.
-void MarqueeShow(mdiPRGMAIN *main);
-void DateShow(mdiPRGMAIN *main);
-void TimeShow(mdiPRGMAIN *main);
-void CalculatorShow(mdiPRGMAIN *main);
-void SnapSettingsShow(mdiPRGMAIN *main);
+void MarqueeShow(MainWindow *main);
+void DateShow(MainWindow *main);
+void TimeShow(MainWindow *main);
+void CalculatorShow(MainWindow *main);
+void SnapSettingsShow(MainWindow *main);
 
 // Tools > HTML Color Manager: the manager preset from the text selected in the active
 // document's text box, when that text is a colour code, then shown modeless.
-void ColourManagerOpen(mdiPRGMAIN *main);
+void ColourManagerOpen(MainWindow *main);
 // The code a selected text presets: "#RRGGBB" as selected, or "RRGGBB" as "#" and the digits in
 // upper case; "" for any text that is no such code.
 QString ColourPreset(const QString &selection);

@@ -4,7 +4,7 @@
 #include "frmCCOLRINS.h"
 
 #include "controls/buttons/Separators.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/PictureBox.h"
 #include "startup/Services.h"
@@ -58,7 +58,7 @@ void frmCCOLRADD::Load()
 
 void frmCCOLRADD::HelpPressed()
 {
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *m = MainWindowIfLoaded())
         m->HELPINDEX();
 }
 

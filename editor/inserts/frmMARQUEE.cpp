@@ -4,7 +4,7 @@
 #include "ToolLayout.h"
 
 #include "controls/colourbutton/cbtnddp.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
@@ -208,16 +208,16 @@ void frmMARQUEE::lstLIST_Click()
 
 void frmMARQUEE::CustomColour(cbtnddp *button, QLabel *swatch)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m)
         return;
-    m->cdlDIALOG.Color = mdiPRGMAIN::ColourFromNumber(button->SelectedColor());
+    m->cdlDIALOG.Color = MainWindow::ColourFromNumber(button->SelectedColor());
     m->cdlDIALOG.DialogTitle = QStringLiteral("Custom Color");
     m->cdlDIALOG.Flags = 3;
     // A cancelled dialog changes nothing.
     if (!m->cdlDIALOG.ShowColor(this))
         return;
-    button->setSelectedColor(int(mdiPRGMAIN::ColourToNumber(m->cdlDIALOG.Color)));
+    button->setSelectedColor(int(MainWindow::ColourToNumber(m->cdlDIALOG.Color)));
     swatchSet(swatch, button->SelectedColor());
 }
 

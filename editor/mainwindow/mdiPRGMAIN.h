@@ -16,7 +16,7 @@
 //   property "ActiveControl"  its focused text control (the focus widget when absent)
 //   int QueryUnload(int UnloadMode)  its close question; returns 1 to cancel the closing
 //   EditUndoNewEvent(), NewDocVersCheck()
-#include "platform/commondialog/CommonDialog.h"
+#include "MainWindow.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -26,80 +26,42 @@
 #include <QVector>
 
 class ContactsPanel;
-class KeyedToolBar;
-class cbtnddp;
-class QAction;
-class QComboBox;
-class QFrame;
-class QLabel;
 class QLineEdit;
 class QMdiArea;
-class QMdiSubWindow;
-class QMenu;
-class QStatusBar;
-class QTabBar;
 class QTimer;
-class QToolButton;
 
-class mdiPRGMAIN : public QMainWindow
+class mdiPRGMAIN : public MainWindow
 {
     Q_OBJECT
 public:
     explicit mdiPRGMAIN(QWidget *parent = nullptr);
     ~mdiPRGMAIN() override;
 
-    // Caption and Key of the tab selected last.
-    QString strTABPREVIOUS;
-    QString strTABPREVIOUSTXT;
-    // The common dialog that serves the whole program.
-    platform::CommonDialog cdlDIALOG;
-
     // --- Document windows
     // The active document window, or nullptr when none is open.
-    QWidget *ActiveForm() const;
+    QWidget *ActiveForm() const override;
     // Takes a document window into the main window, maximised and active.
-    QMdiSubWindow *DocumentWindowAdd(QWidget *form);
+    QMdiSubWindow *DocumentWindowAdd(QWidget *form) override;
     // The document windows in the order they were added.
-    QList<QWidget *> DocumentWindows() const;
+    QList<QWidget *> DocumentWindows() const override;
 
     // --- Menus
     // A menu item by its control name; an item of an item array by its index. nullptr when
     // there is none. A submenu's own item is its menu action.
-    QAction *Item(const QString &name, int index = -1) const;
+    QAction *Item(const QString &name, int index = -1) const override;
     // A submenu or menu of the menu bar by its control name.
-    QMenu *SubMenu(const QString &name) const;
+    QMenu *SubMenu(const QString &name) const override;
     // The control names of every menu row, in menu order.
     QStringList ItemNames() const;
 
     // --- Bands, toolbars and boxes
-    QFrame *cframSTANDARD = nullptr;
-    QFrame *cframFORMAT = nullptr;
-    QFrame *cframTABS = nullptr;
     QWidget *picframSTANDARD = nullptr;
     QWidget *picframFORMAT = nullptr;
-    KeyedToolBar *tlbSTANDARD = nullptr;
-    KeyedToolBar *tlbFORMAT = nullptr;
-    KeyedToolBar *Toolbar1 = nullptr;            // drop arrow beside OPEN
-    KeyedToolBar *Toolbar2 = nullptr;            // drop arrow beside TABLE
-    KeyedToolBar *tlbDDNTEXTCOLOR = nullptr;     // drop arrow beside FORECOLOR
-    KeyedToolBar *tlbDDNTEXTBACKCOLOR = nullptr; // drop arrow beside BACKCOLOR, hidden
-    QComboBox *cboFONTNAME = nullptr;
-    QComboBox *cboFONTSIZE = nullptr;
-    QComboBox *cboSTYLES = nullptr;              // hidden
-    // The colour drop-down buttons, never shown themselves: they lend their palettes.
-    cbtnddp *cbtndTEXTCOLOR = nullptr;
-    cbtnddp *cbtndBACKCOLOR = nullptr;
-    // Swatch strips; property "BackColor" holds the colour as a number (red in the low byte).
-    QWidget *picTEXTCOLOR = nullptr;
-    QWidget *picBACKCOLOR = nullptr;
     // The quick-find pair that nothing shows.
     QLineEdit *txtFIND = nullptr;
     QWidget *picBTNQUICKFIND = nullptr;
     // The tab band.
     QToolButton *cbtn1 = nullptr;
-    QTabBar *tabDOCUMENTS = nullptr;
-    QToolButton *btnCLOSE = nullptr;
-    QStatusBar *stbSTATUSMDI = nullptr;
     QTimer *tmrTABS = nullptr;
     QTimer *tmrNEWDOCCHK = nullptr;
     // The file-browser side panel, docked left and hidden.
@@ -107,23 +69,23 @@ public:
 
     // A panel of the status bar, 1-based: 1 the menu help line, 4 "Modified"/"Original",
     // 5 the file size, 6 to 8 "CAPS", "NUM", "INS".
-    QLabel *StatusPanel(int Index) const;
+    QLabel *StatusPanel(int Index) const override;
 
     // Show or hide a bar from its View menu check, then re-stack the bands unless the quiet
     // flag is raised.
     void ViewToolbarStandard();
     void ViewToolbarFormat();
-    void ViewToolbarTabs();
+    void ViewToolbarTabs() override;
     void ViewStatusBar();
     // Sizes the two toolbars and stacks the bands.
-    void MDIToolbarsPosition();
+    void MDIToolbarsPosition() override;
     // Lays the colour controls over their places on the format toolbar.
     void MDIToolbarRefresh();
     // Puts the close button onto the selected document tab.
-    void TABSCLOSESHOW();
+    void TABSCLOSESHOW() override;
     // Selects a document tab as code does: the strip's BeforeClick and Click run as for a
     // click, so the tab-click state decides whether its window comes to the front.
-    void TabSelect(int index);
+    void TabSelect(int index) override;
 
     // Whole-document commands over the tabs, rightmost first. Close All stops at a cancelled
     // close; Save All and Close All Others go on past one.
@@ -131,37 +93,31 @@ public:
     void FCNSAVEALL();
     void FCNCLOSEALLOTHERS();
     // Gives the menu items their pictures.
-    void ICONMENU();
+    void ICONMENU() override;
     // Takes the pictures off the menu items again.
-    void PopMenuRelease();
+    void PopMenuRelease() override;
     // Opens the Help Center at its home page.
-    void HELPINDEX();
+    void HELPINDEX() override;
     // A new page made of a text file the user picks (written with the text import,
     // documents/TextImport.cpp).
-    void IMPORTTEXTFILE();
+    void IMPORTTEXTFILE() override;
 
     // Tools > Cascade Style Sheets > Insert Style Sheet: links a style sheet the user picks
     // into the active page.
     void FCNCSSINSERT();
     // In the page editor view, marks the active document modified when its page editor reports
     // a change (while it loads, as its source box's change mark says); then the indicator.
-    void HTMLDirtycheck();
+    void HTMLDirtycheck() override;
     // Replaces the selection of the active page window's source box by open, the selection and
     // close; false when the window has no source box. Takes no undo step: the box's change
     // handling marks the document.
-    bool InsertHTMLTAGS(const QString &TAGA, const QString &TAGB);
+    bool InsertHTMLTAGS(const QString &TAGA, const QString &TAGB) override;
     // Object 3D Design makes the selected element absolutely positioned, Object 2D Design puts
     // it back into the flow and switches the moving items off.
     void FCNOBJECT3D();
     void FCNOBJECT2D();
     // Gives a swatch strip a colour number (red in the low byte).
-    void SwatchSet(QWidget *swatch, long value);
-
-    // Colour conversions of the swatches: a colour number (red in the low byte) to and from
-    // QColor, and to "#RRGGBB".
-    static QColor ColourFromNumber(long value);
-    static long ColourToNumber(const QColor &c);
-    static QString ColourHtml(long value);
+    void SwatchSet(QWidget *swatch, long value) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

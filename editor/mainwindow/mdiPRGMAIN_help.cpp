@@ -1,23 +1,30 @@
-// The Help menu, the update check and Tools > Preferences of the main window.
+// The Help menu of the main window, with its hidden New Window item, and the update
+// check.
 #include "mdiPRGMAIN.h"
+#include "mdiPRGMAIN_shared.h"
 
 #include "UpdateCheck.h"
+#include "documents/ActiveDocument.h"
+#include "documents/DocumentWindow.h"
+#include "documents/clsDOCUMENTS.h"
 #include "frmSTORE.h"
+#include "pageedit/clsPAGEEDIT.h"
+#include "platform/dhtmledit/ComponentStep.h"
+#include "platform/inet/Inet.h"
 #include "startup/Forms.h"
 #include "startup/MakerAddresses.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
-#include "startup/frmPREFRNCE.h"
-#include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 #include "status/frmABOUTPLR.h"
 #include "status/frmPLSEWAIT.h"
 #include "status/frmPRGUPDAT.h"
-#include "platform/inet/Inet.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPointer>
+#include <QPlainTextEdit>
+
+using platform::DHTMLEditInterface;
+using namespace mdiPRGMAIN_shared;
 
 namespace {
 
@@ -32,6 +39,31 @@ UpdateCheck *updateCheck()
 }
 
 } // namespace
+
+void mdiPRGMAIN::mnuWINDOWNEW_Click()
+{
+    if (!svc::clsDOCUMENTS)
+        return;
+    QWidget *form = ActiveForm();
+    if (!form) {
+        svc::clsDOCUMENTS->DocumentCreatehtml();
+        return;
+    }
+    // The newest text goes straight into the copy; the clipboard stays the user's.
+    QString text;
+    const bool page = isPage(form);
+    const bool read = ActiveDocument::NewestText(form, &text);
+    DocumentWindow *made = page ? svc::clsDOCUMENTS->DocumentCreatehtml() : svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *copy = made ? made->Widget() : nullptr;
+    if (!read || !copy || copy == form)
+        return;
+    if (!page) {
+        if (QPlainTextEdit *box = clsPAGEEDIT::TextBox(copy))
+            box->setPlainText(text);
+    } else if (auto *e = qobject_cast<DHTMLEditInterface *>(childByName(copy, "dhtmlEDITOR"))) {
+        platform::step([&] { e->setDocumentHTML(text); });
+    }
+}
 
 void mdiPRGMAIN::HELPINDEX()
 {
@@ -81,14 +113,4 @@ void mdiPRGMAIN::mnuHELPABOUT_Click()
     auto *about = new frmABOUTPLR(this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->exec();
-}
-
-void mdiPRGMAIN::mnuTOOLSPREFERENCES_Click()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    frmPREFRNCE *prefs = Form<frmPREFRNCE>();
-    QApplication::restoreOverrideCursor();
-    prefs->exec();
-    if (FormLoaded<frmPREFRNCE>())
-        FormUnload<frmPREFRNCE>();
 }

@@ -3,7 +3,7 @@
 #include "PageEditSupport.h"
 
 #include "controls/colourbutton/cbtnddp.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Services.h"
 #include "startup/clsCOLRSTYLE.h"
 
@@ -81,7 +81,7 @@ void ColourRow::stripSet(int colour)
     m_colour = colour;
     // A style sheet, as the button's style paints its children's backgrounds over a palette.
     m_swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid palette(dark);")
-                                .arg(mdiPRGMAIN::ColourFromNumber(colour).name()));
+                                .arg(MainWindow::ColourFromNumber(colour).name()));
     m_swatch->setProperty("BackColor", colour);
 }
 
@@ -103,16 +103,16 @@ void ColourRow::PaletteFromPreferences()
 
 void ColourRow::custom()
 {
-    mdiPRGMAIN *m = PageEditSupport::Main();
+    MainWindow *m = PageEditSupport::Main();
     if (!m)
         return;
-    m->cdlDIALOG.Color = mdiPRGMAIN::ColourFromNumber(m_dropDown->property("SelectedColor").toInt());
+    m->cdlDIALOG.Color = MainWindow::ColourFromNumber(m_dropDown->property("SelectedColor").toInt());
     m->cdlDIALOG.DialogTitle = QStringLiteral("Custom Color");
     m->cdlDIALOG.Flags = 3;
     // A cancelled dialog leaves the row as it was.
     if (!m->cdlDIALOG.ShowColor(window()))
         return;
-    const int chosen = int(mdiPRGMAIN::ColourToNumber(m->cdlDIALOG.Color));
+    const int chosen = int(MainWindow::ColourToNumber(m->cdlDIALOG.Color));
     m_dropDown->setProperty("SelectedColor", chosen);
     stripSet(chosen);
     m_picked = true;

@@ -3,7 +3,7 @@
 #include "documents/ActiveDocument.h"
 #include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -17,11 +17,11 @@
 
 namespace PageEditSupport {
 
-mdiPRGMAIN *Main() { return FormIfLoaded<mdiPRGMAIN>(); }
+MainWindow *Main() { return MainWindowIfLoaded(); }
 
 bool Checked(const char *item)
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     const QAction *a = m ? m->Item(QString::fromLatin1(item)) : nullptr;
     return a && a->isChecked();
 }
@@ -64,7 +64,7 @@ void LinkListFill(QTextEdit *store, QComboBox *box, const QString &fileName, boo
     box->hide();
     if (clear)
         box->clear();
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     QWidget *form = m ? m->ActiveForm() : nullptr;
     const QString text = NewestPageText(form, fileName);
     if (store)

@@ -7,12 +7,12 @@
 class QComboBox;
 class QTextEdit;
 class QWidget;
-class mdiPRGMAIN;
+class MainWindow;
 
 namespace PageEditSupport {
 
 // The main window when it is loaded.
-mdiPRGMAIN *Main();
+MainWindow *Main();
 // A main-window menu item's check mark; false without the main window or the item.
 bool Checked(const char *item);
 // The window's Tag ("HTML" or "TXT"); "" for none.

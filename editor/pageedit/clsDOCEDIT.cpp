@@ -12,7 +12,7 @@
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/frmTITLE.h"
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageprops/frmPAGPROPS.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
@@ -35,7 +35,7 @@ using namespace platform;
 
 QWidget *clsDOCEDIT::ActiveForm()
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     return m ? m->ActiveForm() : nullptr;
 }
 
@@ -82,7 +82,7 @@ bool clsDOCEDIT::PageCommand(int id, int option, const QVariant &value, QVariant
 
 bool clsDOCEDIT::SourceTagPair(const QString &open, const QString &close)
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     return m && m->InsertHTMLTAGS(open, close);
 }
 
@@ -117,7 +117,7 @@ void clsDOCEDIT::PASTE()
         // Over stale text of the hidden editor a paste would overwrite the source edits.
         if (PageEditorNewest() && PageCommand(DECMD_PASTE, OLECMDEXECOPT_DODEFAULT)) {
             LastEdited(ActiveForm(), "PAGEEDIT");
-            if (mdiPRGMAIN *m = Main())
+            if (MainWindow *m = Main())
                 m->HTMLDirtycheck();
             // Behind the preview no editor event follows that would mark the paste.
             bool dirty = false;
@@ -177,7 +177,7 @@ qint64 swatchColour(QWidget *swatch) { return swatch ? swatch->property("BackCol
 
 void clsDOCEDIT::FORECOLOR()
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     const View v = ActiveView();
     if (v == View::TextWindow) {
         // Plain text has no colours: the command only closes the current undo group.
@@ -196,7 +196,7 @@ void clsDOCEDIT::FORECOLOR()
 
 void clsDOCEDIT::Backcolor()
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     const View v = ActiveView();
     if (blnCOLORPICK || !m || v == View::None || v == View::TextWindow)
         return;
@@ -210,7 +210,7 @@ void clsDOCEDIT::Backcolor()
 void clsDOCEDIT::picCOLOR()
 {
     blnCOLORPICK = true;
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     if (m && PageBranch(ActiveView())) {
         struct Pick {
             int command;
@@ -309,7 +309,7 @@ void clsDOCEDIT::ALIGN(const QString &align)
 
 void clsDOCEDIT::BulletsSelect()
 {
-    if (mdiPRGMAIN *m = Main(); m && m->tlbFORMAT) {
+    if (MainWindow *m = Main(); m && m->tlbFORMAT) {
         KeyedToolBar::SetValue(m->tlbFORMAT->Button("NUMBERING"), 0);
         QAction *bullets = m->tlbFORMAT->Button("BULLETS");
         KeyedToolBar::SetValue(bullets, KeyedToolBar::Value(bullets) == 1 ? 0 : 1);
@@ -325,7 +325,7 @@ namespace {
 // shows the switch off.
 void followEditor(const char *item, const char *button, const char *property)
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     QWidget *form = clsDOCEDIT::ActiveForm();
     if (!m || !form)
         return;
@@ -353,7 +353,7 @@ namespace {
 // Selects the entry of the box; the box's handler (named) applies it, also when it shows it already.
 void boxChoose(QComboBox *box, const char *handler, QString caption)
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     caption.remove(QLatin1Char('&'));
     const int i = box ? box->findText(caption, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
     if (!m || i < 0)
@@ -367,13 +367,13 @@ void boxChoose(QComboBox *box, const char *handler, QString caption)
 
 void clsDOCEDIT::FormatFontName(const QString &caption)
 {
-    if (mdiPRGMAIN *m = Main())
+    if (MainWindow *m = Main())
         boxChoose(m->cboFONTNAME, "cboFONTNAME_Click", caption);
 }
 
 void clsDOCEDIT::FormatFontSize(const QString &caption)
 {
-    if (mdiPRGMAIN *m = Main())
+    if (MainWindow *m = Main())
         boxChoose(m->cboFONTSIZE, "cboFONTSIZE_Click", caption);
 }
 
@@ -405,7 +405,7 @@ template <class D> void showModal()
     if (FormLoaded<D>())
         FormUnload<D>();
     D *d = Form<D>();
-    if (mdiPRGMAIN *m = Main(); m && d->parentWidget() != m)
+    if (MainWindow *m = Main(); m && d->parentWidget() != m)
         d->setParent(m, d->windowFlags());
     d->exec();
 }

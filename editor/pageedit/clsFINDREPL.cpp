@@ -5,7 +5,7 @@
 #include "frmFINDREPL.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "spelling/clsSPELLING.h"
@@ -87,7 +87,7 @@ void clsFINDREPL::FCNFINDa()
     const frmFINDREPL::Target t = frmFINDREPL::SearchTarget();
     QObject *control = frmFINDREPL::SearchControl(t);
     if (t == frmFINDREPL::Target::Text)
-        if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>(); m && m->isVisible())
+        if (MainWindow *m = MainWindowIfLoaded(); m && m->isVisible())
             if (auto *w = qobject_cast<QWidget *>(control))
                 w->setFocus(Qt::OtherFocusReason);
     frmFINDREPL::FindNextEnable();

@@ -4,7 +4,7 @@
 #include "clsDOCEDIT.h"
 #include "clsPAGEEDIT.h"
 
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "startup/Services.h"
@@ -48,13 +48,13 @@ void clsHTMLTOOLS::HyperlinkTargetCheck(QWidget *FormName)
 void clsHTMLTOOLS::Removeformat()
 {
     clsDOCEDIT::PageCommand(DECMD_REMOVEFORMAT, OLECMDEXECOPT_DODEFAULT);
-    if (mdiPRGMAIN *m = Main())
+    if (MainWindow *m = Main())
         m->HTMLDirtycheck();
 }
 
 void clsHTMLTOOLS::SNAPGRIDShow()
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     if (!m)
         return;
     // The setting is the program's: every open page editor snaps, not only the active one's.

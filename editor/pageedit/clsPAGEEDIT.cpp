@@ -10,7 +10,7 @@
 #include "docwindows/CaretStatus.h"
 #include "documents/DocumentTabs.h"
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/HtmlForms.h"
@@ -79,7 +79,7 @@ bool clsPAGEEDIT::TextString(const QString &WebString)
         }
         if (changed) {
             LastEdited(form, "PAGEEDIT");
-            if (mdiPRGMAIN *m = Main())
+            if (MainWindow *m = Main())
                 m->HTMLDirtycheck();
         }
     } else if (QPlainTextEdit *box = TextBox(form)) {
@@ -157,7 +157,7 @@ void clsPAGEEDIT::TextCaseChange(TextCase::Kind kind)
         const QString converted = TextCase::ConvertInPlace(kind, text);
         if (converted != text && step([&] { range.setCaseText(converted); })) {
             LastEdited(form, "PAGEEDIT");
-            if (mdiPRGMAIN *m = Main())
+            if (MainWindow *m = Main())
                 m->HTMLDirtycheck();
         }
         if (sentence)
@@ -307,7 +307,7 @@ bool comboShow(QComboBox *box, const QString &text)
 void clsPAGEEDIT::FontSizeDocTypeSetup()
 {
     QWidget *form = clsDOCEDIT::ActiveForm();
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     DHTMLEditInterface *e = editorOf(form);
     if (!IsPage(form) || !m || !e)
         return;
@@ -331,7 +331,7 @@ void clsPAGEEDIT::FontSizeDocTypeSetup()
 void clsPAGEEDIT::FormatCheck()
 {
     QWidget *form = clsDOCEDIT::ActiveForm();
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     if (!form || !m)
         return;
     QObject *control = form->property("ActiveControl").value<QObject *>();
@@ -451,7 +451,7 @@ QString clsPAGEEDIT::HTMLFilePathLocator(const QString &WEBLOCN, const QString &
 
 void clsPAGEEDIT::ComboUpdateActiveFiles(QComboBox *ComboName)
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     if (!ComboName)
         return;
     ComboName->hide();

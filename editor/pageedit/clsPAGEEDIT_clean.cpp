@@ -5,7 +5,7 @@
 #include "clsPAGEEDIT.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Services.h"
 #include "startup/modGLOBALS.h"
 #include "status/clsSTATUS.h"
@@ -38,14 +38,14 @@ void clsDOCEDIT::PAGECLEAN()
         source->setProperty("Tag", QStringLiteral("1"));
         source->ColorUpdate();
         clsPAGEEDIT::UndoStepAfter();
-        if (mdiPRGMAIN *m = Main()) {
+        if (MainWindow *m = Main()) {
             const QString text = source->text();
             if (!text.isEmpty())
                 if (QLabel *panel = m->StatusPanel(5))
                     panel->setText("File Size: " + QLocale().toString(text.size() / 1000.0, 'f', 1) + " Kb");
         }
     }
-    if (mdiPRGMAIN *m = Main(); m && m->stbSTATUSMDI)
+    if (MainWindow *m = Main(); m && m->stbSTATUSMDI)
         m->stbSTATUSMDI->clearMessage();
     if (form)
         MarkModified(form);

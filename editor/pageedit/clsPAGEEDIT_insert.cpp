@@ -5,7 +5,7 @@
 
 #include "documents/DocumentText.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/HtmlForms.h"
@@ -83,7 +83,7 @@ bool readText(const QString &path, QString *text, QByteArray *bytes)
 
 void clsPAGEEDIT::InsertFiles()
 {
-    mdiPRGMAIN *m = Main();
+    MainWindow *m = Main();
     QWidget *form = clsDOCEDIT::ActiveForm();
     const clsDOCEDIT::View view = clsDOCEDIT::ActiveView();
     // The preview takes no inserts: the item is off there.

@@ -7,7 +7,7 @@
 
 #include "controls/buttons/Separators.h"
 #include "controls/buttons/htmlcol/HTMLCol.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/Twips.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/Forms.h"
@@ -81,7 +81,7 @@ void addToHistory(QComboBox *box, const QString &text)
 } // namespace
 
 frmFINDREPL::frmFINDREPL(QWidget *parent)
-    : DocumentDialog(parent ? parent : FormIfLoaded<mdiPRGMAIN>(), kForm, QStringLiteral("Find"), Placement::Position,
+    : DocumentDialog(parent ? parent : MainWindowIfLoaded(), kForm, QStringLiteral("Find"), Placement::Position,
                      Placement::Position)
 {
     setModal(false);
@@ -314,7 +314,7 @@ void frmFINDREPL::FocusBack(QObject *control)
 void frmFINDREPL::FindNextEnable()
 {
     blnFINDNEXTENABLED = true;
-    if (mdiPRGMAIN *m = Main())
+    if (MainWindow *m = Main())
         if (QAction *a = m->Item(QStringLiteral("mnuEDITFINDNEXT")))
             a->setEnabled(true);
 }

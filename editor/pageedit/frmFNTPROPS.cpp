@@ -7,7 +7,7 @@
 #include "clsDOCEDIT.h"
 
 #include "controls/colourbutton/cbtnddp.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
@@ -202,7 +202,7 @@ void frmFNTPROPS::Load()
         QString sizeText = size.isNull() ? QString() : size.toString();
         m_sizeReported = !sizeText.trimmed().isEmpty();
         if (!m_sizeReported)
-            if (mdiPRGMAIN *m = PageEditSupport::Main(); m && m->cboFONTSIZE)
+            if (MainWindow *m = PageEditSupport::Main(); m && m->cboFONTSIZE)
                 sizeText = m->cboFONTSIZE->currentText().left(1);
         m_sizeShown = int(FontSizeEntries().indexOf(FontSizeEntry(sizeText)));
         cboFONTSIZE->setCurrentIndex(m_sizeShown);
@@ -262,8 +262,8 @@ void frmFNTPROPS::SamplePreviewUpdate()
     f.setUnderline(chkUNDERLINE->isChecked());
     rtbSAMPLEWINDOW1->setFont(f);
     QPalette p = atxtBORDER->palette();
-    p.setColor(QPalette::Window, mdiPRGMAIN::ColourFromNumber(btnBACKGROUNDCOLOR->Colour()));
-    p.setColor(QPalette::WindowText, mdiPRGMAIN::ColourFromNumber(btnTEXTCOLOR->Colour()));
+    p.setColor(QPalette::Window, MainWindow::ColourFromNumber(btnBACKGROUNDCOLOR->Colour()));
+    p.setColor(QPalette::WindowText, MainWindow::ColourFromNumber(btnTEXTCOLOR->Colour()));
     atxtBORDER->setPalette(p);
     rtbSAMPLEWINDOW1->setPalette(p);
 }
@@ -272,7 +272,7 @@ void frmFNTPROPS::btnOK_Click()
 {
     QWidget *form = clsDOCEDIT::ActiveForm();
     DHTMLEditInterface *e = clsDOCEDIT::PageEditor();
-    mdiPRGMAIN *m = PageEditSupport::Main();
+    MainWindow *m = PageEditSupport::Main();
     bool sent = false;
     if (m_page && e && m && PageEditSupport::IsPage(form)) {
         // A colour goes in only when the user chose one that the selection does not have.

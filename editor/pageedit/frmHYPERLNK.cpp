@@ -7,7 +7,7 @@
 #include "clsPAGEEDIT.h"
 
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/shell/Twips.h"
@@ -309,7 +309,7 @@ void frmHYPERLNK::btnOK_Click()
 
 void frmHYPERLNK::btnBROWSE_Click()
 {
-    mdiPRGMAIN *m = PageEditSupport::Main();
+    MainWindow *m = PageEditSupport::Main();
     if (!m)
         return;
     platform::CommonDialog &dlg = m->cdlDIALOG;

@@ -6,7 +6,7 @@
 #include "documents/DocumentWindow.h"
 #include "docwindows/WorkingCopy.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/shell/Twips.h"
 #include "spinner/UpDown.h"
@@ -136,7 +136,7 @@ void settingSave(const QString &item, const QString &value)
 
 platform::CommonDialog *commonDialog()
 {
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     return main ? &main->cdlDIALOG : nullptr;
 }
 
@@ -588,7 +588,7 @@ bool frmPAGPROPS::btnOKfrmFILPRP_Click()
         return true;
     }
     const QString written = Write(source, m_read, Values());
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     const QAction *pageView = main ? main->Item(QStringLiteral("mnuVIEWPAGEEDITOR")) : nullptr;
     if (!pageView || !pageView->isChecked()) {
         // The source view keeps the dialog open: the next OK works on what this one wrote.
@@ -824,7 +824,7 @@ void frmPAGPROPS::ColourMoreClick(int row)
     platform::CommonDialog *dlg = commonDialog();
     if (!dlg || row < 0 || row >= ColourRows)
         return;
-    dlg->Color = mdiPRGMAIN::ColourFromNumber(m_drop[row]->SelectedColor());
+    dlg->Color = MainWindow::ColourFromNumber(m_drop[row]->SelectedColor());
     dlg->DialogTitle = QStringLiteral("Custom Color");
     dlg->Flags = 3;
     if (svc::clsDLGHOOK)
@@ -833,7 +833,7 @@ void frmPAGPROPS::ColourMoreClick(int row)
     if (svc::clsDLGHOOK)
         svc::clsDLGHOOK->DialogHookClose();
     if (chosen)
-        colourChosen(row, qint32(mdiPRGMAIN::ColourToNumber(dlg->Color)));
+        colourChosen(row, qint32(MainWindow::ColourToNumber(dlg->Color)));
     ColorPreviewUpdate();
 }
 

@@ -9,7 +9,7 @@
 #include "frmPICPREVW.h"
 #include "frmPICRENAME.h"
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageprops/clsPAGPROPS.h"
 #include "picinsert/clsPICTURES.h"
@@ -90,7 +90,7 @@ private:
 // Owned by the main window from its creation: a window given a parent later loses its menus'
 // painting on some desktops.
 frmPICXPLOR::frmPICXPLOR(QWidget *parent)
-    : QMainWindow(parent ? parent : static_cast<QWidget *>(FormIfLoaded<mdiPRGMAIN>()), Qt::Window)
+    : QMainWindow(parent ? parent : static_cast<QWidget *>(MainWindowIfLoaded()), Qt::Window)
 {
     setObjectName("frmPICXPLOR");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -693,7 +693,7 @@ void frmPICXPLOR::mnuRCANIMGIFPREVIEW_Click()
     if (FormLoaded<frmPICPREVW>())
         FormUnload<frmPICPREVW>();
     frmPICPREVW *preview = Form<frmPICPREVW>();
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         preview->setParent(main, preview->windowFlags() | Qt::Dialog);
     else
         preview->setParent(this, preview->windowFlags() | Qt::Dialog);

@@ -42,7 +42,7 @@ QString DocumentPath()
 
 QString PictureOpenChoose(QWidget *owner)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m || !svc::clsREGISTRY || !svc::clsDOCUMENTS)
         return {};
     const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;

@@ -2,7 +2,7 @@
 // What the picture windows share: the main window owns them, a window with no stored place
 // opens over it, the dialogs' fixed frame and gradient title strip, and the active document's
 // path that their relative addresses start from.
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ class QLabel;
 namespace PictureWindows {
 
 // The owner a picture window is made with: the one given, else the main window.
-inline QWidget *Owner(QWidget *given) { return given ? given : FormIfLoaded<mdiPRGMAIN>(); }
+inline QWidget *Owner(QWidget *given) { return given ? given : MainWindowIfLoaded(); }
 
 // A dialog of fixed inner size in twips with a title and a close box, centred over its owner;
 // its stored place, restored when it loads, wins.
@@ -34,7 +34,7 @@ QString PictureOpenChoose(QWidget *owner);
 template <class W> W *ShowModeless()
 {
     W *d = Form<W>();
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>(); m && d->parentWidget() != m)
+    if (MainWindow *m = MainWindowIfLoaded(); m && d->parentWidget() != m)
         d->setParent(m, d->windowFlags());
     d->Form_Load();
     d->show();

@@ -5,7 +5,7 @@
 #include "frmPICPROPS.h"
 
 #include "docwindows/PageSelectionRecords.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
@@ -46,7 +46,7 @@ void clsDOCEDIT::PROPS()
     if (FormLoaded<frmPICPROPS>())
         FormUnload<frmPICPROPS>();
     frmPICPROPS *d = Form<frmPICPROPS>();
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>(); m && d->parentWidget() != m)
+    if (MainWindow *m = MainWindowIfLoaded(); m && d->parentWidget() != m)
         d->setParent(m, d->windowFlags());
     d->exec();
 }

@@ -522,15 +522,15 @@ void frmDRAWTEXT::colourConnect(cbtnddp *button, QLabel *swatch, bool customFrom
 
 void frmDRAWTEXT::customColour(cbtnddp *button, QLabel *swatch, bool fromSwatch)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m)
         return;
-    m->cdlDIALOG.Color = mdiPRGMAIN::ColourFromNumber(fromSwatch ? swatchColour(swatch) : button->SelectedColor());
+    m->cdlDIALOG.Color = MainWindow::ColourFromNumber(fromSwatch ? swatchColour(swatch) : button->SelectedColor());
     m->cdlDIALOG.DialogTitle = QStringLiteral("Custom Color");
     m->cdlDIALOG.Flags = 3;
     // A cancelled dialog keeps the colour the button had.
     if (m->cdlDIALOG.ShowColor(this))
-        button->setSelectedColor(int(mdiPRGMAIN::ColourToNumber(m->cdlDIALOG.Color)));
+        button->setSelectedColor(int(MainWindow::ColourToNumber(m->cdlDIALOG.Color)));
     swatchSet(swatch, button->SelectedColor());
     DrawTextRender();
 }
@@ -610,7 +610,7 @@ void frmDRAWTEXT::areaMouse(QEvent *e)
 
 void frmDRAWTEXT::btnSAVE_Click()
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m || !svc::clsREGISTRY || !svc::clsDOCUMENTS)
         return;
     const bool selection = m_cropShown && btnSEL->isEnabled();

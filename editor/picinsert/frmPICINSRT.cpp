@@ -7,7 +7,7 @@
 
 #include "documents/DocumentWindow.h"
 #include "inserts/ToolLayout.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsPAGEEDIT.h"

@@ -8,7 +8,7 @@
 #include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/ToolLayout.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsHTMLTOOLS.h"
@@ -297,7 +297,7 @@ void frmPICMOPIC::btnPICTURE2_Click() { pictureBrowse(txtPICTURE2); }
 
 void frmPICMOPIC::btnJAVAOPEN_Click()
 {
-    auto *d = new frmPICMODLG(FormIfLoaded<mdiPRGMAIN>());
+    auto *d = new frmPICMODLG(MainWindowIfLoaded());
     d->exec();
 }
 

@@ -7,7 +7,7 @@
 #include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/ToolLayout.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsPAGEEDIT.h"
@@ -282,7 +282,7 @@ PictureMarkup::Properties frmPICPROPS::Values() const
 
 bool frmPICPROPS::browseInto(QWidget *box, const QString &text, const std::function<void(const QString &)> &set)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m || !svc::clsREGISTRY || !svc::clsDOCUMENTS)
         return false;
     const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;

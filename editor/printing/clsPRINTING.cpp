@@ -3,7 +3,7 @@
 #include "HeaderFooter.h"
 #include "PrintDialog.h"
 #include "frmPAGSETUP.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -160,7 +160,7 @@ void clsPRINTING::PagesPrint(QObject *RTFName, bool HideDialog, const QString &s
         printer->setCopyCount(1);
         printer->setPrintRange(m_hasSelection ? QPrinter::Selection : QPrinter::AllPages);
         printer->setFromTo(0, 0);
-        PrintDialog dialog(printer, Printer().IsPdf(), FormIfLoaded<mdiPRGMAIN>());
+        PrintDialog dialog(printer, Printer().IsPdf(), MainWindowIfLoaded());
         dialog.setOption(QAbstractPrintDialog::PrintSelection, m_hasSelection);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, count > 0);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -262,7 +262,7 @@ void clsPRINTING::PageSettings()
     }
     Printer().printer()->setCopyCount(1);
     frmPAGSETUP *dialog = Form<frmPAGSETUP>();
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         if (dialog->parentWidget() != main)
             dialog->setParent(main, dialog->windowFlags());
     dialog->exec();

@@ -5,7 +5,7 @@
 
 #include "PagePdf.h"
 #include "PrintDialog.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/modTEXTLIB.h"
@@ -76,7 +76,7 @@ void clsPRINTING::PagePrint(const PageRender &render, bool HideDialog)
     if (!HideDialog) {
         printer->setPrintRange(QPrinter::AllPages);
         printer->setFromTo(0, 0);
-        PrintDialog dialog(printer, Printer().IsPdf(), FormIfLoaded<mdiPRGMAIN>());
+        PrintDialog dialog(printer, Printer().IsPdf(), MainWindowIfLoaded());
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -5,7 +5,7 @@
 #include "PreviewRules.h"
 #include "frmPRNTPRVW.h"
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
@@ -108,7 +108,7 @@ void clsPRINTING::PreviewOpen(int pages)
         l->setText(PaperSizeText());
     if (QLabel *l = w->StatusPanel(7))
         l->setText(QString::number(lngPAGETOTAL));
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         if (w->parentWidget() != main)
             w->setParent(main, w->windowFlags());
     QApplication::restoreOverrideCursor();

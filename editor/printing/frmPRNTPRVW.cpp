@@ -3,7 +3,7 @@
 #include "clsPRINTING.h"
 
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/commoncontrols/StatusBar.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
@@ -141,7 +141,7 @@ void frmPRNTPRVW::Form_Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
     QString caption;
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         if (QWidget *form = main->ActiveForm())
             caption = form->windowTitle();
     setWindowTitle(modTEXTLIB::strPRINTPREVIEW + QStringLiteral(" - ") + caption);
@@ -300,7 +300,7 @@ void frmPRNTPRVW::tlbPRINTPREVIEW_ButtonClick(const QString &Key)
     } else if (!p) {
         return;
     } else if (Key == modTEXTLIB::strKEYPRINT) {
-        if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+        if (MainWindow *main = MainWindowIfLoaded())
             p->FilePrint(main->ActiveForm());
     } else if (Key == modTEXTLIB::strKEYPAGEFIRST) {
         p->PagesGotoStart();

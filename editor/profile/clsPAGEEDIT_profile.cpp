@@ -3,7 +3,7 @@
 // Profile window.
 #include "pageedit/clsPAGEEDIT.h"
 
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "profile/ProfileItems.h"
 #include "profile/ProfileStore.h"
 #include "startup/Forms.h"
@@ -86,7 +86,7 @@ const char *const kCountries[] = {
 
 void clsPAGEEDIT::ProfileUpdateMenu()
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m)
         return;
     ProfileStore::Shared().Refresh();

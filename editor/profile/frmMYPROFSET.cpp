@@ -6,7 +6,7 @@
 
 #include "controls/buttons/Separators.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
@@ -336,7 +336,7 @@ void frmMYPROFSET::Form_Load()
     // The design size within the frame, or more where the system font needs it.
     setFixedSize(sizeHint().expandedTo(QSize(px(7260), px(4875))));
     // Owned by the main window, and over its middle until the user places it elsewhere.
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>()) {
+    if (MainWindow *main = MainWindowIfLoaded()) {
         setParent(main, windowFlags());
         move(main->geometry().center() - rect().center());
     }
@@ -463,7 +463,7 @@ bool frmMYPROFSET::ProfileFileOpen(const QString &path)
             svc::clsSTATUS->MessageBoxOpen(kMessageCannotOpen, path);
         return false;
     }
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         main->cdlDIALOG.FileName = path;
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->RecentFilesListAdd(path);
@@ -473,7 +473,7 @@ bool frmMYPROFSET::ProfileFileOpen(const QString &path)
 
 void frmMYPROFSET::ShowOwned()
 {
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     if (main && parentWidget() != main)
         setParent(main, windowFlags());
     show();
@@ -488,7 +488,7 @@ void frmMYPROFSET::lstOPTIONS_Click()
         return;
     m_pages->setCurrentIndex(page);
     static const int firstField[] = {1, 6, 13, 21, -1};
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     if (isVisible() && main && main->isVisible()) {
         QWidget *field = firstField[page] >= 0 ? txtDETAILS[firstField[page]] : txtPROFILELOCN;
         field->setFocus(Qt::OtherFocusReason);
@@ -579,7 +579,7 @@ bool frmMYPROFSET::ProfileWrite()
             svc::clsSTATUS->MessageBoxOpen(kMessageProfileNotSaved, path);
         return false;
     }
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         main->cdlDIALOG.FileName = path;
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->RecentFilesListAdd(path);

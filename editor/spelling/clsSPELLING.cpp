@@ -4,7 +4,7 @@
 #include "SpellingSupport.h"
 
 #include "documents/DocumentText.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
@@ -27,7 +27,7 @@ constexpr int kMaxSuggestions = 20;
 
 void statusNotice(const QString &text)
 {
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *m = MainWindowIfLoaded())
         if (QLabel *panel = m->StatusPanel(1))
             panel->setText(text);
 }

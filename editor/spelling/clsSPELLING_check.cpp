@@ -8,7 +8,7 @@
 #include "documents/ActiveDocument.h"
 #include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
@@ -72,7 +72,7 @@ void clsSPELLING::SPELLING()
         SpellingStart(activeControl());
         return;
     }
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     const QAction *sourceItem = main ? main->Item(QStringLiteral("mnuVIEWSOURCEEDITOR")) : nullptr;
     const bool source = sourceItem ? sourceItem->isChecked() : ActiveDocument::SourceViewShown(form);
     if (!source) {

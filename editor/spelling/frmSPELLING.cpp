@@ -5,7 +5,7 @@
 #include "clsSPELLING.h"
 #include "controls/buttons/Separators.h"
 #include "documents/ActiveDocument.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/LabelFit.h"
@@ -60,7 +60,7 @@ QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int wid
 } // namespace
 
 // Its owner is the main window, as for every modal dialog of a check.
-frmSPELLING::frmSPELLING(QWidget *parent) : QDialog(parent ? parent : FormIfLoaded<mdiPRGMAIN>())
+frmSPELLING::frmSPELLING(QWidget *parent) : QDialog(parent ? parent : MainWindowIfLoaded())
 {
     setObjectName(QStringLiteral("frmSPELLING"));
     setWindowTitle(QStringLiteral("Spelling"));

@@ -1,7 +1,7 @@
 // Opening the Help Center at a page.
 #include "clsLIBRARY.h"
 
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/ProgramFolder.h"
@@ -20,7 +20,7 @@ void clsLIBRARY::HelpCenterOpen(const QString &context)
         help->activateWindow();
         return;
     }
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *main = MainWindowIfLoaded())
         help->setParent(main, help->windowFlags());
     help->setWindowModality(Qt::WindowModal);
     help->exec();

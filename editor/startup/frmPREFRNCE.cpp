@@ -2,7 +2,7 @@
 
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/frmSTORE.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "controls/colourbutton/cbtnddp.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/shell/Twips.h"
@@ -93,7 +93,7 @@ bool selectText(QComboBox *box, const QString &text)
 
 } // namespace
 
-frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : FormIfLoaded<mdiPRGMAIN>())
+frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : MainWindowIfLoaded())
 {
     setObjectName("frmPREFRNCE");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -355,7 +355,7 @@ void frmPREFRNCE::btnOK_Click()
     const QString palette = optPALETTE1->isChecked() ? "1" : optPALETTE2->isChecked() ? "2" : optPALETTE4->isChecked() ? "4" : "3";
     Save(kMainIcons, "ICONMENU", chkICONMENUS->isChecked() ? "1" : "0");
     // The menus show the choice at once, the main window's and the context menus alike.
-    mdiPRGMAIN *menus = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *menus = MainWindowIfLoaded();
     frmSTORE *store = FormIfLoaded<frmSTORE>();
     if (chkICONMENUS->isChecked()) {
         if (menus)
@@ -376,7 +376,7 @@ void frmPREFRNCE::btnOK_Click()
     Save(kSpelling, "Spelling Language Version", optDICTUK->isChecked() ? modTEXTLIB::strDICTUK : modTEXTLIB::strDICTUS);
 
     Save(prefs, "Palette Size", palette);
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     if (main && svc::clsREGISTRY) {
         svc::clsREGISTRY->DropDownPaletteSize(main->cbtndBACKCOLOR);
         svc::clsREGISTRY->DropDownPaletteSize(main->cbtndTEXTCOLOR);

@@ -1,5 +1,5 @@
 // The editor's executable: starts the application and hands over to Main.
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/modASSSET.h"
 #include "startup/modPRGMAIN.h"
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     if (modASSSET::InstanceHandoff(commandLine))
         return 0;
     modPRGMAIN::Main(commandLine);
-    modASSSET::InstanceWindowRegister(FormIfLoaded<mdiPRGMAIN>());
+    modASSSET::InstanceWindowRegister(MainWindowIfLoaded());
     modASSSET::AssociationSetup();
     started = true;
     if (terminatePending)

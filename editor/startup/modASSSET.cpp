@@ -1,7 +1,7 @@
 #include "modASSSET.h"
 
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/registry/Registry.h"
 #include "platform/relay/Relay.h"
 #include "platform/shell/LocalFile.h"
@@ -171,7 +171,7 @@ void InstanceWindowRegister(QWidget *main)
 
 void HandedFileOpen(const QString &path)
 {
-    auto *main = FormIfLoaded<mdiPRGMAIN>();
+    auto *main = MainWindowIfLoaded();
     if (!main || !svc::clsDOCUMENTS)
         return;
     if (path.isEmpty()) {

@@ -2,7 +2,7 @@
 
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "profile/frmMYPROFSET.h"
 #include "startup/Forms.h"
@@ -56,9 +56,9 @@ void Main(const QString &commandLine)
 
     CommandLineOpen(commandLine);
     blnPRGBUSY = false;
-    if (FormLoaded<mdiPRGMAIN>()) {
-        Form<mdiPRGMAIN>()->strTABPREVIOUS.clear();
-        Form<mdiPRGMAIN>()->strTABPREVIOUSTXT.clear();
+    if (MainWindowLoaded()) {
+        MainWindowForm()->strTABPREVIOUS.clear();
+        MainWindowForm()->strTABPREVIOUSTXT.clear();
     }
 }
 
@@ -66,8 +66,8 @@ static void showMainAndRefreshProfileMenu()
 {
     // The main window's first use creates it; it appears with its stored placement before the
     // first document window opens inside it.
-    Form<mdiPRGMAIN>()->setWindowTitle(modTEXTLIB::strPRODUCTNAME);
-    Form<mdiPRGMAIN>()->show();
+    MainWindowForm()->setWindowTitle(modTEXTLIB::strPRODUCTNAME);
+    MainWindowForm()->show();
     blnPRGBUSY = true;
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->ProfileUpdateMenu();
@@ -89,7 +89,7 @@ void CommandLineOpen(const QString &text)
     const QString ext = svc::clsFILEFOLDR->FileExtension(path).toUpper();
     if (FormLoaded<frmMYPROFSET>())
         FormUnload<frmMYPROFSET>();
-    mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+    MainWindow *main = MainWindowForm();
     if (ext == "PRB") {
         // The main window appears before the profile editor it owns.
         main->show();

@@ -2,7 +2,7 @@
 
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/frmSTORE.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -126,7 +126,7 @@ const Group &htmlSource()
     return g;
 }
 
-KeyedToolBar *arrowToolbar(mdiPRGMAIN *m, const QString &name)
+KeyedToolBar *arrowToolbar(MainWindow *m, const QString &name)
 {
     if (name == "Toolbar2")
         return m->Toolbar2;
@@ -145,7 +145,7 @@ void setEnabled(QAction *a, bool on)
 
 void apply(const Group &group, bool on)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m)
         return;
     for (const Member &x : group) {
@@ -178,7 +178,7 @@ void apply(const Group &group, bool on)
     }
 }
 
-void buttonStyles(mdiPRGMAIN *m, int style)
+void buttonStyles(MainWindow *m, int style)
 {
     for (const char *k : {"BOLD", "ITALIC", "UNDERLINE"}) {
         QAction *b = m->tlbFORMAT->Button(k);
@@ -187,13 +187,13 @@ void buttonStyles(mdiPRGMAIN *m, int style)
     }
 }
 
-bool itemEnabled(mdiPRGMAIN *m, const char *name)
+bool itemEnabled(MainWindow *m, const char *name)
 {
     const QAction *a = m->Item(QString::fromLatin1(name));
     return a && a->isEnabled();
 }
 
-void follow(mdiPRGMAIN *m, KeyedToolBar *bar, const char *key, const char *item)
+void follow(MainWindow *m, KeyedToolBar *bar, const char *key, const char *item)
 {
     QAction *b = bar->Button(QString::fromLatin1(key));
     const QAction *a = m->Item(QString::fromLatin1(item));
@@ -217,7 +217,7 @@ void boxColour(QComboBox *box, long systemColour)
 
 void clsSTATUS::ItemStatusEnabled(const QString &tagname)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m || !m->ActiveForm() || !m->isVisible())
         return;
 
@@ -328,7 +328,7 @@ void clsSTATUS::ItemStatusEnabledHTML(bool newenabled)
 {
     apply(html(), newenabled);
     if (newenabled)
-        if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+        if (MainWindow *m = MainWindowIfLoaded())
             buttonStyles(m, 1);
 }
 
@@ -336,19 +336,19 @@ void clsSTATUS::ItemStatusEnabledHTMLSRC(bool newenabled)
 {
     apply(htmlSource(), newenabled);
     if (newenabled)
-        if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+        if (MainWindow *m = MainWindowIfLoaded())
             buttonStyles(m, 0);
 }
 
 void clsSTATUS::ItemStatusEnabledHTMLPREVIEW(bool newenabled)
 {
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *m = MainWindowIfLoaded())
         setEnabled(m->Item("mnuFILESAVENEWENC"), newenabled);
 }
 
 void clsSTATUS::ItemStatusEnabledTXT(bool newenabled)
 {
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *m = MainWindowIfLoaded())
         setEnabled(m->Item("mnuEDITGOTO"), newenabled);
 }
 
@@ -627,7 +627,7 @@ void clsSTATUS::StatusBarText(const QString &text)
 
 void clsSTATUS::StatusPanelTextSet(const QString &text)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (!m)
         return;
     if (QLabel *panel = m->StatusPanel(1))

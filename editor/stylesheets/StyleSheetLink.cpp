@@ -5,7 +5,7 @@
 #include "documents/ActiveDocument.h"
 #include "documents/DocumentText.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/dhtmledit/ComponentStep.h"
@@ -244,7 +244,7 @@ Result LinkInsert(const QString &source, const QString &location)
 
 QWidget *ActivePage()
 {
-    mdiPRGMAIN *m = PageEditSupport::Main();
+    MainWindow *m = PageEditSupport::Main();
     QWidget *form = m ? m->ActiveForm() : nullptr;
     if (PageEditSupport::IsPage(form))
         return form;

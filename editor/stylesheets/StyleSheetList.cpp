@@ -3,7 +3,7 @@
 #include "frmCSSMGR.h"
 
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 
 #include "platform/commondialog/CommonDialog.h"
 #include "startup/Forms.h"
@@ -78,7 +78,7 @@ bool FileDialogRun(platform::CommonDialog &dlg, bool save, QWidget *owner)
 QString SharedDialogAsk(QWidget *owner, const QString &title, bool save, const QString &proposed,
                         void (clsDOCUMENTS::*filter)())
 {
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     if (!main)
         return QString();
     const QString &setting = save ? modTEXTLIB::strCMDSAVEFOLDER : modTEXTLIB::strCMDOPENFOLDER;

@@ -8,7 +8,7 @@
 #include "documents/DocumentText.h"
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/ToolLayout.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/DialogPlace.h"
 #include "platform/shell/LocalFile.h"
 #include "startup/Forms.h"
@@ -107,7 +107,7 @@ frmCSSMGR::frmCSSMGR(QWidget *parent)
 void frmCSSMGR::ManagerShow()
 {
     frmCSSMGR *m = Form<frmCSSMGR>();
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>(); main && m->parentWidget() != main)
+    if (MainWindow *main = MainWindowIfLoaded(); main && m->parentWidget() != main)
         m->setParent(main, m->windowFlags());
     m->Form_Load();
     m->show();
@@ -307,7 +307,7 @@ void frmCSSMGR::btnOPEN_Click()
 {
     if (!svc::clsDOCUMENTS || txtSELCT->text().isEmpty())
         return;
-    mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *main = MainWindowIfLoaded();
     // A window that holds the file is brought forward even when the file has gone from disk.
     const bool shown = main && DocumentTabs::Find(main->tabDOCUMENTS, txtSELCT->text()) >= 0;
     if (!shown && !StyleSheetThere(txtSELCT->text()))

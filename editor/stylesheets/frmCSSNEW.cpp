@@ -10,7 +10,7 @@
 #include "inserts/ToolLayout.h"
 #include "inserts/frmCCOLRINS.h"
 #include "mainwindow/frmSTORE.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/DialogPlace.h"
 #include "spinner/UpDown.h"
 #include "startup/Forms.h"
@@ -299,7 +299,7 @@ QWidget *frmCSSNEW::BuildRows()
 void frmCSSNEW::ShowNew()
 {
     frmCSSNEW *e = Form<frmCSSNEW>();
-    if (mdiPRGMAIN *main = FormIfLoaded<mdiPRGMAIN>(); main && e->parentWidget() != main)
+    if (MainWindow *main = MainWindowIfLoaded(); main && e->parentWidget() != main)
         e->setParent(main, e->windowFlags());
     e->setWindowTitle(QStringLiteral("New CSS Document"));
     e->Form_Load();

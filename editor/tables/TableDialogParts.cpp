@@ -2,7 +2,7 @@
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/shell/Twips.h"
@@ -48,7 +48,7 @@ constexpr qint32 kHighlightColour = qint32(0x80000014);
 // Open dialog: hide the read-only box, Explorer style, long names.
 constexpr long kBrowseFlags = 2621444;
 
-mdiPRGMAIN *mainWindow() { return FormIfLoaded<mdiPRGMAIN>(); }
+MainWindow *mainWindow() { return MainWindowIfLoaded(); }
 
 // The etched line between the swatch and the arrow of a colour button.
 class EtchedLine : public QWidget
@@ -208,7 +208,7 @@ void FocusOnKeyRelease(QCheckBox *check, QWidget *target)
 
 void PictureBrowse(QWidget *owner, QLineEdit *box, bool resetFilter)
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m || !box->isEnabled())
         return;
     platform::CommonDialog &dlg = m->cdlDIALOG;
@@ -330,7 +330,7 @@ void ColourRow::fromEvent(const QString &colourText)
 
 void ColourRow::cbtnd_MoreClick()
 {
-    mdiPRGMAIN *m = mainWindow();
+    MainWindow *m = mainWindow();
     if (!m)
         return;
     m->cdlDIALOG.Color = modSYSCOLORS::ToQColor(cbtnd->SelectedColor());

@@ -4,7 +4,7 @@
 #include "TableMarkup.h"
 
 #include "controls/buttons/Separators.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/dhtmledit/ComponentStep.h"
@@ -84,7 +84,7 @@ bool frmTBLCOLROW::btnINSERT_Click()
             svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::TableCountMessage, udnROWS->Text() + " x " + udnCOLS->Text());
         return false;
     }
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     if (m)
         m->setUpdatesEnabled(false);
     bool inserted = false;
@@ -113,7 +113,7 @@ void frmTBLCOLROW::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1) {
         e->accept();
-        if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+        if (MainWindow *m = MainWindowIfLoaded())
             m->HELPINDEX();
         return;
     }

@@ -3,7 +3,7 @@
 #include "clsTABLES.h"
 
 #include "controls/buttons/Separators.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/activex/ControlFactory.h"

@@ -3,7 +3,7 @@
 #include "TableMarkup.h"
 
 #include "mainwindow/KeyedToolBar.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsPAGEEDIT.h"
@@ -131,7 +131,7 @@ namespace modTBLDDWN {
 
 void TableDropDownShow(KeyedToolBar *toolbar)
 {
-    mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>();
+    MainWindow *m = MainWindowIfLoaded();
     // A fresh picker each time: a 5 x 5 grid and no caption.
     TableDropDownClose();
     frmTBLDDOWN *picker = Form<frmTBLDDOWN>();
@@ -160,7 +160,7 @@ void TableDropDownClose()
     FormForget(picker);
     picker->deleteLater();
     // The user goes on in the page.
-    if (mdiPRGMAIN *m = FormIfLoaded<mdiPRGMAIN>())
+    if (MainWindow *m = MainWindowIfLoaded())
         m->activateWindow();
 }
 

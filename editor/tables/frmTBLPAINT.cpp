@@ -3,7 +3,7 @@
 #include "TableMarkup.h"
 
 #include "controls/buttons/Separators.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"

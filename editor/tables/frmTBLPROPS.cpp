@@ -1,7 +1,7 @@
 #include "frmTBLPROPS.h"
 
 #include "controls/buttons/Separators.h"
-#include "mainwindow/mdiPRGMAIN.h"
+#include "mainwindow/MainWindow.h"
 #include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "platform/dhtmledit/ComponentStep.h"

@@ -6,7 +6,6 @@
 
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
