@@ -89,7 +89,7 @@ clsPRINTING::PageRender browserRender(platform::WebBrowser *browser)
     return [browser](const QPageLayout &layout) { return browser->PrintToPdf(layout); };
 }
 
-// The print preview of what the page editor holds now, loaded into the preview browser too. The
+// The print preview of what the page editor holds now, rendered by the preview browser. The
 // page goes to a temporary copy of its own beside the page (so its pictures and links
 // resolve), never over the document's working copy, and the copy is gone when the preview
 // closes. Where the page's folder cannot be written the copy lies in the temporary folder and
@@ -128,14 +128,8 @@ void pageEditorPreview(clsPRINTING *printing, QWidget *form)
     copy->flush();
     const bool shown = browser->isVisible();
     browser->Navigate2(copy->fileName());
-    // The sheets are the page editor's own printout, as File > Print makes them, while the
-    // preview browser loads the copy; the preview opens once the copy has loaded.
-    const clsPRINTING::PageRender print = editorRender(form);
-    printing->PagePreview([print, browser](const QPageLayout &layout) {
-        const QByteArray pdf = print(layout);
-        browser->waitLoaded();
-        return pdf;
-    });
+    // The rendering waits for the copy to have loaded.
+    printing->PagePreview(browserRender(browser));
     if (!shown) {
         browser->hide();
         browser->ReleasePage();
