@@ -99,7 +99,7 @@ DocumentWindow *clsDOCUMENTS::DocumentCreatehtml()
 
 DocumentWindow *clsDOCUMENTS::DocumentCreateTXT() { return Create(false); }
 
-DocumentWindow *clsDOCUMENTS::Create(bool html, const QString &file)
+DocumentWindow *clsDOCUMENTS::Create(bool html)
 {
     MainWindow *m = mainForm();
     QWidget *before = m->ActiveForm();
@@ -117,8 +117,6 @@ DocumentWindow *clsDOCUMENTS::Create(bool html, const QString &file)
     m->tabDOCUMENTS->setVisible(true);
 
     DocumentWindow *doc = html ? htmlFactory()() : new frmDOCTXT;
-    if (!file.isEmpty())
-        doc->FileLoadBegin(file);
     QWidget *w = doc->Widget();
     (html ? frmHTMLDOCS : frmTXTDOCS)[count] = w;
     const QString kind = html ? "HTML" : "TXT";
@@ -418,7 +416,7 @@ bool clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
         return frmMYPROFSET::ProfileFileOpen(NewFileName);
     DocumentWindow *doc = nullptr;
     if ((ext == "HTML" || ext == "HTM") && htmlFactory()) {
-        doc = Create(true, NewFileName);
+        doc = Create(true);
         if (!doc)
             return false; // no room for another page window: the user was told
         DocumentTabs::Rename(tabs(), doc->Caption(), NewFileName);

@@ -143,8 +143,7 @@ public:
 
 private:
     void setFilter(const QString &filter);
-    // A file named is handed to the new window to start on before the window is placed.
-    DocumentWindow *Create(bool html, const QString &file = QString());
+    DocumentWindow *Create(bool html);
     DocumentWindow *OpenText(const QString &path);
     // True, after telling the user (message and reason), when path is no file that can be opened.
     bool OpenRefused(const QString &path, long message);
