@@ -345,7 +345,7 @@ void DHTMLEdit::onLoadFinished(bool ok)
         self->m_loading = false;
         self->m_ready = true;
         // The new page counts its keys afresh.
-        self->m_keysSent = self->m_keysArrived = 0;
+        self->m_keysSent = self->m_keysArrived = self->m_releasesSent = self->m_releasesArrived = 0;
         if (stale) {
             self->applyAids();
             try {
@@ -1157,7 +1157,7 @@ void DHTMLEdit::settleKeys()
         return;
     if (!m_keys.empty())
         processKeys();
-    if (m_keysArrived >= m_keysSent || !m_ready || m_loading)
+    if ((m_keysArrived >= m_keysSent && m_releasesArrived >= m_releasesSent) || !m_ready || m_loading)
         return;
     // The engine hands keys and calls to the page on separate ways, so a call can overtake a
     // key sent before it; the page counts the keys it takes.
@@ -1171,10 +1171,21 @@ void DHTMLEdit::settleKeys()
             waitUntil([] { return false; }, 5);   // the page takes its keys meanwhile
         if (!self || generation != m_generation)
             break;
-        auto seen = std::make_shared<std::pair<bool, int>>(false, -1);
-        m_page->runJavaScript(QStringLiteral("window.__zav ? __zav.keysSeen : -1"), QWebEngineScript::ApplicationWorld,
-                              [seen](const QVariant &v) { *seen = {true, v.toInt()}; });
-        if (!waitUntil([seen] { return seen->first; }, 2000) || !self || seen->second < 0 || seen->second >= m_keysSent)
+        // A key's keydown is counted before its text goes in; its keyup only after.
+        struct Seen {
+            bool done = false;
+            int downs = -1, ups = -1;
+        };
+        auto seen = std::make_shared<Seen>();
+        m_page->runJavaScript(QStringLiteral("window.__zav ? [__zav.keysSeen, __zav.keyupsSeen] : [-1, -1]"),
+                              QWebEngineScript::ApplicationWorld, [seen](const QVariant &v) {
+                                  const QVariantList l = v.toList();
+                                  seen->downs = l.value(0, -1).toInt();
+                                  seen->ups = l.value(1, -1).toInt();
+                                  seen->done = true;
+                              });
+        if (!waitUntil([seen] { return seen->done; }, 2000) || !self || seen->downs < 0
+            || (seen->downs >= m_keysSent && seen->ups >= m_releasesSent))
             break;
     }
     if (!self)
@@ -1182,6 +1193,7 @@ void DHTMLEdit::settleKeys()
     --m_inCall;
     // A key the page never took (it had no focus) is not waited for again.
     m_keysArrived = m_keysSent;
+    m_releasesArrived = m_releasesSent;
 }
 
 void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
@@ -1193,6 +1205,8 @@ void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
         return;
     if (e->type() == QEvent::KeyPress)
         ++m_keysSent;
+    else if (e->type() == QEvent::KeyRelease)
+        ++m_releasesSent;
     const QString text = pageText(e);
     std::unique_ptr<QKeyEvent> typed;
     if (text != e->text())

@@ -179,6 +179,8 @@ private:
     bool m_keyBusy = false;
     int m_keysSent = 0;        // key presses handed to the current page
     int m_keysArrived = 0;     // of those, the ones the page is known to have taken
+    int m_releasesSent = 0;    // key releases handed to the current page
+    int m_releasesArrived = 0; // of those, the ones the page is known to have taken
     int m_keyResult = 0;
     QSet<int> m_keysWithheld;   // pressed keys the page never saw; their release is dropped too
     QString m_findText;

@@ -432,6 +432,9 @@
   // The keys pressed so far: the host reads the page only once every key it handed on is in.
   Z.keysSeen = 0;
   document.addEventListener('keydown', function () { Z.keysSeen++; }, true);
+  // A key's text goes in after its keydown, as a separate input event; its keyup comes after it.
+  Z.keyupsSeen = 0;
+  document.addEventListener('keyup', function () { Z.keyupsSeen++; }, true);
   function start() {
     const preset = window.__zavPreset;
     if (preset) {
