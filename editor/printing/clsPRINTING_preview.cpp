@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QScrollBar>
-#include <cmath>
 
 int clsPRINTING::PreviewPageCount()
 {
