@@ -103,8 +103,8 @@ public:
     // The current printer, found on first use.
     PrinterDevice &Printer();
     // A page of what PagesInit took for the preview as the preview shows it (0-based page):
-    // the sheet at 2 pixels to 15 twips, with its header and footer.
-    QImage PageImage(int page);
+    // the whole sheet drawn into pixels, with its header and footer.
+    QImage PageImage(int page, const QSize &pixels);
     // Pages of what the preview shows (its selection when one was made).
     int PreviewPageCount();
     // The content of the last PagesInit: the whole text, and what prints.
@@ -112,9 +112,6 @@ public:
 
     // The sheet's paper size in inches as the preview's status bar writes it: "8.50 X 11.00 inches".
     QString PaperSizeText();
-
-    // Pixels of a preview page image per twip.
-    static constexpr double kPreviewPixelsPerTwip = 2.0 / 15.0;
 
 private:
     PageGeometry::Margins margins() const;
@@ -134,6 +131,8 @@ private:
     // Whether a rendered page can print: a printer is there and the stored margins leave
     // room on its paper; false after telling the user why not.
     bool PageMarginsFit();
+    // Draws a preview page (0-based) into the open preview at the size its zoom shows it.
+    void PreviewPageDraw(int page);
     void PreviewToolbarUpdate();
     void PreviewLayout();
     void PreviewImageScale(double percent);

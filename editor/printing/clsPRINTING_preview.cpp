@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QScrollBar>
-#include <cmath>
 
 int clsPRINTING::PreviewPageCount()
 {
@@ -35,17 +34,15 @@ QSizeF clsPRINTING::PreviewSheetTwips(int page)
     return QSizeF(paper.width, paper.height);
 }
 
-QImage clsPRINTING::PageImage(int page)
+QImage clsPRINTING::PageImage(int page, const QSize &pixels)
 {
     const QSizeF sheet = PreviewSheetTwips(page);
-    const QSize pixels(qMax(1, int(std::lround(sheet.width() * kPreviewPixelsPerTwip))),
-                       qMax(1, int(std::lround(sheet.height() * kPreviewPixelsPerTwip))));
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     if (m_previewPage) {
         // The printout drawn as it prints, header and footer included.
-        painter.drawImage(0, 0, m_previewPage->render(page, pixels));
+        painter.drawImage(0, 0, m_previewPage->render(page, image.size()));
         return image;
     }
     PaperMarginsGet();
@@ -55,7 +52,7 @@ QImage clsPRINTING::PageImage(int page)
         PageRectangleSet(dblMARGINLEFT, dblMARGINTOP, dblMARGINRIGHT, dblMARGINBOTTOM);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(kPreviewPixelsPerTwip, kPreviewPixelsPerTwip);
+    painter.scale(image.width() / sheet.width(), image.height() / sheet.height());
     // The body where the printer puts it on the sheet: the preview shows the printed page.
     m_preview->DrawPage(&painter, page, QPointF(rcRENDER.left + lngOFFSETX, rcRENDER.top + lngOFFSETY));
     HeaderFooterPreviewDraw(&painter, sheet, QString::number(page + 1), PageGeometry::Twips(dblMARGINLEFT),
@@ -121,14 +118,29 @@ void clsPRINTING::PageSelect(long lngPageNumber)
     if (!w || (!m_preview && !m_previewPage))
         return;
     const int page = int(qBound(1L, lngPageNumber, long(qMax(1, PreviewPageCount())))) - 1;
-    w->picSTOREPAGE = PageImage(page);
-    w->StorePageTwips = PreviewSheetTwips(page).toSize();
-    w->PictureShow();
+    PreviewPageDraw(page);
     PreviewToolbarUpdate();
     if (QLabel *l = w->StatusPanel(5))
         l->setText(w->cbocPAGENO->currentText());
     if (QLabel *l = w->StatusPanel(7))
         l->setText(QString::number(lngPAGETOTAL));
+}
+
+void clsPRINTING::PreviewPageDraw(int page)
+{
+    frmPRNTPRVW *w = FormIfLoaded<frmPRNTPRVW>();
+    if (!w)
+        return;
+    // Only as many pixels as the zoom shows: a zoom that shows more draws the page anew.
+    const QSize sheet = PreviewSheetTwips(page).toSize();
+    double percent = PreviewRules::ZoomPercent(w->cbocPAGEZOOM->currentText());
+    if (percent <= 0)
+        percent = 100;
+    const PreviewRules::PictureSize shown = PreviewRules::PictureAt(sheet.width(), sheet.height(), percent);
+    w->picSTOREPAGE = PageImage(page, w->PicturePixels(shown.width, shown.height));
+    w->StorePageTwips = sheet;
+    w->StorePageIndex = page;
+    w->PictureShow();
 }
 
 void clsPRINTING::PreviewToolbarUpdate()
@@ -224,6 +236,10 @@ void clsPRINTING::PageZoomSelected()
     if (!w)
         return;
     PreviewImageScale(PreviewRules::ZoomPercent(w->cbocPAGEZOOM->currentText()));
+    const QSize shown = w->PicturePixels(w->PictureWidth(), w->PictureHeight());
+    if (w->StorePageIndex >= 0 && (m_preview || m_previewPage) &&
+        (w->picSTOREPAGE.width() < shown.width() || w->picSTOREPAGE.height() < shown.height()))
+        PreviewPageDraw(w->StorePageIndex);
     const PreviewRules::Area area{w->AreaWidth(), w->AreaHeight(), w->BarThickness()};
     const PreviewRules::PictureSize pic{w->PictureWidth(), w->PictureHeight()};
     w->SetPicturePlace(PreviewRules::PictureLeft(area, pic), PreviewRules::PictureTop(area, pic));

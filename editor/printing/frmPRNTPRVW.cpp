@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 using platform::pixelsToTwips;
@@ -217,6 +218,13 @@ void frmPRNTPRVW::PictureShow()
     imgPAGEMAIN->setPixmap(QPixmap::fromImage(picSTOREPAGE));
     imgPAGEMAIN->show();
     imgPAGEMAIN->lower();
+}
+
+QSize frmPRNTPRVW::PicturePixels(int width, int height) const
+{
+    const double ratio = imgPAGEMAIN->devicePixelRatioF();
+    return QSize(qMax(1, int(std::lround(twipsToPixels(width) * ratio))),
+                 qMax(1, int(std::lround(twipsToPixels(height) * ratio))));
 }
 
 int frmPRNTPRVW::AreaWidth() const { return pixelsToTwips(picFRAMEPREVIEW->width()); }

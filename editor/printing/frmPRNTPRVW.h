@@ -30,9 +30,11 @@ public:
     QScrollBar *hscBAR = nullptr;
     QWidget *picSCRFILL1 = nullptr;
     QStatusBar *stbSTATUS = nullptr;
-    // The rendered page at full size, and that size in twips (the paper's).
+    // The rendered page, drawn at least as large as the page picture shows it; the paper's
+    // size in twips; the page it is (0-based, -1 before the first).
     QImage picSTOREPAGE;
     QSize StorePageTwips;
+    int StorePageIndex = -1;
 
     // Status panel 1 to 7.
     QLabel *StatusPanel(int index) const;
@@ -49,6 +51,8 @@ public:
     void SetPicturePlace(int left, int top);
     // Shows a copy of picSTOREPAGE in the page picture.
     void PictureShow();
+    // The screen pixels a page picture of this size in twips takes.
+    QSize PicturePixels(int width, int height) const;
     // The preview area's inner size and the bars' thickness, in twips.
     int AreaWidth() const;
     int AreaHeight() const;

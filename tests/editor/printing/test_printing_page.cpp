@@ -21,8 +21,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QVector>
+#include <iterator>
 
 namespace {
 
@@ -303,34 +306,54 @@ TEST_F(PagePrinting, ThePreviewOfTheRenderedPageShowsTheSheetsThatPrint)
     const int printed = pdf::pages(file);
     ASSERT_GE(printed, 2);
 
+    // The sheet is drawn as large as the zoom shows it: first at the default 75 %, then anew
+    // at 200 %, 2 pixels to 15 twips, so the text stays sharp there. Letter is 8.5 by 11 inches.
+    const struct {
+        const char *zoom;
+        QSize pixels;
+    } kZooms[] = {{"75 %", QSize(612, 792)}, {"200 %", QSize(1632, 2112)}};
     for (const auto &v : kPageViews) {
         SCOPED_TRACE(v.view);
         menu(v.item);
+        setting(marginsKey(), "Zoom", kZooms[0].zoom); // the preview keeps the zoom it closed at
         int pages = -1;
-        QImage sheet;
+        QVector<QImage> sheets;
+        QVector<QSize> shown;
         ModalAnswerer preview({[&](QWidget *window) {
             if (auto *p = qobject_cast<frmPRNTPRVW *>(window)) {
                 pages = p->cbocPAGENO->count();
-                sheet = p->picSTOREPAGE;
+                for (const auto &z : kZooms) {
+                    p->ComboTextSet(p->cbocPAGEZOOM, z.zoom);
+                    sheets << p->picSTOREPAGE;
+                    shown << p->imgPAGEMAIN->size();
+                }
             }
             window->close();
         }});
         menu("mnuFILEPRINTPREVIEW");
         ASSERT_EQ(preview.answered(), 1);
         EXPECT_EQ(pages, printed);
-        // The sheet at 2 pixels to 15 twips: Letter is 8.5 by 11 inches.
-        EXPECT_EQ(sheet.size(), QSize(1632, 2112));
-        // Ink inside the margins (1 inch: 192 pixels) and in the header above them, none in the
-        // left margin below the header.
-        auto inkIn = [&](const QRect &r) {
-            int dark = 0;
-            for (int y = r.top(); y <= r.bottom(); y += 2)
-                for (int x = r.left(); x <= r.right(); x += 2)
-                    dark += qGray(sheet.pixel(x, y)) < 160;
-            return dark;
-        };
-        EXPECT_GT(inkIn(QRect(192, 192, 1632 - 384, 2112 - 384)), 1000) << "the page's text";
-        EXPECT_GT(inkIn(QRect(192, 60, 1632 - 384, 130)), 20) << "the header's title";
-        EXPECT_EQ(inkIn(QRect(0, 200, 180, 2112 - 400)), 0) << "nothing in the left margin";
+        ASSERT_EQ(sheets.size(), int(std::size(kZooms)));
+        for (int i = 0; i < sheets.size(); ++i) {
+            SCOPED_TRACE(kZooms[i].zoom);
+            const QImage &sheet = sheets[i];
+            EXPECT_EQ(sheet.size(), kZooms[i].pixels);
+            EXPECT_EQ(shown[i], kZooms[i].pixels) << "drawn at the size it is shown";
+            // Ink inside the margins (1 inch: 192 pixels at 200 %) and in the header above
+            // them, none in the left margin below the header.
+            const double k = sheet.width() / 1632.0;
+            auto inkIn = [&](const QRect &at200) {
+                const QRect r(QPoint(qRound(at200.left() * k), qRound(at200.top() * k)),
+                              QPoint(qRound(at200.right() * k), qRound(at200.bottom() * k)));
+                int dark = 0;
+                for (int y = r.top(); y <= r.bottom(); y += 2)
+                    for (int x = r.left(); x <= r.right(); x += 2)
+                        dark += qGray(sheet.pixel(x, y)) < 160;
+                return dark;
+            };
+            EXPECT_GT(inkIn(QRect(192, 192, 1632 - 384, 2112 - 384)), qRound(1000 * k * k)) << "the page's text";
+            EXPECT_GT(inkIn(QRect(192, 60, 1632 - 384, 130)), qRound(20 * k * k)) << "the header's title";
+            EXPECT_EQ(inkIn(QRect(0, 200, 180, 2112 - 400)), 0) << "nothing in the left margin";
+        }
     }
 }

@@ -131,6 +131,9 @@ TEST_F(PrintTest, PreviewPagesZoomsAndKeepsItsZoom)
         for (int i = 0; i < 6; ++i)
             w->tlbPRINTPREVIEW_ButtonClick("ZOOMIN");
         EXPECT_EQ(w->cbocPAGEZOOM->currentText(), "200 %");
+        // Drawn anew for the zoom: as many pixels as shown, none scaled up.
+        EXPECT_EQ(w->picSTOREPAGE.size(), w->imgPAGEMAIN->size() * w->imgPAGEMAIN->devicePixelRatioF());
+        EXPECT_GT(ink(w->picSTOREPAGE), 0.001);
         EXPECT_FALSE(w->tlbPRINTPREVIEW->Button("ZOOMIN")->isEnabled());
         EXPECT_TRUE(w->vscBAR->isEnabled());
         EXPECT_EQ(w->PictureLeft(), 0);
