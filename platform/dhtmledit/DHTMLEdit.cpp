@@ -41,6 +41,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
+#include <algorithm>
 #include <QWebEngineView>
 #include <memory>
 
@@ -296,7 +297,10 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     qApp->installEventFilter(this);
 
     connect(m_host, &BridgeHost::message, this, &DHTMLEdit::onBridgeMessage);
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_loading = true; });
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+        m_loading = true;
+        m_knownDirty = false;
+    });
     connect(m_page, &QWebEnginePage::loadFinished, this, &DHTMLEdit::onLoadFinished);
 
     // An empty editable page at once, so that calls right after creation work.
@@ -445,6 +449,7 @@ void DHTMLEdit::LoadDocument(const QString &path)
     m_folder = QFileInfo(p).absolutePath();
     m_ready = false;
     m_loading = true;
+    m_knownDirty = false;
     ++m_generation;
     m_page->allowNavigation = true;
     m_expectedUrl = localpages::urlForFile(p);
@@ -522,7 +527,9 @@ void DHTMLEdit::SaveDocument(const QString &path, bool prompt)
 
 bool DHTMLEdit::IsDirty()
 {
-    return bridgeFunction("isDirty", {}).toBool();
+    if (!m_knownDirty || !m_ready || m_loading)
+        m_knownDirty = bridgeFunction("isDirty", {}).toBool();
+    return m_knownDirty;
 }
 
 void DHTMLEdit::setBaseURL(const QString &folder)
@@ -643,6 +650,11 @@ QJsonValue DHTMLEdit::bridgeFunction(const QString &name, const QJsonArray &args
 
 QJsonValue DHTMLEdit::runBridge(const QJsonObject &request)
 {
+    const QString f = request.value("f").toString();
+    if (f != QLatin1String("statusMany") && f != QLatin1String("isDirty"))
+        m_statuses.clear();
+    if (f == QLatin1String("clean") || f == QLatin1String("replaceDocument"))
+        m_knownDirty = false;
     // What was typed before the call reaches the page before it.
     settleKeys();
     if (!waitReady())
@@ -751,6 +763,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
             return m_event.y;
         throw ComponentError("no such member");
     }
+    if (target.kind() == DomObject::Document && m == "parentwindow" && !put)
+        return QVariant::fromValue(DomObject(this, DomObject::Window, kWindowId, m_generation));
     if (target.kind() == DomObject::Window && m == "event")
         return QVariant::fromValue(DomObject(this, DomObject::Event, kEventId, m_generation));
     if (target.kind() == DomObject::Window && m == "focus")
@@ -862,7 +876,19 @@ int DHTMLEdit::QueryStatus(int command)
     if (!knownCommands().contains(command))
         return DECMDF_NOTSUPPORTED;
     try {
-        return bridgeFunction("status", {command}).toInt();
+        if (m_statusDepth == 0)
+            return bridgeFunction("status", {command}).toInt();
+        if (m_statuses.isEmpty()) {
+            QList<int> ids = knownCommands().values();
+            std::sort(ids.begin(), ids.end());
+            QJsonArray list;
+            for (int id : ids)
+                list.append(id);
+            const QJsonArray answer = bridgeFunction("statusMany", QJsonArray{QJsonValue(list)}).toArray();
+            for (int i = 0; i < ids.size() && i < answer.size(); ++i)
+                m_statuses.insert(ids.at(i), answer.at(i).toInt());
+        }
+        return m_statuses.value(command, DECMDF_DISABLED);
     } catch (const ComponentError &) {
         return DECMDF_DISABLED;
     }
@@ -944,6 +970,7 @@ void DHTMLEdit::onBridgeMessage(const QString &json)
     // Messages come from inside the engine's dispatch, where no call to the page can be
     // answered; handlers run afterwards, in order. A real timer, not a posted event: posted
     // events still run inside the engine's turn.
+    m_statuses.clear();
     m_bridgeMessages << json;
     if (m_bridgeMessages.size() == 1)
         QTimer::singleShot(1, this, &DHTMLEdit::deliverBridgeMessages);
@@ -993,12 +1020,33 @@ void DHTMLEdit::scheduleDisplayChanged()
 {
     if (m_displayScheduled)
         return;
+    // After a key the handlers' questions wait until the page has drawn it: asked before, they
+    // hold up the drawing of the letter on a large page. A page that draws nothing in time (or
+    // is not on show) is asked all the same.
+    if (m_keyUndrawn && m_view->isVisible()) {
+        if (!m_displayHeld) {
+            m_displayHeld = true;
+            QTimer::singleShot(500, this, [this] {
+                m_keyUndrawn = false;
+                releaseDisplayChanged();
+            });
+        }
+        return;
+    }
     m_displayScheduled = true;
     QTimer::singleShot(1, this, [this] {
         m_displayScheduled = false;
         if (!m_loading)
             raise(EvDisplayChanged);
     });
+}
+
+void DHTMLEdit::releaseDisplayChanged()
+{
+    if (!m_displayHeld)
+        return;
+    m_displayHeld = false;
+    scheduleDisplayChanged();
 }
 
 void DHTMLEdit::raise(EventType type, const Snapshot &snap)
@@ -1040,7 +1088,16 @@ void DHTMLEdit::emitEvent(EventType type)
 {
     switch (type) {
     case EvDocumentComplete: emit DocumentComplete(); break;
-    case EvDisplayChanged: emit DisplayChanged(); break;
+    case EvDisplayChanged: {
+        QPointer<DHTMLEdit> self(this);
+        ++m_statusDepth;
+        emit DisplayChanged();
+        if (!self)
+            return;
+        if (--m_statusDepth == 0)
+            m_statuses.clear();
+        break;
+    }
     case EvContextMenu: emit ShowContextMenu(m_event.x, m_event.y); break;
     case EvMouseMove: emit onmousemove(); break;
     case EvMouseOver: emit onmouseover(); break;
@@ -1056,6 +1113,13 @@ void DHTMLEdit::emitEvent(EventType type)
 bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+        if (m_keyUndrawn && watched == m_view->focusProxy()) {
+            m_keyUndrawn = false;
+            releaseDisplayChanged();
+        }
+        break;
     case QEvent::ShortcutOverride: {
         // A key the page did not use comes back to this widget for the shortcuts: those the
         // editor or its handlers act on themselves must not reach them that way either.
@@ -1203,9 +1267,11 @@ void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
     QObject *to = target ? target.data() : m_view->focusProxy();
     if (!to)
         return;
-    if (e->type() == QEvent::KeyPress)
+    m_statuses.clear();
+    if (e->type() == QEvent::KeyPress) {
         ++m_keysSent;
-    else if (e->type() == QEvent::KeyRelease)
+        m_keyUndrawn = true;
+    } else if (e->type() == QEvent::KeyRelease)
         ++m_releasesSent;
     const QString text = pageText(e);
     std::unique_ptr<QKeyEvent> typed;

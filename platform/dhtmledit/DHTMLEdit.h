@@ -4,6 +4,7 @@
 #include <QJsonValue>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QHash>
 #include <QQueue>
 #include <QSet>
 #include <QStringList>
@@ -112,6 +113,7 @@ private:
     void flushEvents();
     void emitEvent(EventType type);
     void scheduleDisplayChanged();
+    void releaseDisplayChanged();
     bool isPageWidget(QObject *o) const;
     bool filterKey(QObject *target, QKeyEvent *e);
     void scheduleKeys();
@@ -165,6 +167,16 @@ private:
     bool m_delivering = false;
     bool m_flushScheduled = false;
     bool m_displayScheduled = false;
+    // While DisplayChanged is delivered its handlers ask for many commands' states: they are
+    // read in one call and kept until anything else reaches the page.
+    int m_statusDepth = 0;
+    QHash<int, int> m_statuses;
+    // A page once changed stays changed until it is loaded or saved: asked again, the answer
+    // needs no call.
+    bool m_knownDirty = false;
+    // a key handed on that the page has not drawn yet, and a DisplayChanged waiting for it
+    bool m_keyUndrawn = false;
+    bool m_displayHeld = false;
     Snapshot m_event;
     bool m_synthesizing = false;
     // keys held back until their handlers have run, in the order they came

@@ -740,6 +740,54 @@ TEST_F(PageEditor, CommentsAroundTheRootElementAreKept)
     EXPECT_FALSE(written.contains("made by hand")) << "the old page's comments go with it";
 }
 
+// The window's menus and buttons follow what is typed: every key that changes the page raises
+// DisplayChanged, and its handlers then find the letter in the page.
+TEST_F(PageEditor, TypingRaisesDisplayChangedWithTheLetterIn)
+{
+    load("typed.html", "<html><body><p>ab</p></body></html>");
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    ed().DOM().parentWindow().focus();
+    selectText("b", true);
+    QStringList seen;
+    auto c = QObject::connect(&ed(), &DHTMLEditInterface::DisplayChanged, [&] {
+        seen << ed().DOM().body().innerHTML();
+    });
+    QWidget *target = ed().view()->focusProxy();
+    ASSERT_NE(target, nullptr);
+    for (const char *key : {"x", "y"}) {
+        seen.clear();
+        QTest::keyClicks(target, key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty() && seen.last().contains(key); }, 10000))
+            << key << ": " << seen.join('|').toStdString();
+    }
+    QObject::disconnect(c);
+    ed().hide();
+}
+
+// The states a handler of DisplayChanged asks are those of the page as it is at the question,
+// also after the handler itself has changed it.
+TEST_F(PageEditor, StatesAskedInDisplayChangedFollowWhatTheHandlerDid)
+{
+    load("states.html", "<html><body><p>plain words here</p></body></html>");
+    selectText("words");
+    QList<int> seen;
+    bool once = false;
+    auto c = QObject::connect(&ed(), &DHTMLEditInterface::DisplayChanged, [&] {
+        if (once)
+            return;
+        once = true;
+        seen << ed().QueryStatus(DECMD_BOLD) << ed().QueryStatus(DECMD_UNDO);
+        ed().ExecCommand(DECMD_BOLD, OLECMDEXECOPT_DONTPROMPTUSER);
+        seen << ed().QueryStatus(DECMD_BOLD) << ed().QueryStatus(DECMD_UNDO);
+    });
+    ed().ExecCommand(DECMD_SELECTALL);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 4; }, 10000));
+    QObject::disconnect(c);
+    EXPECT_EQ(seen, QList<int>({DECMDF_ENABLED, DECMDF_DISABLED, DECMDF_LATCHED, DECMDF_ENABLED}));
+    EXPECT_EQ(ed().QueryStatus(DECMD_BOLD), DECMDF_LATCHED);
+}
+
 // A handler of DisplayChanged asks the selection's font, size, colours and block format: those
 // questions change nothing, so they raise no new DisplayChanged (which would run the handler
 // again and again).
