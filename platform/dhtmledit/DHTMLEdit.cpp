@@ -1217,6 +1217,14 @@ void DHTMLEdit::processKeys()
 
 void DHTMLEdit::settleKeys()
 {
+    // A caller reads the page: it waits for the drawing anyway, so the handlers held back for
+    // it wait no longer; they come next, before the handlers of any key still to go.
+    if (m_displayHeld) {
+        m_displayHeld = false;
+        m_keyUndrawn = false;
+        if (!m_loading)
+            m_queue.enqueue({EvDisplayChanged, Snapshot()});
+    }
     if (m_keyBusy || m_delivering || m_inCall > 0)
         return;
     if (!m_keys.empty())
