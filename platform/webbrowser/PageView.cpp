@@ -9,17 +9,23 @@ namespace platform {
 
 void PageView::setPage(QWebEnginePage *page)
 {
-    if (QWebEnginePage *old = this->page())
-        disconnect(old, &QWebEnginePage::loadingChanged, this, nullptr);
+    for (const QMetaObject::Connection &c : m_follow)
+        disconnect(c);
     m_unseen = false;
     QWebEngineView::setPage(page);
-    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) { onLoading(info); });
+    m_follow[0] = connect(page, &QWebEnginePage::loadingChanged, this,
+                          [this](const QWebEngineLoadingInfo &info) { onLoading(info); });
+    // A page given up in the middle of a load reports no end of it.
+    m_follow[1] = connect(page, &QWebEnginePage::lifecycleStateChanged, this, [this](QWebEnginePage::LifecycleState state) {
+        if (state == QWebEnginePage::LifecycleState::Discarded)
+            m_unseen = false;
+    });
 }
 
 void PageView::showEvent(QShowEvent *event)
 {
     // The view's own handler would show the page at once.
-    if (m_unseen)
+    if (m_unseen && page()->isLoading())
         QWidget::showEvent(event);
     else
         QWebEngineView::showEvent(event);
@@ -36,8 +42,9 @@ void PageView::onLoading(const QWebEngineLoadingInfo &info)
         }
         return;
     }
-    // The end of a load that a newer one replaced changes nothing.
-    if (!m_unseen || info.url() != m_loading)
+    // The end of a load that a newer one replaced changes nothing; the page is shown when
+    // nothing loads any more, whichever address the end reports.
+    if (!m_unseen || (info.url() != m_loading && page()->isLoading()))
         return;
     m_unseen = false;
     page()->setVisible(isVisible());

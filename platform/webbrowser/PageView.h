@@ -26,6 +26,7 @@ private:
     void onLoading(const QWebEngineLoadingInfo &info);
     bool m_unseen = false;
     QUrl m_loading;
+    QMetaObject::Connection m_follow[2];
 };
 
 }
