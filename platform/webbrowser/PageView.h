@@ -16,8 +16,6 @@ public:
     explicit PageView(QWidget *parent = nullptr) : QWebEngineView(parent) {}
     // In place of QWebEngineView::setPage, so that the page's loads are followed.
     void setPage(QWebEnginePage *page);
-    // Whether a load under way is kept out of sight.
-    bool loadingUnseen() const { return m_unseen; }
 
 protected:
     void showEvent(QShowEvent *event) override;
