@@ -137,7 +137,8 @@ void settle(int msIdle)
 }
 
 // The page's own account of its load (BENCH_DIAG): when its response began and ended, when
-// parsing ended and when the load event was over, in ms from the start of the navigation.
+// parsing ended and when the load event was over, in ms from the start of the navigation. Before
+// it, when the page had been drawn after the load, in ms from the load's start.
 void printPhases(QWebEnginePage *page, const char *who)
 {
     const QVariantList l = js(page, "(function () { const n = performance.getEntriesByType('navigation')[0];"
@@ -170,8 +171,11 @@ double bareLoad(const QString &path, QWebEngineProfile *profile = nullptr, const
     view.load(url.isValid() ? url : QUrl::fromLocalFile(path));
     waitFor([&] { return done; }, 120000);
     const double took = ms(t);
-    if (qEnvironmentVariableIsSet("BENCH_DIAG"))
+    if (qEnvironmentVariableIsSet("BENCH_DIAG")) {
+        drawn(view.page());
+        std::printf("       %s: drawn %.0f ms\n", who, ms(t));
         printPhases(view.page(), who);
+    }
     return took;
 }
 
@@ -191,8 +195,11 @@ double editorLoad(const QString &path)
     ed.LoadDocument(path);
     waitFor([&] { return done; }, 120000);
     const double took = ms(t);
-    if (qEnvironmentVariableIsSet("BENCH_DIAG"))
+    if (qEnvironmentVariableIsSet("BENCH_DIAG")) {
+        drawn(ed.view()->page());
+        std::printf("       editor: drawn %.0f ms\n", ms(t));
         printPhases(ed.view()->page(), "editor");
+    }
     return took;
 }
 

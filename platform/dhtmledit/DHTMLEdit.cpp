@@ -7,6 +7,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/shell/LocalFile.h"
 #include "platform/webbrowser/LocalPages.h"
+#include "platform/webbrowser/PageView.h"
 #include "platform/webbrowser/SyncWait.h"
 
 #include <QApplication>
@@ -280,7 +281,8 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
 {
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    m_view = new QWebEngineView(this);
+    auto *view = new PageView(this);
+    m_view = view;
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new EditorPage(editorProfile(), m_view);
     m_folderRule = std::make_unique<FolderRule>(this);
@@ -289,7 +291,7 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     m_channel = new QWebChannel(this);
     m_channel->registerObject("zavhost", m_host);
     m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    m_view->setPage(m_page);
+    view->setPage(m_page);
     lay->addWidget(m_view);
     setFocusProxy(m_view);
     // Keys go to a widget the engine creates and replaces; an application filter sees them

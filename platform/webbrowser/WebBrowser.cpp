@@ -1,5 +1,6 @@
 #include "WebBrowser.h"
 #include "LocalPages.h"
+#include "PageView.h"
 #include "SyncWait.h"
 
 #include <QDir>
@@ -133,12 +134,13 @@ WebBrowser::WebBrowser(QWidget *parent)
 {
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    m_view = new QWebEngineView(this);
+    auto *view = new PageView(this);
+    m_view = view;
     auto *pg = new Page(sharedProfile(), this, m_view);
     pg->setUrlRequestInterceptor(m_interceptor.get());
     pg->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     pg->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    m_view->setPage(pg);
+    view->setPage(pg);
     lay->addWidget(m_view);
     setFocusProxy(m_view);
 

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
@@ -709,6 +710,27 @@ TEST_F(PageEditor, LargePageLoadsWhole)
     big += "<p>THE END</p></body></html>";
     load("big.html", big);
     EXPECT_TRUE(ed().DocumentHTML().contains("<P>THE END</P></BODY></HTML>"));
+}
+
+// A page loads out of sight, and is in sight by the time the editor reports it complete.
+TEST_F(PageEditor, APageIsInSightWhenItsLoadIsReportedComplete)
+{
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    bool seenDuring = true, seenAtComplete = false;
+    auto started = QObject::connect(ed().view()->page(), &QWebEnginePage::loadingChanged, [&](const QWebEngineLoadingInfo &info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            seenDuring = ed().view()->page()->isVisible();
+    });
+    auto complete = QObject::connect(&ed(), &DHTMLEditInterface::DocumentComplete, [&] {
+        seenAtComplete = ed().view()->page()->isVisible();
+    });
+    load("insight.html", "<html><body><p>in sight</p></body></html>");
+    QObject::disconnect(started);
+    QObject::disconnect(complete);
+    ed().hide();
+    EXPECT_TRUE(seenAtComplete);
+    EXPECT_FALSE(seenDuring);
 }
 
 TEST_F(PageEditor, DocumentHtmlWriteReplacesThePageAtOnce)

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 
 using platform::WebBrowser;
@@ -302,4 +303,55 @@ TEST(WebBrowser, AReleasedPageGoesAndTheNextNavigationStartsAfresh)
     EXPECT_TRUE(b.waitLoaded(1000));
     QTest::qWait(500);
     EXPECT_EQ(late.spy.count(), 0);
+}
+
+// A local page loads out of sight and is shown once loaded, whether the load works or fails and
+// whether the browser comes into sight during it; a page of another scheme loads in sight, and a
+// browser out of sight keeps its page out of sight.
+TEST(WebBrowser, ALocalPageIsShownOnceLoadedAndOnlyInABrowserInSight)
+{
+    const QString dir = testenv::freshDir("unseen");
+    ASSERT_TRUE(testenv::writeFile(dir + "/page.html", "<html><body><p>page</p></body></html>"));
+    struct Case {
+        const char *what;
+        QString address;
+        bool shownFirst, shownDuring, seenDuring, seenAfter;
+    };
+    const Case cases[] = {
+        {"a local page", dir + "/page.html", true, false, false, true},
+        {"a local page that is not there", dir + "/missing.html", true, false, false, true},
+        {"a page of another scheme", "data:text/html,<p>data</p>", true, false, true, true},
+        {"a local page in a browser out of sight", dir + "/page.html", false, false, false, false},
+        {"a local page in a browser shown during the load", dir + "/page.html", false, true, false, true},
+    };
+    WebBrowser b;
+    b.resize(400, 300);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.shownFirst) {
+            b.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
+        } else {
+            b.hide();
+        }
+        bool started = false, seenDuring = !c.seenDuring;
+        auto watch = QObject::connect(b.page(), &QWebEnginePage::loadingChanged, &b, [&](const QWebEngineLoadingInfo &info) {
+            if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus || started)
+                return;
+            started = true;
+            if (c.shownDuring)
+                b.show();
+            seenDuring = b.page()->isVisible();
+        });
+        Loaded l(b);
+        if (c.address.startsWith('/'))
+            b.Navigate2(c.address);
+        else
+            b.Navigate(c.address);
+        ASSERT_TRUE(l.wait());
+        QObject::disconnect(watch);
+        EXPECT_TRUE(started);
+        EXPECT_EQ(seenDuring, c.seenDuring);
+        EXPECT_EQ(b.page()->isVisible(), c.seenAfter);
+    }
 }
