@@ -499,6 +499,8 @@ TEST_F(PageEditing, TheKeysGoToThePageEditorOnShow)
     EXPECT_TRUE(body(w).contains("abcd")) << body(w).toStdString();
     EXPECT_FALSE(body(w).contains("q")) << body(w).toStdString();
 
+    // The menus follow the page's report of the change, as a user sees Undo turn on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main()->Item("mnuEDITUNDO")->isEnabled(); }, 10000));
     main()->Item("mnuEDITUNDO")->trigger();
     const QString undone = body(w);
     EXPECT_FALSE(undone.contains("abcd")) << undone.toStdString();
