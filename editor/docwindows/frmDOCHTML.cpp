@@ -272,7 +272,11 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     cTABS->strip->LinkControl(picTABS);
     for (const QString &caption : {kPageEditorTab, kSourceEditorTab, kPagePreviewTab})
         cTABS->strip->TABS()->Add(caption, QString(), -1);
+    // The page editor holds its empty start page, with no title: the first tab shows that
+    // without waiting for the engine, which can then start on the document's own page sooner.
+    m_firstTab = true;
     cTABS->strip->TABS()->Item(1)->SetActive();
+    m_firstTab = false;
     cTABS->strip->RebuildImage();
     dhtmlEDITOR->show();
     srcTEXT->hide();
@@ -634,6 +638,10 @@ void frmDOCHTML::SourceTextSet(const QString &text)
 void frmDOCHTML::TITLESHOW()
 {
     blnTABSELECT = true;
+    if (m_firstTab) {
+        TitleBoxShow(QString());
+        return;
+    }
     if (menuChecked("mnuVIEWPAGEEDITOR")) {
         // The title as the page editor spells it, line ends included, which Update looks for
         // in the page editor's text; the source box keeps its own line ends.
@@ -1114,19 +1122,51 @@ QString frmDOCHTML::LastModified() const { return txtLASTMODIFIED->text(); }
 
 void frmDOCHTML::SetLastModified(const QString &stamp) { txtLASTMODIFIED->setText(stamp); }
 
-bool frmDOCHTML::FileLoad(const QString &path)
+void frmDOCHTML::FileLoadBegin(const QString &path)
 {
+    // The engine loads the page while the window is placed and its tab made, instead of an
+    // empty page first; the window counts as loading until FileLoad has taken it.
+    if (m_begun)
+        return;
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
     DocumentText::Loaded doc;
-    if (!DocumentText::ReadFile(path, &doc))
-        return false;
+    if (path.isEmpty() || !DocumentText::ReadFile(path, &doc)) {
+        // A new page, or one FileLoad will refuse: the empty page is on its way meanwhile.
+        if (real)
+            real->StartEmptyPage();
+        return;
+    }
+    m_begun = BegunLoad{path, doc, false, blnDOCLOADING};
+    FileLoadStart(path, doc);
+    m_begun->loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+}
+
+void frmDOCHTML::FileLoadStart(const QString &path, const DocumentText::Loaded &doc)
+{
     // The file as read is the version on disk: the check for a newer one, which may run while
     // the page editor loads, compares against it.
     SetLastModified(clsDOCUMENTS::FileStamp(path));
     // A large page shows long before the page editor has it all: its title is known already.
     TitleBoxShow(doc.text);
-    const bool was = blnDOCLOADING;
     blnDOCLOADING = true;
-    const bool loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+}
+
+bool frmDOCHTML::FileLoad(const QString &path)
+{
+    std::optional<BegunLoad> begun = std::exchange(m_begun, std::nullopt);
+    if (begun && begun->path != path) {
+        blnDOCLOADING = begun->wasLoading;
+        begun.reset();
+    }
+    DocumentText::Loaded doc;
+    if (begun)
+        doc = begun->doc;
+    else if (!DocumentText::ReadFile(path, &doc))
+        return false;
+    const bool was = begun ? begun->wasLoading : blnDOCLOADING;
+    if (!begun)
+        FileLoadStart(path, doc);
+    const bool loaded = begun ? begun->loaded : step([&] { dhtmlEDITOR->LoadDocument(path); });
     bool ready = loaded;
     if (auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR); loaded && real)
         ready = real->waitReady();
