@@ -93,13 +93,6 @@ void modifiedStatus()
         svc::clsDOCUMENTS->DocumentModifiedStatus();
 }
 
-int queryStatus(DHTMLEditInterface *e, int command)
-{
-    int s = 0;
-    step([&] { s = e->QueryStatus(command); });
-    return s;
-}
-
 QFrame *bar(QWidget *parent, const char *name, int height)
 {
     auto *f = new QFrame(parent);
@@ -845,39 +838,6 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
                 a->setChecked(strip(a->text()) == m->cboFONTSIZE->currentText());
     if (blnDOCLOADING)
         return;
-    const int abs = queryStatus(dhtmlEDITOR, DECMD_MAKE_ABSOLUTE);
-    const bool positioned = abs == DECMDF_LATCHED;
-    itemEnabled("mnuVIEWOBJECT3D", abs == DECMDF_ENABLED || positioned);
-    itemEnabled("mnuVIEWOBJECTLOCKED", abs == DECMDF_ENABLED || positioned);
-    if (QAction *a = menuItem("mnuVIEWOBJECT3D"))
-        a->setChecked(positioned);
-    if (QAction *a = menuItem("mnuVIEWOBJECTLOCKED"))
-        a->setChecked(abs == DECMDF_ENABLED);
-    for (const char *name : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
-                             "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
-        itemEnabled(name, positioned);
-    itemEnabled("mnuEDITUNDO", queryStatus(dhtmlEDITOR, DECMD_UNDO) == DECMDF_ENABLED);
-    buttonFollows("UNDO", "mnuEDITUNDO");
-    const int all = queryStatus(dhtmlEDITOR, DECMD_SELECTALL);
-    if (all != DECMDF_ENABLED || page) {
-        for (const char *name : {"mnuEDITSELECTALL", "mnuEDITFIND", "mnuEDITREPLACE", "mnuTOOLSSPELLING"})
-            itemEnabled(name, all == DECMDF_ENABLED);
-        buttonFollows("SPELLING", "mnuTOOLSSPELLING");
-        buttonFollows("FIND", "mnuEDITFIND");
-        buttonFollows("REPLACE", "mnuEDITREPLACE");
-    }
-    itemEnabled("mnuEDITREDO", queryStatus(dhtmlEDITOR, DECMD_REDO) == DECMDF_ENABLED);
-    buttonFollows("REDO", "mnuEDITREDO");
-    const bool table = queryStatus(dhtmlEDITOR, DECMD_INSERTROW) >= DECMDF_ENABLED && page;
-    for (const char *name : {"mnuTABLEDELETECELLS", "mnuTABLEDELETECOLUMNS", "mnuTABLEDELETEROWS", "mnuTABLEINSERTCELL",
-                             "mnuTABLEINSERTCOLUMN", "mnuTABLEINSERTROW", "mnuTABLEINSERTROWSCOLS",
-                             "mnuTABLEMERGECELLS", "mnuTABLESPLITCELL"})
-        itemEnabled(name, table);
-    const bool cut = queryStatus(dhtmlEDITOR, DECMD_CUT) == DECMDF_ENABLED && page;
-    for (const char *name : {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITDELETE"})
-        itemEnabled(name, cut);
-    buttonFollows("CUT", "mnuEDITCUT");
-    buttonFollows("COPY", "mnuEDITCOPY");
     struct Format {
         const char *key;
         int command;
@@ -895,8 +855,49 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
         {"ALIGNCENTER", DECMD_JUSTIFYCENTER, "mnuFORMATALIGNCENTER"},
         {"ALIGNRIGHT", DECMD_JUSTIFYRIGHT, "mnuFORMATALIGNRIGHT"},
     };
+    // Every state this refresh shows, asked of the page at once.
+    QList<int> asked = {DECMD_MAKE_ABSOLUTE, DECMD_UNDO, DECMD_SELECTALL, DECMD_REDO, DECMD_INSERTROW, DECMD_CUT};
+    for (const Format &f : formats)
+        asked << f.command;
+    QList<int> states;
+    step([&] { states = dhtmlEDITOR->QueryStatusMany(asked); });
+    states.resize(asked.size(), 0);
+    const auto state = [&](int command) { return states.at(asked.indexOf(command)); };
+    const int abs = state(DECMD_MAKE_ABSOLUTE);
+    const bool positioned = abs == DECMDF_LATCHED;
+    itemEnabled("mnuVIEWOBJECT3D", abs == DECMDF_ENABLED || positioned);
+    itemEnabled("mnuVIEWOBJECTLOCKED", abs == DECMDF_ENABLED || positioned);
+    if (QAction *a = menuItem("mnuVIEWOBJECT3D"))
+        a->setChecked(positioned);
+    if (QAction *a = menuItem("mnuVIEWOBJECTLOCKED"))
+        a->setChecked(abs == DECMDF_ENABLED);
+    for (const char *name : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
+                             "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
+        itemEnabled(name, positioned);
+    itemEnabled("mnuEDITUNDO", state(DECMD_UNDO) == DECMDF_ENABLED);
+    buttonFollows("UNDO", "mnuEDITUNDO");
+    const int all = state(DECMD_SELECTALL);
+    if (all != DECMDF_ENABLED || page) {
+        for (const char *name : {"mnuEDITSELECTALL", "mnuEDITFIND", "mnuEDITREPLACE", "mnuTOOLSSPELLING"})
+            itemEnabled(name, all == DECMDF_ENABLED);
+        buttonFollows("SPELLING", "mnuTOOLSSPELLING");
+        buttonFollows("FIND", "mnuEDITFIND");
+        buttonFollows("REPLACE", "mnuEDITREPLACE");
+    }
+    itemEnabled("mnuEDITREDO", state(DECMD_REDO) == DECMDF_ENABLED);
+    buttonFollows("REDO", "mnuEDITREDO");
+    const bool table = state(DECMD_INSERTROW) >= DECMDF_ENABLED && page;
+    for (const char *name : {"mnuTABLEDELETECELLS", "mnuTABLEDELETECOLUMNS", "mnuTABLEDELETEROWS", "mnuTABLEINSERTCELL",
+                             "mnuTABLEINSERTCOLUMN", "mnuTABLEINSERTROW", "mnuTABLEINSERTROWSCOLS",
+                             "mnuTABLEMERGECELLS", "mnuTABLESPLITCELL"})
+        itemEnabled(name, table);
+    const bool cut = state(DECMD_CUT) == DECMDF_ENABLED && page;
+    for (const char *name : {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITDELETE"})
+        itemEnabled(name, cut);
+    buttonFollows("CUT", "mnuEDITCUT");
+    buttonFollows("COPY", "mnuEDITCOPY");
     for (const Format &f : formats) {
-        const bool on = queryStatus(dhtmlEDITOR, f.command) == DECMDF_LATCHED;
+        const bool on = state(f.command) == DECMDF_LATCHED;
         if (m->tlbFORMAT)
             if (QAction *b = m->tlbFORMAT->Button(f.key))
                 KeyedToolBar::SetValue(b, on ? 1 : 0);

@@ -887,6 +887,31 @@ int DHTMLEdit::QueryStatus(int command)
     }
 }
 
+QList<int> DHTMLEdit::QueryStatusMany(const QList<int> &commands)
+{
+    QList<int> states(commands.size(), DECMDF_NOTSUPPORTED);
+    QJsonArray asked;
+    QList<int> at;
+    for (int i = 0; i < commands.size(); ++i)
+        if (knownCommands().contains(commands.at(i))) {
+            asked.append(commands.at(i));
+            at << i;
+        }
+    if (asked.isEmpty())
+        return states;
+    // The list goes as the one argument ({asked} would be a copy of the list itself).
+    QJsonArray args;
+    args.append(asked);
+    QJsonArray answer;
+    try {
+        answer = bridgeFunction("statusMany", args).toArray();
+    } catch (const ComponentError &) {
+    }
+    for (int k = 0; k < at.size(); ++k)
+        states[at.at(k)] = k < answer.size() ? answer.at(k).toInt() : DECMDF_DISABLED;
+    return states;
+}
+
 void DHTMLEdit::copySelection()
 {
     const QJsonValue v = bridgeFunction("selectionForCopy", {});

@@ -39,6 +39,7 @@ public:
     QVariant ExecCommand(int command, int option = OLECMDEXECOPT_DODEFAULT,
                          const QVariant &value = QVariant()) override;
     int QueryStatus(int command) override;
+    QList<int> QueryStatusMany(const QList<int> &commands) override;
     bool IsDirty() override;
     void setBaseURL(const QString &folder) override;
     bool ShowBorders() const override { return m_borders; }
