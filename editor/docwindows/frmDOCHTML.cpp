@@ -635,6 +635,10 @@ void frmDOCHTML::TITLESHOW()
         TitleBoxShow(QString());
         return;
     }
+    // The file's own title shows while its page is on its way; the page's end of loading
+    // shows the page editor's.
+    if (PageOnItsWay())
+        return;
     if (menuChecked("mnuVIEWPAGEEDITOR")) {
         // The title as the page editor spells it, line ends included, which Update looks for
         // in the page editor's text; the source box keeps its own line ends.
@@ -792,7 +796,8 @@ void frmDOCHTML::Activate()
     if (svc::clsSTATUS)
         svc::clsSTATUS->ItemStatusEnabled("HTML");
     // Item by item on top of the groups the engine switched: Undo and Redo as the page has them.
-    if (strTABSEL == "Page Editor")
+    // A page still on its way gets this once it has loaded.
+    if (strTABSEL == "Page Editor" && !PageOnItsWay())
         dhtmlEDITOR_DisplayChanged();
     NewDocVersCheck();
     WordWrapSelect();
@@ -1122,6 +1127,12 @@ void frmDOCHTML::SetUnsaved(bool unsaved) { blnDOCUNSAVED = unsaved; }
 QString frmDOCHTML::LastModified() const { return txtLASTMODIFIED->text(); }
 
 void frmDOCHTML::SetLastModified(const QString &stamp) { txtLASTMODIFIED->setText(stamp); }
+
+bool frmDOCHTML::PageOnItsWay() const
+{
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
+    return m_begun && m_begun->loaded && real && !real->isReady();
+}
 
 void frmDOCHTML::FileLoadBegin(const QString &path)
 {

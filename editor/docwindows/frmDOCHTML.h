@@ -149,6 +149,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A load begun before the window was placed that the page editor has not finished yet.
+    bool PageOnItsWay() const;
     // The steps of a file load before the page editor is given it: stamp, title box, flag.
     void FileLoadStart(const QString &path, const DocumentText::Loaded &doc);
     void cTABS_TabDeactivated(cmTAB *oTab);

@@ -72,6 +72,8 @@ public:
     // Starts the empty page unless a page was loaded or the empty one started already; the
     // first call that needs the page does so too.
     void StartEmptyPage();
+    // Whether the current page is ready for calls now.
+    bool isReady() const { return m_ready && !m_loading; }
     // Waits (bounded) until the current page is ready for calls.
     bool waitReady(int timeoutMs = 20000);
     void ViewSizeWait(int timeoutMs) override;
