@@ -35,6 +35,10 @@ public:
     // Reads a file into the window; false, with the window as it was, when the file cannot be
     // read or the window cannot show it (a page its page editor cannot load).
     virtual bool FileLoad(const QString &path) = 0;
+    // Called with the path FileLoad will get, or an empty one for a new document, as soon as
+    // the window is made and before it is placed: a window whose view loads on its own may
+    // start on the file, or on its empty page, meanwhile.
+    virtual void FileLoadBegin(const QString &) {}
     // Writes the document to a path; false with the reason when nothing was written (the old
     // file is then whole).
     virtual bool FileSave(const QString &path, QString *error) = 0;

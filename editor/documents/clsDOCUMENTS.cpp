@@ -99,7 +99,7 @@ DocumentWindow *clsDOCUMENTS::DocumentCreatehtml()
 
 DocumentWindow *clsDOCUMENTS::DocumentCreateTXT() { return Create(false); }
 
-DocumentWindow *clsDOCUMENTS::Create(bool html)
+DocumentWindow *clsDOCUMENTS::Create(bool html, const QString &file)
 {
     MainWindow *m = mainForm();
     QWidget *before = m->ActiveForm();
@@ -117,6 +117,7 @@ DocumentWindow *clsDOCUMENTS::Create(bool html)
     m->tabDOCUMENTS->setVisible(true);
 
     DocumentWindow *doc = html ? htmlFactory()() : new frmDOCTXT;
+    doc->FileLoadBegin(file);
     QWidget *w = doc->Widget();
     (html ? frmHTMLDOCS : frmTXTDOCS)[count] = w;
     const QString kind = html ? "HTML" : "TXT";
@@ -416,7 +417,7 @@ bool clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
         return frmMYPROFSET::ProfileFileOpen(NewFileName);
     DocumentWindow *doc = nullptr;
     if ((ext == "HTML" || ext == "HTM") && htmlFactory()) {
-        doc = Create(true);
+        doc = Create(true, NewFileName);
         if (!doc)
             return false; // no room for another page window: the user was told
         DocumentTabs::Rename(tabs(), doc->Caption(), NewFileName);

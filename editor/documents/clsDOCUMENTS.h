@@ -143,7 +143,8 @@ public:
 
 private:
     void setFilter(const QString &filter);
-    DocumentWindow *Create(bool html);
+    // A file named is handed to the new window to start on before the window is placed.
+    DocumentWindow *Create(bool html, const QString &file = QString());
     DocumentWindow *OpenText(const QString &path);
     // True, after telling the user (message and reason), when path is no file that can be opened.
     bool OpenRefused(const QString &path, long message);

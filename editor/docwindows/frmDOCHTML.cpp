@@ -93,13 +93,6 @@ void modifiedStatus()
         svc::clsDOCUMENTS->DocumentModifiedStatus();
 }
 
-int queryStatus(DHTMLEditInterface *e, int command)
-{
-    int s = 0;
-    step([&] { s = e->QueryStatus(command); });
-    return s;
-}
-
 QFrame *bar(QWidget *parent, const char *name, int height)
 {
     auto *f = new QFrame(parent);
@@ -272,7 +265,11 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     cTABS->strip->LinkControl(picTABS);
     for (const QString &caption : {kPageEditorTab, kSourceEditorTab, kPagePreviewTab})
         cTABS->strip->TABS()->Add(caption, QString(), -1);
+    // The page editor holds its empty start page, with no title: the first tab shows that
+    // without waiting for the engine, which can then start on the document's own page sooner.
+    m_firstTab = true;
     cTABS->strip->TABS()->Item(1)->SetActive();
+    m_firstTab = false;
     cTABS->strip->RebuildImage();
     dhtmlEDITOR->show();
     srcTEXT->hide();
@@ -634,6 +631,14 @@ void frmDOCHTML::SourceTextSet(const QString &text)
 void frmDOCHTML::TITLESHOW()
 {
     blnTABSELECT = true;
+    if (m_firstTab) {
+        TitleBoxShow(QString());
+        return;
+    }
+    // The file's own title shows while its page is on its way; the page's end of loading
+    // shows the page editor's.
+    if (PageOnItsWay())
+        return;
     if (menuChecked("mnuVIEWPAGEEDITOR")) {
         // The title as the page editor spells it, line ends included, which Update looks for
         // in the page editor's text; the source box keeps its own line ends.
@@ -791,7 +796,8 @@ void frmDOCHTML::Activate()
     if (svc::clsSTATUS)
         svc::clsSTATUS->ItemStatusEnabled("HTML");
     // Item by item on top of the groups the engine switched: Undo and Redo as the page has them.
-    if (strTABSEL == "Page Editor")
+    // A page still on its way gets this once it has loaded.
+    if (strTABSEL == "Page Editor" && !PageOnItsWay())
         dhtmlEDITOR_DisplayChanged();
     NewDocVersCheck();
     WordWrapSelect();
@@ -837,39 +843,6 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
                 a->setChecked(strip(a->text()) == m->cboFONTSIZE->currentText());
     if (blnDOCLOADING)
         return;
-    const int abs = queryStatus(dhtmlEDITOR, DECMD_MAKE_ABSOLUTE);
-    const bool positioned = abs == DECMDF_LATCHED;
-    itemEnabled("mnuVIEWOBJECT3D", abs == DECMDF_ENABLED || positioned);
-    itemEnabled("mnuVIEWOBJECTLOCKED", abs == DECMDF_ENABLED || positioned);
-    if (QAction *a = menuItem("mnuVIEWOBJECT3D"))
-        a->setChecked(positioned);
-    if (QAction *a = menuItem("mnuVIEWOBJECTLOCKED"))
-        a->setChecked(abs == DECMDF_ENABLED);
-    for (const char *name : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
-                             "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
-        itemEnabled(name, positioned);
-    itemEnabled("mnuEDITUNDO", queryStatus(dhtmlEDITOR, DECMD_UNDO) == DECMDF_ENABLED);
-    buttonFollows("UNDO", "mnuEDITUNDO");
-    const int all = queryStatus(dhtmlEDITOR, DECMD_SELECTALL);
-    if (all != DECMDF_ENABLED || page) {
-        for (const char *name : {"mnuEDITSELECTALL", "mnuEDITFIND", "mnuEDITREPLACE", "mnuTOOLSSPELLING"})
-            itemEnabled(name, all == DECMDF_ENABLED);
-        buttonFollows("SPELLING", "mnuTOOLSSPELLING");
-        buttonFollows("FIND", "mnuEDITFIND");
-        buttonFollows("REPLACE", "mnuEDITREPLACE");
-    }
-    itemEnabled("mnuEDITREDO", queryStatus(dhtmlEDITOR, DECMD_REDO) == DECMDF_ENABLED);
-    buttonFollows("REDO", "mnuEDITREDO");
-    const bool table = queryStatus(dhtmlEDITOR, DECMD_INSERTROW) >= DECMDF_ENABLED && page;
-    for (const char *name : {"mnuTABLEDELETECELLS", "mnuTABLEDELETECOLUMNS", "mnuTABLEDELETEROWS", "mnuTABLEINSERTCELL",
-                             "mnuTABLEINSERTCOLUMN", "mnuTABLEINSERTROW", "mnuTABLEINSERTROWSCOLS",
-                             "mnuTABLEMERGECELLS", "mnuTABLESPLITCELL"})
-        itemEnabled(name, table);
-    const bool cut = queryStatus(dhtmlEDITOR, DECMD_CUT) == DECMDF_ENABLED && page;
-    for (const char *name : {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITDELETE"})
-        itemEnabled(name, cut);
-    buttonFollows("CUT", "mnuEDITCUT");
-    buttonFollows("COPY", "mnuEDITCOPY");
     struct Format {
         const char *key;
         int command;
@@ -887,8 +860,49 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
         {"ALIGNCENTER", DECMD_JUSTIFYCENTER, "mnuFORMATALIGNCENTER"},
         {"ALIGNRIGHT", DECMD_JUSTIFYRIGHT, "mnuFORMATALIGNRIGHT"},
     };
+    // Every state this refresh shows, asked of the page at once.
+    QList<int> asked = {DECMD_MAKE_ABSOLUTE, DECMD_UNDO, DECMD_SELECTALL, DECMD_REDO, DECMD_INSERTROW, DECMD_CUT};
+    for (const Format &f : formats)
+        asked << f.command;
+    QList<int> states;
+    step([&] { states = dhtmlEDITOR->QueryStatusMany(asked); });
+    states.resize(asked.size(), 0);
+    const auto state = [&](int command) { return states.at(asked.indexOf(command)); };
+    const int abs = state(DECMD_MAKE_ABSOLUTE);
+    const bool positioned = abs == DECMDF_LATCHED;
+    itemEnabled("mnuVIEWOBJECT3D", abs == DECMDF_ENABLED || positioned);
+    itemEnabled("mnuVIEWOBJECTLOCKED", abs == DECMDF_ENABLED || positioned);
+    if (QAction *a = menuItem("mnuVIEWOBJECT3D"))
+        a->setChecked(positioned);
+    if (QAction *a = menuItem("mnuVIEWOBJECTLOCKED"))
+        a->setChecked(abs == DECMDF_ENABLED);
+    for (const char *name : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
+                             "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
+        itemEnabled(name, positioned);
+    itemEnabled("mnuEDITUNDO", state(DECMD_UNDO) == DECMDF_ENABLED);
+    buttonFollows("UNDO", "mnuEDITUNDO");
+    const int all = state(DECMD_SELECTALL);
+    if (all != DECMDF_ENABLED || page) {
+        for (const char *name : {"mnuEDITSELECTALL", "mnuEDITFIND", "mnuEDITREPLACE", "mnuTOOLSSPELLING"})
+            itemEnabled(name, all == DECMDF_ENABLED);
+        buttonFollows("SPELLING", "mnuTOOLSSPELLING");
+        buttonFollows("FIND", "mnuEDITFIND");
+        buttonFollows("REPLACE", "mnuEDITREPLACE");
+    }
+    itemEnabled("mnuEDITREDO", state(DECMD_REDO) == DECMDF_ENABLED);
+    buttonFollows("REDO", "mnuEDITREDO");
+    const bool table = state(DECMD_INSERTROW) >= DECMDF_ENABLED && page;
+    for (const char *name : {"mnuTABLEDELETECELLS", "mnuTABLEDELETECOLUMNS", "mnuTABLEDELETEROWS", "mnuTABLEINSERTCELL",
+                             "mnuTABLEINSERTCOLUMN", "mnuTABLEINSERTROW", "mnuTABLEINSERTROWSCOLS",
+                             "mnuTABLEMERGECELLS", "mnuTABLESPLITCELL"})
+        itemEnabled(name, table);
+    const bool cut = state(DECMD_CUT) == DECMDF_ENABLED && page;
+    for (const char *name : {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITDELETE"})
+        itemEnabled(name, cut);
+    buttonFollows("CUT", "mnuEDITCUT");
+    buttonFollows("COPY", "mnuEDITCOPY");
     for (const Format &f : formats) {
-        const bool on = queryStatus(dhtmlEDITOR, f.command) == DECMDF_LATCHED;
+        const bool on = state(f.command) == DECMDF_LATCHED;
         if (m->tlbFORMAT)
             if (QAction *b = m->tlbFORMAT->Button(f.key))
                 KeyedToolBar::SetValue(b, on ? 1 : 0);
@@ -1114,19 +1128,57 @@ QString frmDOCHTML::LastModified() const { return txtLASTMODIFIED->text(); }
 
 void frmDOCHTML::SetLastModified(const QString &stamp) { txtLASTMODIFIED->setText(stamp); }
 
-bool frmDOCHTML::FileLoad(const QString &path)
+bool frmDOCHTML::PageOnItsWay() const
 {
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
+    return m_begun && m_begun->loaded && real && !real->isReady();
+}
+
+void frmDOCHTML::FileLoadBegin(const QString &path)
+{
+    // The engine loads the page while the window is placed and its tab made, instead of an
+    // empty page first; the window counts as loading until FileLoad has taken it.
+    if (m_begun)
+        return;
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
     DocumentText::Loaded doc;
-    if (!DocumentText::ReadFile(path, &doc))
-        return false;
+    if (path.isEmpty() || !DocumentText::ReadFile(path, &doc)) {
+        // A new page, or one FileLoad will refuse: the empty page is on its way meanwhile.
+        if (real)
+            real->StartEmptyPage();
+        return;
+    }
+    m_begun = BegunLoad{path, doc, false, blnDOCLOADING};
+    FileLoadStart(path, doc);
+    m_begun->loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+}
+
+void frmDOCHTML::FileLoadStart(const QString &path, const DocumentText::Loaded &doc)
+{
     // The file as read is the version on disk: the check for a newer one, which may run while
     // the page editor loads, compares against it.
     SetLastModified(clsDOCUMENTS::FileStamp(path));
     // A large page shows long before the page editor has it all: its title is known already.
     TitleBoxShow(doc.text);
-    const bool was = blnDOCLOADING;
     blnDOCLOADING = true;
-    const bool loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+}
+
+bool frmDOCHTML::FileLoad(const QString &path)
+{
+    std::optional<BegunLoad> begun = std::exchange(m_begun, std::nullopt);
+    if (begun && begun->path != path) {
+        blnDOCLOADING = begun->wasLoading;
+        begun.reset();
+    }
+    DocumentText::Loaded doc;
+    if (begun)
+        doc = begun->doc;
+    else if (!DocumentText::ReadFile(path, &doc))
+        return false;
+    const bool was = begun ? begun->wasLoading : blnDOCLOADING;
+    if (!begun)
+        FileLoadStart(path, doc);
+    const bool loaded = begun ? begun->loaded : step([&] { dhtmlEDITOR->LoadDocument(path); });
     bool ready = loaded;
     if (auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR); loaded && real)
         ready = real->waitReady();

@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -135,6 +136,7 @@ public:
     QString LastModified() const override;
     void SetLastModified(const QString &stamp) override;
     bool FileLoad(const QString &path) override;
+    void FileLoadBegin(const QString &path) override;
     bool FileSave(const QString &path, QString *error) override;
     bool CloseAllowed() override { return QueryUnload(0) == 0; }
 
@@ -147,6 +149,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A load begun before the window was placed that the page editor has not finished yet.
+    bool PageOnItsWay() const;
+    // The steps of a file load before the page editor is given it: stamp, title box, flag.
+    void FileLoadStart(const QString &path, const DocumentText::Loaded &doc);
     void cTABS_TabDeactivated(cmTAB *oTab);
     void cTABS_TabActivated(cmTAB *oTab);
     void ClickSourceEdit();
@@ -217,6 +223,17 @@ private:
     DocumentText::Loaded m_saved;
     // The page editor's source of that document: a page edited back to it saves those bytes.
     QString m_savedSource;
+    // A load begun before the window was placed: its path, whether the page editor took it and
+    // the loading flag from before it.
+    struct BegunLoad {
+        QString path;
+        DocumentText::Loaded doc;
+        bool loaded = false;
+        bool wasLoading = false;
+    };
+    std::optional<BegunLoad> m_begun;
+    // While the window's first tab is made active.
+    bool m_firstTab = false;
     struct PagePlace {
         bool kept = false;
         QString bookmark;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <thread>
 
 namespace ProgramFolder {
 
@@ -29,11 +30,12 @@ QString shippedDataDir()
     return {};
 }
 
-int Seed()
+namespace {
+
+std::thread g_seeding;
+
+int copyMissing(const QString &src, const QString &dst)
 {
-    const QString dst = path();
-    QDir().mkpath(dst);
-    const QString src = shippedDataDir();
     if (src.isEmpty())
         return 0;
     int copied = 0;
@@ -52,6 +54,29 @@ int Seed()
         }
     }
     return copied;
+}
+
+} // namespace
+
+int Seed()
+{
+    const QString dst = path();
+    QDir().mkpath(dst);
+    return copyMissing(shippedDataDir(), dst);
+}
+
+void SeedBegin()
+{
+    SeedWait();
+    const QString dst = path();
+    QDir().mkpath(dst);
+    g_seeding = std::thread([src = shippedDataDir(), dst] { copyMissing(src, dst); });
+}
+
+void SeedWait()
+{
+    if (g_seeding.joinable())
+        g_seeding.join();
 }
 
 QString Join(const QString &folder, const QString &name)

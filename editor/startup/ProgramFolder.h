@@ -13,6 +13,10 @@ QString shippedDataDir();
 // Creates the folder and copies every shipped file that is missing there; never overwrites.
 // Returns the number of files copied.
 int Seed();
+// The same, the copying on a thread of its own: the folder exists on return, its files once
+// SeedWait has returned. Nothing of the start-up before that reads the shipped files.
+void SeedBegin();
+void SeedWait();
 // Joins a folder and a name with one "/".
 QString Join(const QString &folder, const QString &name);
 }

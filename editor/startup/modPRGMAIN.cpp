@@ -35,12 +35,14 @@ void Main(const QString &commandLine)
 {
     blnNORESIZE = false;
     blnPRGBUSY = true;
+    // The shipped templates, help pages and dictionaries are copied while the windows are made;
+    // the first window needs none of them.
+    ProgramFolder::SeedBegin();
     svc::CreateAll();
     frmDOCHTMLRegister();
     frmCSSNEWRegister();
     if (svc::clsMETRICS)
         lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
-    ProgramFolder::Seed();
     modTEXTLIB::TextLibraryLoad();
     strUIFONTNAME = modMETRICS::MessageFontName();
     lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
@@ -55,6 +57,7 @@ void Main(const QString &commandLine)
         bytWORDWRAP = static_cast<unsigned char>(w);
 
     CommandLineOpen(commandLine);
+    ProgramFolder::SeedWait();
     blnPRGBUSY = false;
     if (MainWindowLoaded()) {
         MainWindowForm()->strTABPREVIOUS.clear();

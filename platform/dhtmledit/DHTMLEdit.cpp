@@ -305,10 +305,20 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     });
     connect(m_page, &QWebEnginePage::loadFinished, this, &DHTMLEdit::onLoadFinished);
 
-    // An empty editable page at once, so that calls right after creation work.
+    // The empty editable page waits for its first use: an editor made for a file loads that
+    // file first, and the engine reports one load at a time.
     m_loading = true;
-    presetAids();
+    m_startPending = true;
     m_folder = QDir::homePath();
+}
+
+void DHTMLEdit::StartEmptyPage()
+{
+    if (!m_startPending)
+        return;
+    m_startPending = false;
+    m_startLoading = true;
+    presetAids();
     m_page->setHtml(startPage(), localpages::urlForFile(m_folder + "/untitled.html"));
 }
 
@@ -338,6 +348,7 @@ void DHTMLEdit::onLoadFinished(bool ok)
     // an interrupted earlier load reports too; only the page we asked for counts
     if (m_expectedUrl.isValid() && m_page->url() != m_expectedUrl)
         return;
+    m_startLoading = false;
     m_page->allowNavigation = false;
     // The bridge started on the parsed page with the aids of presetAids(); they are sent again
     // only when a setting changed during the load or the load failed. A real timer, not a
@@ -390,11 +401,13 @@ void DHTMLEdit::presetAids()
 
 bool DHTMLEdit::waitReady(int timeoutMs)
 {
+    StartEmptyPage();
     return waitUntil([this] { return m_ready && !m_loading; }, timeoutMs);
 }
 
 void DHTMLEdit::ViewSizeWait(int timeoutMs)
 {
+    StartEmptyPage();
     // The layouts give the view its size first; a hidden view's page takes a new size only
     // some time after it is shown.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -447,6 +460,12 @@ void DHTMLEdit::LoadDocument(const QString &path)
     const QString text = localpages::decodePage(bytes, &encoding);
     m_encoding = encoding;
     m_lineEnd = dhtml::lineEndOf(text);
+    // A page load begun while another is still on its way is reported wrongly by the engine
+    // (the first one's end closes both, or is taken for the second's): the empty page, which
+    // loads fast, ends first.
+    m_startPending = false;
+    if (m_startLoading)
+        waitUntil([this] { return !m_startLoading; }, m_callTimeout);
     m_base.clear();
     m_folder = QFileInfo(p).absolutePath();
     m_ready = false;
@@ -894,6 +913,31 @@ int DHTMLEdit::QueryStatus(int command)
     } catch (const ComponentError &) {
         return DECMDF_DISABLED;
     }
+}
+
+QList<int> DHTMLEdit::QueryStatusMany(const QList<int> &commands)
+{
+    QList<int> states(commands.size(), DECMDF_NOTSUPPORTED);
+    QJsonArray asked;
+    QList<int> at;
+    for (int i = 0; i < commands.size(); ++i)
+        if (knownCommands().contains(commands.at(i))) {
+            asked.append(commands.at(i));
+            at << i;
+        }
+    if (asked.isEmpty())
+        return states;
+    // The list goes as the one argument ({asked} would be a copy of the list itself).
+    QJsonArray args;
+    args.append(asked);
+    QJsonArray answer;
+    try {
+        answer = bridgeFunction("statusMany", args).toArray();
+    } catch (const ComponentError &) {
+    }
+    for (int k = 0; k < at.size(); ++k)
+        states[at.at(k)] = k < answer.size() ? answer.at(k).toInt() : DECMDF_DISABLED;
+    return states;
 }
 
 void DHTMLEdit::copySelection()

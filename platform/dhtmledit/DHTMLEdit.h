@@ -40,6 +40,7 @@ public:
     QVariant ExecCommand(int command, int option = OLECMDEXECOPT_DODEFAULT,
                          const QVariant &value = QVariant()) override;
     int QueryStatus(int command) override;
+    QList<int> QueryStatusMany(const QList<int> &commands) override;
     bool IsDirty() override;
     void setBaseURL(const QString &folder) override;
     bool ShowBorders() const override { return m_borders; }
@@ -69,6 +70,11 @@ public:
     // Whether the page at pageUrl may read the local file at path.
     bool mayRead(const QString &path, const QUrl &pageUrl) const;
 
+    // Starts the empty page unless a page was loaded or the empty one started already; the
+    // first call that needs the page does so too.
+    void StartEmptyPage();
+    // Whether the current page is ready for calls now.
+    bool isReady() const { return m_ready && !m_loading; }
     // Waits (bounded) until the current page is ready for calls.
     bool waitReady(int timeoutMs = 20000);
     void ViewSizeWait(int timeoutMs) override;
@@ -141,6 +147,8 @@ private:
 
     bool m_ready = false;
     bool m_loading = false;
+    bool m_startPending = false;   // the empty page not asked for yet
+    bool m_startLoading = false;   // the empty page asked for and not loaded yet
     int m_generation = 1;
     int m_callTimeout = 30000;
     int m_inCall = 0;

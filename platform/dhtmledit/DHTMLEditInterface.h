@@ -56,6 +56,15 @@ public:
     virtual QVariant ExecCommand(int command, int option = OLECMDEXECOPT_DODEFAULT,
                                  const QVariant &value = QVariant()) = 0;
     virtual int QueryStatus(int command) = 0;
+    // The states of several commands, in their order; a component that asks its page in one
+    // round trip overrides this.
+    virtual QList<int> QueryStatusMany(const QList<int> &commands)
+    {
+        QList<int> states;
+        for (const int command : commands)
+            states << QueryStatus(command);
+        return states;
+    }
     virtual bool IsDirty() = 0;
     virtual void setBaseURL(const QString &folder) = 0;
     virtual bool ShowBorders() const = 0;

@@ -121,10 +121,20 @@ TEST_F(PageEditor, CommandsChangeThePageAndStatusFollows)
          "<table border=0><tr><td>a1</td><td>b1</td></tr></table>"
          "<div id=box style=\"position:absolute; left:10px; top:20px\">box</div>"
          "<p>after</p></body></html>");
+    // The states asked at once are the ones asked one by one, an unknown command's too.
+    const QList<int> asked = {DECMD_BOLD, DECMD_CUT, DECMD_INSERTROW, DECMD_MAKE_ABSOLUTE, DECMD_BRING_TO_FRONT,
+                              DECMD_UNDO, 4999, DECMD_JUSTIFYLEFT};
+    const auto statesAgree = [&](const char *where) {
+        QList<int> single;
+        for (const int command : asked)
+            single << ed().QueryStatus(command);
+        EXPECT_EQ(ed().QueryStatusMany(asked), single) << where;
+    };
     selectText("words");
     EXPECT_EQ(ed().QueryStatus(DECMD_BOLD), DECMDF_ENABLED);
     ed().ExecCommand(DECMD_BOLD, OLECMDEXECOPT_DONTPROMPTUSER);
     EXPECT_EQ(ed().QueryStatus(DECMD_BOLD), DECMDF_LATCHED);
+    statesAgree("bold words selected");
     EXPECT_TRUE(ed().DocumentHTML().contains("<B>words</B>"));
     EXPECT_TRUE(ed().IsDirty());
     EXPECT_EQ(ed().QueryStatus(DECMD_CUT), DECMDF_ENABLED);
@@ -133,6 +143,7 @@ TEST_F(PageEditor, CommandsChangeThePageAndStatusFollows)
     // a row inserted above the caret's row, with as many cells
     selectText("a1", true);
     EXPECT_EQ(ed().QueryStatus(DECMD_INSERTROW), DECMDF_ENABLED);
+    statesAgree("caret in a cell");
     ed().ExecCommand(DECMD_INSERTROW);
     EXPECT_TRUE(ed().DocumentHTML().contains("<TR><TD></TD><TD></TD></TR><TR><TD>a1</TD>"));
     ed().ExecCommand(DECMD_INSERTCOL);
@@ -142,6 +153,7 @@ TEST_F(PageEditor, CommandsChangeThePageAndStatusFollows)
     selectText("box", true);
     EXPECT_EQ(ed().QueryStatus(DECMD_MAKE_ABSOLUTE), DECMDF_LATCHED);
     EXPECT_EQ(ed().QueryStatus(DECMD_BRING_TO_FRONT), DECMDF_ENABLED);
+    statesAgree("caret in a positioned element");
     ed().ExecCommand(DECMD_BRING_TO_FRONT);
     EXPECT_TRUE(ed().DocumentHTML().contains("z-index: 1"));
     ed().ExecCommand(DECMD_SEND_BELOW_TEXT);

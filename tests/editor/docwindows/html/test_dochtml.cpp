@@ -1112,6 +1112,47 @@ TEST_F(PageWindow, AMissingFileNamedAtStartGivesTheMessageAndAnUntitledPage)
     EXPECT_FALSE(m->DocumentWindows().contains(w));
 }
 
+// A page window starts on its file before it is placed and shows its first tab without the
+// page editor: the file named at start still arrives whole, saved, stamped and titled, and the
+// source view of it, or of a new page, shows what the page editor holds.
+TEST_F(PageWindow, APageNamedAtStartOrNewShowsItsOwnTitleStampAndSource)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    const QString path = testenv::freshDir("named-at-start") + "/shop.html";
+    ASSERT_TRUE(testenv::writeFile(path, "<html><head><title>Corner Shop</title></head><body><p>Opening hours</p></body></html>\n"));
+    const struct {
+        const char *name;
+        std::function<void()> open;
+        QString caption, title, stamp, source;
+    } cases[] = {
+        {"named at start", [&] { modPRGMAIN::CommandLineOpen("\"" + path + "\""); }, path, "Corner Shop",
+         clsDOCUMENTS::FileStamp(path), "<p>Opening hours</p>"},
+        {"new page", [] { svc::clsDOCUMENTS->DocumentCreatehtml(); }, "HTML Document ", "", "", "<body>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        frmDOCHTML *w = active();
+        ASSERT_NE(w, nullptr);
+        waitPage(w);
+        EXPECT_TRUE(w->Caption().startsWith(c.caption)) << w->Caption().toStdString();
+        EXPECT_EQ(w->txtTITLE->text(), c.title);
+        if (!c.stamp.isEmpty()) {
+            EXPECT_EQ(w->LastModified(), c.stamp);
+        }
+        EXPECT_FALSE(w->Unsaved());
+        EXPECT_FALSE(w->blnDOCLOADING);
+        EXPECT_FALSE(m->Item("mnuEDITUNDO")->isEnabled());
+        view(w, "mnuVIEWSOURCEEDITOR");
+        ASSERT_EQ(w->strTABSEL, "Source Editor");
+        EXPECT_TRUE(w->srcTEXT->text().contains(c.source, Qt::CaseInsensitive)) << w->srcTEXT->text().toStdString();
+        view(w, "mnuVIEWPAGEEDITOR");
+        EXPECT_FALSE(w->Unsaved()) << "looking at the source changes nothing";
+        svc::clsDOCUMENTS->DocumentWindowClose(w);
+        EXPECT_FALSE(m->DocumentWindows().contains(w));
+    }
+}
+
 // A large page just opened shows its title in the title box, the font of the caret in the
 // format bar's boxes, and Undo and Redo off in the Edit menu and on the toolbar alike.
 TEST_F(PageWindow, AFreshlyOpenedLargePageShowsItsTitleFontsAndUndoStateAtOnce)
