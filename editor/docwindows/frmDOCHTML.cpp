@@ -478,6 +478,10 @@ void frmDOCHTML::cTABS_TabActivated(cmTAB *oTab)
     StatBarCheck();
     if (svc::clsSTATUS && mainWindow())
         svc::clsSTATUS->ItemStatusEnabled("HTML");
+    // A page editor shown again without a reload reports no change of its own: the menus
+    // follow its state from here, not that of the view left (the preview has no Undo).
+    if (k == kPageEditorTab && strTABSEL == "Page Editor" && !m_pageLoading)
+        dhtmlEDITOR_DisplayChanged();
     Resize();
 }
 
