@@ -1275,6 +1275,13 @@ void DHTMLEdit::settleKeys()
         return;
     if (!m_keys.empty())
         processKeys();
+    waitKeysTaken();
+}
+
+void DHTMLEdit::waitKeysTaken()
+{
+    if (m_delivering || m_inCall > 0)
+        return;
     if ((m_keysArrived >= m_keysSent && m_releasesArrived >= m_releasesSent) || !m_ready || m_loading)
         return;
     // The engine hands keys and calls to the page on separate ways, so a call can overtake a
@@ -1420,6 +1427,10 @@ void DHTMLEdit::handleKey(const QPointer<QObject> &target, QKeyEvent *e)
         command = DECMD_PASTE;
     }
     if (command) {
+        // The keys handed on before go in first: the command's call would overtake them.
+        waitKeysTaken();
+        if (gone())
+            return;
         try {
             ExecCommand(command, OLECMDEXECOPT_DONTPROMPTUSER);
         } catch (const ComponentError &) {

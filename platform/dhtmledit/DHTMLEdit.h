@@ -132,6 +132,8 @@ private:
     // editor runs, and waits (bounded) until the page has taken every key handed on; a read of
     // the page then sees everything typed before it.
     void settleKeys();
+    // The waiting part of it: until the page has taken every key handed on (bounded).
+    void waitKeysTaken();
     void handleKey(const QPointer<QObject> &target, QKeyEvent *e);
     void sendKey(const QPointer<QObject> &target, QKeyEvent *e);
     int raiseKey(EventType type, const Snapshot &snap);
