@@ -42,7 +42,6 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
-#include <algorithm>
 #include <QWebEngineView>
 #include <memory>
 
@@ -672,8 +671,6 @@ QJsonValue DHTMLEdit::bridgeFunction(const QString &name, const QJsonArray &args
 QJsonValue DHTMLEdit::runBridge(const QJsonObject &request)
 {
     const QString f = request.value("f").toString();
-    if (f != QLatin1String("statusMany") && f != QLatin1String("isDirty"))
-        m_statuses.clear();
     if (f == QLatin1String("clean") || f == QLatin1String("replaceDocument"))
         m_knownDirty = false;
     // What was typed before the call reaches the page before it.
@@ -897,19 +894,7 @@ int DHTMLEdit::QueryStatus(int command)
     if (!knownCommands().contains(command))
         return DECMDF_NOTSUPPORTED;
     try {
-        if (m_statusDepth == 0)
-            return bridgeFunction("status", {command}).toInt();
-        if (m_statuses.isEmpty()) {
-            QList<int> ids = knownCommands().values();
-            std::sort(ids.begin(), ids.end());
-            QJsonArray list;
-            for (int id : ids)
-                list.append(id);
-            const QJsonArray answer = bridgeFunction("statusMany", QJsonArray{QJsonValue(list)}).toArray();
-            for (int i = 0; i < ids.size() && i < answer.size(); ++i)
-                m_statuses.insert(ids.at(i), answer.at(i).toInt());
-        }
-        return m_statuses.value(command, DECMDF_DISABLED);
+        return bridgeFunction("status", {command}).toInt();
     } catch (const ComponentError &) {
         return DECMDF_DISABLED;
     }
@@ -1016,7 +1001,6 @@ void DHTMLEdit::onBridgeMessage(const QString &json)
     // Messages come from inside the engine's dispatch, where no call to the page can be
     // answered; handlers run afterwards, in order. A real timer, not a posted event: posted
     // events still run inside the engine's turn.
-    m_statuses.clear();
     m_bridgeMessages << json;
     if (m_bridgeMessages.size() == 1)
         QTimer::singleShot(1, this, &DHTMLEdit::deliverBridgeMessages);
@@ -1134,16 +1118,7 @@ void DHTMLEdit::emitEvent(EventType type)
 {
     switch (type) {
     case EvDocumentComplete: emit DocumentComplete(); break;
-    case EvDisplayChanged: {
-        QPointer<DHTMLEdit> self(this);
-        ++m_statusDepth;
-        emit DisplayChanged();
-        if (!self)
-            return;
-        if (--m_statusDepth == 0)
-            m_statuses.clear();
-        break;
-    }
+    case EvDisplayChanged: emit DisplayChanged(); break;
     case EvContextMenu: emit ShowContextMenu(m_event.x, m_event.y); break;
     case EvMouseMove: emit onmousemove(); break;
     case EvMouseOver: emit onmouseover(); break;
@@ -1328,7 +1303,6 @@ void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
     QObject *to = target ? target.data() : m_view->focusProxy();
     if (!to)
         return;
-    m_statuses.clear();
     if (e->type() == QEvent::KeyPress) {
         ++m_keysSent;
         m_keyUndrawn = true;

@@ -4,7 +4,6 @@
 #include <QJsonValue>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QHash>
 #include <QQueue>
 #include <QSet>
 #include <QStringList>
@@ -177,10 +176,6 @@ private:
     bool m_delivering = false;
     bool m_flushScheduled = false;
     bool m_displayScheduled = false;
-    // While DisplayChanged is delivered its handlers ask for many commands' states: they are
-    // read in one call and kept until anything else reaches the page.
-    int m_statusDepth = 0;
-    QHash<int, int> m_statuses;
     // A page once changed stays changed until it is loaded or saved: asked again, the answer
     // needs no call.
     bool m_knownDirty = false;
