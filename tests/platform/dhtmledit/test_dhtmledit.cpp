@@ -56,6 +56,15 @@ protected:
             r.collapse(true);
         r.select();
     }
+    // Loads a page, shows it with the focus in it and the caret before a text, to type into.
+    void loadForTyping(const QString &name, const QByteArray &html, const QString &caretBefore)
+    {
+        ASSERT_NO_FATAL_FAILURE(load(name, html));
+        ed().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+        ed().DOM().parentWindow().focus();
+        ASSERT_NO_FATAL_FAILURE(selectText(caretBefore, true));
+    }
     // Replaces the page at once (no load): each case of a table gets a page of its own.
     void setBody(const QString &body)
     {
@@ -554,11 +563,7 @@ TEST_F(PageEditor, PastedMarkupKeepsScriptsAndHandlers)
 
 TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
 {
-    load("keys.html", "<html><body><p>ab</p></body></html>");
-    ed().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
-    ed().DOM().parentWindow().focus();
-    selectText("b", true);
+    ASSERT_NO_FATAL_FAILURE(loadForTyping("keys.html", "<html><body><p>ab</p></body></html>", "b"));
     // The handlers read the event through the object model, as the window's handlers do: a
     // cancelled key down (x), a cancelled key press (q), a replaced character (z becomes w)
     // and Ctrl+Enter's line feed turned into a plain Enter.
@@ -778,11 +783,7 @@ TEST_F(PageEditor, CommentsAroundTheRootElementAreKept)
 // DisplayChanged, and its handlers then find the letter in the page.
 TEST_F(PageEditor, TypingRaisesDisplayChangedWithTheLetterIn)
 {
-    load("typed.html", "<html><body><p>ab</p></body></html>");
-    ed().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
-    ed().DOM().parentWindow().focus();
-    selectText("b", true);
+    ASSERT_NO_FATAL_FAILURE(loadForTyping("typed.html", "<html><body><p>ab</p></body></html>", "b"));
     QStringList seen;
     auto c = QObject::connect(&ed(), &DHTMLEditInterface::DisplayChanged, [&] {
         seen << ed().DOM().body().innerHTML();
