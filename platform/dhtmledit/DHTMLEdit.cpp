@@ -327,6 +327,7 @@ DHTMLEdit::~DHTMLEdit()
     qApp->removeEventFilter(this);
     m_page->disconnect(this);
     m_host->disconnect(this);
+    static_cast<PageView *>(m_view)->releasePage();
     delete m_page;
 }
 

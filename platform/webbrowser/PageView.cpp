@@ -7,11 +7,16 @@
 
 namespace platform {
 
-void PageView::setPage(QWebEnginePage *page)
+void PageView::releasePage()
 {
     for (const QMetaObject::Connection &c : m_follow)
         disconnect(c);
     m_unseen = false;
+}
+
+void PageView::setPage(QWebEnginePage *page)
+{
+    releasePage();
     QWebEngineView::setPage(page);
     m_follow[0] = connect(page, &QWebEnginePage::loadingChanged, this,
                           [this](const QWebEngineLoadingInfo &info) { onLoading(info); });

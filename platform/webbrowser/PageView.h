@@ -16,6 +16,8 @@ public:
     explicit PageView(QWidget *parent = nullptr) : QWebEngineView(parent) {}
     // In place of QWebEngineView::setPage, so that the page's loads are followed.
     void setPage(QWebEnginePage *page);
+    // Before its owner deletes the page: what the page reports as it goes is not followed.
+    void releasePage();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -162,7 +162,11 @@ WebBrowser::~WebBrowser()
     // The page refers to the interceptor; it goes first, and what it reports as it stops
     // reaches no host.
     if (m_view) {
+        // A title asked for at the end of a load is answered, empty, as the page goes; by then
+        // the view has no page and would make itself a new one in the middle of going.
+        ++m_loadSerial;
         m_view->page()->disconnect(this);
+        static_cast<PageView *>(m_view)->releasePage();
         delete m_view->page();
     }
 }

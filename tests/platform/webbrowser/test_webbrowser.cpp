@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QPointer>
 
 using platform::WebBrowser;
 
@@ -354,4 +356,47 @@ TEST(WebBrowser, ALocalPageIsShownOnceLoadedAndOnlyInABrowserInSight)
         EXPECT_EQ(seenDuring, c.seenDuring);
         EXPECT_EQ(b.page()->isVisible(), c.seenAfter);
     }
+}
+
+// A browser whose window goes right after a load, while the page's title is still being asked
+// for: nothing is reported from the going browser and its view makes itself no new page.
+TEST(WebBrowser, ABrowserGoingRightAfterALoadReportsNothing)
+{
+    const QString dir = testenv::freshDir("going");
+    ASSERT_TRUE(testenv::writeFile(dir + "/page.html", "<html><head><title>T</title></head><body><p>page</p></body></html>"));
+    // Counts what is put into the view once its load has finished.
+    struct Births : QObject {
+        bool finished = false;
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (finished && e->type() == QEvent::ChildAdded)
+                ++count;
+            return false;
+        }
+    };
+    Births births;
+    auto *window = new QWidget;
+    auto *b = new WebBrowser(window);
+    window->resize(400, 300);
+    b->resize(400, 300);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    b->findChild<QWebEngineView *>()->installEventFilter(&births);
+    QSignalSpy complete(b, &WebBrowser::DocumentComplete);
+    QSignalSpy states(b, &WebBrowser::CommandStateChange);
+    // Connected after the browser's own handler, which has asked for the title by then.
+    QObject::connect(b->page(), &QWebEnginePage::loadFinished, window, [&] {
+        if (!births.finished)
+            window->deleteLater();
+        births.finished = true;
+        states.clear();   // what the load itself reported
+    });
+    QPointer<QWidget> alive(window);
+    b->Navigate2(dir + "/page.html");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 30000));
+    EXPECT_TRUE(births.finished);
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_EQ(states.count(), 0);
+    EXPECT_EQ(births.count, 0) << "the going view made itself a new page";
 }
