@@ -2,8 +2,13 @@
 //
 // Starts fresh processes, each with a settings folder of its own, the program and a bare engine
 // window taking turns (BENCH_RUNS rounds, default 5), and prints medians:
-//   start to page drawn: from the process start to the page drawn in the program's page editor
-//   bare engine window: the same for a window that is one bare engine view of the page
+//   start to page drawn: from the process start to the page drawn in the program's page editor,
+//     watched from before the program's start code runs, so a page drawn while that code still
+//     works counts when it is drawn
+//   start to editor idle: from the process start to the start code done and the page drawn, when
+//     the program takes the user's keys
+//   bare engine window: from the process start to the page drawn in a window that is one bare
+//     engine view of the page
 //   spelling, replace, print preview: the first opening of each in the program, from the
 //     command to the window drawn
 //   exit: from File > Exit to the process gone
@@ -54,21 +59,26 @@ void say(const char *line)
 }
 
 // Calls done once the page has drawn a frame after it finished loading: the second animation
-// frame begins only when the first one has been drawn.
+// frame begins only when the first one has been drawn. Watches of their own keep their own mark.
 void whenDrawn(QWebEnginePage *page, std::function<void()> done)
 {
-    page->runJavaScript("window.__benchDrawn = false; requestAnimationFrame(() => requestAnimationFrame(() => {"
-                        " window.__benchDrawn = true; })); true",
+    static int watches = 0;
+    const QString mark = QStringLiteral("window.__benchDrawn%1").arg(++watches);
+    page->runJavaScript(mark + " = false; requestAnimationFrame(() => requestAnimationFrame(() => {" + mark
+                            + " = true; })); true",
                         QWebEngineScript::ApplicationWorld);
     auto *poll = new QTimer(page);
     poll->setInterval(2);
-    QObject::connect(poll, &QTimer::timeout, page, [page, poll, done] {
-        page->runJavaScript("window.__benchDrawn === true", QWebEngineScript::ApplicationWorld,
-                            [poll, done](const QVariant &v) {
-                                if (!v.toBool() || !poll->isActive())
+    // Answers still on their way when the poll has gone (a wait of the program's own deletes it
+    // early) find it gone.
+    QPointer<QTimer> alive(poll);
+    QObject::connect(poll, &QTimer::timeout, page, [page, alive, done, mark] {
+        page->runJavaScript(mark + " === true", QWebEngineScript::ApplicationWorld,
+                            [alive, done](const QVariant &v) {
+                                if (!v.toBool() || !alive || !alive->isActive())
                                     return;
-                                poll->stop();
-                                poll->deleteLater();
+                                alive->stop();
+                                alive->deleteLater();
                                 done();
                             });
     });
@@ -170,12 +180,21 @@ int programChild(const QString &page, bool dialogs)
 {
     QApplication::setApplicationName("Pelorin HTML");
     QApplication::setOrganizationName("ZAV Software Dev.");
+    // The watch runs in the start code's own waits as well.
+    static bool drawn = false, idle = false;
+    whenPageDrawn([dialogs] {
+        say("drawn");
+        drawn = true;
+        if (idle && !dialogs)
+            ::_exit(0);
+    });
     modPRGMAIN::Main(page);
     modASSSET::InstanceWindowRegister(MainWindowIfLoaded());
     modASSSET::AssociationSetup();
     whenPageDrawn([dialogs] {
-        say("drawn");
-        if (!dialogs)
+        say("idle");
+        idle = true;
+        if (drawn && !dialogs)
             ::_exit(0);
         QTimer::singleShot(300, qApp, [] {
             for (const auto &[item, window] : {std::pair{"mnuTOOLSSPELLING", "frmSPELLING"},
@@ -201,7 +220,7 @@ int programChild(const QString &page, bool dialogs)
 // ---- in the parent ----
 
 struct Child {
-    double drawnAt = -1, exitAskedAt = -1, endedAt = -1;
+    double drawnAt = -1, idleAt = -1, exitAskedAt = -1, endedAt = -1;
     std::map<std::string, double> lines;
 };
 
@@ -224,6 +243,8 @@ Child runChild(const QString &self, const QString &mode, const QString &page)
             const QByteArray line = p.readLine().trimmed();
             if (line == "drawn")
                 c.drawnAt = ms(t);
+            else if (line == "idle")
+                c.idleAt = ms(t);
             else if (line == "exit")
                 c.exitAskedAt = ms(t);
             else if (const int sp = line.indexOf(' '); sp > 0)
@@ -278,10 +299,13 @@ int main(int argc, char **argv)
     for (int r = 1; r <= runs; ++r) {
         const bool bareFirst = r % 2;
         for (int k = 0; k < 2; ++k) {
-            if ((k == 0) == bareFirst)
+            if ((k == 0) == bareFirst) {
                 note("bare engine window", r, runChild(self, "--bare", page).drawnAt);
-            else
-                note("start to page drawn", r, runChild(self, "--program", page).drawnAt);
+            } else {
+                const Child c = runChild(self, "--program", page);
+                note("start to page drawn", r, c.drawnAt);
+                note("start to editor idle", r, c.idleAt);
+            }
         }
         const Child d = runChild(self, "--dialogs", page);
         for (const auto &[window, name] : {std::pair{"frmSPELLING", "spelling"}, std::pair{"frmFINDREPL", "replace"},
@@ -292,7 +316,7 @@ int main(int argc, char **argv)
         note("exit", r, d.exitAskedAt < 0 ? -1 : d.endedAt - d.exitAskedAt);
     }
     std::printf("\n%s, medians of %d runs\n", qPrintable(QFileInfo(page).fileName()), runs);
-    for (const char *name : {"start to page drawn", "bare engine window", "spelling", "replace", "print preview", "exit"})
+    for (const char *name : {"start to page drawn", "start to editor idle", "bare engine window", "spelling", "replace", "print preview", "exit"})
         std::printf("%s: %.1f ms\n", name, median(f[name]));
     return 0;
 }
