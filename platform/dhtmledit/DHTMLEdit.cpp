@@ -280,8 +280,7 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
 {
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto *view = new PageView(this);
-    m_view = view;
+    m_view = new PageView(this);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new EditorPage(editorProfile(), m_view);
     m_folderRule = std::make_unique<FolderRule>(this);
@@ -290,7 +289,7 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     m_channel = new QWebChannel(this);
     m_channel->registerObject("zavhost", m_host);
     m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    view->setPage(m_page);
+    m_view->setPage(m_page);
     lay->addWidget(m_view);
     setFocusProxy(m_view);
     // Keys go to a widget the engine creates and replaces; an application filter sees them
@@ -327,8 +326,13 @@ DHTMLEdit::~DHTMLEdit()
     qApp->removeEventFilter(this);
     m_page->disconnect(this);
     m_host->disconnect(this);
-    static_cast<PageView *>(m_view)->releasePage();
+    m_view->releasePage();
     delete m_page;
+}
+
+QWebEngineView *DHTMLEdit::view() const
+{
+    return m_view;
 }
 
 QString DHTMLEdit::startPage() const

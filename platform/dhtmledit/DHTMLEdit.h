@@ -19,6 +19,7 @@ namespace platform {
 
 class BridgeHost;
 class EditorPage;
+class PageView;
 
 // The page editing component over a Qt WebEngine page in design mode. Page scripts never
 // run; our bridge script runs in the application world. Every member is synchronous: it
@@ -77,7 +78,7 @@ public:
     // Waits (bounded) until the current page is ready for calls.
     bool waitReady(int timeoutMs = 20000);
     void ViewSizeWait(int timeoutMs) override;
-    QWebEngineView *view() const { return m_view; }
+    QWebEngineView *view() const;
     // How long one call may wait for the page before it counts as failed.
     void setCallTimeout(int ms) { m_callTimeout = ms; }
     // The folder the current page's relative addresses resolve against (BaseURL when set).
@@ -141,7 +142,7 @@ private:
     void findPrompt(bool prompt);
     QString startPage() const;
 
-    QWebEngineView *m_view = nullptr;
+    PageView *m_view = nullptr;
     EditorPage *m_page = nullptr;
     QWebChannel *m_channel = nullptr;
     BridgeHost *m_host = nullptr;

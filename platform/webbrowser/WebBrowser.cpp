@@ -134,13 +134,12 @@ WebBrowser::WebBrowser(QWidget *parent)
 {
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto *view = new PageView(this);
-    m_view = view;
+    m_view = new PageView(this);
     auto *pg = new Page(sharedProfile(), this, m_view);
     pg->setUrlRequestInterceptor(m_interceptor.get());
     pg->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     pg->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    view->setPage(pg);
+    m_view->setPage(pg);
     lay->addWidget(m_view);
     setFocusProxy(m_view);
 
@@ -166,9 +165,14 @@ WebBrowser::~WebBrowser()
         // the view has no page and would make itself a new one in the middle of going.
         ++m_loadSerial;
         m_view->page()->disconnect(this);
-        static_cast<PageView *>(m_view)->releasePage();
+        m_view->releasePage();
         delete m_view->page();
     }
+}
+
+QWebEngineView *WebBrowser::view() const
+{
+    return m_view;
 }
 
 QWebEnginePage *WebBrowser::page() const

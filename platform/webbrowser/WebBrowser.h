@@ -14,6 +14,8 @@ class QWebEngineProfile;
 
 namespace platform {
 
+class PageView;
+
 // What the hosts read of the loaded document.
 struct WebBrowserDocument {
     QString Title;   // "" when the page has none
@@ -79,7 +81,7 @@ public:
     // Waits (bounded, no user input) until no navigation is under way.
     bool waitLoaded(int timeoutMs = 15000);
 
-    QWebEngineView *view() const { return m_view; }
+    QWebEngineView *view() const;
     QWebEnginePage *page() const;
 
     // The profile all browsers share (off the record, local pages served).
@@ -96,7 +98,7 @@ private:
     void onLoadFinished(bool ok);
     bool printTo(QPrinter *printer);
 
-    QWebEngineView *m_view = nullptr;
+    PageView *m_view = nullptr;
     class Interceptor;
     class Page;
     std::unique_ptr<Interceptor> m_interceptor;

@@ -449,8 +449,9 @@ TEST_F(PageEditing, TheCaretAndTheViewComeBackFromEveryView)
         ASSERT_EQ(w->strTABSEL, "Page Editor");
         EXPECT_EQ(loads, 0) << "the page editor holds the page already";
         // its undo steps are kept, and the menus say so again
-        if (!typed.isEmpty())
+        if (!typed.isEmpty()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return main()->Item("mnuEDITUNDO")->isEnabled(); }, 5000));
+        }
         // The page is back when the first letter typed lands where the caret was.
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return scrollY(w) == 1800; }, 10000));
