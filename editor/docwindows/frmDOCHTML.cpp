@@ -1144,27 +1144,26 @@ void frmDOCHTML::FileLoadBegin(const QString &path)
     // empty page first; the window counts as loading until FileLoad has taken it.
     if (m_begun)
         return;
-    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
-    DocumentText::Loaded doc;
-    if (path.isEmpty() || !DocumentText::ReadFile(path, &doc)) {
-        // A new page, or one FileLoad will refuse: the empty page is on its way meanwhile.
-        if (real)
-            real->StartEmptyPage();
-        return;
-    }
-    m_begun = BegunLoad{path, doc, false, blnDOCLOADING};
-    FileLoadStart(path, doc);
-    m_begun->loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+    if (!path.isEmpty())
+        m_begun = LoadBegin(path);
+    // A new page, or one FileLoad will refuse: the empty page is on its way meanwhile.
+    if (auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR); real && !m_begun)
+        real->StartEmptyPage();
 }
 
-void frmDOCHTML::FileLoadStart(const QString &path, const DocumentText::Loaded &doc)
+std::optional<frmDOCHTML::BegunLoad> frmDOCHTML::LoadBegin(const QString &path)
 {
+    BegunLoad begun{path, {}, false, blnDOCLOADING};
+    if (!DocumentText::ReadFile(path, &begun.doc))
+        return std::nullopt;
     // The file as read is the version on disk: the check for a newer one, which may run while
     // the page editor loads, compares against it.
     SetLastModified(clsDOCUMENTS::FileStamp(path));
     // A large page shows long before the page editor has it all: its title is known already.
-    TitleBoxShow(doc.text);
+    TitleBoxShow(begun.doc.text);
     blnDOCLOADING = true;
+    begun.loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+    return begun;
 }
 
 bool frmDOCHTML::FileLoad(const QString &path)
@@ -1174,19 +1173,16 @@ bool frmDOCHTML::FileLoad(const QString &path)
         blnDOCLOADING = begun->wasLoading;
         begun.reset();
     }
-    DocumentText::Loaded doc;
-    if (begun)
-        doc = begun->doc;
-    else if (!DocumentText::ReadFile(path, &doc))
-        return false;
-    const bool was = begun ? begun->wasLoading : blnDOCLOADING;
     if (!begun)
-        FileLoadStart(path, doc);
-    const bool loaded = begun ? begun->loaded : step([&] { dhtmlEDITOR->LoadDocument(path); });
+        begun = LoadBegin(path);
+    if (!begun)
+        return false;
+    const DocumentText::Loaded &doc = begun->doc;
+    const bool loaded = begun->loaded;
     bool ready = loaded;
     if (auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR); loaded && real)
         ready = real->waitReady();
-    blnDOCLOADING = was;
+    blnDOCLOADING = begun->wasLoading;
     if (!loaded)
         return false;
     m_saved = doc;

@@ -151,8 +151,6 @@ protected:
 private:
     // A load begun before the window was placed that the page editor has not finished yet.
     bool PageOnItsWay() const;
-    // The steps of a file load before the page editor is given it: stamp, title box, flag.
-    void FileLoadStart(const QString &path, const DocumentText::Loaded &doc);
     void cTABS_TabDeactivated(cmTAB *oTab);
     void cTABS_TabActivated(cmTAB *oTab);
     void ClickSourceEdit();
@@ -232,6 +230,9 @@ private:
         bool wasLoading = false;
     };
     std::optional<BegunLoad> m_begun;
+    // Reads the file, stamps the window, shows the file's title and gives the page editor the
+    // file; nothing when the file cannot be read.
+    std::optional<BegunLoad> LoadBegin(const QString &path);
     // While the window's first tab is made active.
     bool m_firstTab = false;
     struct PagePlace {
