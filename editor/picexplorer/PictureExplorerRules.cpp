@@ -181,16 +181,6 @@ QSize ResizedDisplay(QSize displayed, bool enlarge)
     return next;
 }
 
-QByteArray SaveFormat(const QString &fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == "png")
-        return "PNG";
-    if (suffix == "jpg" || suffix == "jpeg" || suffix == "jpe")
-        return "JPEG";
-    return "BMP";
-}
-
 NameCheck RenameCheck(const QString &folder, const QString &oldName, const QString &newName)
 {
     if (newName.isEmpty())

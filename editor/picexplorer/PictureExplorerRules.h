@@ -101,8 +101,6 @@ PreviewSizes PreviewViewerSizing(int widthPixels, int heightPixels, int twipsPer
 constexpr int MaxEditEdge = 16000;
 constexpr qint64 MaxEditPixels = 64'000'000;
 QSize ResizedDisplay(QSize displayed, bool enlarge);
-// Save As: the format the name's extension names (BMP, PNG, JPEG), BMP for any other.
-QByteArray SaveFormat(const QString &fileName);
 
 // ---- file commands ------------------------------------------------------------------------
 

@@ -5,9 +5,9 @@
 #include "picinsert/clsPICTURES.h"
 #include "platform/shell/Twips.h"
 #include "profile/frmFLDRCNEW.h"
+#include "picinsert/PictureWindows.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
-#include "startup/clsLIBRARY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
@@ -30,6 +30,9 @@ frmPICCMDLG::frmPICCMDLG(QWidget *parent)
     : DocumentDialog(parent, "frmPICCMDLG", QString(), Placement::PositionAndSize, Placement::PositionAndSize)
 {
     resize(platform::twipsToPixels(5370), platform::twipsToPixels(4620));
+    // Sizeable down to 300 by 200 pixels, with the grip in its bottom corner.
+    setMinimumSize(300, 200);
+    setSizeGripEnabled(true);
     lblFOLDERS = new QLabel("&Folders:", this);
     lblFOLDERS->setObjectName("lblFOLDERS");
     ftvFOLDERS = new FolderTree(this);
@@ -181,8 +184,4 @@ void frmPICCMDLG::FolderNew()
         ftvFOLDERS->SetSelectedFolder(strNEWFOLDERPATH);
 }
 
-void frmPICCMDLG::HelpPressed()
-{
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->HelpCenterOpen(PictureExplorerRules::HelpPage);
-}
+void frmPICCMDLG::HelpPressed() { PictureWindows::HelpIndexOpen(); }

@@ -3,8 +3,8 @@
 #include "PictureExplorerRules.h"
 #include "pageprops/clsPAGPROPS.h"
 #include "platform/shell/Twips.h"
+#include "picinsert/PictureWindows.h"
 #include "startup/Services.h"
-#include "startup/clsLIBRARY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
 
@@ -80,8 +80,4 @@ void frmPICPREVW::PictureShow(const QString &path)
 
 void frmPICPREVW::btnCLOSE_Click() { accept(); }
 
-void frmPICPREVW::HelpPressed()
-{
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->HelpCenterOpen(PictureExplorerRules::HelpPage);
-}
+void frmPICPREVW::HelpPressed() { PictureWindows::HelpIndexOpen(); }

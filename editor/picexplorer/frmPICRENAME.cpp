@@ -4,9 +4,9 @@
 #include "controls/buttons/Separators.h"
 #include "platform/shell/Twips.h"
 #include "picinsert/clsPICTURES.h"
+#include "picinsert/PictureWindows.h"
 #include "startup/Services.h"
 #include "startup/ProgramFolder.h"
-#include "startup/clsLIBRARY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
@@ -125,8 +125,4 @@ void frmPICRENAME::btnRENAME_Click()
 
 void frmPICRENAME::btnCANCEL_Click() { reject(); }
 
-void frmPICRENAME::HelpPressed()
-{
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->HelpCenterOpen(PictureExplorerRules::HelpPage);
-}
+void frmPICRENAME::HelpPressed() { PictureWindows::HelpIndexOpen(); }

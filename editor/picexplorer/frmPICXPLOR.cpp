@@ -13,6 +13,7 @@
 #include "pageedit/clsDOCEDIT.h"
 #include "pageprops/clsPAGPROPS.h"
 #include "picinsert/clsPICTURES.h"
+#include "picinsert/PictureWindows.h"
 #include "picinsert/frmPICINSRT.h"
 #include "platform/commondialog/CommonDialog.h"
 #include "platform/shell/Twips.h"
@@ -363,8 +364,9 @@ void frmPICXPLOR::Form_Unload()
     blnTHUMBNAILSTOP = true;
     settingsSave();
     FormForget(this);
-    // Back to the Insert Picture dialog, which holds the picture chosen here.
-    if (activePage())
+    // Back to the Insert Picture dialog, which holds the picture chosen here: over a page, or
+    // with no document open at all.
+    if (activePage() || (MainWindowIfLoaded() && !clsDOCEDIT::ActiveForm()))
         frmPICINSRT::ShowModeless();
 }
 
@@ -883,7 +885,7 @@ void frmPICXPLOR::mnuADJUSTCROP_Click()
 bool frmPICXPLOR::PictureSaveTo(const QString &fileName)
 {
     const QImage picture = imgEDITMAIN->Displayed();
-    return !fileName.isEmpty() && !picture.isNull() && picture.save(fileName, SaveFormat(fileName).constData());
+    return !fileName.isEmpty() && !picture.isNull() && picture.save(fileName, "BMP");
 }
 
 void frmPICXPLOR::PictureSaveAs()
@@ -894,9 +896,9 @@ void frmPICXPLOR::PictureSaveAs()
     dlg.InitDir = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER, ProgramFolder::path());
     dlg.Flags = platform::CommonDialog::cdlOFNOverwritePrompt | platform::CommonDialog::cdlOFNHideReadOnly
                 | platform::CommonDialog::cdlOFNExplorer;
-    // The bitmap filter first; a name ending in .png or .jpg is written in that format.
-    dlg.Filter = "BMP Pictures (*.bmp)|*.bmp|PNG Pictures (*.png)|*.png|JPEG Pictures (*.jpg)|*.jpg";
-    const bool chosen = dlg.ShowSave(this);
+    // A bitmap, whatever extension the name is given.
+    dlg.Filter = "BMP Pictures (*.bmp)|*.bmp";
+    const bool chosen = PictureWindows::CentredShow([&] { return dlg.ShowSave(this); });
     const QString name = chosen ? dlg.FileName : QString();
     // A cancelled dialog keeps the folder the next save dialog starts in.
     if (name.isEmpty())

@@ -62,8 +62,8 @@ public:
     // Runs the engine's filter over the picture at its displayed size; false when the
     // picture was too large (the user is told) or there is none.
     bool PictureFilterApply(int filter, int value);
-    // Writes the edited picture at its displayed size in the format the name's extension
-    // names; false when nothing was written.
+    // Writes the edited picture at its displayed size as a bitmap, whatever the name's
+    // extension; false when nothing was written.
     bool PictureSaveTo(const QString &fileName);
     // Hands the selected picture, or in edit mode the edited one, to the active document.
     void PictureInsert();

@@ -4,6 +4,8 @@
 
 #include "startup/modNUMBERS.h"
 
+#include <QDir>
+
 #include <cmath>
 
 using namespace HtmlTagText;
@@ -200,6 +202,30 @@ QString ScriptInclude(const QString &src)
 {
     return QStringLiteral("<p>&nbsp;<script language =\"javascript\" src=\"") + Escaped(src) +
            QStringLiteral("\"></script></p>");
+}
+
+ScriptPlace RolloverScriptPlace(const QString &location, const QString &chosen, const QString &pageFolder)
+{
+    const QString name = QStringLiteral("/scripts.js");
+    auto forward = [](QString path) { return path.replace(u'\\', u'/'); };
+    ScriptPlace p;
+    if (location.isEmpty()) {
+        p.src = location == pageFolder ? name : forward(chosen) + name;
+        return p;
+    }
+    const QString folder = forward(chosen.isEmpty() ? location : chosen);
+    QString absolute = folder;
+    if (QDir::isRelativePath(folder)) {
+        if (pageFolder.isEmpty()) {
+            p.src = folder + name;
+            return p;
+        }
+        absolute = forward(pageFolder) + u'/' + folder;
+    }
+    p.file = QDir::cleanPath(absolute + name);
+    const bool besidePage = !pageFolder.isEmpty() && QDir::cleanPath(absolute) == QDir::cleanPath(forward(pageFolder));
+    p.src = besidePage ? name.mid(1) : folder + name;
+    return p;
 }
 
 QString HrefAddress(const QString &written)

@@ -7,6 +7,8 @@
 #include "startup/PictureBox.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
+#include "startup/clsDLGHOOK.h"
+#include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
@@ -40,6 +42,24 @@ QString DocumentPath()
     return doc ? doc->Caption() : QString();
 }
 
+bool CentredShow(const std::function<bool()> &show)
+{
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookSetup();
+    const bool chosen = show();
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookClose();
+    return chosen;
+}
+
+void HelpIndexOpen()
+{
+    if (MainWindow *m = MainWindowIfLoaded())
+        m->HELPINDEX();
+    else if (svc::clsLIBRARY)
+        svc::clsLIBRARY->HelpCenterOpen(QStringLiteral("index.html"));
+}
+
 QString PictureOpenChoose(QWidget *owner)
 {
     MainWindow *m = MainWindowIfLoaded();
@@ -53,7 +73,7 @@ QString PictureOpenChoose(QWidget *owner)
     svc::clsDOCUMENTS->CMDialogFilterOpenPictures();
     m->cdlDIALOG.FilterIndex = 1;
     m->cdlDIALOG.Flags = 2621444;
-    if (!m->cdlDIALOG.ShowOpen(owner) || m->cdlDIALOG.FileName.isEmpty())
+    if (!CentredShow([&] { return m->cdlDIALOG.ShowOpen(owner); }) || m->cdlDIALOG.FileName.isEmpty())
         return {};
     const QString chosen = m->cdlDIALOG.FileName;
     const QString folder = QFileInfo(chosen).absolutePath();

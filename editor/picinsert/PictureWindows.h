@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class PictureBox;
 class QLabel;
@@ -24,6 +25,13 @@ PictureBox *TitleStrip(QWidget *dialog, int left, int width, QLabel **title);
 
 // The active document's file, or its untitled name; "" with none open.
 QString DocumentPath();
+
+// Shows one of the program's common dialogs through show, centred on the screen by the
+// program's dialog hook around it; show's answer.
+bool CentredShow(const std::function<bool()> &show);
+
+// The Help Center at its home page, as the main window's Help Contents opens it.
+void HelpIndexOpen();
 
 // The program's open dialog for a picture file, starting in the last open folder; the chosen
 // file's folder becomes that folder. "" when cancelled (the stored folder stays).

@@ -529,7 +529,7 @@ void frmDRAWTEXT::customColour(cbtnddp *button, QLabel *swatch, bool fromSwatch)
     m->cdlDIALOG.DialogTitle = QStringLiteral("Custom Color");
     m->cdlDIALOG.Flags = 3;
     // A cancelled dialog keeps the colour the button had.
-    if (m->cdlDIALOG.ShowColor(this))
+    if (PictureWindows::CentredShow([&] { return m->cdlDIALOG.ShowColor(this); }))
         button->setSelectedColor(int(MainWindow::ColourToNumber(m->cdlDIALOG.Color)));
     swatchSet(swatch, button->SelectedColor());
     DrawTextRender();
@@ -537,10 +537,8 @@ void frmDRAWTEXT::customColour(cbtnddp *button, QLabel *swatch, bool fromSwatch)
 
 void frmDRAWTEXT::backgroundPicture()
 {
-    // A cancelled dialog keeps the picture and the stored folder.
-    const QString chosen = PictureWindows::PictureOpenChoose(this);
-    if (!chosen.isEmpty())
-        strBACKPICTURE = chosen;
+    // A cancelled dialog removes the picture; the stored folder stays.
+    strBACKPICTURE = PictureWindows::PictureOpenChoose(this);
 }
 
 bool frmDRAWTEXT::eventFilter(QObject *watched, QEvent *e)
@@ -622,9 +620,12 @@ void frmDRAWTEXT::btnSAVE_Click()
     m->cdlDIALOG.Flags = 2621446;
     svc::clsDOCUMENTS->CMDialogFilterSavePictures();
     m->cdlDIALOG.FilterIndex = 1;
-    // A cancelled dialog writes nothing and keeps the stored folder and the selection.
-    if (!m->cdlDIALOG.ShowSave(this) || m->cdlDIALOG.FileName.isEmpty())
+    // A cancelled dialog writes nothing and keeps the stored folder; the selection goes all the same.
+    if (!PictureWindows::CentredShow([&] { return m->cdlDIALOG.ShowSave(this); }) || m->cdlDIALOG.FileName.isEmpty()) {
+        if (selection)
+            selectionClear();
         return;
+    }
     const QString name = m->cdlDIALOG.FileName;
     const QString folder = QFileInfo(name).absolutePath();
     m->cdlDIALOG.InitDir = folder;
@@ -675,10 +676,9 @@ bool frmDRAWTEXT::PictureSaveInsert(const QImage &picture)
     return went;
 }
 
-QString frmDRAWTEXT::PictureTag(const QString &documentPath, const QString &picturePath)
+QString frmDRAWTEXT::PictureTag(const QString &picturePath)
 {
-    return QStringLiteral("<img src=\"") +
-           HtmlTagText::Escaped(clsPAGEEDIT::HTMLFilePathLocator(documentPath, picturePath)) + QStringLiteral("\">");
+    return QStringLiteral("<img src=\"") + HtmlTagText::Escaped(picturePath) + QStringLiteral("\">");
 }
 
 bool frmDRAWTEXT::PictureFileInsert(const QString &path)
@@ -687,7 +687,7 @@ bool frmDRAWTEXT::PictureFileInsert(const QString &path)
     if (!form || !svc::clsPAGEEDIT)
         return false;
     if (PageEditSupport::IsPage(form)) {
-        const QString tag = PictureTag(PictureWindows::DocumentPath(), path);
+        const QString tag = PictureTag(path);
         if (clsDOCEDIT::PageEditorNewest()) {
             if (!svc::clsPAGEEDIT->HTMLInsert(tag))
                 return false;

@@ -69,8 +69,8 @@ public:
     // pixel.
     static QImage SelectionCut(const QImage &picture, QPoint startTwips, QSize sizeTwips, qint32 backColour);
 
-    // The tag of a drawn picture: its address relative to the document when it has a file.
-    static QString PictureTag(const QString &documentPath, const QString &picturePath);
+    // The tag of a drawn picture: the file's full path as its only attribute.
+    static QString PictureTag(const QString &picturePath);
 
     // What the window draws now.
     Drawing Current() const;

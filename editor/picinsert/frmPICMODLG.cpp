@@ -7,7 +7,6 @@
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
-#include "startup/clsLIBRARY.h"
 #include "status/clsSTATUS.h"
 
 #include <QDir>
@@ -63,10 +62,4 @@ void frmPICMODLG::ChoiceConfirm()
     if (frmPICMOPIC *owner = FormIfLoaded<frmPICMOPIC>())
         owner->ScriptFolderChosen(svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FileSlashCheck(folder) : folder + u'/', replace);
     accept();
-}
-
-void frmPICMODLG::HelpPressed()
-{
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->HelpCenterOpen(QStringLiteral("menuinsertmouseoverpicture.html"));
 }

@@ -19,6 +19,5 @@ public slots:
 
 protected:
     void Load() override;
-    void HelpPressed() override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 };

@@ -38,6 +38,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPaintEvent>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -200,7 +201,7 @@ void frmPICMOPIC::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lstPICTURE->clear();
     lstPICTURE->addItems({QStringLiteral("Pictures"), QStringLiteral("Hyperlink")});
-    modPRGMAIN::PictureGradientDraw(picBORDERTITLE, 45, qint32(0x80000002), qint32(0x8000000F));
+    TitleStripPaint();
     if (svc::clsOBJECTS) {
         svc::clsOBJECTS->ButtonReposition(btnPICTURE1, txtPICTURE1);
         svc::clsOBJECTS->ButtonReposition(btnPICTURE2, txtPICTURE2);
@@ -245,6 +246,20 @@ void frmPICMOPIC::Load()
     lstPICTURE->setCurrentRow(0);
     lstPICTURE_Click();
     QApplication::restoreOverrideCursor();
+}
+
+void frmPICMOPIC::TitleStripPaint()
+{
+    modPRGMAIN::PictureGradientDraw(picBORDERTITLE, 45, qint32(0x80000002), qint32(0x8000000F));
+}
+
+void frmPICMOPIC::paintEvent(QPaintEvent *e)
+{
+    DocumentDialog::paintEvent(e);
+    // Every paint of the window paints the title strip again, once the paint is done; the paint
+    // of the strip's own area that its repaint brings is none of them.
+    if (!picBORDERTITLE->geometry().contains(e->rect()))
+        QTimer::singleShot(0, this, &frmPICMOPIC::TitleStripPaint);
 }
 
 void frmPICMOPIC::lstPICTURE_Click()
@@ -308,12 +323,11 @@ void frmPICMOPIC::ScriptFolderChosen(const QString &folder, bool replaceAgreed)
     m_replaceAgreed = replaceAgreed ? QDir::cleanPath(folder + u'/' + ScriptName) : QString();
 }
 
-QString frmPICMOPIC::ScriptFolder() const
+PictureMarkup::ScriptPlace frmPICMOPIC::ScriptPlace() const
 {
-    if (optJAVADEFLOCN->isChecked())
-        return documentFolder();
-    const QString typed = txtJAVALOCN->text().trimmed();
-    return typed.isEmpty() ? QString() : QDir::fromNativeSeparators(typed);
+    // The location box and the folder the folder dialog chose decide, whichever option is set.
+    return PictureMarkup::RolloverScriptPlace(txtJAVALOCN->text(), txtJAVALOCN->property("Tag").toString(),
+                                              documentFolder());
 }
 
 QString frmPICMOPIC::Target() const { return optTARGETDEF->isChecked() ? cboTARGET->currentText() : txtCUSTOM->text(); }
@@ -367,6 +381,12 @@ bool frmPICMOPIC::scriptWrite(const QString &path)
 
 void frmPICMOPIC::btnOK_Click()
 {
+    if (okSteps())
+        close();
+}
+
+bool frmPICMOPIC::okSteps()
+{
     const std::pair<QLineEdit *, const char *> required[] = {
         {txtPICTURE1, "Picture 1"}, {txtPICTURE2, "Picture 2"}, {txtNAME, "Picture Name"}};
     for (const auto &[box, name] : required)
@@ -375,36 +395,23 @@ void frmPICMOPIC::btnOK_Click()
                 svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::RequiredFieldMessage, QString::fromLatin1(name));
             lstPICTURE->setCurrentRow(0);
             box->setFocus();
-            return;
+            return false;
         }
-    const QString folder = ScriptFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir() || QDir::isRelativePath(folder)) {
-        if (svc::clsSTATUS) {
-            if (folder.isEmpty())
-                svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::RequiredFieldMessage, QStringLiteral("Javascript file path"));
-            else
-                svc::clsSTATUS->MessageBoxOpen(31, folder);
-        }
-        lstPICTURE->setCurrentRow(0);
-        txtJAVALOCN->setFocus();
-        return;
-    }
     QWidget *form = clsDOCEDIT::ActiveForm();
     const bool page = PageEditSupport::IsPage(form) && clsDOCEDIT::PageEditorNewest();
     const bool source = PageEditSupport::IsPage(form) && clsDOCEDIT::ActiveView() == clsDOCEDIT::View::SourceView;
     if (!page && !source) {
         if (svc::clsSTATUS)
             svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::PictureInsertRefusedMessage);
-        return;
+        return false;
     }
-    const QString scriptPath = QDir::cleanPath(folder + u'/' + ScriptName);
-    if (!scriptMayWrite(scriptPath))
-        return;
-    const QString src = clsPAGEEDIT::HTMLFilePathLocator(documentPath(), scriptPath);
+    const PictureMarkup::ScriptPlace place = ScriptPlace();
+    if (!place.file.isEmpty() && !scriptMayWrite(place.file))
+        return false;
     QString newest;
     ActiveDocument::NewestText(form, &newest);
     // A page that already includes this script file gets no second include.
-    const QString include = PictureMarkup::IncludesScript(newest, src) ? QString() : PictureMarkup::ScriptInclude(src);
+    const QString include = PictureMarkup::IncludesScript(newest, place.src) ? QString() : PictureMarkup::ScriptInclude(place.src);
     PictureMarkup::Rollover r;
     r.normal = txtPICTURE1->text();
     r.over = txtPICTURE2->text();
@@ -414,6 +421,7 @@ void frmPICMOPIC::btnOK_Click()
     r.target = Target();
     const QString anchor = PictureMarkup::RolloverAnchor(r);
     bool inserted = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (page && svc::clsPAGEEDIT) {
         if (!include.isEmpty())
             svc::clsPAGEEDIT->HTMLInsert(include);
@@ -425,15 +433,19 @@ void frmPICMOPIC::btnOK_Click()
     } else if (svc::clsPAGEEDIT) {
         inserted = svc::clsPAGEEDIT->TextString(include.isEmpty() ? anchor : include + QStringLiteral("\r\n") + anchor);
     }
+    QApplication::restoreOverrideCursor();
     // The script file is written only for a picture that went in; the dialog stays for another try.
     if (!inserted) {
         if (svc::clsSTATUS)
             svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::PictureNotInsertedMessage);
-        return;
+        return false;
     }
-    if (!scriptWrite(scriptPath))
-        return;
-    close();
+    // No location, no script file; a location that cannot take one is reported.
+    if (!place.file.isEmpty())
+        scriptWrite(place.file);
+    else if (!txtJAVALOCN->text().isEmpty() && svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(31, txtJAVALOCN->text());
+    return true;
 }
 
 void frmPICMOPIC::btnCANCEL_Click() { close(); }

@@ -3,6 +3,7 @@
 // optionally linked, put in at the caret of the active page together with the include of the
 // rollover script "scripts.js", which OK writes into the chosen folder (beside the page by
 // default). Modeless.
+#include "PictureMarkup.h"
 #include "documents/DocumentDialog.h"
 
 class PictureBox;
@@ -64,8 +65,9 @@ public:
     // The folder dialog's choice: the folder (ending in "/") into the location box, and
     // whether the user already agreed to replace the scripts.js there.
     void ScriptFolderChosen(const QString &folder, bool replaceAgreed);
-    // The folder scripts.js goes to, by the location option; "" when none is given.
-    QString ScriptFolder() const;
+    // Where OK writes scripts.js and what the include names, from the location box and the
+    // folder the folder dialog chose.
+    PictureMarkup::ScriptPlace ScriptPlace() const;
     // The link of the anchor by the link kind; "" for none.
     QString Link() const;
     QString Target() const;
@@ -74,6 +76,8 @@ public:
     static QString ScriptFileText();
 
 public slots:
+    // The gradient of the title strip, painted when the dialog loads and at every paint.
+    void TitleStripPaint();
     void lstPICTURE_Click();
     void btnPICTURE1_Click();
     void btnPICTURE2_Click();
@@ -88,6 +92,7 @@ public slots:
 protected:
     void Load() override;
     void HelpPressed() override { btnHELP_Click(); }
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void pictureBrowse(QLineEdit *box);
@@ -97,6 +102,8 @@ private:
     bool scriptMayWrite(const QString &path);
     // Writes it there; false, the user told, when it cannot.
     bool scriptWrite(const QString &path);
+    // OK's steps; true when the dialog closes.
+    bool okSteps();
 
     QButtonGroup *m_location = nullptr;
     QButtonGroup *m_targets = nullptr;

@@ -295,7 +295,7 @@ bool frmPICPROPS::browseInto(QWidget *box, const QString &text, const std::funct
     m->cdlDIALOG.Flags = 2621444;
     svc::clsDOCUMENTS->CMDialogFilterInsertFiles();
     // A cancelled dialog changes nothing: neither the box nor the stored folder.
-    if (!m->cdlDIALOG.ShowOpen(this) || m->cdlDIALOG.FileName.isEmpty())
+    if (!PictureWindows::CentredShow([&] { return m->cdlDIALOG.ShowOpen(this); }) || m->cdlDIALOG.FileName.isEmpty())
         return false;
     const QString chosen = m->cdlDIALOG.FileName;
     const QString folder = QFileInfo(chosen).absolutePath();

@@ -1,6 +1,7 @@
 #include "common/TestEnv.h"
 #include "common/FileTraps.h"
 #include "common/ModalAnswerer.h"
+#include "../picinsert/DialogChecks.h"
 #include "picexplorer/EditPicture.h"
 #include "picexplorer/FolderTree.h"
 #include "picexplorer/PictureExplorerRules.h"
@@ -254,16 +255,13 @@ TEST(PictureExplorerRules, PreviewSizing)
         EXPECT_FALSE(PreviewInPictureBox(other)) << other;
 }
 
-TEST(PictureExplorerRules, EditSizesAndSaveFormats)
+TEST(PictureExplorerRules, EditSizes)
 {
     EXPECT_EQ(ResizedDisplay({100, 50}, true), QSize(110, 55));
     EXPECT_EQ(ResizedDisplay({110, 55}, false), QSize(100, 50));
     EXPECT_EQ(ResizedDisplay({15000, 100}, true), QSize(15000, 100)) << "capped";
     EXPECT_EQ(ResizedDisplay({8000, 8000}, true), QSize(8000, 8000)) << "64 megapixels at most";
     EXPECT_EQ(ResizedDisplay({1, 1}, false), QSize(1, 1));
-    for (auto [name, format] : {std::pair{"a.png", "PNG"}, {"a.JPG", "JPEG"}, {"a.jpeg", "JPEG"}, {"a.bmp", "BMP"},
-                                {"a", "BMP"}, {"a.gif", "BMP"}})
-        EXPECT_EQ(SaveFormat(name), QByteArray(format)) << name;
 }
 
 TEST(PictureExplorerRules, RenameDecisions)
@@ -689,6 +687,7 @@ TEST_F(Explorer, RenameWithoutASelectedPictureDoesNothing)
 }
 
 // A cancelled Save As keeps the folder the next save dialog starts in; a save stores its own.
+// The dialog offers bitmaps only and stands centred on the screen, away from the explorer.
 TEST_F(Explorer, SaveAsRemembersTheFolderOfASaveOnly)
 {
     status();
@@ -697,6 +696,7 @@ TEST_F(Explorer, SaveAsRemembersTheFolderOfASaveOnly)
     frmPICXPLOR *x = open(dir);
     select(x, "e.bmp");
     x->tlbWEBPREVIEW_ButtonClick("EDIT");
+    x->move(0, 0);
     const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL;
     auto stored = [&] { return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER, "<none>"); };
     svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, modTEXTLIB::strCMDSAVEFOLDER, dir);
@@ -710,15 +710,17 @@ TEST_F(Explorer, SaveAsRemembersTheFolderOfASaveOnly)
         ModalAnswerer save({[&](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
             ASSERT_TRUE(d);
+            EXPECT_EQ(d->nameFilters(), QStringList{"BMP Pictures (*.bmp)"});
+            EXPECT_TRUE(CentredOnScreen(d)) << d->pos().x() << "," << d->pos().y();
             auto *name = d->findChild<QLineEdit *>("fileNameEdit");
             ASSERT_TRUE(name);
-            name->setText(saves + "/copy.bmp");
+            name->setText(saves + "/copy.png");
             QMetaObject::invokeMethod(d, "accept");
         }});
         x->PictureSaveAs();
         EXPECT_EQ(save.answered(), 1);
     }
-    EXPECT_EQ(head(saves + "/copy.bmp", 2), "BM");
+    EXPECT_EQ(head(saves + "/copy.png", 2), "BM") << "a bitmap whatever the extension";
     EXPECT_EQ(stored(), saves);
 }
 
@@ -748,14 +750,12 @@ TEST_F(Explorer, EditModeFiltersSavesAndInserts)
     x->MenuItem("mnuADJUSTRESIZEIN")->trigger();
     EXPECT_EQ(x->imgEDITMAIN->size(), QSize(33, 22));
 
-    // Save As writes the format its name names
-    EXPECT_TRUE(x->PictureSaveTo(dir + "/out.png"));
-    EXPECT_EQ(head(dir + "/out.png", 4), QByteArray("\x89PNG"));
-    EXPECT_EQ(QImage(dir + "/out.png").size(), QSize(33, 22)) << "at the displayed size";
-    EXPECT_TRUE(x->PictureSaveTo(dir + "/out"));
-    EXPECT_EQ(head(dir + "/out", 2), "BM");
-    EXPECT_TRUE(x->PictureSaveTo(dir + "/out.jpg"));
-    EXPECT_EQ(head(dir + "/out.jpg", 2), QByteArray("\xFF\xD8"));
+    // Save As writes a bitmap whatever the name's extension, no extension added
+    for (const char *name : {"out.png", "out", "out.jpg", "out.bmp"}) {
+        EXPECT_TRUE(x->PictureSaveTo(dir + "/" + name)) << name;
+        EXPECT_EQ(head(dir + "/" + name, 2), "BM") << name;
+        EXPECT_EQ(QImage(dir + "/" + name, "BMP").size(), QSize(33, 22)) << "at the displayed size";
+    }
 
     // with no document open an insert writes the temporary picture all the same
     const QStringList before = QDir(TempPictureFolder()).entryList(QDir::Files);
@@ -846,4 +846,32 @@ TEST_F(Explorer, TwoThousandPicturesLeaveTheWindowResponsive)
     EXPECT_EQ(turnsWithoutEvents, 0);
     EXPECT_LE(biggestTurn, frmPICXPLOR::ThumbnailsPerTurn);
     EXPECT_GE(turns, 2000 / frmPICXPLOR::ThumbnailsPerTurn);
+}
+
+// F1 in the explorer's rename, preview and folder dialogs opens the Help Center at its home
+// page, not at the explorer's own page.
+TEST_F(Explorer, F1InItsDialogsOpensTheHelpCenterAtHome)
+{
+    const std::pair<const char *, std::function<QDialog *()>> dialogs[] = {
+        {"rename", [] { return new frmPICRENAME; }},
+        {"preview", [] { return new frmPICPREVW; }},
+        {"copy and move", [] { return new frmPICCMDLG; }},
+    };
+    for (const auto &[name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QDialog> d(make());
+        d->show();
+        const QString url = HelpAddressOnF1(d.get());
+        EXPECT_TRUE(url.endsWith("/help/index.html")) << url.toStdString();
+    }
+}
+
+// The copy and move dialog is sizeable down to 300 by 200 pixels, with a size grip.
+TEST_F(Explorer, TheFolderDialogKeepsAMinimumSizeAndHasAGrip)
+{
+    frmPICCMDLG d;
+    d.show();
+    d.resize(100, 50);
+    EXPECT_EQ(d.size(), QSize(300, 200));
+    EXPECT_TRUE(d.isSizeGripEnabled());
 }

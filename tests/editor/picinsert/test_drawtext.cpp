@@ -1,8 +1,10 @@
 // Draw Text: the looks as print lists, the looks rendered offscreen, and the window over the
 // recording page editor: the selection, moving the text, saving and inserting its pictures.
 #include "PictureWindowsFixture.h"
+#include "DialogChecks.h"
 #include "common/ModalAnswerer.h"
 
+#include "controls/colourbutton/cbtnddp.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "picexplorer/PictureExplorerRules.h"
@@ -15,6 +17,7 @@
 #include "startup/modTEXTLIB.h"
 
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -216,7 +219,7 @@ protected:
         if (tags.size() != 1 || !tags[0].startsWith("<img src=\"") || !tags[0].endsWith("\">"))
             return "<" + tags.join('|') + ">";
         const QString src = tags[0].mid(10, tags[0].size() - 12);
-        return QDir::isRelativePath(src) ? QDir::cleanPath(dir + "/" + src) : "<absolute " + src + ">";
+        return QDir::isAbsolutePath(src) ? src : "<relative " + src + ">";
     }
 };
 
@@ -315,7 +318,7 @@ TEST_F(DrawTextWindow, TheLeftButtonMarksAPartAndTheRightOneMovesTheText)
     EXPECT_EQ(d->TextPosition(), QPoint(1800, 900));
 }
 
-TEST_F(DrawTextWindow, InsertAllPutsANewBitmapIntoThePageRelativeToIt)
+TEST_F(DrawTextWindow, InsertAllPutsANewBitmapIntoThePageByItsFullPath)
 {
     activate("P");
     QStringList files;
@@ -397,9 +400,13 @@ TEST_F(DrawTextWindow, ATextDocumentTakesNoPictureAndKeepsItsClipboard)
     EXPECT_TRUE(d->isVisible());
 }
 
-TEST_F(DrawTextWindow, SaveAsWritesABitmapAndACancelledPictureDialogKeepsThePicture)
+// The open and save dialogs stand centred on the screen. A cancelled picture dialog removes
+// the background picture and keeps the stored folder; a cancelled Save As writes nothing and
+// removes the selection all the same.
+TEST_F(DrawTextWindow, SaveAsWritesABitmapAndACancelledPictureDialogRemovesThePicture)
 {
     frmDRAWTEXT *d = show();
+    d->move(0, 0);
     QImage back(40, 30, QImage::Format_RGB32);
     back.fill(Qt::yellow);
     ASSERT_TRUE(back.save(dir + "/back.png"));
@@ -411,14 +418,18 @@ TEST_F(DrawTextWindow, SaveAsWritesABitmapAndACancelledPictureDialogKeepsThePict
         return [path](QWidget *w) {
             auto *f = qobject_cast<QFileDialog *>(w);
             ASSERT_TRUE(f);
+            EXPECT_TRUE(CentredOnScreen(f)) << f->pos().x() << "," << f->pos().y();
             f->findChild<QLineEdit *>("fileNameEdit")->setText(path);
             QMetaObject::invokeMethod(f, "accept");
         };
     };
     auto cancel = [](QWidget *w) {
         ASSERT_TRUE(qobject_cast<QFileDialog *>(w));
+        EXPECT_TRUE(CentredOnScreen(w)) << w->pos().x() << "," << w->pos().y();
         QMetaObject::invokeMethod(w, "reject");
     };
+    const QRgb plain = d->picMAINWINDOW->Picture().pixel(39, 29);
+    ASSERT_NE(plain, qRgb(255, 255, 0));
     {
         ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{choose(dir + "/back.png"), cancel});
         d->tlbDRAWTEXT->Button("PICTURE")->trigger();
@@ -428,8 +439,8 @@ TEST_F(DrawTextWindow, SaveAsWritesABitmapAndACancelledPictureDialogKeepsThePict
         d->tlbDRAWTEXT->Button("PICTURE")->trigger();
         EXPECT_EQ(answer.answered(), 2);
     }
-    EXPECT_EQ(d->strBACKPICTURE, dir + "/back.png");
-    EXPECT_EQ(d->picMAINWINDOW->Picture().pixel(39, 29), qRgb(255, 255, 0));
+    EXPECT_EQ(d->strBACKPICTURE, "");
+    EXPECT_EQ(d->picMAINWINDOW->Picture().pixel(39, 29), plain);
     EXPECT_EQ(stored(modTEXTLIB::strCMDOPENFOLDER), dir);
 
     // Save As writes a bitmap whatever the name says; with a selection only the marked part.
@@ -452,6 +463,48 @@ TEST_F(DrawTextWindow, SaveAsWritesABitmapAndACancelledPictureDialogKeepsThePict
     }
     EXPECT_EQ(rgb(QImage(dir + "/all.bmp")), rgb(d->picMAINWINDOW->Picture()));
     EXPECT_TRUE(d->isVisible());
+
+    drag(d->picMAINWINDOW, Qt::LeftButton, {10, 10}, {60, 40});
+    ASSERT_FALSE(d->Selection().isEmpty());
+    {
+        ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{cancel});
+        d->btnSAVE->click();
+        ASSERT_EQ(answer.answered(), 1);
+    }
+    EXPECT_TRUE(d->Selection().isEmpty());
+    EXPECT_FALSE(d->btnSEL->isEnabled());
+    EXPECT_EQ(stored(modTEXTLIB::strCMDSAVEFOLDER), dir);
+}
+
+// The custom colour dialog stands centred on the screen; a colour chosen there becomes the
+// button's, a cancel keeps the button's colour.
+TEST_F(DrawTextWindow, CustomColourDialogIsCentredAndACancelKeepsTheColour)
+{
+    frmDRAWTEXT *d = show();
+    d->move(0, 0);
+    const int before = d->btndTEXTCOLORdraw->SelectedColor();
+    auto answer = [](bool pick) {
+        return [pick](QWidget *w) {
+            auto *c = qobject_cast<QColorDialog *>(w);
+            ASSERT_TRUE(c);
+            EXPECT_EQ(c->windowTitle(), "Custom Color");
+            EXPECT_TRUE(CentredOnScreen(c)) << c->pos().x() << "," << c->pos().y();
+            c->setCurrentColor(QColor(10, 20, 30));
+            QMetaObject::invokeMethod(c, pick ? "accept" : "reject");
+        };
+    };
+    {
+        ModalAnswerer cancel(std::vector<std::function<void(QWidget *)>>{answer(false)});
+        emit d->btndTEXTCOLORdraw->MoreClick();
+        ASSERT_EQ(cancel.answered(), 1);
+    }
+    EXPECT_EQ(d->btndTEXTCOLORdraw->SelectedColor(), before);
+    {
+        ModalAnswerer pick(std::vector<std::function<void(QWidget *)>>{answer(true)});
+        emit d->btndTEXTCOLORdraw->MoreClick();
+        ASSERT_EQ(pick.answered(), 1);
+    }
+    EXPECT_EQ(d->btndTEXTCOLORdraw->SelectedColor(), 30 << 16 | 20 << 8 | 10);
 }
 
 // In the system's message font, the font the program starts with, the window's first size

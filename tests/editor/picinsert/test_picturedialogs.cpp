@@ -2,21 +2,26 @@
 // what each puts into which view, what it marks, the preview and facts, the recent list, and
 // the script file.
 #include "PictureWindowsFixture.h"
+#include "DialogChecks.h"
 #include "common/ModalAnswerer.h"
 
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsPAGEEDIT.h"
+#include "picexplorer/frmPICXPLOR.h"
 #include "picinsert/RecentPictures.h"
 #include "picinsert/clsPICTURES.h"
 #include "picinsert/frmPICINSRT.h"
+#include "picinsert/frmPICMODLG.h"
 #include "picinsert/frmPICMOPIC.h"
 #include "picinsert/frmPICPROPS.h"
 #include "platform/shell/Twips.h"
+#include "startup/PictureBox.h"
 #include "spinner/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +67,16 @@ protected:
         PictureWindowsTest::TearDown();
     }
     QStringList pasted() const { return PastedHTML(page->dhtmlEDITOR); }
+    // A fresh Mouse Over Picture dialog with its three required fields filled.
+    static frmPICMOPIC *mouseOverFilled(const QString &name)
+    {
+        flush();
+        frmPICMOPIC *m = frmPICMOPIC::ShowModeless();
+        m->txtPICTURE1->setText("a.gif");
+        m->txtPICTURE2->setText("b.gif");
+        m->txtNAME->setText(name);
+        return m;
+    }
     static void waitPreview(frmPICINSRT *d)
     {
         ASSERT_TRUE(QTest::qWaitFor([d] { return !d->Preview()->Pending(); }, 10000));
@@ -267,14 +282,7 @@ TEST_F(PictureDialogs, MouseOverWritesTheScriptBesideThePageAndAsksBeforeReplaci
     // there is replaced only after a Yes.
     page->dhtmlEDITOR->html = "<HTML><BODY><SCRIPT src=\"scripts.js\"></SCRIPT></BODY></HTML>";
     ASSERT_TRUE(testenv::writeFile(dir + "/scripts.js", "// mine"));
-    auto fill = [] {
-        flush();
-        frmPICMOPIC *m = frmPICMOPIC::ShowModeless();
-        m->txtPICTURE1->setText("a.gif");
-        m->txtPICTURE2->setText("b.gif");
-        m->txtNAME->setText("pic2");
-        return m;
-    };
+    auto fill = [] { return mouseOverFilled("pic2"); };
     activate("P");
     d = fill();
     {
@@ -369,27 +377,149 @@ TEST_F(PictureDialogs, MouseOverWritesTheScriptOnlyForAPictureThatWentIn)
     EXPECT_EQ(fileText(dir + "/scripts.js"), frmPICMOPIC::ScriptFileText());
 }
 
-TEST_F(PictureDialogs, MouseOverOfAnUntitledPageNeedsAFolder)
+// An untitled page without a chosen folder gets the default include and no script file; a
+// folder chosen in the folder dialog receives the script whatever is typed afterwards.
+TEST_F(PictureDialogs, MouseOverScriptGoesToTheChosenFolderAndNoneWithoutOne)
 {
     page->setWindowTitle("HTML Document 1");
+    const bool rootScript = QFile::exists("/scripts.js");
+    auto fill = [] { return mouseOverFilled("p"); };
     activate("P");
-    frmPICMOPIC *d = frmPICMOPIC::ShowModeless();
+    frmPICMOPIC *d = fill();
     EXPECT_FALSE(d->optJAVADEFLOCN->isEnabled());
     EXPECT_TRUE(d->optJAVACUSTLOCN->isChecked());
-    d->txtPICTURE1->setText(dir + "/a.gif");
-    d->txtPICTURE2->setText(dir + "/b.gif");
-    d->txtNAME->setText("p");
+    EXPECT_EQ(d->txtJAVALOCN->text(), "");
     {
         ModalAnswerer answer(QStringList{"Close"});
         d->btnOK->click();
-        EXPECT_EQ(answer.answered(), 1);
-        EXPECT_TRUE(answer.seenTexts().value(0).contains("Javascript file path"));
+        EXPECT_EQ(answer.answered(), 0);
     }
-    EXPECT_TRUE(pasted().isEmpty());
-    // The folder dialog's choice: the script goes there, named by its full path.
+    ASSERT_EQ(pasted().size(), 2);
+    EXPECT_EQ(pasted().value(0), "<p>&nbsp;<script language =\"javascript\" src=\"/scripts.js\"></script></p>");
+    EXPECT_TRUE(pasted().value(1).startsWith("<A onmouseover"));
+    EXPECT_FALSE(QFileInfo::exists(dir + "/scripts.js"));
+    EXPECT_EQ(QFile::exists("/scripts.js"), rootScript);
+    flush();
+    EXPECT_FALSE(FormLoaded<frmPICMOPIC>());
+
+    // The chosen folder (it ends in a slash) takes the script; the include names it.
     const QString js = testenv::freshDir("picturedialogs-js");
-    d->ScriptFolderChosen(js + "/", false);
-    d->btnOK->click();
-    EXPECT_EQ(fileText(js + "/scripts.js"), frmPICMOPIC::ScriptFileText());
-    EXPECT_EQ(pasted().value(0), "<p>&nbsp;<script language =\"javascript\" src=\"" + js + "/scripts.js\"></script></p>");
+    const QString typed = testenv::freshDir("picturedialogs-typed");
+    for (const QString &title : {QString("HTML Document 1"), dir + "/page.html"}) {
+        SCOPED_TRACE(title.toStdString());
+        QFile::remove(js + "/scripts.js");
+        page->setWindowTitle(title);
+        activate("P");
+        d = fill();
+        d->ScriptFolderChosen(js + "/", false);
+        // Typing afterwards changes only what the box shows.
+        d->txtJAVALOCN->setText(typed);
+        d->btnOK->click();
+        EXPECT_EQ(fileText(js + "/scripts.js"), frmPICMOPIC::ScriptFileText());
+        EXPECT_FALSE(QFileInfo::exists(typed + "/scripts.js"));
+        EXPECT_EQ(pasted().value(0), "<p>&nbsp;<script language =\"javascript\" src=\"" + js + "//scripts.js\"></script></p>");
+        flush();
+        EXPECT_FALSE(FormLoaded<frmPICMOPIC>());
+    }
+}
+
+// The title strip's gradient is painted again at every paint of the window, not at its load
+// alone.
+TEST_F(PictureDialogs, MouseOverPaintsItsTitleGradientAtEveryPaint)
+{
+    activate("P");
+    frmPICMOPIC *d = frmPICMOPIC::ShowModeless();
+    const QImage painted = d->picBORDERTITLE->Image().copy();
+    ASSERT_NE(painted.pixel(0, 0), painted.pixel(painted.width() - 1, painted.height() - 1)) << "a gradient";
+    d->picBORDERTITLE->Cls();
+    ASSERT_NE(d->picBORDERTITLE->Image(), painted);
+    d->repaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->picBORDERTITLE->Image() == painted; }, 2000));
+}
+
+// The file dialogs of Picture Properties and Mouse Over Picture stand centred on the screen,
+// away from their dialog, and the chosen file goes into the box.
+TEST_F(PictureDialogs, PictureBrowseDialogsAreCentred)
+{
+    activate("P");
+    svc::clsPICTURES->strIMGSELECTED = "<IMG src=\"wide.png\">";
+    auto properties = [] {
+        frmPICPROPS *p = Form<frmPICPROPS>();
+        p->Form_Load();
+        p->show();
+        return static_cast<QWidget *>(p);
+    };
+    auto mouseOver = [] { return static_cast<QWidget *>(frmPICMOPIC::ShowModeless()); };
+    const struct {
+        const char *name;
+        std::function<QWidget *()> open;
+        std::function<void(QWidget *)> browse;
+        std::function<QString(QWidget *)> box;
+    } cases[] = {
+        {"picture source", properties, [](QWidget *w) { static_cast<frmPICPROPS *>(w)->btnBROWSE->click(); },
+         [](QWidget *w) { return static_cast<frmPICPROPS *>(w)->txtIMAGESOURCE->text(); }},
+        {"picture link", properties, [](QWidget *w) { static_cast<frmPICPROPS *>(w)->btnHTMLOPEN->click(); },
+         [](QWidget *w) { return static_cast<frmPICPROPS *>(w)->txtBORDERHYPERLINK->toPlainText(); }},
+        {"normal picture", mouseOver, [](QWidget *w) { static_cast<frmPICMOPIC *>(w)->btnPICTURE1->click(); },
+         [](QWidget *w) { return static_cast<frmPICMOPIC *>(w)->txtPICTURE1->text(); }},
+        {"mouse-over picture", mouseOver, [](QWidget *w) { static_cast<frmPICMOPIC *>(w)->btnPICTURE2->click(); },
+         [](QWidget *w) { return static_cast<frmPICMOPIC *>(w)->txtPICTURE2->text(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget *d = c.open();
+        d->move(0, 0);
+        ModalAnswerer answer({[&](QWidget *w) {
+            auto *f = qobject_cast<QFileDialog *>(w);
+            ASSERT_TRUE(f);
+            EXPECT_TRUE(CentredOnScreen(f)) << f->pos().x() << "," << f->pos().y();
+            f->findChild<QLineEdit *>("fileNameEdit")->setText(dir + "/pic.png");
+            QMetaObject::invokeMethod(f, "accept");
+        }});
+        c.browse(d);
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_EQ(c.box(d), "pic.png");
+    }
+}
+
+// F1 in the script folder dialog opens the Help Center at its home page; the dialog is
+// sizeable down to 300 by 200 pixels, with a size grip.
+TEST_F(PictureDialogs, ScriptFolderDialogHelpAndSize)
+{
+    frmPICMODLG d(MainWindowIfLoaded());
+    d.show();
+    d.resize(100, 50);
+    EXPECT_EQ(d.size(), QSize(300, 200));
+    EXPECT_TRUE(d.isSizeGripEnabled());
+    const QString url = HelpAddressOnF1(&d);
+    EXPECT_TRUE(url.endsWith("/help/index.html")) << url.toStdString();
+}
+
+// Closing the explorer shows the Insert Picture dialog again over a page and with no document
+// open, not over a text document.
+TEST_F(PictureDialogs, ClosingTheExplorerShowsInsertPictureOverAPageOrNoDocument)
+{
+    const struct {
+        const char *active;
+        bool shown;
+    } cases[] = {{"P", true}, {"T", false}, {"", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.active);
+        if (*c.active) {
+            activate(c.active);
+        } else {
+            QMdiArea *area = qobject_cast<QMdiSubWindow *>(page->parentWidget())->mdiArea();
+            area->closeAllSubWindows();
+            flush();
+            ASSERT_EQ(clsDOCEDIT::ActiveForm(), nullptr);
+        }
+        svc::clsPICTURES->blnFORMUNLOAD = false;
+        frmPICXPLOR *x = Form<frmPICXPLOR>();
+        x->show();
+        x->close();
+        flush();
+        EXPECT_FALSE(FormLoaded<frmPICXPLOR>());
+        EXPECT_EQ(FormLoaded<frmPICINSRT>() && FormIfLoaded<frmPICINSRT>()->isVisible(), c.shown);
+        FormUnload<frmPICINSRT>();
+    }
 }

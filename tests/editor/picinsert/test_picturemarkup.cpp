@@ -158,6 +158,40 @@ TEST(PictureMarkup, ScriptIncludeIsFoundOnce)
     EXPECT_FALSE(IncludesScript("<P>scripts.js</P>", "scripts.js"));
 }
 
+// Where the rollover script is written and what the include names: the folder dialog's choice
+// wins over typed text, no location writes nothing, and the include always names the file.
+TEST(PictureMarkup, RolloverScriptGoesToTheChosenFolderAndTheIncludeNamesIt)
+{
+    const struct {
+        const char *location, *chosen, *pageFolder, *file, *src;
+    } cases[] = {
+        // Untitled page, nothing chosen: the default include, no file.
+        {"", "", "", "", "/scripts.js"},
+        // Saved page, the default location: beside the page.
+        {"/web/", "", "/web/", "/web/scripts.js", "scripts.js"},
+        // A chosen folder (it ends in a slash, so the include holds two).
+        {"/web/js/", "/web/js/", "/web/", "/web/js/scripts.js", "/web/js//scripts.js"},
+        {"/web/js/", "/web/js/", "", "/web/js/scripts.js", "/web/js//scripts.js"},
+        // Typing after choosing changes only the visible text.
+        {"/elsewhere", "/web/js/", "/web/", "/web/js/scripts.js", "/web/js//scripts.js"},
+        {"/web/", "/web/js/", "/web/", "/web/js/scripts.js", "/web/js//scripts.js"},
+        // Emptied after choosing: no file, the include names the chosen folder.
+        {"", "/web/js/", "/web/", "", "/web/js//scripts.js"},
+        // Typed by hand: that folder, a relative one inside the page's folder.
+        {"/other", "", "/web/", "/other/scripts.js", "/other/scripts.js"},
+        {"js", "", "/web/", "/web/js/scripts.js", "js/scripts.js"},
+        {"./", "", "/web/", "/web/scripts.js", "scripts.js"},
+        // A relative folder of an untitled page lies nowhere: no file.
+        {"js", "", "", "", "js/scripts.js"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.location) + " | " + c.chosen + " | " + c.pageFolder);
+        const ScriptPlace place = RolloverScriptPlace(c.location, c.chosen, c.pageFolder);
+        EXPECT_EQ(place.file, c.file);
+        EXPECT_EQ(place.src, c.src);
+    }
+}
+
 TEST(HtmlTagText, StartTagsAreReadInBothFormsAndRewrittenInPlace)
 {
     const QString text = "x<IMGX a=1><img  src = 'a b.gif' alt=\"say &quot;hi&quot;\" ismap width=5 />y";
