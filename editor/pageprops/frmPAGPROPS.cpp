@@ -183,7 +183,8 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
     : DocumentDialog(parent, QStringLiteral("frmPAGPROPS"), QStringLiteral("Page Properties"), Placement::Position,
                      Placement::Position)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A fixed dialog with a title and a close box: no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::twipsToPixels(6480), platform::twipsToPixels(5190));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
@@ -690,6 +691,10 @@ void frmPAGPROPS::btnAdd_Click()
         keywordsLabelShort();
     }
     lstKEYWORDS->show();
+    // The next keyword is typed straight away: the box is emptied and keeps the keyboard, also
+    // when Add was clicked or reached by its shortcut.
+    txtKEYADD->clear();
+    txtKEYADD->setFocus();
 }
 
 void frmPAGPROPS::btnDEletepropkey_Click()
