@@ -173,9 +173,6 @@ void frmCSSMGR::EntryOnTop(const QString &path)
 
 void frmCSSMGR::EntryAppended(const QString &path)
 {
-    for (int i = 0; i < lstCSSFILES->count(); ++i)
-        if (lstCSSFILES->item(i)->text() == path)
-            return;
     lstCSSFILES->addItem(path);
     ButtonsEnable();
 }

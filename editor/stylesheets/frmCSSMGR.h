@@ -30,7 +30,7 @@ public:
     bool blnCHANGES = false;
 
     // The style-sheet editor wrote a file that the store now lists: the list shows it too
-    // (at its end, where the store has it) unless it is there already.
+    // at its end, where the store has it.
     void EntryAppended(const QString &path);
     // The rename dialog renamed a file: the entries of the old path take the new one.
     void EntryRenamed(const QString &oldPath, const QString &newPath);

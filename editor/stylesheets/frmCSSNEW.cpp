@@ -504,8 +504,12 @@ bool frmCSSNEW::StyleSheetSave(bool saveAs)
             return false;
     } else {
         path = Tag;
-        if (path.isEmpty() && !FileChoose(QString(), &path))
-            return false;
+        if (path.isEmpty()) {
+            if (!FileChoose(QString(), &path))
+                return false;
+            // Save keeps the name as chosen; the extension goes on the file written.
+            Tag = path;
+        }
         if (!path.right(4).toLower().endsWith(QLatin1String(".css")))
             path += QStringLiteral(".css");
     }
@@ -519,9 +523,6 @@ bool frmCSSNEW::StyleSheetSave(bool saveAs)
             svc::clsSTATUS->MessageBoxOpen(kMessageSaveFailed, path, reason);
         return false;
     }
-    // Save writes to the same file from now on; Save As leaves that as it was.
-    if (!saveAs)
-        Tag = path;
     m_written = path;
     StyleSheetList::Append(path);
     return true;

@@ -120,15 +120,17 @@ TEST_F(CssManager, KeepsWhatTheEditorAddsWhileItIsOpen)
 {
     listStore({"/a.css"});
     frmCSSMGR *m = manager();
+    // Every save of the editor adds one entry, also for a file listed already.
     EXPECT_TRUE(StyleSheetList::Append("/new.css"));
-    EXPECT_FALSE(StyleSheetList::Append("/new.css"));
-    EXPECT_EQ(entries(m), QStringList({"/a.css", "/new.css"}));
+    EXPECT_TRUE(StyleSheetList::Append("/new.css"));
+    EXPECT_EQ(entries(m), QStringList({"/a.css", "/new.css", "/new.css"}));
+    EXPECT_EQ(StyleSheetList::Entries(), QStringList({"/a.css", "/new.css", "/new.css"}));
     EXPECT_FALSE(m->blnCHANGES);
     m->lstCSSFILES->setCurrentRow(0);
     m->btnREMOVE_Click();
     m->btnSAVE_Click();
-    EXPECT_EQ(StyleSheetList::Entries(), QStringList({"/new.css"}));
-    EXPECT_EQ(storedCount(), "1");
+    EXPECT_EQ(StyleSheetList::Entries(), QStringList({"/new.css", "/new.css"}));
+    EXPECT_EQ(storedCount(), "2");
 }
 
 TEST_F(CssManager, AddPutsTheChosenFileOnTopOnce)
