@@ -17,7 +17,6 @@
 #include "startup/PictureBox.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
-#include "startup/clsLIBRARY.h"
 #include "startup/clsOBJECTS.h"
 #include "startup/modMETRICS.h"
 #include "startup/modPRGMAIN.h"
@@ -44,7 +43,6 @@ namespace {
 // "Nothing was selected, please try again." and "There is a problem saving the document."
 constexpr long kMessageNothingChecked = 16;
 constexpr long kMessageSaveFailed = 10;
-const QString kHelpPage = QStringLiteral("menutoolsstylesheetsnew.html");
 const QString kFilter = QStringLiteral("Cascade Style Sheets (*.css)|*.css|All Files (*.*)|*.*");
 constexpr int kLabelWidth = 1935; // twips: the first label of every row, so the controls line up
 
@@ -362,8 +360,8 @@ void frmCSSNEW::Load()
 
 void frmCSSNEW::HelpPressed()
 {
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->HelpCenterOpen(kHelpPage);
+    if (MainWindow *main = MainWindowIfLoaded())
+        main->HELPINDEX();
 }
 
 void frmCSSNEW::done(int r)
