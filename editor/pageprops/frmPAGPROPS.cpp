@@ -598,10 +598,8 @@ bool frmPAGPROPS::btnOKfrmFILPRP_Click()
         m_read = Read(written);
         return true;
     }
-    if (written == source) {
-        accept();
-        return true;
-    }
+    // In the page editor OK always shows the page again and marks it modified, also when
+    // nothing in its text changed.
     const QString copy = ActiveDocument::WorkingCopyPath(form);
     QString error;
     m_workingCopy = svc::clsDOCUMENTS ? WorkingCopy::Write(copy, written, &error) : QString();

@@ -201,12 +201,22 @@ TEST_F(PropsTest, OkInThePageEditorWritesTheWorkingCopyInThePagesCharsetAndReloa
     EXPECT_EQ(testenv::readFile(file), bytes) << "the file itself waits for Save";
 }
 
-TEST_F(PropsTest, OkWithNothingToChangeLeavesTheDocumentUnmarked)
+// OK in the page editor reloads the page and marks it modified also when its text stays as it
+// was; in the source view an unchanged text is not written again.
+TEST_F(PropsTest, OkWithNothingToChangeStillReloadsAndMarksThePage)
 {
     const QString page = "<html><head></head><body BGCOLOR=FFFFFF TEXT=000000 LINK=0000FF VLINK=800080 ALINK=FF0000></body></html>";
-    open(page);
+    const QString file = savedPage("unchanged", page.toLatin1());
+    open(page, true, file);
     EXPECT_TRUE(dlg->btnOKfrmFILPRP_Click());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(doc->source->text(), page);
+    EXPECT_EQ(doc->loaded(), QStringList{file + ".tmpfl"});
+    EXPECT_TRUE(doc->Unsaved());
+
+    open(page, false);
+    EXPECT_TRUE(dlg->btnOKfrmFILPRP_Click());
+    EXPECT_EQ(doc->source->text(), page);
     EXPECT_TRUE(doc->loaded().isEmpty());
     EXPECT_FALSE(doc->Unsaved());
 }
