@@ -94,6 +94,7 @@ TEST_F(PropsTest, OpensOnThePagesValues)
     open(kPage);
     EXPECT_EQ(dlg->windowTitle(), "Page Properties");
     // A fixed dialog with a close box only.
+    EXPECT_TRUE(dlg->windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(dlg->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(dlg->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());
