@@ -4,8 +4,6 @@
 #include "StyleSheetList.h"
 
 #include "controls/buttons/Separators.h"
-#include "documents/ActiveDocument.h"
-#include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/ToolLayout.h"
 #include "inserts/frmCCOLRINS.h"
@@ -24,7 +22,6 @@
 #include "status/clsSTATUS.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -471,12 +468,8 @@ bool frmCSSNEW::FileChoose(const QString &proposed, QString *path)
     cdlDIALOGLCL.Filter = kFilter;
     cdlDIALOGLCL.FilterIndex = 1;
     cdlDIALOGLCL.FileName = proposed;
-    // Beside the active page, where a link to it is shortest; the home folder without one.
-    if (cdlDIALOGLCL.InitDir.isEmpty()) {
-        DocumentWindow *doc = ActiveDocument::Window();
-        const QString page = doc ? doc->Caption() : QString();
-        cdlDIALOGLCL.InitDir = QFileInfo(page).isFile() ? QFileInfo(page).absolutePath() : QDir::homePath();
-    }
+    // No start folder is set: the file dialog opens where it chooses, and then, as a system
+    // dialog does, in the folder it was last used in.
     if (!StyleSheetList::FileDialogRun(cdlDIALOGLCL, true, this))
         return false;
     cdlDIALOGLCL.InitDir = QFileInfo(cdlDIALOGLCL.FileName).absolutePath();

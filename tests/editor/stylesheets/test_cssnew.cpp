@@ -135,10 +135,18 @@ TEST_F(StyleSheetEditor, SaveWritesTheCheckedSelectorsAndListsEachSave)
     select("Body");
     const QString typed = dir + "/mystyle";
     {
-        ModalAnswerer a({answerFile(typed)});
+        // The editor's own dialog is given no start folder of its own the first time.
+        QString startFolder = "<not shown>";
+        const auto choose = answerFile(typed);
+        ModalAnswerer a({[&](QWidget *w) {
+            startFolder = e->cdlDIALOGLCL.InitDir;
+            choose(w);
+        }});
         e->btnOK_Click();
         EXPECT_EQ(a.answered(), 1);
+        EXPECT_EQ(startFolder, "");
     }
+    EXPECT_EQ(e->cdlDIALOGLCL.InitDir, dir) << "the next time it starts where it was used";
     const QString written = typed + ".css";
     EXPECT_EQ(fileText(written), golden("img.css"));
     // The name is kept as chosen; the file written has ".css" added.
