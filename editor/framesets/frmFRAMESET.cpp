@@ -145,7 +145,8 @@ frmFRAMESET::frmFRAMESET(QWidget *parent)
     : DocumentDialog(parent, QStringLiteral("frmFRAMESET"), QStringLiteral("New Frameset"), Placement::Position,
                      Placement::Position)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A fixed dialog with a title and a close box: no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::twipsToPixels(7650), platform::twipsToPixels(5400));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 

@@ -129,14 +129,15 @@ QString lineEndOf(const QString &source)
     return source.contains(u'\n') ? QStringLiteral("\n") : QStringLiteral("\r\n");
 }
 
-// Puts markup right after the page's head tag on a line of its own; false without a head tag.
-bool insertAfterHead(QString &s, const QString &markup, const QString &le)
+// Puts markup on a line of its own right after the page's head tag: a line end, the markup and
+// its own line end when it asks for one; the head tag's old line end stays behind it. False
+// without a head tag.
+bool insertAfterHead(QString &s, const QString &markup, const QString &le, bool lineEnd)
 {
     const Tag head = StartTagFind(s, QStringLiteral("head"));
     if (!head.found())
         return false;
-    const bool lineFollows = head.end < s.size() && (s[head.end] == u'\r' || s[head.end] == u'\n');
-    s.insert(head.end, le + markup + (lineFollows ? QString() : le));
+    s.insert(head.end, le + markup + (lineEnd ? le : QString()));
     return true;
 }
 
@@ -159,7 +160,7 @@ void metaWrite(QString &s, const char *metaName, const char *writtenName, const 
     if (!t.found()) {
         insertAfterHead(s, QStringLiteral("<meta name=\"") + QLatin1String(writtenName) + QStringLiteral("\" content=") +
                                content + QStringLiteral("/>"),
-                        le);
+                        le, true);
         return;
     }
     // Only the content changes; the tag keeps its spelling and its other attributes.
@@ -203,7 +204,8 @@ void titleWrite(QString &s, const QString &value, const QString &loaded, const Q
     const bool lower = head.found() && head.name == head.name.toLower();
     const QString open = lower ? QStringLiteral("<title>") : QStringLiteral("<TITLE>");
     const QString close = lower ? QStringLiteral("</title>") : QStringLiteral("</TITLE>");
-    insertAfterHead(s, open + title + le + close, le);
+    // The title ends at its close tag; the head tag's old line end follows it.
+    insertAfterHead(s, open + title + le + close, le, false);
 }
 
 } // namespace
@@ -447,7 +449,9 @@ QString Write(const QString &source, const Reading &loaded, const Page &values)
             a = BodyAttributeSet(a, QString::fromLatin1(kColourNames[c]),
                                  clsCOLRSTYLE().ColorWebtoStr(QString::number(values.colours[c] & 0xFFFFFF)));
         }
-        for (int m = 0; m < MarginRows; ++m)
+        // A browser takes the later of leftmargin and marginwidth (topmargin and marginheight):
+        // the width and height go first, so the Top and Left boxes give their sides.
+        for (int m : {MarginWidth, MarginHeight, TopMargin, LeftMargin})
             a = BodyAttributeSet(a, QString::fromLatin1(kMarginNames[m]), values.margins ? PlainValue(values.margin[m]) : QString());
         a = a.trimmed();
         s.replace(body.start, body.end - body.start, u'<' + body.name + (a.isEmpty() ? QString() : u' ' + a) + u'>');

@@ -183,7 +183,8 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
     : DocumentDialog(parent, QStringLiteral("frmPAGPROPS"), QStringLiteral("Page Properties"), Placement::Position,
                      Placement::Position)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // A fixed dialog with a title and a close box: no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(platform::twipsToPixels(6480), platform::twipsToPixels(5190));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
@@ -597,10 +598,8 @@ bool frmPAGPROPS::btnOKfrmFILPRP_Click()
         m_read = Read(written);
         return true;
     }
-    if (written == source) {
-        accept();
-        return true;
-    }
+    // In the page editor OK always shows the page again and marks it modified, also when
+    // nothing in its text changed.
     const QString copy = ActiveDocument::WorkingCopyPath(form);
     QString error;
     m_workingCopy = svc::clsDOCUMENTS ? WorkingCopy::Write(copy, written, &error) : QString();
@@ -690,6 +689,10 @@ void frmPAGPROPS::btnAdd_Click()
         keywordsLabelShort();
     }
     lstKEYWORDS->show();
+    // The next keyword is typed straight away: the box is emptied and keeps the keyboard, also
+    // when Add was clicked or reached by its shortcut.
+    txtKEYADD->clear();
+    txtKEYADD->setFocus();
 }
 
 void frmPAGPROPS::btnDEletepropkey_Click()

@@ -72,7 +72,7 @@ Entry Message(long Number, const QString &Part2)
     case TableGoneMessage: return e("The table cannot be changed from here.", s("It is no longer in the Page Editor as it was; double-click the table there and try again."), 70);
     case KeywordListUnreadableMessage: return e("The keyword list cannot be read.", s("The file may no longer exist or may not be a keyword list; your keywords were kept."), 4);
     case KeywordListUnwritableMessage: return e("The keyword list cannot be saved.", s("You may not have access to that folder or the file may be read-only; please choose another place."), 70);
-    case StyleSheetNoHeadMessage: return e("The style sheet cannot be linked into this page.", s("The page needs a HEAD section to hold the link: add one after its HTML tag first."), 70);
+    case StyleSheetNoHeadMessage: return e("The style sheet cannot be linked into this page.", s("The link goes after a head tag written <HEAD> or <head>, and the page has none."), 70);
     case LinkNotOpenedMessage: return e("The desktop could not open this link.", s("No program on this desktop is set up to open the link named above."), 13);
     case HomePageNotSetMessage: return e("No web site address is set.", s("ZAV Software Online opens the address of the setting \"Home Page\", which is empty."), 13);
     case SupportMailNotSetMessage: return e("No support e-mail address is set.", s("Email Support writes to the address of the setting \"Support Email\", which is empty."), 13);

@@ -59,24 +59,6 @@ const Selector *selectorOf(const QString &name)
     return nullptr;
 }
 
-// A value the user typed, as one CSS token: what could end the declaration or the block (";",
-// "}", a quote, a line end...) is escaped, so a bad value spoils its own line only.
-QString typedValue(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c.isLetterOrNumber() || c == u'#' || c == u'.' || c == u'-' || c == u'+' || c == u'%')
-            out += c;
-        else if (c == u'\n')
-            out += QStringLiteral("\\a ");
-        else if (c == u'\r')
-            out += QStringLiteral("\\d ");
-        else
-            out += u'\\' + QString(c);
-    }
-    return out;
-}
-
 // A CSS string in double quotes.
 QString quoted(const QString &text)
 {
@@ -92,6 +74,70 @@ QString quoted(const QString &text)
             out += c;
     }
     return out + u'"';
+}
+
+// A value the user typed, written as typed ("rgb(0, 0, 255)", "2.5") except what could end the
+// declaration or the block early, or run on past them: ";", "{", "}" and a line end, a quote,
+// bracket or comment that the value does not close, a backslash with nothing to escape. Those
+// are escaped, so a bad value spoils its own line only.
+QString typedValue(const QString &text)
+{
+    const qsizetype n = text.size();
+    auto lineEnd = [&](qsizetype i) { return i < n && (text[i] == u'\n' || text[i] == u'\r'); };
+    // First the characters that open something the value never closes.
+    QList<qsizetype> unclosed, brackets;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && i + 1 < n && !lineEnd(i + 1)) {
+            ++i;
+        } else if (c == u'"' || c == u'\'') {
+            qsizetype j = i + 1;
+            while (j < n && text[j] != c)
+                j += text[j] == u'\\' ? 2 : 1;
+            if (j < n)
+                i = j;
+            else
+                unclosed << i;
+        } else if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
+            const qsizetype close = text.indexOf(QLatin1String("*/"), i + 2);
+            if (close >= 0)
+                i = close + 1;
+            else
+                unclosed << i + 1;
+        } else if (c == u'(' || c == u'[') {
+            brackets << i;
+        } else if ((c == u')' || c == u']') && !brackets.isEmpty() && text[brackets.last()] == (c == u')' ? u'(' : u'[')) {
+            brackets.removeLast();
+        }
+    }
+    unclosed << brackets;
+    QString out;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && i + 1 < n && !lineEnd(i + 1)) {
+            out += c;
+            out += text[++i]; // an escape of the user's own
+        } else if (c == u'\n') {
+            out += QStringLiteral("\\a ");
+        } else if (c == u'\r') {
+            out += QStringLiteral("\\d ");
+        } else if (c == u';' || c == u'{' || c == u'}' || c == u'\\' || unclosed.contains(i)) {
+            out += u'\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A picture's address in url(): as it is when a browser reads it so, else as a CSS string.
+QString urlValue(const QString &address)
+{
+    for (const QChar c : address)
+        if (c.isSpace() || c == u'"' || c == u'\'' || c == u'(' || c == u')' || c == u'\\' || c.category() == QChar::Other_Control)
+            return quoted(address);
+    return address;
 }
 
 QString line(const char *property, const QString &value, const char *ending)
@@ -224,7 +270,7 @@ QString BlockText(const Block &block, const QString &cssPath)
     if (Offers(rows, RowBackPosition))
         out += line("background-position", v[strBACKPOSITIONHPOSN] + u' ' + v[strBACKPOSITIONVPOSN], ";");
     if (Offers(rows, RowBackPicture) && !v[strBACKPICTURE].isEmpty())
-        out += line("background-image", QStringLiteral("url(") + quoted(PictureLocation(v[strBACKPICTURE], cssPath)), ");");
+        out += line("background-image", QStringLiteral("url(") + urlValue(PictureLocation(v[strBACKPICTURE], cssPath)), ");");
     if (Offers(rows, RowHeight))
         out += line("HEIGHT", typedValue(v[strHEIGHT]), "px;");
     if (Offers(rows, RowLetterSpacing))

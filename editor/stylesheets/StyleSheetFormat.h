@@ -10,8 +10,8 @@
 //   }\r\n
 //   \r\n
 // and after the last block one more \r\n. A property is written only when its row is offered
-// by the selector; the picture only when one is given. Values the user types (colours, numbers, the picture) are escaped, so no text
-// ends a declaration or a block early.
+// by the selector; the picture only when one is given. Values the user types (colours, numbers,
+// the picture) go in as typed; only what would end a declaration or a block early is escaped.
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QWidget>
 
 namespace StyleSheetLink {
@@ -137,18 +136,6 @@ bool isStyleSheetLink(const QHash<QString, QString> &a)
     return rel.contains(QLatin1String("stylesheet")) && a.contains(QStringLiteral("href"));
 }
 
-bool isCharsetMeta(const QHash<QString, QString> &a)
-{
-    return a.contains(QStringLiteral("charset"))
-           || a.value(QStringLiteral("http-equiv")).trimmed().compare(QLatin1String("content-type"), Qt::CaseInsensitive) == 0;
-}
-
-bool linksTo(const QHash<QString, QString> &a, const QString &location)
-{
-    const QString href = a.value(QStringLiteral("href")).trimmed();
-    return href == location || QUrl::fromPercentEncoding(href.toUtf8()) == location;
-}
-
 QString lineEnd(const QString &text)
 {
     switch (DocumentText::DetectLineEnd(text)) {
@@ -194,49 +181,38 @@ QString LinkTag(const QString &location)
 Result LinkInsert(const QString &source, const QString &location)
 {
     const QString tag = LinkTag(location);
-    TagSpan head, link, lastSheet, charset;
-    bool headFound = false, linkFound = false, sheetFound = false, charsetFound = false, firstInHead = false;
-    qsizetype headClose = -1;
+    const QString le = lineEnd(source);
+    // The page's first style-sheet link written "<link href=" (any letter case), and the head
+    // tags written exactly "<HEAD>" or "<head>". A link that is no style sheet (an icon, a
+    // feed) is passed by: it is never replaced.
+    QList<TagSpan> heads;
+    QString oldLink;
     forEachTag(source, [&](const TagSpan &t) {
-        const bool first = firstInHead;
-        firstInHead = false;
-        if (t.name == QLatin1String("head") && !headFound) {
-            head = t;
-            headFound = true;
-            firstInHead = true;
-            headClose = source.indexOf(QLatin1String("</head"), t.end, Qt::CaseInsensitive);
-        } else if (t.name == QLatin1String("meta") && first
-                   && (headClose < 0 || t.start < headClose)) {
-            charsetFound = isCharsetMeta(attributes(source.mid(t.start, t.end - t.start)));
-            charset = t;
-        } else if (t.name == QLatin1String("link")) {
-            const QHash<QString, QString> a = attributes(source.mid(t.start, t.end - t.start));
-            if (!isStyleSheetLink(a))
-                return true;
-            if (linksTo(a, location)) {
-                link = t;
-                linkFound = true;
-                return false;
-            }
-            if (headFound && (headClose < 0 || t.start < headClose)) {
-                lastSheet = t;
-                sheetFound = true;
-            }
-        } else if (t.name == QLatin1String("body") && headFound) {
-            headClose = headClose < 0 ? t.start : qMin(headClose, t.start);
-        }
+        const QString text = source.mid(t.start, t.end - t.start);
+        if (t.name == QLatin1String("head") && (text == QLatin1String("<HEAD>") || text == QLatin1String("<head>")))
+            heads << t;
+        else if (t.name == QLatin1String("link") && oldLink.isEmpty()
+                 && text.startsWith(QLatin1String("<link href="), Qt::CaseInsensitive) && isStyleSheetLink(attributes(text)))
+            oldLink = text;
         return true;
     });
     Result r;
     r.text = source;
-    if (linkFound) {
-        r.text.replace(link.start, link.end - link.start, tag);
+    if (!oldLink.isEmpty()) {
+        // That link and every identical copy of it take the new link's place.
+        QList<TagSpan> copies;
+        forEachTag(source, [&](const TagSpan &t) {
+            if (QStringView(source).mid(t.start, t.end - t.start) == oldLink)
+                copies << t;
+            return true;
+        });
+        for (auto t = copies.crbegin(); t != copies.crend(); ++t)
+            r.text.replace(t->start, t->end - t->start, tag);
         r.change = Change::Replaced;
-    } else if (headFound) {
-        // After the page's own style sheets, so that the new one has the last word; never
-        // before a leading charset declaration, which must stay early in the file.
-        const qsizetype at = sheetFound ? lastSheet.end : charsetFound ? charset.end : head.end;
-        r.text.insert(at, lineEnd(source) + tag);
+    } else if (!heads.isEmpty()) {
+        // On a line of its own right after each head tag.
+        for (auto t = heads.crbegin(); t != heads.crend(); ++t)
+            r.text.insert(t->end, le + tag);
         r.change = Change::Added;
     }
     return r;

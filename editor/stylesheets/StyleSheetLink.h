@@ -2,11 +2,10 @@
 // Linking a style sheet into the active HTML page, for the three commands that do it: the CSS
 // Manager's Apply, the style-sheet editor's Insert and the main window's Insert Style Sheet.
 //
-// The page is changed as text: a link to the same style sheet that the page has already is
-// put in the new link's place; otherwise the link goes on its own line after the head tag (after
-// a charset declaration that opens the head, which belongs first), or after the last style
-// sheet the head links already, so that the new one wins where both set a property. Other
-// links (an icon, a feed, other style sheets) stay as they are.
+// The page is changed as text: the page's first style-sheet link written "<link href=" is put
+// in the new link's place, with every identical copy of it; a page without one gets the link
+// on its own line after each head tag written "<HEAD>" or "<head>". Links that are no style
+// sheet (an icon, a feed) stay as they are.
 #include <QString>
 
 class QWidget;
@@ -18,17 +17,17 @@ namespace StyleSheetLink {
 QString LinkTag(const QString &location);
 
 enum class Change {
-    Replaced, // the page's link to the same style sheet was put in the new link's place
-    Added,    // the link was added to the head
-    NoHead,   // the page has no head tag: nothing changed
+    Replaced, // the page's first style-sheet link was put in the new link's place
+    Added,    // the link was added after the head tags
+    NoHead,   // no style-sheet link and no head tag written "<HEAD>" or "<head>": nothing changed
 };
 struct Result {
     QString text;
     Change change = Change::NoHead;
 };
-// The page's source with the link to location (unescaped, as the page's folder sees it). The
-// head tag may be written in any letter case and carry attributes; comments, scripts and style
-// elements are not searched. The new line takes the source's own line-end style.
+// The page's source with the link to location (unescaped, as the page's folder sees it).
+// Comments, scripts and style elements are not searched. The new line takes the source's own
+// line-end style.
 Result LinkInsert(const QString &source, const QString &location);
 
 // The three commands differ in when they bring the source up to date first and in how they

@@ -17,6 +17,8 @@
 
 #include <QListWidget>
 
+#include <limits>
+
 namespace StyleSheetList {
 
 QStringList Entries()
@@ -36,16 +38,21 @@ bool Append(const QString &path)
 {
     if (path.isEmpty() || !svc::clsREGISTRY)
         return false;
+    const QString totalKey = modTEXTLIB::strREGROOT + FormName + modTEXTLIB::strREGITEMSTOTAL;
+    bool number = false;
+    const int n = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, totalKey, modTEXTLIB::strLISTTOTAL, QStringLiteral("0"))
+                      .trimmed()
+                      .toInt(&number);
+    // A count that is no number is left as it is: an entry written under a guessed number
+    // could overwrite one of the list.
+    if (!number || n < 0 || n == std::numeric_limits<int>::max())
+        return false;
+    const QString next = QString::number(n + 1);
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, totalKey, modTEXTLIB::strLISTTOTAL, next);
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + FormName + modTEXTLIB::strREGDETAILS, next,
+                                 path);
     if (frmCSSMGR *manager = FormIfLoaded<frmCSSMGR>())
         manager->EntryAppended(path);
-    const QStringList stored = Entries();
-    if (stored.contains(path))
-        return false;
-    const QString n = QString::number(stored.size() + 1);
-    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + FormName + modTEXTLIB::strREGDETAILS, n,
-                                 path);
-    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + FormName + modTEXTLIB::strREGITEMSTOTAL,
-                                 modTEXTLIB::strLISTTOTAL, n);
     return true;
 }
 

@@ -22,8 +22,9 @@ inline const QString FormName = QStringLiteral("frmCSSMGR");
 
 // The stored entries in list order; a count that is no number gives none.
 QStringList Entries();
-// Adds a path at the end of the stored list unless it is there already, and to the list of an
-// open CSS Manager, so that the manager's next save keeps it. False when it was there.
+// Adds a path as one more entry at the end of the stored list, also when the list holds it
+// already, and to the list of an open CSS Manager, so that the manager's next save keeps it.
+// False, with nothing added, when the stored count is no number.
 bool Append(const QString &path);
 
 // A folder setting of "GLOBAL\Details" ("CMD Open Folder", "CMD Save Folder"), the program

@@ -14,7 +14,6 @@
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
-#include "startup/clsLIBRARY.h"
 #include "startup/clsOBJECTS.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
@@ -37,8 +36,6 @@ constexpr long kQuestionDelete = 2;
 constexpr long kQuestionSaveList = 13;
 // "There is an error with that location."
 constexpr long kMessageLocation = 31;
-
-const QString kHelpPage = QStringLiteral("menutoolsstylesheetsmanage.html");
 
 void boxColour(QLineEdit *box, bool enabled)
 {
@@ -128,8 +125,8 @@ void frmCSSMGR::Load()
 
 void frmCSSMGR::HelpPressed()
 {
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->HelpCenterOpen(kHelpPage);
+    if (MainWindow *main = MainWindowIfLoaded())
+        main->HELPINDEX();
 }
 
 void frmCSSMGR::done(int r)
@@ -165,17 +162,13 @@ QString frmCSSMGR::SelectedEntry() const
 
 void frmCSSMGR::EntryOnTop(const QString &path)
 {
-    for (int i = lstCSSFILES->count() - 1; i >= 0; --i)
-        if (lstCSSFILES->item(i)->text() == path)
-            delete lstCSSFILES->takeItem(i);
     lstCSSFILES->insertItem(0, path);
+    blnCHANGES = true;
+    ButtonsEnable();
 }
 
 void frmCSSMGR::EntryAppended(const QString &path)
 {
-    for (int i = 0; i < lstCSSFILES->count(); ++i)
-        if (lstCSSFILES->item(i)->text() == path)
-            return;
     lstCSSFILES->addItem(path);
     ButtonsEnable();
 }
@@ -183,12 +176,9 @@ void frmCSSMGR::EntryAppended(const QString &path)
 void frmCSSMGR::EntryRenamed(const QString &oldPath, const QString &newPath)
 {
     for (int i = 0; i < lstCSSFILES->count(); ++i)
-        if (lstCSSFILES->item(i)->text() == oldPath) {
+        if (lstCSSFILES->item(i)->text() == oldPath)
             lstCSSFILES->item(i)->setText(newPath);
-            blnCHANGES = true;
-        }
-    if (txtSELCT->text() == oldPath)
-        txtSELCT->setText(newPath);
+    blnCHANGES = true;
 }
 
 void frmCSSMGR::lstCSSFILES_Click()
@@ -219,9 +209,6 @@ void frmCSSMGR::btnADD_Click()
     if (!StyleSheetLink::StyleSheetChoose(this, &path))
         return;
     EntryOnTop(path);
-    lstCSSFILES->setCurrentRow(0);
-    blnCHANGES = true;
-    ButtonsEnable();
 }
 
 void frmCSSMGR::btnREMOVE_Click()
@@ -251,6 +238,7 @@ void frmCSSMGR::btnRENAME_Click()
     // Sized for its fonts and placed before it shows.
     d->Form_Load();
     d->exec();
+    txtSELCT->setText(SelectedEntry());
 }
 
 void frmCSSMGR::btnSAVE_Click()
@@ -262,10 +250,8 @@ void frmCSSMGR::btnSAVE_Click()
 
 void frmCSSMGR::btnDELETE_Click()
 {
-    // Without a selected entry the path in the file-name box is the one meant.
-    QString entry = SelectedEntry();
-    if (entry.isEmpty())
-        entry = txtSELCT->text();
+    // The selected entry's file; with none selected there is nothing to delete.
+    const QString entry = SelectedEntry();
     if (entry.isEmpty() || !svc::clsSTATUS)
         return;
     if (svc::clsSTATUS->MessageBoxQuestionOpen(kQuestionDelete, entry) == clsSTATUS::vbYes && svc::clsFILEFOLDR)
@@ -275,13 +261,14 @@ void frmCSSMGR::btnDELETE_Click()
 
 void frmCSSMGR::btnCSSCOPY_Click()
 {
-    QString source = SelectedEntry();
-    if (source.isEmpty())
-        source = txtSELCT->text();
-    if (source.isEmpty())
+    // The selected entry's file; with none selected there is nothing to copy.
+    const QString source = SelectedEntry();
+    MainWindow *main = MainWindowIfLoaded();
+    if (source.isEmpty() || !main)
         return;
-    const QString target = StyleSheetList::SharedDialogAsk(this, QStringLiteral("Copy CSS to"), true,
-                                                           QFileInfo(source).fileName(), &clsDOCUMENTS::CMDialogFilterSaveCSS);
+    // The dialog starts with the name the shared dialog holds from its last use.
+    const QString target = StyleSheetList::SharedDialogAsk(this, QStringLiteral("Copy CSS to"), true, main->cdlDIALOG.FileName,
+                                                           &clsDOCUMENTS::CMDialogFilterSaveCSS);
     if (target.isEmpty())
         return;
     if (!copyWhole(source, target)) {
@@ -290,8 +277,6 @@ void frmCSSMGR::btnCSSCOPY_Click()
         return;
     }
     EntryOnTop(target);
-    blnCHANGES = true;
-    ButtonsEnable();
 }
 
 bool frmCSSMGR::StyleSheetThere(const QString &path)

@@ -30,9 +30,10 @@ public:
     bool blnCHANGES = false;
 
     // The style-sheet editor wrote a file that the store now lists: the list shows it too
-    // (at its end, where the store has it) unless it is there already.
+    // at its end, where the store has it.
     void EntryAppended(const QString &path);
-    // The rename dialog renamed a file: the entries of the old path take the new one.
+    // The rename dialog renamed a file: the entries of the old path take the new one, and the
+    // list counts as changed.
     void EntryRenamed(const QString &oldPath, const QString &newPath);
 
     QGroupBox *framCSS = nullptr;
@@ -75,7 +76,7 @@ private:
     void ButtonsEnable();
     // The selected entry's path; "" when none is selected.
     QString SelectedEntry() const;
-    // Puts a path on top of the list; an entry of it further down goes.
+    // Puts a path on top of the list, also when the list holds it already: a changed list.
     void EntryOnTop(const QString &path);
     // True when the path names a file on disk; otherwise the user is told, and nothing is
     // opened or linked.

@@ -4,8 +4,6 @@
 #include "StyleSheetList.h"
 
 #include "controls/buttons/Separators.h"
-#include "documents/ActiveDocument.h"
-#include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/ToolLayout.h"
 #include "inserts/frmCCOLRINS.h"
@@ -17,7 +15,6 @@
 #include "startup/PictureBox.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
-#include "startup/clsLIBRARY.h"
 #include "startup/clsOBJECTS.h"
 #include "startup/modMETRICS.h"
 #include "startup/modPRGMAIN.h"
@@ -25,7 +22,6 @@
 #include "status/clsSTATUS.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -44,7 +40,6 @@ namespace {
 // "Nothing was selected, please try again." and "There is a problem saving the document."
 constexpr long kMessageNothingChecked = 16;
 constexpr long kMessageSaveFailed = 10;
-const QString kHelpPage = QStringLiteral("menutoolsstylesheetsnew.html");
 const QString kFilter = QStringLiteral("Cascade Style Sheets (*.css)|*.css|All Files (*.*)|*.*");
 constexpr int kLabelWidth = 1935; // twips: the first label of every row, so the controls line up
 
@@ -362,8 +357,8 @@ void frmCSSNEW::Load()
 
 void frmCSSNEW::HelpPressed()
 {
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->HelpCenterOpen(kHelpPage);
+    if (MainWindow *main = MainWindowIfLoaded())
+        main->HELPINDEX();
 }
 
 void frmCSSNEW::done(int r)
@@ -473,12 +468,8 @@ bool frmCSSNEW::FileChoose(const QString &proposed, QString *path)
     cdlDIALOGLCL.Filter = kFilter;
     cdlDIALOGLCL.FilterIndex = 1;
     cdlDIALOGLCL.FileName = proposed;
-    // Beside the active page, where a link to it is shortest; the home folder without one.
-    if (cdlDIALOGLCL.InitDir.isEmpty()) {
-        DocumentWindow *doc = ActiveDocument::Window();
-        const QString page = doc ? doc->Caption() : QString();
-        cdlDIALOGLCL.InitDir = QFileInfo(page).isFile() ? QFileInfo(page).absolutePath() : QDir::homePath();
-    }
+    // No start folder is set: the file dialog opens where it chooses, and then, as a system
+    // dialog does, in the folder it was last used in.
     if (!StyleSheetList::FileDialogRun(cdlDIALOGLCL, true, this))
         return false;
     cdlDIALOGLCL.InitDir = QFileInfo(cdlDIALOGLCL.FileName).absolutePath();
@@ -504,8 +495,12 @@ bool frmCSSNEW::StyleSheetSave(bool saveAs)
             return false;
     } else {
         path = Tag;
-        if (path.isEmpty() && !FileChoose(QString(), &path))
-            return false;
+        if (path.isEmpty()) {
+            if (!FileChoose(QString(), &path))
+                return false;
+            // Save keeps the name as chosen; the extension goes on the file written.
+            Tag = path;
+        }
         if (!path.right(4).toLower().endsWith(QLatin1String(".css")))
             path += QStringLiteral(".css");
     }
@@ -519,9 +514,6 @@ bool frmCSSNEW::StyleSheetSave(bool saveAs)
             svc::clsSTATUS->MessageBoxOpen(kMessageSaveFailed, path, reason);
         return false;
     }
-    // Save writes to the same file from now on; Save As leaves that as it was.
-    if (!saveAs)
-        Tag = path;
     m_written = path;
     StyleSheetList::Append(path);
     return true;

@@ -31,7 +31,8 @@ public:
     // "New CSS Document" over the main window, or the open one brought forward as it is.
     static void ShowNew();
 
-    // The file path Save writes to without asking; "" until Save has written a file.
+    // The name Save writes to without asking, as chosen in Save's dialog (the file written gets
+    // ".css" when the name lacks it); "" until then. Save As proposes it.
     QString Tag;
     // The editor's own save dialog.
     platform::CommonDialog cdlDIALOGLCL;

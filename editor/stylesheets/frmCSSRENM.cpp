@@ -8,7 +8,7 @@
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
-#include "startup/clsLIBRARY.h"
+#include "mainwindow/MainWindow.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
@@ -29,7 +29,6 @@ namespace {
 // "This file name already exists." and "There is an error with that location."
 constexpr long kMessageNameExists = 35;
 constexpr long kMessageLocation = 31;
-const QString kHelpPage = QStringLiteral("menutoolsstylesheetsmanage.html");
 } // namespace
 
 frmCSSRENM::frmCSSRENM(QWidget *parent)
@@ -117,6 +116,6 @@ void frmCSSRENM::btnCANCEL_Click() { reject(); }
 
 void frmCSSRENM::HelpPressed()
 {
-    if (svc::clsLIBRARY)
-        svc::clsLIBRARY->HelpCenterOpen(kHelpPage);
+    if (MainWindow *main = MainWindowIfLoaded())
+        main->HELPINDEX();
 }

@@ -154,6 +154,11 @@ protected:
 TEST_F(FramesetDialog, OpensOnTheFooterWithTheDefaults)
 {
     EXPECT_EQ(d->windowTitle(), "New Frameset");
+    // A fixed dialog with a close box only.
+    EXPECT_TRUE(d->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());
     QStringList captions;
     for (int i = 0; i < d->lsvTEMPLATES->count(); ++i) {
         captions << d->lsvTEMPLATES->item(i)->text();

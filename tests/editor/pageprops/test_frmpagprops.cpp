@@ -19,6 +19,7 @@
 #include "status/MessageCatalogue.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -92,6 +93,11 @@ TEST_F(PropsTest, OpensOnThePagesValues)
 {
     open(kPage);
     EXPECT_EQ(dlg->windowTitle(), "Page Properties");
+    // A fixed dialog with a close box only.
+    EXPECT_TRUE(dlg->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(dlg->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dlg->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());
     EXPECT_EQ(dlg->txtBORDERMETATITLE->toPlainText(), "My Page");
     EXPECT_EQ(dlg->lblTTLCNT->text(), "7 Chars");
     EXPECT_EQ(dlg->txtBORDERMETADESC->toPlainText(), "A page");
@@ -196,12 +202,22 @@ TEST_F(PropsTest, OkInThePageEditorWritesTheWorkingCopyInThePagesCharsetAndReloa
     EXPECT_EQ(testenv::readFile(file), bytes) << "the file itself waits for Save";
 }
 
-TEST_F(PropsTest, OkWithNothingToChangeLeavesTheDocumentUnmarked)
+// OK in the page editor reloads the page and marks it modified also when its text stays as it
+// was; in the source view an unchanged text is not written again.
+TEST_F(PropsTest, OkWithNothingToChangeStillReloadsAndMarksThePage)
 {
     const QString page = "<html><head></head><body BGCOLOR=FFFFFF TEXT=000000 LINK=0000FF VLINK=800080 ALINK=FF0000></body></html>";
-    open(page);
+    const QString file = savedPage("unchanged", page.toLatin1());
+    open(page, true, file);
     EXPECT_TRUE(dlg->btnOKfrmFILPRP_Click());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(doc->source->text(), page);
+    EXPECT_EQ(doc->loaded(), QStringList{file + ".tmpfl"});
+    EXPECT_TRUE(doc->Unsaved());
+
+    open(page, false);
+    EXPECT_TRUE(dlg->btnOKfrmFILPRP_Click());
+    EXPECT_EQ(doc->source->text(), page);
     EXPECT_TRUE(doc->loaded().isEmpty());
     EXPECT_FALSE(doc->Unsaved());
 }
@@ -421,6 +437,58 @@ TEST_F(PropsTest, ReturnInTheNewBoxAddsAndACommaEntryAddsEachWord)
     dlg->txtKEYADD->setText("a,b");
     dlg->btnAdd->click();
     EXPECT_EQ(keywords().mid(5), QStringList({"a", "b"}));
+    dlg->hide();
+}
+
+// Typed as a user types: keys go to whatever has the keyboard. After each Add, by a click, by
+// its shortcut or by Return, the box is empty and keeps the keyboard, so the next word typed
+// lands in it whole.
+TEST_F(PropsTest, AfterAddTheNextWordTypedLandsInTheEmptiedBox)
+{
+    open("<head><meta name=\"keywords\" content=\"red\"></head>");
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    dlg->lstOPTIONS->setCurrentRow(2);
+    ASSERT_EQ(pageShown(), "Keywords");
+    ASSERT_EQ(QApplication::focusWidget(), dlg->txtKEYADD);
+    auto type = [](const QString &text) {
+        for (const QChar c : text) {
+            QWidget *to = QApplication::focusWidget();
+            ASSERT_NE(to, nullptr);
+            QTest::keyClick(to, c.toLatin1());
+        }
+    };
+    struct Case {
+        const char *how;
+        std::function<void()> add;
+    };
+    const Case cases[] = {
+        {"a click on Add", [&] { QTest::mouseClick(dlg->btnAdd, Qt::LeftButton); }},
+        {"Alt+A", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier); }},
+        {"Return", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        // a word listed already is selected, and the box is emptied all the same
+        {"a click on Add for a word listed already", [&] { QTest::mouseClick(dlg->btnAdd, Qt::LeftButton); }},
+    };
+    const char *words[] = {"alpha", "beta", "gamma", "red"};
+    QStringList expected = {"red"};
+    for (int i = 0; i < 4; ++i) {
+        type(QString::fromLatin1(words[i]));
+        EXPECT_EQ(dlg->txtKEYADD->text(), words[i]) << cases[i].how;
+        cases[i].add();
+        if (QString::fromLatin1(words[i]) != "red")
+            expected << words[i];
+        // a shortcut clicks its button a moment later
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keywords() == expected; }, 5000)) << cases[i].how;
+        EXPECT_EQ(dlg->lstKEYWORDS->currentItem()->text(), words[i]) << cases[i].how;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg->txtKEYADD; }, 5000))
+            << cases[i].how << ": the keyboard is at " << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing");
+        EXPECT_EQ(dlg->txtKEYADD->text(), "") << cases[i].how;
+        EXPECT_FALSE(dlg->btnAdd->isEnabled()) << cases[i].how;
+        EXPECT_TRUE(dlg->isVisible()) << cases[i].how;
+    }
+    type("delta");
+    EXPECT_EQ(dlg->txtKEYADD->text(), "delta");
     dlg->hide();
 }
 

@@ -2,6 +2,7 @@
 // the saved page holds exactly what the dialog changed, and the dialog works around the view
 // switches F6, F7 and F8 without losing an edit of either editor.
 #include "common/ModalAnswerer.h"
+#include "common/PagePoints.h"
 #include "common/PageWindow.h"
 #include "common/TestEnv.h"
 
@@ -14,6 +15,7 @@
 #include "pageprops/frmPAGPROPS.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/webbrowser/WebBrowser.h"
+#include "spinner/UpDown.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/modGLOBALS.h"
@@ -27,6 +29,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
@@ -270,6 +273,42 @@ TEST_F(PagePropsOnThePage, AroundTheViewSwitches)
     EXPECT_TRUE(g_page->srcTEXT->text().contains("content=\"alpha\""));
     keyboard(Qt::Key_F6);
     ASSERT_TRUE(ed().waitReady(30000));
+}
+
+// The margins typed in the dialog are the margins the page shows: the Top and Left boxes give
+// those sides, not the width and height boxes, which this browser applies to
+// the same sides.
+TEST_F(PagePropsOnThePage, TheMarginsTypedAreTheMarginsShown)
+{
+    auto margin = [](const char *side) {
+        return testenv::scriptAnswer(ed().view()->page(),
+                                     QString("getComputedStyle(document.body).margin%1").arg(side)).toString();
+    };
+    pageProperties([&](frmPAGPROPS *d) {
+        d->lstOPTIONS->setCurrentRow(4);
+        d->chkMARGINS->click();
+        ASSERT_TRUE(d->chkMARGINS->isChecked());
+        // a body with attributes and no margins: the other boxes read 0
+        EXPECT_EQ(d->udnMARGINWIDTH->Text(), "0");
+        EXPECT_EQ(d->udnMARGINHEIGHT->Text(), "0");
+        d->udnTOPMARGIN->setText("7");
+        d->udnLEFTMARGIN->setText("20");
+        d->btnOKfrmFILPRP->click();
+    });
+    ASSERT_TRUE(ed().waitReady(30000));
+    EXPECT_EQ(margin("Left"), "20px") << bodyTag(ed().DocumentHTML()).toStdString();
+    EXPECT_EQ(margin("Top"), "7px");
+
+    // Typed again over the page's own margins: the new ones show.
+    pageProperties([&](frmPAGPROPS *d) {
+        EXPECT_EQ(d->udnLEFTMARGIN->Text(), "20");
+        d->udnLEFTMARGIN->setText("3");
+        d->udnMARGINWIDTH->setText("30");
+        d->btnOKfrmFILPRP->click();
+    });
+    ASSERT_TRUE(ed().waitReady(30000));
+    EXPECT_EQ(margin("Left"), "3px") << bodyTag(ed().DocumentHTML()).toStdString();
+    EXPECT_EQ(margin("Top"), "7px");
 }
 
 // F1 in the dialog opens the Help Center at the dialog's own page.

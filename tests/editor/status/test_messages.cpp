@@ -107,7 +107,7 @@ const Entry messages[] = {
     {71, "This file cannot be inserted.", "It cannot be read, or it is neither text nor a picture; nothing has been inserted.", CLOSE},
     {80, "The keyword list cannot be read.", "The file may no longer exist or may not be a keyword list; your keywords were kept.", CLOSE},
     {81, "The keyword list cannot be saved.", "You may not have access to that folder or the file may be read-only; please choose another place.", CLOSE},
-    {85, "The style sheet cannot be linked into this page.", "The page needs a HEAD section to hold the link: add one after its HTML tag first.", CLOSE},
+    {85, "The style sheet cannot be linked into this page.", "The link goes after a head tag written <HEAD> or <head>, and the page has none.", CLOSE},
     {86, "The style sheet cannot be found.", "The file named above no longer exists, so it has been neither opened nor linked. Delete it from the list, or add it again.", CLOSE},
     {91, "Please fill in this field.", "The field named below must be filled in before the picture can be inserted.", CLOSE},
     {90, "The picture cannot be inserted here.", "Pictures go into a web page shown in the Page Editor or the Source Editor.", CLOSE},

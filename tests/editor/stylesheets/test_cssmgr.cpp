@@ -3,7 +3,9 @@
 #include "StyleSheetsFixture.h"
 
 #include "documents/DocumentTabs.h"
+#include "platform/webbrowser/WebBrowser.h"
 #include "status/MessageCatalogue.h"
+#include "status/frmHELPDLOG.h"
 #include "stylesheets/frmCSSMGR.h"
 #include "stylesheets/frmCSSNEW.h"
 #include "stylesheets/frmCSSRENM.h"
@@ -15,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 class CssManager : public StyleSheetsTest
 {
@@ -120,30 +124,45 @@ TEST_F(CssManager, KeepsWhatTheEditorAddsWhileItIsOpen)
 {
     listStore({"/a.css"});
     frmCSSMGR *m = manager();
+    // Every save of the editor adds one entry, also for a file listed already.
     EXPECT_TRUE(StyleSheetList::Append("/new.css"));
-    EXPECT_FALSE(StyleSheetList::Append("/new.css"));
-    EXPECT_EQ(entries(m), QStringList({"/a.css", "/new.css"}));
+    EXPECT_TRUE(StyleSheetList::Append("/new.css"));
+    EXPECT_EQ(entries(m), QStringList({"/a.css", "/new.css", "/new.css"}));
+    EXPECT_EQ(StyleSheetList::Entries(), QStringList({"/a.css", "/new.css", "/new.css"}));
     EXPECT_FALSE(m->blnCHANGES);
     m->lstCSSFILES->setCurrentRow(0);
     m->btnREMOVE_Click();
     m->btnSAVE_Click();
-    EXPECT_EQ(StyleSheetList::Entries(), QStringList({"/new.css"}));
-    EXPECT_EQ(storedCount(), "1");
+    EXPECT_EQ(StyleSheetList::Entries(), QStringList({"/new.css", "/new.css"}));
+    EXPECT_EQ(storedCount(), "2");
 }
 
-TEST_F(CssManager, AddPutsTheChosenFileOnTopOnce)
+TEST_F(CssManager, AddPutsTheChosenFileOnTopAlsoWhenItIsListed)
 {
     const QString a = file("a.css"), b = file("b.css");
     listStore({a});
     frmCSSMGR *m = manager();
+    m->lstCSSFILES->setCurrentRow(0);
     for (const QString &f : {b, a}) {
         ModalAnswerer choose({answerFile(f)});
         m->btnADD_Click();
         EXPECT_EQ(choose.answered(), 1);
     }
-    EXPECT_EQ(entries(m), QStringList({a, b}));
+    EXPECT_EQ(entries(m), QStringList({a, b, a}));
     EXPECT_TRUE(m->blnCHANGES);
     EXPECT_EQ(globalSetting(modTEXTLIB::strCMDOPENFOLDER), dir + "/");
+    // The selection and the file-name box stay with the entry they showed.
+    EXPECT_EQ(m->lstCSSFILES->currentRow(), 2);
+    EXPECT_EQ(m->txtSELCT->text(), a);
+    // Cancelled: nothing added.
+    m->blnCHANGES = false;
+    {
+        ModalAnswerer cancel({answerFile(QString())});
+        m->btnADD_Click();
+        EXPECT_EQ(cancel.answered(), 1);
+    }
+    EXPECT_EQ(entries(m).size(), 3);
+    EXPECT_FALSE(m->blnCHANGES);
 }
 
 TEST_F(CssManager, RenameChangesTheListOnlyWhenTheFileWasRenamed)
@@ -197,6 +216,29 @@ TEST_F(CssManager, RenameChangesTheListOnlyWhenTheFileWasRenamed)
     EXPECT_EQ(status.numbers(), QList<long>({31}));
     EXPECT_EQ(entries(m), QStringList({renamed}));
     EXPECT_FALSE(m->blnCHANGES);
+
+    // No entry selected, a path typed into the file-name box: that file is renamed, no entry
+    // changes, the list counts as changed all the same, and the box then shows the selected
+    // entry, which is none.
+    const QString typed = file("typed.css");
+    m->lstCSSFILES->setCurrentRow(-1);
+    m->lstCSSFILES->clearSelection();
+    m->txtSELCT->setText(typed);
+    rename(m, [](frmCSSRENM *d) {
+        d->txtRENAME->setText("typed2.css");
+        d->btnRENAME_Click();
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_TRUE(QFileInfo::exists(dir + "/typed2.css"));
+    EXPECT_EQ(entries(m), QStringList({renamed}));
+    EXPECT_TRUE(m->blnCHANGES);
+    EXPECT_EQ(m->txtSELCT->text(), "");
+    // Cancel changes nothing and marks nothing.
+    m->blnCHANGES = false;
+    m->lstCSSFILES->setCurrentRow(0);
+    rename(m, [](frmCSSRENM *d) { d->txtRENAME->setText("other.css"); });
+    EXPECT_TRUE(QFileInfo::exists(renamed));
+    EXPECT_FALSE(m->blnCHANGES);
 }
 
 TEST_F(CssManager, ExportCopiesTheFileAndListsTheCopyOnTop)
@@ -204,9 +246,17 @@ TEST_F(CssManager, ExportCopiesTheFileAndListsTheCopyOnTop)
     const QString a = file("a.css", "H1 { }\r\n");
     listStore({a});
     frmCSSMGR *m = manager();
+    // With no entry selected there is nothing to copy: no dialog.
+    {
+        ModalAnswerer none({answerFile(QString())});
+        m->btnCSSCOPY_Click();
+        EXPECT_EQ(none.answered(), 0);
+    }
     m->lstCSSFILES->setCurrentRow(0);
     QDir().mkpath(dir + "/out");
     settingSave(modTEXTLIB::strCMDSAVEFOLDER, dir + "/");
+    // The dialog starts with the name the shared dialog held last.
+    main->cdlDIALOG.FileName = dir + "/last.css";
     const QString copy = dir + "/out/copy.css";
     QString proposed, title;
     {
@@ -215,18 +265,28 @@ TEST_F(CssManager, ExportCopiesTheFileAndListsTheCopyOnTop)
         EXPECT_EQ(save.answered(), 1);
     }
     EXPECT_EQ(title, "Copy CSS to");
-    EXPECT_EQ(proposed, "a.css");
+    EXPECT_EQ(proposed, "last.css");
     EXPECT_EQ(testenv::readFile(copy), "H1 { }\r\n");
     EXPECT_EQ(entries(m), QStringList({copy, a}));
+    EXPECT_TRUE(m->blnCHANGES);
     EXPECT_EQ(globalSetting(modTEXTLIB::strCMDSAVEFOLDER), dir + "/out/");
-    // A copy that cannot be written is reported and not listed.
+    // Exported again to the same file: listed on top once more.
     m->lstCSSFILES->setCurrentRow(1);
+    {
+        ModalAnswerer save({answerFile(copy, &proposed)});
+        m->btnCSSCOPY_Click();
+        EXPECT_EQ(save.answered(), 1);
+    }
+    EXPECT_EQ(proposed, "copy.css");
+    EXPECT_EQ(entries(m), QStringList({copy, copy, a}));
+    // A copy that cannot be written is reported and not listed.
+    m->lstCSSFILES->setCurrentRow(2);
     {
         ModalAnswerer save({answerFile("/proc/pelorin-copy.css")});
         m->btnCSSCOPY_Click();
     }
     EXPECT_EQ(status.numbers(), QList<long>({31}));
-    EXPECT_EQ(entries(m), QStringList({copy, a}));
+    EXPECT_EQ(entries(m), QStringList({copy, copy, a}));
 }
 
 TEST_F(CssManager, RecycleAsksAndSendsTheFileToTheTrashKeepingItsEntry)
@@ -234,6 +294,12 @@ TEST_F(CssManager, RecycleAsksAndSendsTheFileToTheTrashKeepingItsEntry)
     const QString a = file("recycled.css");
     listStore({a});
     frmCSSMGR *m = manager();
+    // With no entry selected there is nothing to delete, also for a path in the file-name box.
+    m->txtSELCT->setText(a);
+    status.answers = {clsSTATUS::vbYes};
+    m->btnDELETE_Click();
+    EXPECT_TRUE(status.questions.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(a));
     m->lstCSSFILES->setCurrentRow(0);
     status.answers = {clsSTATUS::vbNo, clsSTATUS::vbYes};
     m->btnDELETE_Click();
@@ -312,6 +378,49 @@ TEST_F(CssManager, AStyleSheetGoneFromDiskIsNeitherOpenedNorLinked)
     EXPECT_EQ(status.messages.size(), 4);
     EXPECT_EQ(main->tabDOCUMENTS->count(), before + 1);
     EXPECT_EQ(main->ActiveForm(), sheet);
+}
+
+// F1 in the manager, in its rename dialog and in the style-sheet editor opens the help index.
+TEST_F(CssManager, F1OpensTheHelpIndex)
+{
+    listStore({file("a.css")});
+    frmCSSMGR *m = manager();
+    m->lstCSSFILES->setCurrentRow(0);
+    QStringList seen;
+    auto help = [&](QWidget *w) {
+        auto *h = qobject_cast<frmHELPDLOG *>(w);
+        ASSERT_NE(h, nullptr) << w->metaObject()->className();
+        (void)QTest::qWaitFor([&] { return h->webWINDOW->LocationURL().endsWith(".html"); }, 20000);
+        seen << h->webWINDOW->LocationURL().section('/', -1);
+        h->close();
+    };
+    {
+        ModalAnswerer a({help});
+        QTest::keyClick(m->lstCSSFILES, Qt::Key_F1);
+        EXPECT_EQ(a.answered(), 1);
+    }
+    {
+        ModalAnswerer a({[&](QWidget *w) {
+                             auto *d = qobject_cast<frmCSSRENM *>(w);
+                             ASSERT_NE(d, nullptr);
+                             // The key comes from the dialog's own loop once this answer returns.
+                             QTimer::singleShot(0, d, [d] {
+                                 QTest::keyClick(d->txtRENAME, Qt::Key_F1);
+                                 d->btnCANCEL_Click();
+                             });
+                         },
+                         help});
+        m->btnRENAME_Click();
+        EXPECT_EQ(a.answered(), 2);
+    }
+    frmCSSNEW::ShowNew();
+    {
+        ModalAnswerer a({help});
+        QTest::keyClick(FormIfLoaded<frmCSSNEW>()->tvwTAGS, Qt::Key_F1);
+        EXPECT_EQ(a.answered(), 1);
+    }
+    FormUnload<frmCSSNEW>();
+    EXPECT_EQ(seen, QStringList({"index.html", "index.html", "index.html"}));
 }
 
 TEST_F(CssManager, TheStyleSheetWindowsOpenOverTheMainWindowUntilTheyHaveAPlace)

@@ -124,7 +124,7 @@ TEST_F(StyleSheetEditor, AChangeAfterAPressThatSelectsNothingIsKept)
     EXPECT_EQ(e->udtTAGVALUES[1][strFONTWEIGHT], "Lighter");
 }
 
-TEST_F(StyleSheetEditor, SaveWritesTheCheckedSelectorsAndListsTheFileOnce)
+TEST_F(StyleSheetEditor, SaveWritesTheCheckedSelectorsAndListsEachSave)
 {
     // Nothing checked: message 16 and no dialog.
     e->btnOK_Click();
@@ -135,18 +135,28 @@ TEST_F(StyleSheetEditor, SaveWritesTheCheckedSelectorsAndListsTheFileOnce)
     select("Body");
     const QString typed = dir + "/mystyle";
     {
-        ModalAnswerer a({answerFile(typed)});
+        // The editor's own dialog is given no start folder of its own the first time.
+        QString startFolder = "<not shown>";
+        const auto choose = answerFile(typed);
+        ModalAnswerer a({[&](QWidget *w) {
+            startFolder = e->cdlDIALOGLCL.InitDir;
+            choose(w);
+        }});
         e->btnOK_Click();
         EXPECT_EQ(a.answered(), 1);
+        EXPECT_EQ(startFolder, "");
     }
+    EXPECT_EQ(e->cdlDIALOGLCL.InitDir, dir) << "the next time it starts where it was used";
     const QString written = typed + ".css";
     EXPECT_EQ(fileText(written), golden("img.css"));
-    EXPECT_EQ(e->Tag, written);
+    // The name is kept as chosen; the file written has ".css" added.
+    EXPECT_EQ(e->Tag, typed);
     EXPECT_EQ(e->FileWritten(), written);
+    EXPECT_FALSE(QFileInfo::exists(typed));
     // The last checked selector is left shown.
     EXPECT_EQ(e->tvwTAGS->currentItem(), item("Img"));
     EXPECT_EQ(StyleSheetList::Entries(), QStringList({written}));
-    // Saved again: the same file without a question, and no second entry.
+    // Saved again: the same file without a question, and a second, equal entry.
     check("H1");
     {
         ModalAnswerer none({answerFile(QString())});
@@ -155,22 +165,58 @@ TEST_F(StyleSheetEditor, SaveWritesTheCheckedSelectorsAndListsTheFileOnce)
     }
     // Each golden file is a whole style sheet: the closing line end comes once, after the last block.
     EXPECT_EQ(fileText(written), golden("h1.css").chopped(2) + golden("img.css"));
-    EXPECT_EQ(StyleSheetList::Entries(), QStringList({written}));
+    EXPECT_EQ(StyleSheetList::Entries(), QStringList({written, written}));
+    EXPECT_EQ(storedCount(), "2");
 
-    // Save As proposes that file, writes where it is told and leaves Save's file as it is.
+    // Save As proposes the name as chosen, writes exactly where it is told and leaves Save's
+    // name as it is.
     QString proposed;
-    const QString other = dir + "/other.css";
+    const QString other = dir + "/other";
     {
         ModalAnswerer a({answerFile(other, &proposed)});
         e->btnSAVEAS_Click();
         EXPECT_EQ(a.answered(), 1);
     }
-    EXPECT_EQ(proposed, "mystyle.css");
+    EXPECT_EQ(proposed, "mystyle");
     EXPECT_TRUE(QFileInfo::exists(other));
-    EXPECT_EQ(e->Tag, written);
+    EXPECT_FALSE(QFileInfo::exists(other + ".css"));
+    EXPECT_EQ(e->Tag, typed);
     EXPECT_EQ(e->FileWritten(), other);
-    EXPECT_EQ(StyleSheetList::Entries(), QStringList({written, other}));
+    EXPECT_EQ(StyleSheetList::Entries(), QStringList({written, written, other}));
+    // A name ending in ".CSS" gets no second extension.
+    FormUnload<frmCSSNEW>();
+    frmCSSNEW::ShowNew();
+    e = FormIfLoaded<frmCSSNEW>();
+    check("HR");
+    const QString capitals = dir + "/LOUD.CSS";
+    {
+        ModalAnswerer a({answerFile(capitals)});
+        e->btnOK_Click();
+        EXPECT_EQ(a.answered(), 1);
+    }
+    EXPECT_EQ(e->FileWritten(), capitals);
+    EXPECT_EQ(StyleSheetList::Entries().last(), capitals);
     EXPECT_TRUE(status.messages.isEmpty());
+}
+
+// A count of the list that is no number is left as it is, and no entry is written under a
+// guessed number over one of the list; the file is written all the same.
+TEST_F(StyleSheetEditor, AListCountThatIsNoNumberGetsNoEntry)
+{
+    listStore({"/a.css", "/b.css"});
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key("\\Items Total"), "List Total", "one");
+    check("HR");
+    const QString path = dir + "/count.css";
+    {
+        ModalAnswerer a({answerFile(path)});
+        e->btnSAVEAS_Click();
+        EXPECT_EQ(a.answered(), 1);
+    }
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(storedCount(), "one");
+    EXPECT_EQ(svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key("\\Details"), "1", "<none>"), "/a.css");
+    EXPECT_EQ(svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key("\\Details"), "2", "<none>"), "/b.css");
+    EXPECT_EQ(e->FileWritten(), path);
 }
 
 TEST_F(StyleSheetEditor, AFileThatCannotBeWrittenIsReportedAndNotListed)
@@ -215,7 +261,7 @@ TEST_F(StyleSheetEditor, SelectAllWritesAllTwentyTwoAndBrowseGivesAPictureTheSty
     EXPECT_TRUE(text.endsWith("px;\r\n}\r\n\r\n\r\n")) << "the last block, its empty line and one more line end";
     EXPECT_TRUE(text.contains("Table { \r\n"));
     EXPECT_EQ(text.count("background-image"), 1);
-    EXPECT_TRUE(text.contains("        background-image: url(\"../pictures/back.png\");\r\n"));
+    EXPECT_TRUE(text.contains("        background-image: url(../pictures/back.png);\r\n"));
     e->btnUNCHECKALL_Click();
     e->btnOK_Click();
     EXPECT_EQ(status.numbers(), QList<long>({16}));

@@ -13,7 +13,7 @@ namespace {
 const QString kTag = QStringLiteral("<link href=\"site.css\" rel=\"stylesheet\" type=\"text/css\"/>");
 }
 
-TEST(LinkInsert, PutsOneLinkAfterTheHeadOrInPlaceOfTheLinkToTheSameFile)
+TEST(LinkInsert, PutsTheLinkInPlaceOfTheFirstStyleSheetOrAfterEachHeadTag)
 {
     struct Case {
         const char *what;
@@ -23,47 +23,49 @@ TEST(LinkInsert, PutsOneLinkAfterTheHeadOrInPlaceOfTheLinkToTheSameFile)
     };
     const QString tag = kTag;
     const Case cases[] = {
-        // Head variants.
+        // No style-sheet link: the tag on its own line right after each head tag written
+        // "<HEAD>" or "<head>"; what followed the head tag now follows the link.
         {"upper case", "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>", "<HTML>\r\n<HEAD>\r\n" + tag + "\r\n<TITLE>t</TITLE>", Change::Added},
         {"lower case, LF lines", "<html>\n<head>\n</head>", "<html>\n<head>\n" + tag + "\n</head>", Change::Added},
-        {"mixed case", "<Head></Head>", "<Head>\r\n" + tag + "</Head>", Change::Added},
-        {"attributes", "<head lang=\"en\" data-x='a>b'>\n<body>", "<head lang=\"en\" data-x='a>b'>\n" + tag + "\n<body>",
-         Change::Added},
-        {"two heads: the first", "<HEAD></HEAD><HEAD></HEAD>", "<HEAD>\r\n" + tag + "</HEAD><HEAD></HEAD>", Change::Added},
+        {"nothing behind the head tag", "<head></head>", "<head>\r\n" + tag + "</head>", Change::Added},
+        {"both spellings: one after each", "<HEAD></HEAD><head></head>",
+         "<HEAD>\r\n" + tag + "</HEAD><head>\r\n" + tag + "</head>", Change::Added},
+        {"two heads: one after each", "<HEAD>\n</HEAD>\n<HEAD>\n</HEAD>",
+         "<HEAD>\n" + tag + "\n</HEAD>\n<HEAD>\n" + tag + "\n</HEAD>", Change::Added},
+        {"mixed case gets none", "<Head></Head>", "<Head></Head>", Change::NoHead},
+        {"attributes get none", "<head lang=\"en\">\n<body>", "<head lang=\"en\">\n<body>", Change::NoHead},
         {"a head in a comment is none", "<!-- <head> --><head>", "<!-- <head> --><head>\r\n" + tag, Change::Added},
         {"a header is no head", "<body><header>x</header>", "<body><header>x</header>", Change::NoHead},
         {"no head", "<p>just text</p>", "<p>just text</p>", Change::NoHead},
-        // An existing style-sheet link to the same file, in any spelling, takes the new link's place.
-        {"same file", "<HEAD>\r\n<LINK HREF=\"site.css\" REL=\"StyleSheet\">\r\n<link href=\"site.css\" rel=\"stylesheet\">",
-         "<HEAD>\r\n" + tag + "\r\n<link href=\"site.css\" rel=\"stylesheet\">", Change::Replaced},
-        {"rel before href", "<head><link rel=stylesheet href='site.css' media=\"all\"></head>", "<head>" + tag + "</head>",
+        // The first style-sheet link, in any letter case and to any file, takes the new link's
+        // place, up to its ">", and so does every identical copy of it; no second link is added.
+        {"old style sheet in capitals",
+         "<HEAD>\r\n<LINK HREF=\"old.css\" rel=\"stylesheet\">\r\n</HEAD>", "<HEAD>\r\n" + tag + "\r\n</HEAD>", Change::Replaced},
+        {"identical copies too, other style sheets stay",
+         "<head>\n<link href=\"a.css\" rel=\"stylesheet\">\n<link href=\"b.css\" rel=\"stylesheet\">\n"
+         "<link href=\"a.css\" rel=\"stylesheet\">\n<LINK href=\"a.css\" rel=\"stylesheet\">",
+         "<head>\n" + tag + "\n<link href=\"b.css\" rel=\"stylesheet\">\n" + tag + "\n<LINK href=\"a.css\" rel=\"stylesheet\">",
          Change::Replaced},
-        // Other links stay: an icon, a feed, another style sheet.
-        {"favicon kept", "<head>\n<link href=\"favicon.ico\" rel=\"icon\">\n<link href=\"favicon.ico\" rel=\"icon\">",
-         "<head>\n" + tag + "\n<link href=\"favicon.ico\" rel=\"icon\">\n<link href=\"favicon.ico\" rel=\"icon\">",
-         Change::Added},
-        // A new style sheet comes after those the head has, so that it has the last word.
-        {"other style sheets kept", "<head>\n<link href=\"old.css\" rel=\"stylesheet\">\n<LINK REL=\"alternate stylesheet\" "
-         "HREF=\"b.css\">\n<link rel=\"alternate\" href=\"site.css\">\n</head>\n<body><link href=\"c.css\" rel=\"stylesheet\">",
-         "<head>\n<link href=\"old.css\" rel=\"stylesheet\">\n<LINK REL=\"alternate stylesheet\" HREF=\"b.css\">\n" + tag
-             + "\n<link rel=\"alternate\" href=\"site.css\">\n</head>\n<body><link href=\"c.css\" rel=\"stylesheet\">",
-         Change::Added},
-        {"a style sheet of the body is not the head's", "<head><title>t</title><body><link href=\"c.css\" rel=\"stylesheet\">",
-         "<head>\r\n" + tag + "<title>t</title><body><link href=\"c.css\" rel=\"stylesheet\">", Change::Added},
-        // A charset declaration that opens the head stays first; one further down is passed by.
-        {"meta charset first", "<head>\n<META charset=\"utf-8\">\n<title>t</title>",
-         "<head>\n<META charset=\"utf-8\">\n" + tag + "\n<title>t</title>", Change::Added},
-        {"http-equiv first", "<head><!-- c --><meta http-equiv='Content-Type' content=\"text/html; charset=utf-8\"/><title>",
-         "<head><!-- c --><meta http-equiv='Content-Type' content=\"text/html; charset=utf-8\"/>\r\n" + tag + "<title>",
-         Change::Added},
-        {"charset, then a style sheet", "<head><meta charset=utf-8><link href=a.css rel=stylesheet></head>",
-         "<head><meta charset=utf-8><link href=a.css rel=stylesheet>\r\n" + tag + "</head>", Change::Added},
-        {"other meta first", "<head><meta name=\"author\" content=\"x\"><meta charset=\"utf-8\">",
-         "<head>\r\n" + tag + "<meta name=\"author\" content=\"x\"><meta charset=\"utf-8\">", Change::Added},
-        {"a meta of the body is not the head's", "<head></head><body><meta charset=utf-8>",
-         "<head>\r\n" + tag + "</head><body><meta charset=utf-8>", Change::Added},
-        {"links in scripts are text", "<head><script>'<link href=\"site.css\" rel=\"stylesheet\">'</script>",
-         "<head>\r\n" + tag + "<script>'<link href=\"site.css\" rel=\"stylesheet\">'</script>", Change::Added},
+        {"a link to the same file", "<head><link href=\"site.css\" rel=\"stylesheet\"></head>", "<head>" + tag + "</head>",
+         Change::Replaced},
+        {"a \">\" in a quoted value is inside the tag", "<head><link href=\"a>b.css\" rel=\"stylesheet\" title='x'>",
+         "<head>" + tag, Change::Replaced},
+        {"an alternate style sheet is a style sheet", "<head><link href=\"b.css\" rel=\"alternate stylesheet\"></head>",
+         "<head>" + tag + "</head>", Change::Replaced},
+        {"rel before href is not recognised", "<head><link rel=\"stylesheet\" href=\"a.css\"></head>",
+         "<head>\r\n" + tag + "<link rel=\"stylesheet\" href=\"a.css\"></head>", Change::Added},
+        // A link that is no style sheet is never replaced: an icon, a feed.
+        {"favicon kept, no style sheet", "<head>\n<link href=\"favicon.ico\" rel=\"icon\">\n</head>",
+         "<head>\n" + tag + "\n<link href=\"favicon.ico\" rel=\"icon\">\n</head>", Change::Added},
+        {"icon first, then the old style sheet",
+         "<head>\n<link href=\"favicon.ico\" rel=\"icon\">\n<link href=\"alternate.xml\" rel=\"alternate\">\n"
+         "<link href=\"old.css\" rel=\"stylesheet\">\n</head>",
+         "<head>\n<link href=\"favicon.ico\" rel=\"icon\">\n<link href=\"alternate.xml\" rel=\"alternate\">\n" + tag + "\n</head>",
+         Change::Replaced},
+        {"links in scripts are text", "<head><script>'<link href=\"x.css\" rel=\"stylesheet\">'</script>",
+         "<head>\r\n" + tag + "<script>'<link href=\"x.css\" rel=\"stylesheet\">'</script>", Change::Added},
+        {"links in comments are text", "<head><!-- <link href=\"x.css\" rel=\"stylesheet\"> -->",
+         "<head>\r\n" + tag + "<!-- <link href=\"x.css\" rel=\"stylesheet\"> -->", Change::Added},
     };
     for (const Case &c : cases) {
         const StyleSheetLink::Result r = LinkInsert(c.source, "site.css");
@@ -82,7 +84,7 @@ TEST(LinkInsert, EscapesTheLocationAndKnowsItAgain)
                           Case{"/home/u/Styles/site.css", "/home/u/Styles/site.css"}}) {
         const QString tag = StyleSheetLink::LinkTag(c.location);
         EXPECT_EQ(tag, QStringLiteral("<link href=\"%1\" rel=\"stylesheet\" type=\"text/css\"/>").arg(c.href));
-        // The page's link to the same file is found again, and replaced, not doubled.
+        // The page's link is found again, and replaced, not doubled.
         const StyleSheetLink::Result r = LinkInsert("<head>" + tag + "</head>", c.location);
         EXPECT_EQ(int(r.change), int(Change::Replaced)) << c.location;
         EXPECT_EQ(r.text, "<head>" + tag + "</head>");
@@ -132,6 +134,39 @@ TEST_F(LinkCommands, InsertStyleSheetAsksForTheFileAndLinksItIntoTheSource)
     // The source view stays on screen; the page editor is not reloaded.
     EXPECT_TRUE(page->windowCalls.isEmpty());
     EXPECT_TRUE(status.messages.isEmpty());
+}
+
+// A page with an icon and an old style sheet: Insert Style Sheet leaves the icon and the new
+// sheet only. A head tag with attributes takes no link: the user is told, the page is kept.
+TEST_F(LinkCommands, InsertStyleSheetReplacesTheOldSheetAndKeepsTheIcon)
+{
+    const QString css = file("new.css");
+    CssPage *page = pageOpen("index.html",
+                             "<html>\n<head>\n<link href=\"favicon.ico\" rel=\"icon\">\n"
+                             "<link href=\"old.css\" rel=\"stylesheet\" type=\"text/css\">\n</head>\n</html>",
+                             "S");
+    activate(page);
+    {
+        ModalAnswerer choose({answerFile(css)});
+        main->FCNCSSINSERT();
+        EXPECT_EQ(choose.answered(), 1);
+    }
+    EXPECT_EQ(page->srcTEXT->text(), "<html>\n<head>\n<link href=\"favicon.ico\" rel=\"icon\">\n"
+                                     "<link href=\"new.css\" rel=\"stylesheet\" type=\"text/css\"/>\n</head>\n</html>");
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(status.messages.isEmpty());
+
+    const QString withLang = "<html lang=\"en\">\n<head lang=\"en\">\n<title>x</title>\n</head>\n</html>";
+    CssPage *other = pageOpen("other.html", withLang, "S");
+    activate(other);
+    {
+        ModalAnswerer choose({answerFile(css)});
+        main->FCNCSSINSERT();
+        EXPECT_EQ(choose.answered(), 1);
+    }
+    EXPECT_EQ(other->srcTEXT->text(), withLang);
+    EXPECT_FALSE(other->blnDOCUNSAVED);
+    EXPECT_EQ(status.numbers(), QList<long>({85}));
 }
 
 TEST_F(LinkCommands, EachCallerRefreshesTheViewsItsOwnWay)

@@ -47,25 +47,64 @@ TEST(StyleSheetText, MatchesTheReferenceFiles)
         EXPECT_EQ(StyleSheetText(c.blocks, QString::fromLatin1(c.cssPath)), golden(c.file)) << c.file;
 }
 
-TEST(StyleSheetText, WritesOnlyTheRowsOfItsSelectorWithTypedValuesEscaped)
+TEST(StyleSheetText, WritesOnlyTheRowsOfItsSelector)
 {
-    // What the user typed stays on its own line, whatever it holds.
     Block hr = block("HR", {{strHEIGHT, "12"}, {strCOLOR, "red\"x"}, {strFONTWEIGHT, "Bold"}});
     EXPECT_EQ(BlockText(hr, "/s/a.css"),
               "HR { \r\n        HEIGHT: 12px;\r\n        COLOR: red\\\"x;\r\n}\r\n\r\n");
-    // A relative picture is kept as typed, its quote escaped; a web address likewise.
+    // A relative picture is kept as typed, a full path made relative to the style sheet; quoted
+    // only where url() would not read it as it is.
     struct Pic {
         const char *typed, *written;
     };
-    for (const Pic &p : {Pic{"img/a\"b.png", "url(\"img/a\\\"b.png\");"}, Pic{"http://x.org/a.png", "url(\"http://x.org/a.png\");"},
-                         Pic{"/site/a.png", "url(\"../a.png\");"}, Pic{"/site/css/b.png", "url(\"b.png\");"}}) {
+    for (const Pic &p : {Pic{"img/a\"b.png", "url(\"img/a\\\"b.png\");"}, Pic{"http://x.org/a.png", "url(http://x.org/a.png);"},
+                         Pic{"/site/a.png", "url(../a.png);"}, Pic{"/site/css/b.png", "url(b.png);"},
+                         Pic{"my pic.png", "url(\"my pic.png\");"}, Pic{"a(1).png", "url(\"a(1).png\");"},
+                         Pic{"it's.png", "url(\"it's.png\");"}, Pic{"a;b.png", "url(a;b.png);"}}) {
         const QString text = BlockText(block("Table", {{strBACKPICTURE, p.typed}}), "/site/css/main.css");
-        EXPECT_TRUE(text.contains(QLatin1String("background-image: ") + QLatin1String(p.written))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("background-image: ") + QLatin1String(p.written) + "\r\n")) << text.toStdString();
     }
     // Sizes by the size table.
     for (const auto &[item, px] : {std::pair{"1 (8 pt)", "8px"}, {"5 (18 pt)", "18px"}, {"7 (36 pt)", "36px"}, {"", "12px"},
                                    {"3 (12 PT)", "12px"}})
         EXPECT_EQ(FontSizeValue(item), px) << item;
+}
+
+// A typed value goes in as typed; only what would end its declaration or its block early, or
+// run on past them, is escaped, so a bad value spoils its own line only.
+TEST(StyleSheetText, TypedValuesAreWrittenAsTypedSaveWhatWouldEndTheirLine)
+{
+    struct Case {
+        const char *typed, *written;
+    };
+    const Case cases[] = {
+        {"rgb(0, 0, 255)", "rgb(0, 0, 255)"},
+        {"#FF0000", "#FF0000"},
+        {"red !important", "red !important"},
+        {"2.5", "2.5"},
+        {"red; x: y", "red\\; x: y"},
+        {"a{b}", "a\\{b\\}"},
+        {"a\nb", "a\\a b"},
+        {"a\r\nb", "a\\d \\a b"},
+        {"'x", "\\'x"},
+        {"\"x\" \"y", "\"x\" \\\"y"},
+        {"'x;y'", "'x\\;y'"},
+        {"'(' x", "'(' x"},
+        {"rgb(0,0", "rgb\\(0,0"},
+        {"a[1", "a\\[1"},
+        {"f(a[b)", "f\\(a\\[b)"},
+        {"a)", "a)"},
+        {"x\\", "x\\\\"},
+        {"\\41 b", "\\41 b"},
+        {"x\\\ny", "x\\\\\\a y"},
+        {"a/*b", "a/\\*b"},
+        {"a/*b*/c", "a/*b*/c"},
+    };
+    for (const Case &c : cases) {
+        const QString text = BlockText(block("HR", {{strCOLOR, c.typed}}), "/s/a.css");
+        EXPECT_TRUE(text.contains(QLatin1String("        COLOR: ") + QLatin1String(c.written) + ";\r\n}"))
+            << c.typed << " gives " << text.toStdString();
+    }
 }
 
 TEST(StyleSheetSelectors, OfferTheirRowsAndTitles)
