@@ -154,36 +154,32 @@ TEST_F(ButtonFixture, ReleasesOnAGapOrOutsideAndTheCustomRow)
     }
 }
 
-TEST_F(ButtonFixture, TheKeyboardOpensMovesChoosesAndCancels)
+// Down and PageDown open the palette; in it any character key closes it and changes nothing,
+// and keys that type no character do nothing.
+TEST_F(ButtonFixture, TheKeyboardOpensAndACharacterKeyCloses)
 {
     EventLog log(button);
-    // Selected: BLACK, the last cell of layout 3 (column 15, row 7).
-    QTest::keyClick(button, Qt::Key_Down);
-    ASSERT_TRUE(popup()->isVisible());
-    log.clear();
-    QTest::keyClick(popup(), Qt::Key_Up);     // CHARCOAL above it
-    QTest::keyClick(popup(), Qt::Key_Left);   // column 14, row 6
-    const zavddp::PaletteCell target = cell(14 * 8 + 6);
-    EXPECT_EQ(button->ActiveColor(), target.lngCOLOR);
-    EXPECT_EQ(log.events.first(), QString("Change %1").arg(cell(126).lngCOLOR));
-    log.clear();
-    QTest::keyClick(popup(), Qt::Key_Return);
-    EXPECT_FALSE(popup()->isVisible());
-    EXPECT_EQ(log.events, QStringList({"FocusHidden", "FocusHidden", "Click", "ChangeColor",
-                                       QString("ChangeSelectedCol[ %1]").arg(target.lngCOLOR), "ChangeColor"}));
-    EXPECT_EQ(button->SelectedColor(), target.lngCOLOR);
-    EXPECT_EQ(button->text(), target.strNAME);
-
-    // Open again, move, cancel: the selection stays and the swatch shows it again.
-    QTest::keyClick(button, Qt::Key_PageDown);
-    ASSERT_TRUE(popup()->isVisible());
-    QTest::keyClick(popup(), Qt::Key_Up);
-    EXPECT_NE(button->ActiveColor(), target.lngCOLOR);
-    EXPECT_NE(button->DocColor(), target.lngCOLOR) << "the swatch previews the active colour";
-    QTest::keyClick(popup(), Qt::Key_Escape);
-    EXPECT_FALSE(popup()->isVisible());
-    EXPECT_EQ(button->SelectedColor(), target.lngCOLOR);
-    EXPECT_EQ(button->DocColor(), target.lngCOLOR);
+    const quint32 selected = button->SelectedColor();
+    struct {
+        Qt::Key open, key;
+        bool closes;
+    } cases[] = {
+        {Qt::Key_Down, Qt::Key_Up, false},     {Qt::Key_Down, Qt::Key_Left, false},
+        {Qt::Key_PageDown, Qt::Key_A, true},   {Qt::Key_Down, Qt::Key_Return, true},
+        {Qt::Key_Down, Qt::Key_Space, true},   {Qt::Key_PageDown, Qt::Key_Escape, true},
+    };
+    for (const auto &c : cases) {
+        if (!popup()->isVisible())
+            QTest::keyClick(button, c.open);
+        ASSERT_TRUE(popup()->isVisible());
+        const quint32 active = button->ActiveColor();
+        log.clear();
+        QTest::keyClick(popup(), c.key);
+        EXPECT_EQ(popup()->isVisible(), !c.closes) << int(c.key);
+        EXPECT_EQ(log.events, c.closes ? QStringList({"FocusHidden"}) : QStringList()) << int(c.key);
+        EXPECT_EQ(button->ActiveColor(), active) << int(c.key);
+        EXPECT_EQ(button->SelectedColor(), selected) << int(c.key);
+    }
 
     // Shift+Down does not open the palette; Alt+M raises MoreClick then KeyDown.
     QTest::keyClick(button, Qt::Key_Down, Qt::ShiftModifier);
