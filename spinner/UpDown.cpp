@@ -448,7 +448,9 @@ bool UpDown::textBoxKey(QKeyEvent *ke)
     // Selecting is no typing: the text box selects all, so the next digit replaces the text.
     if (ke->matches(QKeySequence::SelectAll))
         return false;
-    if (ke->matches(QKeySequence::Paste)) {
+    // Ctrl+V is refused with the other clipboard shortcuts below; another paste key
+    // (Shift+Insert) pastes what typing would let in.
+    if (ke->matches(QKeySequence::Paste) && !(ke->modifiers() & Qt::ControlModifier)) {
         pasteFiltered(QClipboard::Clipboard);
         return true;
     }
