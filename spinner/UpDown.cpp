@@ -425,10 +425,11 @@ void UpDown::StepDown() { step(false); }
 void UpDown::step(bool up)
 {
     txtUPDOWN->setFocus();
+    // The original box raises the events crosswise, and hosts bound to it expect that.
     if (up)
-        emit UpClick();
-    else
         emit DownClick();
+    else
+        emit UpClick();
     // The host's handler may have changed the text: read it now.
     double n = 0;
     if (NumberOf(txtUPDOWN->text(), &n))
