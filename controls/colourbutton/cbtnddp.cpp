@@ -586,6 +586,8 @@ void cbtnddp::PaletteWindowSize()
     lnehSEPBAR1->move(-12, sepTop);
     lnehSEPBAR1->setCaption(QStringLiteral(" "));
     lnehSEPBAR1->resize(w + 24, sepHeight);
+    // The window draws its frame on itself: the bar, wider than the window, leaves that line free.
+    lnehSEPBAR1->setMask(QRegion(12 + 1, 0, w - 2, sepHeight));
     lnehSEPBAR1->show();
     lblCbtn1 = QRect((w - textWidth) / 2, textTop, textWidth, textHeight);
 }

@@ -2,12 +2,15 @@
 // the palette window by mouse and by keyboard, and its persisted settings.
 #include "controls/colourbutton/cbtnddp.h"
 
+#include "controls/buttons/Separators.h"
 #include "controls/colourbutton/ColourMath.h"
 #include "platform/activex/ControlFactory.h"
+#include "platform/shell/Twips.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -418,5 +421,31 @@ TEST_F(ButtonFixture, EveryPaletteShowsItsLastRowWhole)
             EXPECT_GT(child->y(), cellsBottom) << "a part over the cells";
             EXPECT_LE(child->geometry().bottom(), popup()->height());
         }
+    }
+}
+
+// The separator above the Custom entry shows its line, and the window's frame runs unbroken past it.
+TEST_F(ButtonFixture, TheSeparatorShowsItsLineInsideTheWindowsFrame)
+{
+    const int layouts[] = {cbtnddp::AP8X2, cbtnddp::AP24X10};
+    for (int layout : layouts) {
+        SCOPED_TRACE(layout);
+        popup()->hide();
+        button->setProperty("Palette", layout);
+        button->ShowPopUp();
+        ASSERT_TRUE(popup()->isVisible());
+        ASSERT_FALSE(button->paletteGrid().blnDETAILPANEL());
+        const QImage image = popup()->grab().toImage();
+        const lneh *bar = popup()->findChild<lneh *>();
+        ASSERT_NE(bar, nullptr);
+        const QColor frame = zavddp::toQColor(zavddp::SysColor(zavddp::COLOR_WINDOWFRAME));
+        const int right = popup()->width() - 1;
+        for (int y = bar->y(); y <= bar->geometry().bottom(); ++y) {
+            EXPECT_EQ(image.pixelColor(0, y), frame) << "left edge at " << y;
+            EXPECT_EQ(image.pixelColor(right, y), frame) << "right edge at " << y;
+        }
+        const int row = bar->y() + int(std::floor(bar->shadowLine().y1() / platform::twipsPerPixel()));
+        EXPECT_EQ(image.pixelColor(popup()->width() / 2, row),
+                  zavctl::ToQColor(zavctl::TranslateColor(bar->lineColours().shadow)));
     }
 }
