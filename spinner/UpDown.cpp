@@ -425,10 +425,11 @@ void UpDown::StepDown() { step(false); }
 void UpDown::step(bool up)
 {
     txtUPDOWN->setFocus();
+    // The original box raises the events crosswise, and hosts bound to it expect that.
     if (up)
-        emit UpClick();
-    else
         emit DownClick();
+    else
+        emit UpClick();
     // The host's handler may have changed the text: read it now.
     double n = 0;
     if (NumberOf(txtUPDOWN->text(), &n))
@@ -448,7 +449,9 @@ bool UpDown::textBoxKey(QKeyEvent *ke)
     // Selecting is no typing: the text box selects all, so the next digit replaces the text.
     if (ke->matches(QKeySequence::SelectAll))
         return false;
-    if (ke->matches(QKeySequence::Paste)) {
+    // Ctrl+V is refused with the other clipboard shortcuts below; another paste key
+    // (Shift+Insert) pastes what typing would let in.
+    if (ke->matches(QKeySequence::Paste) && !(ke->modifiers() & Qt::ControlModifier)) {
         pasteFiltered(QClipboard::Clipboard);
         return true;
     }

@@ -186,8 +186,9 @@ void lneh::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), colour(m_back));
-    drawLine(p, m_shadow, m_colours.shadow);
+    // The wide highlight lies under the shadow line it half covers, so both show.
     drawLine(p, m_highlight, m_colours.highlight, 2);
+    drawLine(p, m_shadow, m_colours.shadow);
 }
 
 void lneh::ReadProperties(const platform::PropertyBag &bag)

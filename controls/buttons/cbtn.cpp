@@ -162,11 +162,18 @@ void cbtn::setMouseIcon(const QImage &icon)
 
 bool cbtn::setMousePointer(int pointer)
 {
+    if (!storeMousePointer(pointer))
+        return false;
+    mark("MousePointer");
+    return true;
+}
+
+bool cbtn::storeMousePointer(int pointer)
+{
     if (!((pointer >= 0 && pointer <= 15) || pointer == 99))
         return false;
     m_mousePointer = pointer;
     applyPointer();
-    mark("MousePointer");
     return true;
 }
 
@@ -432,7 +439,8 @@ void cbtn::ReadProperties(const platform::PropertyBag &bag)
     ButtonPaint(0, true);
     Resize();
     setMouseIcon(bag.ReadProperty("MouseIcon", QImage()).value<QImage>());
-    setMousePointer(bag.ReadProperty("MousePointer", 0).toInt());
+    // Reading the pointer back is no change of it: only the icon is marked.
+    storeMousePointer(bag.ReadProperty("MousePointer", 0).toInt());
     Timer1.start();
 }
 
@@ -546,7 +554,7 @@ void cbtn::keyPressEvent(QKeyEvent *e)
     default: break;
     }
     const QString text = e->text();
-    if (!text.isEmpty() && KeyCode != 0) {
+    if (!text.isEmpty()) {
         int KeyAscii = text.at(0).unicode();
         emit KeyPress(KeyAscii);
     }

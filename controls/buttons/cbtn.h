@@ -185,6 +185,7 @@ private:
     void colorSetRead();
     void sizeDisabledPicture();
     void applyPointer();
+    bool storeMousePointer(int pointer);
     void mousePress(int Button, int Shift, float X, float Y);
     void mouseRelease(int Button, int Shift, float X, float Y);
     void clickHandling();

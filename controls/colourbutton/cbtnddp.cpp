@@ -586,6 +586,8 @@ void cbtnddp::PaletteWindowSize()
     lnehSEPBAR1->move(-12, sepTop);
     lnehSEPBAR1->setCaption(QStringLiteral(" "));
     lnehSEPBAR1->resize(w + 24, sepHeight);
+    // The window draws its frame on itself: the bar, wider than the window, leaves that line free.
+    lnehSEPBAR1->setMask(QRegion(12 + 1, 0, w - 2, sepHeight));
     lnehSEPBAR1->show();
     lblCbtn1 = QRect((w - textWidth) / 2, textTop, textWidth, textHeight);
 }
@@ -742,84 +744,9 @@ void cbtnddp::picPOPUP_MouseUp(short Button, short Shift, float X, float Y)
     }
 }
 
-// Arrow keys move the active cell to the nearest cell in their direction, over the main grid
-// and the detail panel alike.
-void cbtnddp::paletteKeyMove(int dx, int dy)
+// Any character key closes the palette; other keys do nothing in it.
+void cbtnddp::picPOPUP_KeyPress(const QString &text)
 {
-    QVector<PaletteCell> cells = m_grid.celPALETTE();
-    if (m_grid.blnDETAILPANEL())
-        for (const PaletteCell &c : m_grid.celPALETTEDETAIL())
-            if (c.blnVALID)
-                cells.append(c);
-    if (cells.isEmpty())
-        return;
-    auto sameRect = [](const CellRect &a, const CellRect &b) { return a.Left == b.Left && a.Top == b.Top; };
-    const PaletteCell *from = nullptr;
-    for (const PaletteCell *want : {&celACTIVE, &celSELECTED}) {
-        if (!want->blnVALID)
-            continue;
-        for (const PaletteCell &c : cells)
-            if (sameRect(c.rctCELL, want->rctCELL) && c.lngCOLOR == want->lngCOLOR)
-                from = &c;
-        if (from)
-            break;
-    }
-    PaletteCell target;
-    if (!from) {
-        target = cells.first();
-    } else {
-        const int fx = from->rctCELL.Left, fy = from->rctCELL.Top;
-        int best = INT_MAX;
-        for (const PaletteCell &c : cells) {
-            const int ax = c.rctCELL.Left - fx, ay = c.rctCELL.Top - fy;
-            const int along = dx ? ax * dx : ay * dy;
-            const int across = std::abs(dx ? ay : ax);
-            if (along <= 0)
-                continue;
-            const int score = along + 4 * across;
-            if (score < best) {
-                best = score;
-                target = c;
-            }
-        }
-        if (!target.blnVALID)
-            return;
-    }
-    celHOVER = target;
-    ActiveColorSet(target);
-    moveHoverFrame(target);
-    if (target.blnPRIMARY && target.hlsCOLOR.lngHUE != celDETAIL.hlsCOLOR.lngHUE && m_grid.blnDETAILPANEL())
-        rebuildDetailFrom(target);
-    blnMOUSEMOVED = true;
-}
-
-void cbtnddp::picPOPUP_KeyPress(int key, const QString &text)
-{
-    switch (key) {
-    case Qt::Key_Left: paletteKeyMove(-1, 0); return;
-    case Qt::Key_Right: paletteKeyMove(1, 0); return;
-    case Qt::Key_Up: paletteKeyMove(0, -1); return;
-    case Qt::Key_Down: paletteKeyMove(0, 1); return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: {
-        // Choosing from the keyboard picks the active cell, as a release on it would.
-        const PaletteCell cell = celACTIVE;
-        HidePopUp();
-        if (cell.blnVALID) {
-            HidePopUp();
-            SelectedColorSet(cell);
-        }
-        return;
-    }
-    case Qt::Key_Escape:
-        // Cancelling closes the palette and puts the selection back, as a release outside does.
-        HidePopUp();
-        SelectedColorSet(celSELECTED);
-        return;
-    default:
-        break;
-    }
     if (!text.isEmpty())
         HidePopUp();
 }

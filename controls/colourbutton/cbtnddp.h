@@ -202,9 +202,8 @@ private:
     void picPOPUP_MouseDown(short Button, short Shift, float X, float Y);
     void picPOPUP_MouseMove(short Button, short Shift, float X, float Y);
     void picPOPUP_MouseUp(short Button, short Shift, float X, float Y);
-    void picPOPUP_KeyPress(int key, const QString &text);
+    void picPOPUP_KeyPress(const QString &text);
     void tmrHOVER_OnTimer();
-    void paletteKeyMove(int dx, int dy);
     void moveHoverFrame(const zavddp::PaletteCell &cell);
     void rebuildDetailFrom(const zavddp::PaletteCell &cell);
 

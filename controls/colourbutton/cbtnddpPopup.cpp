@@ -43,7 +43,7 @@ void cbtnddpPopup::mouseReleaseEvent(QMouseEvent *e)
                               float(e->position().y()));
 }
 
-void cbtnddpPopup::keyPressEvent(QKeyEvent *e) { m_owner->picPOPUP_KeyPress(e->key(), e->text()); }
+void cbtnddpPopup::keyPressEvent(QKeyEvent *e) { m_owner->picPOPUP_KeyPress(e->text()); }
 
 void cbtnddpPopup::hideEvent(QHideEvent *e)
 {

@@ -98,7 +98,7 @@ public:
     Q_INVOKABLE void BtnBoxImgColor(uint Color);
     Q_INVOKABLE void CellChkSet(int Row, int Col, const QString &Value);
     // A cell's back colour, read without moving the current cell; 0 for a cell the grid lacks.
-    Q_INVOKABLE uint CellColorRead(int RowNo, int ColNo) const;
+    Q_INVOKABLE uint CellColorRead(int RowNo, int ColNo);
     Q_INVOKABLE void CellColorSet(uint Color, int RowNo, int ColNo);
     Q_INVOKABLE int CellCurrentHeight() const;
     Q_INVOKABLE int CellCurrentLeft() const;

@@ -50,11 +50,14 @@ void grd::CellChkSet(int Row, int Col, const QString &Value)
     CellTextSet(Row, Col, set ? QStringLiteral("a") : QString());
 }
 
-uint grd::CellColorRead(int RowNo, int ColNo) const
+// The colour is read at the current cell, so the cell read becomes the current one.
+uint grd::CellColorRead(int RowNo, int ColNo)
 {
     if (!grdFlxgrdMAIN->cellExists(RowNo, ColNo))
         return 0;
-    return grdFlxgrdMAIN->formatAt(RowNo, ColNo).backColor;
+    grdFlxgrdMAIN->setRow(RowNo);
+    grdFlxgrdMAIN->setCol(ColNo);
+    return grdFlxgrdMAIN->CellBackColor();
 }
 
 void grd::CellColorSet(uint Color, int RowNo, int ColNo)

@@ -22,6 +22,9 @@ QString cmREGISTRY::StringLoad(const QString &Key, const QString &SubKey, const 
         return Default;
     if (v.type != platform::RegType::Sz && v.type != platform::RegType::ExpandSz)
         return Default;
+    // The value is read into a buffer of 255 bytes: a longer text, with its terminator, fails.
+    if (v.text.toLocal8Bit().size() + 1 > 255)
+        return Default;
     return v.text;
 }
 

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -282,6 +283,14 @@ uint8_t HTMLCol::paletteIndex(int rgb)
     return uint8_t(m_palette.size() - 1);
 }
 
+// The palette entries of the five colour classes of the whole-text colouring.
+void HTMLCol::classColours(uint8_t (&map)[5])
+{
+    const quint32 colours[5] = {lngTEXTCOLOR, lngTAGCOLOR, lngPROPERTYCOLOR, lngPROPERTYVALUECOLOR, lngCOMMENTCOLOR};
+    for (int i = 0; i < 5; ++i)
+        map[i] = paletteIndex(rgbOf(colours[i]));
+}
+
 // New characters take the insertion colour set at the caret, else the colour of the first
 // character they replace, else that of the character before them, as a rich text box does.
 int HTMLCol::insertionColour(int pos, int removed) const
@@ -343,6 +352,22 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
         TextHTML.reserve(room);
     } else {
         m_index.Update(m_text, pos, removed, added);
+    }
+
+    // Text put in other than by typing (a paste, a drop, the host's inserted tags) takes the
+    // colours of the whole-text colouring when it lands in plain text, so a tag shows as one at
+    // once; inside a tag or a comment it keeps the colour around it.
+    const bool typed = m_keyDepth > 0 && added <= 1;
+    if (added > 0 && !typed && m_loadColour < 0 && !m_loadColours) {
+        const auto last = [this](Delimiter d, int n) { return m_index.Last(d, n); };
+        if (!htmlcol::CaretInTag(last, pos) && !htmlcol::CaretInComment(last, pos)) {
+            uint8_t map[5];
+            classColours(map);
+            uint8_t *out = m_colour.data() + pos;
+            ColourCharacters(QStringView(m_text).mid(pos, added), out);
+            for (int i = 0; i < added; ++i)
+                out[i] = map[out[i]];
+        }
     }
 
     // The lines touched take their colours now when they are few, else when they come into view.
@@ -457,9 +482,8 @@ QString HTMLCol::ColorHtml(const QString &HTMLTEXT) const { return m_patterns.Co
 void HTMLCol::ColorUpdate()
 {
     blnBUSY = true;
-    const uint8_t map[5] = {paletteIndex(rgbOf(lngTEXTCOLOR)), paletteIndex(rgbOf(lngTAGCOLOR)),
-                            paletteIndex(rgbOf(lngPROPERTYCOLOR)), paletteIndex(rgbOf(lngPROPERTYVALUECOLOR)),
-                            paletteIndex(rgbOf(lngCOMMENTCOLOR))};
+    uint8_t map[5];
+    classColours(map);
     // A text coloured so already, with these colours, keeps what it has.
     if (m_colouredAt != m_changes || !std::equal(map, map + 5, m_colouredMap)) {
         m_colour.resize(size_t(m_text.size()));
@@ -525,8 +549,12 @@ void HTMLCol::TypingColour(short &KeyAscii)
     // A locked box takes no typing, so the handler inserts no "=" or ">" into it either.
     if (rtbTEXTBOX->isReadOnly())
         return;
-    blnBUSY = true;
     const QChar K = QChar(char16_t(ushort(KeyAscii)));
+    // A control key that writes nothing (copy, select all) must not recolour the selection.
+    const bool writes = K.unicode() >= 32 || K == u'\b' || K == u'\t' || K == u'\r' || K == u'\n';
+    if (!writes && rtbTEXTBOX->textCursor().hasSelection())
+        return;
+    blnBUSY = true;
     const int s = selStart();
     if (CaretInTag()) {
         if (K == u'-') {
@@ -566,6 +594,8 @@ void HTMLCol::TypingColour(short &KeyAscii)
 
 void HTMLCol::boxKeyPress(QKeyEvent *e)
 {
+    ++m_keyDepth;
+    const auto done = qScopeGuard([this] { --m_keyDepth; });
     if (platform::IsLinefeed(e->key(), e->text())) {
         QKeyEvent r(QEvent::KeyPress, Qt::Key_Return, e->modifiers(), QStringLiteral("\r"), e->isAutoRepeat(), e->count());
         boxKeyPress(&r);

@@ -139,6 +139,7 @@ private:
     void loadContent(const QString &text, const std::vector<uint8_t> *colours);
 
     uint8_t paletteIndex(int rgb);
+    void classColours(uint8_t (&map)[5]);
     int insertionColour(int pos, int removed) const;
     void onContentsChange(int pos, int removed, int added);
     void onCursorMoved();
@@ -182,6 +183,8 @@ private:
     // Colours for the characters of a load in progress (nullptr: none), or a forced one (-1: none).
     const std::vector<uint8_t> *m_loadColours = nullptr;
     int m_loadColour = -1;
+    // Above 0 while a key is handled: a single character then is a typed one.
+    int m_keyDepth = 0;
 
     int m_lastAnchor = 0;
     int m_lastPosition = 0;

@@ -2,6 +2,8 @@
 
 #include "HTMLCol.h"
 
+#include <QMimeData>
+
 SourceTextBox::SourceTextBox(HTMLCol *owner) : QPlainTextEdit(owner), m_owner(owner) {}
 
 void SourceTextBox::keyPressEvent(QKeyEvent *e) { m_owner->boxKeyPress(e); }
@@ -39,4 +41,12 @@ void SourceTextBox::paintEvent(QPaintEvent *e)
 {
     m_owner->applyVisibleColours();
     QPlainTextEdit::paintEvent(e);
+}
+
+// Qt 6.4 reads the first format of what is pasted without looking whether there is one, and
+// crashes on an empty clipboard; with nothing to paste there is nothing to do.
+void SourceTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (source && !source->formats().isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
 }

@@ -36,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     HTMLCol *m_owner;

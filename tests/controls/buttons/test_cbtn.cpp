@@ -128,6 +128,34 @@ TEST(cbtnEvents, HostCancelsTheKeyAndAnUnpairedKeyUpDoesNotClick)
     EXPECT_FALSE(log.events.contains("Click"));
 }
 
+// Every character key raises KeyPress: one the host cancelled at KeyDown, and one with no key
+// code of its own.
+TEST(cbtnEvents, EveryCharacterKeyRaisesKeyPress)
+{
+    ButtonTestHost host;
+    cbtn *b = host.button();
+    b->setFocus();
+    QObject::connect(b, &cbtn::KeyDown, b, [](int &k, int &) {
+        if (k == 'A')
+            k = 0;
+    });
+    EventLog log(b);
+    struct {
+        Qt::Key key;
+        QString text;
+        QString press;
+    } cases[] = {
+        {Qt::Key_A, QStringLiteral("a"), QStringLiteral("KeyPress(97)")},
+        {Qt::Key_Eacute, QStringLiteral("\u00E9"), QStringLiteral("KeyPress(233)")},
+        {Qt::Key_B, QStringLiteral("b"), QStringLiteral("KeyPress(98)")},
+    };
+    for (const auto &c : cases) {
+        QTest::sendKeyEvent(QTest::Press, b, c.key, c.text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, b, c.key, c.text, Qt::NoModifier);
+        EXPECT_TRUE(log.take().contains(c.press)) << c.press.toStdString();
+    }
+}
+
 TEST(cbtnEvents, ArrowsMoveTheFocusEnterDoesNothing)
 {
     ButtonTestHost host;
@@ -269,7 +297,11 @@ TEST(cbtnBag, RoundTripAndDefaults)
     EXPECT_FALSE(bag.contains("MouseIcon")) << "a default is not written";
 
     cbtn *b = new cbtn(&host.window);
+    QStringList marked;
+    QObject::connect(b, &cbtn::propertyChanged, b, [&](const QString &key) { marked << key; });
     b->ReadProperties(bag);
+    EXPECT_TRUE(marked.contains("MouseIcon"));
+    EXPECT_FALSE(marked.contains("MousePointer")) << "reading the pointer back is no change of it";
     for (const char *p : {"ButtonType", "Caption", "ToolTip", "FocusRect", "Font", "ForeColor", "MaskHLightColor",
                           "MousePointer", "Picture", "PictureVisible", "Enabled", "BackColor", "BackColorCUSTOM"})
         EXPECT_EQ(b->property(p), a->property(p)) << p;

@@ -8,6 +8,7 @@
 #include "platform/shell/Twips.h"
 
 #include <QLabel>
+#include <cmath>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -174,6 +175,26 @@ TEST(Separators, HorizontalLineWithCaption)
     fresh->ReadProperties(bag);
     EXPECT_EQ(fresh->captionLabel()->text(), "Raw") << "shown as stored";
     EXPECT_EQ(fresh->Caption(), "Raw  ");
+}
+
+TEST(Separators, HorizontalLineShowsShadowAboveHighlight)
+{
+    struct Case { int height; OLE_COLOR back; };
+    const Case cases[] = {{25, 0xFFFFFF}, {25, 0x8000000F}, {17, 0x00FFFF}};
+    for (const Case &c : cases) {
+        ButtonTestHost host;
+        lneh *l = new lneh(&host.window);
+        l->resize(200, c.height);
+        l->setBackColor(c.back);
+        l->layoutLines();
+        const QImage image = l->grab().toImage();
+        const int x = 190; // right of the caption
+        const int row = int(std::floor(l->shadowLine().y1() / platform::twipsPerPixel()));
+        EXPECT_EQ(image.pixelColor(x, row), ToQColor(TranslateColor(l->lineColours().shadow)))
+            << "height " << c.height << ": the shadow line shows";
+        EXPECT_EQ(image.pixelColor(x, row + 1), ToQColor(TranslateColor(l->lineColours().highlight)))
+            << "height " << c.height << ": the highlight lies just below it";
+    }
 }
 
 TEST(Separators, SepbarBag)

@@ -2,12 +2,15 @@
 // the palette window by mouse and by keyboard, and its persisted settings.
 #include "controls/colourbutton/cbtnddp.h"
 
+#include "controls/buttons/Separators.h"
 #include "controls/colourbutton/ColourMath.h"
 #include "platform/activex/ControlFactory.h"
+#include "platform/shell/Twips.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,36 +157,32 @@ TEST_F(ButtonFixture, ReleasesOnAGapOrOutsideAndTheCustomRow)
     }
 }
 
-TEST_F(ButtonFixture, TheKeyboardOpensMovesChoosesAndCancels)
+// Down and PageDown open the palette; in it any character key closes it and changes nothing,
+// and keys that type no character do nothing.
+TEST_F(ButtonFixture, TheKeyboardOpensAndACharacterKeyCloses)
 {
     EventLog log(button);
-    // Selected: BLACK, the last cell of layout 3 (column 15, row 7).
-    QTest::keyClick(button, Qt::Key_Down);
-    ASSERT_TRUE(popup()->isVisible());
-    log.clear();
-    QTest::keyClick(popup(), Qt::Key_Up);     // CHARCOAL above it
-    QTest::keyClick(popup(), Qt::Key_Left);   // column 14, row 6
-    const zavddp::PaletteCell target = cell(14 * 8 + 6);
-    EXPECT_EQ(button->ActiveColor(), target.lngCOLOR);
-    EXPECT_EQ(log.events.first(), QString("Change %1").arg(cell(126).lngCOLOR));
-    log.clear();
-    QTest::keyClick(popup(), Qt::Key_Return);
-    EXPECT_FALSE(popup()->isVisible());
-    EXPECT_EQ(log.events, QStringList({"FocusHidden", "FocusHidden", "Click", "ChangeColor",
-                                       QString("ChangeSelectedCol[ %1]").arg(target.lngCOLOR), "ChangeColor"}));
-    EXPECT_EQ(button->SelectedColor(), target.lngCOLOR);
-    EXPECT_EQ(button->text(), target.strNAME);
-
-    // Open again, move, cancel: the selection stays and the swatch shows it again.
-    QTest::keyClick(button, Qt::Key_PageDown);
-    ASSERT_TRUE(popup()->isVisible());
-    QTest::keyClick(popup(), Qt::Key_Up);
-    EXPECT_NE(button->ActiveColor(), target.lngCOLOR);
-    EXPECT_NE(button->DocColor(), target.lngCOLOR) << "the swatch previews the active colour";
-    QTest::keyClick(popup(), Qt::Key_Escape);
-    EXPECT_FALSE(popup()->isVisible());
-    EXPECT_EQ(button->SelectedColor(), target.lngCOLOR);
-    EXPECT_EQ(button->DocColor(), target.lngCOLOR);
+    const quint32 selected = button->SelectedColor();
+    struct {
+        Qt::Key open, key;
+        bool closes;
+    } cases[] = {
+        {Qt::Key_Down, Qt::Key_Up, false},     {Qt::Key_Down, Qt::Key_Left, false},
+        {Qt::Key_PageDown, Qt::Key_A, true},   {Qt::Key_Down, Qt::Key_Return, true},
+        {Qt::Key_Down, Qt::Key_Space, true},   {Qt::Key_PageDown, Qt::Key_Escape, true},
+    };
+    for (const auto &c : cases) {
+        if (!popup()->isVisible())
+            QTest::keyClick(button, c.open);
+        ASSERT_TRUE(popup()->isVisible());
+        const quint32 active = button->ActiveColor();
+        log.clear();
+        QTest::keyClick(popup(), c.key);
+        EXPECT_EQ(popup()->isVisible(), !c.closes) << int(c.key);
+        EXPECT_EQ(log.events, c.closes ? QStringList({"FocusHidden"}) : QStringList()) << int(c.key);
+        EXPECT_EQ(button->ActiveColor(), active) << int(c.key);
+        EXPECT_EQ(button->SelectedColor(), selected) << int(c.key);
+    }
 
     // Shift+Down does not open the palette; Alt+M raises MoreClick then KeyDown.
     QTest::keyClick(button, Qt::Key_Down, Qt::ShiftModifier);
@@ -422,5 +421,31 @@ TEST_F(ButtonFixture, EveryPaletteShowsItsLastRowWhole)
             EXPECT_GT(child->y(), cellsBottom) << "a part over the cells";
             EXPECT_LE(child->geometry().bottom(), popup()->height());
         }
+    }
+}
+
+// The separator above the Custom entry shows its line, and the window's frame runs unbroken past it.
+TEST_F(ButtonFixture, TheSeparatorShowsItsLineInsideTheWindowsFrame)
+{
+    const int layouts[] = {cbtnddp::AP8X2, cbtnddp::AP24X10};
+    for (int layout : layouts) {
+        SCOPED_TRACE(layout);
+        popup()->hide();
+        button->setProperty("Palette", layout);
+        button->ShowPopUp();
+        ASSERT_TRUE(popup()->isVisible());
+        ASSERT_FALSE(button->paletteGrid().blnDETAILPANEL());
+        const QImage image = popup()->grab().toImage();
+        const lneh *bar = popup()->findChild<lneh *>();
+        ASSERT_NE(bar, nullptr);
+        const QColor frame = zavddp::toQColor(zavddp::SysColor(zavddp::COLOR_WINDOWFRAME));
+        const int right = popup()->width() - 1;
+        for (int y = bar->y(); y <= bar->geometry().bottom(); ++y) {
+            EXPECT_EQ(image.pixelColor(0, y), frame) << "left edge at " << y;
+            EXPECT_EQ(image.pixelColor(right, y), frame) << "right edge at " << y;
+        }
+        const int row = bar->y() + int(std::floor(bar->shadowLine().y1() / platform::twipsPerPixel()));
+        EXPECT_EQ(image.pixelColor(popup()->width() / 2, row),
+                  zavctl::ToQColor(zavctl::TranslateColor(bar->lineColours().shadow)));
     }
 }

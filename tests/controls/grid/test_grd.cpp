@@ -136,8 +136,12 @@ TEST_F(GridFixture, RowsAndCellTexts)
     EXPECT_EQ(g->ColCurrent(), 1);
     g->ColSetFocus(0);
     EXPECT_EQ(g->CellTextRead(2, 1), "set");
+    EXPECT_EQ(g->ColCurrent(), 0) << "reading a text leaves the current cell";
+    g->RowSetFocus(0);
     EXPECT_EQ(g->CellColorRead(2, 1), 0x80000005u);
-    EXPECT_EQ(g->ColCurrent(), 0) << "readers leave the current cell";
+    EXPECT_EQ(g->RowCurrent(), 2) << "reading a colour moves to the cell read";
+    EXPECT_EQ(g->ColCurrent(), 1);
+    g->ColSetFocus(0);
     g->CellTextSet(2, 7, "nowhere");
     EXPECT_EQ(column(0), (QStringList{"r0c0", "x", "r2c0"})) << "a cell the grid lacks writes no other cell";
     EXPECT_EQ(g->CellTextRead(2, 7), "");

@@ -7,7 +7,11 @@
 #include "platform/activex/ControlFactory.h"
 #include "platform/shell/Twips.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -319,6 +323,97 @@ TEST_F(HTMLColTest, TypingInsideTextColoursOnlyTheNewCharacter)
     type(QStringLiteral(">"));
     EXPECT_EQ(col->text(), QStringLiteral("<b x>>t"));
     EXPECT_EQ(boxColours(*col), before.left(4) + u'1' + before.mid(4));
+}
+
+// Text put in other than by typing takes the whole-text colours where it lands in plain text,
+// and the colour around it inside a tag or a comment; the text after it keeps its colours.
+TEST_F(HTMLColTest, InsertedTextTakesTheColoursOfItsPlace)
+{
+    struct {
+        const char *name;
+        QString text;
+        int start, length;
+        QString inserted, colours;
+    } cases[] = {
+        {"a tag pair around a word", QStringLiteral("<b>t</b>"), 3, 1, QStringLiteral("<i>t</i>"),
+         QStringLiteral("111") + QStringLiteral("11101111") + QStringLiteral("1111")},
+        {"a tag with an attribute in text", QStringLiteral("ab"), 1, 0, QStringLiteral("<a href=\"x\">"),
+         QStringLiteral("0") + QStringLiteral("112222223331") + QStringLiteral("0")},
+        {"into an attribute value", QStringLiteral("<p a=\"v\">"), 6, 0, QStringLiteral("<w>"),
+         QStringLiteral("112223") + QStringLiteral("333") + QStringLiteral("331")},
+        {"into a comment", QStringLiteral("<!-- c -->"), 6, 0, QStringLiteral("<b>"),
+         QString(13, u'4')},
+        {"at the very start", QStringLiteral("x"), 0, 0, QStringLiteral("<b>"), QStringLiteral("1110")},
+        {"an unclosed comment is a tag, as in the whole-text colouring", QStringLiteral("a<b>"), 1, 0,
+         QStringLiteral("<!--"), QStringLiteral("0") + QStringLiteral("1111") + QStringLiteral("111")},
+    };
+    for (const auto &c : cases) {
+        col->setText(c.text);
+        col->ColorUpdate();
+        col->setSelStart(QString::number(c.start));
+        col->setSelLength(QString::number(c.length));
+        col->setSelText(c.inserted);
+        EXPECT_EQ(boxColours(*col), c.colours) << c.name;
+    }
+}
+
+// A paste is not typing either: the pasted tags show as tags.
+TEST_F(HTMLColTest, PastedTagsTakeTheirColours)
+{
+    col->setText(QStringLiteral("ab"));
+    col->ColorUpdate();
+    QApplication::clipboard()->setText(QStringLiteral("<b x=\"1\">"));
+    col->setSelStart(QStringLiteral("1"));
+    QTest::keyClick(col->box(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(col->text(), QStringLiteral("a<b x=\"1\">b"));
+    EXPECT_EQ(boxColours(*col), QStringLiteral("0112223331") + QStringLiteral("0"));
+}
+
+// Pasting from an empty clipboard leaves the text as it is (and must not crash).
+TEST_F(HTMLColTest, PasteFromAnEmptyClipboardDoesNothing)
+{
+    col->setText(QStringLiteral("ab"));
+    QApplication::clipboard()->clear();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(col->box(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(col->text(), QStringLiteral("ab"));
+}
+
+// Copying a selected tag, or any control key that writes nothing, leaves its colours alone.
+// The keys come as X gives them, with the control character as their text.
+TEST_F(HTMLColTest, CopyLeavesTheSelectionsColours)
+{
+    auto control = [&](Qt::Key key, char16_t code) {
+        QTest::sendKeyEvent(QTest::Press, col->box(), key, QString(QChar(code)), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Release, col->box(), key, QString(QChar(code)), Qt::ControlModifier);
+    };
+    col->setText(QStringLiteral("t\n<b x=\"1\">"));
+    col->ColorUpdate();
+    const QString before = boxColours(*col);
+    col->setSelStart(QStringLiteral("2"));
+    col->setSelLength(QStringLiteral("9"));
+    control(Qt::Key_C, 3);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<b x=\"1\">"));
+    EXPECT_EQ(boxColours(*col), before);
+    control(Qt::Key_E, 5);
+    EXPECT_EQ(boxColours(*col), before);
+}
+
+// What is typed is drawn in its colours at once, not only held for the rich text.
+TEST_F(HTMLColTest, TypedColoursAreDrawnAtOnce)
+{
+    type(QStringLiteral("<a href=\"x\">t"));
+    const QTextBlock b = col->box()->document()->firstBlock();
+    QString drawn;
+    const QList<QTextLayout::FormatRange> f = b.layout()->formats();
+    for (int i = 0; i < b.length() - 1; ++i) {
+        int rgb = Automatic;
+        for (const QTextLayout::FormatRange &r : f)
+            if (i >= r.start && i < r.start + r.length)
+                rgb = int(r.format.foreground().color().rgb() & 0xFFFFFF);
+        drawn += QChar(u'0' + classOf(rgb));
+    }
+    EXPECT_EQ(drawn, QStringLiteral("11222222333") + QStringLiteral("1") + QStringLiteral("0"));
 }
 
 TEST_F(HTMLColTest, RichTextRoundTrip)

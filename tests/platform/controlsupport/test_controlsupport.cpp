@@ -31,6 +31,23 @@ TEST(ControlSupport, RegistryReaderAnswersDefaultsForAnythingButText)
     EXPECT_EQ(r.StringLoad("HKLM", "SOFTWARE\\T", "Text", "d"), "d");
 }
 
+// The value goes through a buffer of 255 bytes: 254 characters and the terminator fit.
+TEST(ControlSupport, StringLoadTakesTextsUpTo254Characters)
+{
+    auto &reg = platform::Registry::instance();
+    const int32_t hkcu = platform::Registry::HKEY_CURRENT_USER;
+    struct {
+        int length;
+        bool whole;
+    } cases[] = {{0, true}, {1, true}, {254, true}, {255, false}, {1000, false}};
+    cmREGISTRY r;
+    for (const auto &c : cases) {
+        const QString text(c.length, u'x');
+        reg.setValue(hkcu, "SOFTWARE\\T", "Long", platform::RegValue::sz(text));
+        EXPECT_EQ(r.StringLoad("-2147483647", "SOFTWARE\\T", "Long", "d"), c.whole ? text : QString("d")) << c.length;
+    }
+}
+
 TEST(ControlSupport, PixelsToTwipsRefreshesTheMetrics)
 {
     modMETRICS::Record() = {};
