@@ -136,7 +136,7 @@ void mdiPRGMAIN::BuildBands()
         {"UNDO", "Undo", "edit-undo"}, {"REDO", "Redo", "edit-redo"}, {"FIND", "Find", "edit-find"},
         {"REPLACE", "Replace", "edit-find-replace"}, {"PICTURE", "Insert Pictures", "insert-image"},
         {"HYPERLINK", "Insert Hyperlink", "insert-link"}, {"FORMCOMPONENTS", "Insert Form Components", "insert-object"},
-        {"SHOWBORDERS", "Show Borders", "view-grid-symbolic"}, {"TABLEPAINT", "Open Table Paint", "applications-graphics"},
+        {"SHOWBORDERS", "Show Borders", ":/pelorin/menu/showborders.svg"}, {"TABLEPAINT", "Open Table Paint", "applications-graphics"},
         {"TABLE", "Insert New Table", "x-office-spreadsheet"}, {"HELP", "Open Help File", "help-browser"},
     };
     Toolbar1 = newDropArrow("Toolbar1", "Open", tlbSTANDARD);

@@ -278,6 +278,41 @@ TEST_F(MainWindowTest, IconTableNamesOnlyKnownPicturesAndItems)
     }
 }
 
+namespace {
+
+// A picture that draws something at menu size.
+bool drawsAtMenuSize(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage();
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryPictureKeyAndEveryItemOfTheIconTableShowsAPicture)
+{
+    for (const char *key : MenuTable::IconKeys())
+        EXPECT_TRUE(drawsAtMenuSize(KeyedToolBar::ThemeIcon(MenuTable::ThemeIconName(key)))) << key;
+    store("MDIFPRGMAIN", "ICONMENU", "1");
+    SetUp();
+    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
+        QAction *item = main->Item(r.name);
+        ASSERT_NE(item, nullptr) << r.name;
+        EXPECT_EQ(item->property("PictureIndex").toInt(), MenuTable::IconIndex(r.key)) << r.name;
+        EXPECT_TRUE(drawsAtMenuSize(item->icon())) << r.name << " " << r.key;
+    }
+    // The same picture on the toolbar as in the menu.
+    EXPECT_EQ(main->tlbSTANDARD->Button("SHOWBORDERS")->icon().pixmap(16).toImage(),
+              main->Item("mnuTABLEVIEWBORDERS")->icon().pixmap(16).toImage());
+    store("MDIFPRGMAIN", "ICONMENU", "0");
+}
+
 TEST_F(MainWindowTest, ViewItemsActivateTheViewTabs)
 {
     FakeDocument *doc = open("HTML", "HTML Document 1");
