@@ -727,9 +727,9 @@ void mdiPRGMAIN::MoreColours(QWidget *dropDown, QWidget *swatch, bool applyText)
     cdlDIALOG.Color = ColourFromNumber(long(dropDown->property("SelectedColor").toLongLong()));
     cdlDIALOG.DialogTitle = "Custom Color";
     cdlDIALOG.Flags = 3;
-    // A cancelled dialog changes and applies nothing.
-    if (!cdlDIALOG.ShowColor(this))
-        return;
+    // A cancel leaves the colour the dialog opened with: the drop-down's own, which the swatch
+    // takes back and the text colour applies all the same.
+    ShowCommonDialog([this] { return cdlDIALOG.ShowColor(this); });
     const long chosen = ColourToNumber(cdlDIALOG.Color);
     dropDown->setProperty("SelectedColor", qlonglong(chosen));
     SwatchSet(swatch, chosen);

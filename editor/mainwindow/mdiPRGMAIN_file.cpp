@@ -96,7 +96,7 @@ void mdiPRGMAIN::mnuFILEOPENWEB_Click() { showOwned<frmOPENWD>(this); }
 void mdiPRGMAIN::IMPORTTEXTFILE()
 {
     // The shared dialog keeps whatever filter and folder its last user left.
-    if (!cdlDIALOG.ShowOpen(this) || cdlDIALOG.FileName.isEmpty())
+    if (!ShowCommonDialog([this] { return cdlDIALOG.ShowOpen(this); }) || cdlDIALOG.FileName.isEmpty())
         return;
     TextImport::TextFileImport(cdlDIALOG.FileName);
 }

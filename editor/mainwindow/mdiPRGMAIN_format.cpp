@@ -255,7 +255,7 @@ void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
         svc::clsHTMLTOOLS->Removeformat();
 }
 
-// The format bar's custom text colour; a cancelled dialog applies nothing.
+// The format bar's custom text colour, applied at once (after a cancel, the colour it opened with).
 void mdiPRGMAIN::mnuFORMATCOLORS_Click() { cbtndTEXTCOLOR_MoreClick(); }
 
 void mdiPRGMAIN::mnuFORMATFONTS_Click()

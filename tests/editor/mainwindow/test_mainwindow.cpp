@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaMethod>
@@ -311,6 +312,45 @@ TEST_F(MainWindowTest, EveryPictureKeyAndEveryItemOfTheIconTableShowsAPicture)
     EXPECT_EQ(main->tlbSTANDARD->Button("SHOWBORDERS")->icon().pixmap(16).toImage(),
               main->Item("mnuTABLEVIEWBORDERS")->icon().pixmap(16).toImage());
     store("MDIFPRGMAIN", "ICONMENU", "0");
+}
+
+TEST_F(MainWindowTest, ImportTextFileAsksForTheFileCentredOnTheScreen)
+{
+    MoveAwayFromTheScreensCentre();
+    bool fileDialog = false, centred = false;
+    {
+        ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
+            fileDialog = qobject_cast<QFileDialog *>(w) != nullptr;
+            centred = CentredOnItsScreen(w);
+            qobject_cast<QDialog *>(w)->reject();
+        }});
+        main->IMPORTTEXTFILE();
+        EXPECT_EQ(answer.answered(), 1);
+    }
+    EXPECT_TRUE(fileDialog);
+    EXPECT_TRUE(centred) << "the dialog opens centred on the screen, not over the window";
+    EXPECT_FALSE(ModDLGHOOK::HookInstalled()) << "the watch ends with the dialog";
+    EXPECT_EQ(main->ActiveForm(), nullptr) << "a cancel imports nothing";
+}
+
+TEST_F(MainWindowTest, TheWindowsControlsTakeTheProgramsFontAndTheTabsTheirOwn)
+{
+    const QString face = strUIFONTNAME;
+    const long size = lngUIFONTSIZE;
+    strUIFONTNAME = "Courier New";
+    lngUIFONTSIZE = 11;
+    SetUp();
+    for (const char *name : {"stbSTATUSMDI", "cboFONTNAME", "cboFONTSIZE", "txtFIND"}) {
+        auto *w = main->findChild<QWidget *>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->font().family(), "Courier New") << name;
+        EXPECT_EQ(w->font().pointSize(), 11) << name;
+    }
+    EXPECT_EQ(main->tabDOCUMENTS->font().family(), "Tahoma");
+    EXPECT_EQ(main->tabDOCUMENTS->font().pointSize(), 8);
+    EXPECT_EQ(main->btnCLOSE->font().pointSize(), 10);
+    strUIFONTNAME = face;
+    lngUIFONTSIZE = size;
 }
 
 TEST_F(MainWindowTest, ViewItemsActivateTheViewTabs)
