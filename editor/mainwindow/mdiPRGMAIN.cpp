@@ -25,6 +25,7 @@
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "status/frmPLSEWAIT.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -366,6 +367,8 @@ bool mdiPRGMAIN::ShowCommonDialog(const std::function<bool()> &show)
         svc::clsDLGHOOK->DialogHookClose();
     return shown;
 }
+
+void mdiPRGMAIN::Pause() { (new frmPLSEWAIT(this))->exec(); }
 
 // --- Bands and status bar ---------------------------------------------------------------
 

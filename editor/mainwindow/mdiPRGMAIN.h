@@ -342,6 +342,8 @@ private:
     // Shows one of the common dialog's dialogs centred on the screen; show's answer, false
     // when the user cancelled.
     bool ShowCommonDialog(const std::function<bool()> &show);
+    // The half-second pause window, modal over this window: pending events run meanwhile.
+    void Pause();
     // The standard toolbar's own print: at once, without a dialog.
     void ToolbarPrint(QWidget *form);
     // Pops up a submenu under a toolbar button, at the lower edge of its band.

@@ -333,6 +333,51 @@ TEST_F(MainWindowTest, ImportTextFileAsksForTheFileCentredOnTheScreen)
     EXPECT_EQ(main->ActiveForm(), nullptr) << "a cancel imports nothing";
 }
 
+TEST_F(MainWindowTest, PrintPreviewAndPageSetupPauseWhereTheirViewsNeedIt)
+{
+    struct Case {
+        const char *tag;
+        const char *view; // the checked View item, "" none
+        const char *item;
+        bool pause;
+    };
+    const Case cases[] = {
+        {"TXT", "", "mnuFILEPRINTPREVIEW", true},
+        {"HTML", "mnuVIEWSOURCEEDITOR", "mnuFILEPRINTPREVIEW", true},
+        {"HTML", "mnuVIEWPAGEPREVIEW", "mnuFILEPRINTPREVIEW", true},
+        {"HTML", "mnuVIEWPAGEEDITOR", "mnuFILEPRINTPREVIEW", false},
+        {"HTML", "", "mnuFILEPRINTPREVIEW", false},
+        {"HTML", "mnuVIEWPAGEEDITOR", "mnuFILEPAGESETUP", true},
+        {"HTML", "mnuVIEWSOURCEEDITOR", "mnuFILEPAGESETUP", false},
+        {"TXT", "", "mnuFILEPAGESETUP", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.tag + " " + c.view);
+        FakeDocument *doc = open(c.tag, c.tag == QString("HTML") ? "HTML Document 1" : "Text Document 1");
+        for (const char *n : {"mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"})
+            main->Item(n)->setChecked(qstrcmp(n, c.view) == 0);
+        // The pause closes by itself; whatever the printing service shows next is closed.
+        QStringList shown;
+        const auto close = [&](QWidget *w) {
+            shown << w->metaObject()->className();
+            if (w->inherits("frmPLSEWAIT"))
+                return;
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        };
+        {
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{close, close, close});
+            QMetaObject::invokeMethod(main, (QByteArray(c.item) + "_Click").constData());
+            QTest::qWait(50);
+        }
+        EXPECT_EQ(shown.value(0) == "frmPLSEWAIT", c.pause) << shown.join(", ").toStdString();
+        EXPECT_LE(shown.count("frmPLSEWAIT"), 1);
+        delete doc;
+    }
+}
+
 TEST_F(MainWindowTest, TheWindowsControlsTakeTheProgramsFontAndTheTabsTheirOwn)
 {
     const QString face = strUIFONTNAME;
