@@ -59,10 +59,10 @@ void mdiPRGMAIN::FCNOBJECT3D()
 
 void mdiPRGMAIN::FCNOBJECT2D()
 {
-    QWidget *form = ActiveForm();
-    if (!isPage(form) || positionState(form) != platform::DECMDF_LATCHED)
-        return;
-    QMetaObject::invokeMethod(form, "AbsoluteLock", Q_ARG(int, 0));
+    // The command switches both ways: an element already in the flow stays so; the items
+    // below follow all the same.
+    if (QWidget *form = ActiveForm(); isPage(form) && positionState(form) == platform::DECMDF_LATCHED)
+        QMetaObject::invokeMethod(form, "AbsoluteLock", Q_ARG(int, 0));
     Item("mnuVIEWOBJECT3D")->setChecked(false);
     Item("mnuVIEWOBJECTLOCKED")->setChecked(true);
     for (const char *n : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",

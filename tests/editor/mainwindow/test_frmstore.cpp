@@ -186,6 +186,39 @@ TEST_F(ContextCommands, BringToFrontAndSendToBackReachThePageWhileTheArrangeItem
     }
 }
 
+TEST_F(ContextCommands, Object2DDesignSetsItsMenuStateWhateverThePageAnswers)
+{
+    // No window, then a page whose editor tells no positioning: the element is not switched,
+    // but the checks and the moving items follow all the same.
+    const char *const moving[] = {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
+                                  "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"};
+    const char *const context[] = {"mnuTABLEBRINGFRONT", "mnuTABLESENDBACK", "mnuPICTUREBRINGFRONT",
+                                   "mnuPICTURESENDBACK"};
+    for (const bool page : {false, true}) {
+        SCOPED_TRACE(page ? "page" : "no window");
+        FakeDocument *doc = page ? open("HTML", "HTML Document 1") : nullptr;
+        main->Item("mnuVIEWOBJECT3D")->setChecked(true);
+        main->Item("mnuVIEWOBJECTLOCKED")->setChecked(false);
+        for (const char *n : moving)
+            main->Item(n)->setEnabled(true);
+        for (const char *n : context)
+            item(n)->setEnabled(true);
+        for (const char *n : {"mnuRCHTMLBRING", "mnuRCHTMLSEND"})
+            item(n)->setEnabled(true);
+        main->FCNOBJECT2D();
+        EXPECT_FALSE(main->Item("mnuVIEWOBJECT3D")->isChecked());
+        EXPECT_TRUE(main->Item("mnuVIEWOBJECTLOCKED")->isChecked());
+        for (const char *n : moving)
+            EXPECT_FALSE(main->Item(n)->isEnabled()) << n;
+        for (const char *n : context)
+            EXPECT_FALSE(item(n)->isEnabled()) << n;
+        for (const char *n : {"mnuRCHTMLBRING", "mnuRCHTMLSEND"})
+            EXPECT_TRUE(item(n)->isEnabled()) << n << " stays as it is";
+        if (doc)
+            EXPECT_TRUE(doc->editor->sent.empty());
+    }
+}
+
 TEST_F(ContextCommands, MenuCheckCopiesTheEditStatesFromTheMainMenu)
 {
     const std::vector<std::pair<const char *, const char *>> copies = {
