@@ -352,15 +352,15 @@ int IconIndex(const QString &key)
 
 QString ThemeIconName(const QString &key)
 {
-    // Standard freedesktop names where one fits; the rest stay without a picture.
+    // Standard freedesktop names where one fits; our own pictures where the theme has none
+    // (the form fields, the table edits, text case and script, lines and breaks).
     static const QHash<QString, QString> names = {
         {"BROWSERPREVIEW", "web-browser"}, {"CLOSE", "window-close"}, {"NEWCSS", "document-new"},
         {"NEW", "document-new"}, {"OPEN", "document-open"}, {"PRINTPREVIEW", "document-print-preview"},
         {"PRINT", "document-print"}, {"REVERT", "document-revert"}, {"SAVEALL", "document-save"},
         {"SAVEASNEWTEMPLATE", "document-save-as"}, {"SAVEWITHNEWENCODING", "document-save-as"},
         {"SAVE", "document-save"}, {"SAVEAS", "document-save-as"}, {"COPY", "edit-copy"}, {"CUT", "edit-cut"},
-        {"DELETE", "edit-delete"}, {"FIND", "edit-find"}, {"HYPERLINKOPEN", "document-open-remote"},
-        {"PASTE", "edit-paste"}, {"REDO", "edit-redo"}, {"REPLACE", "edit-find-replace"},
+        {"DELETE", "edit-delete"}, {"FIND", "edit-find"}, {"PASTE", "edit-paste"}, {"REDO", "edit-redo"}, {"REPLACE", "edit-find-replace"},
         {"SELECTALL", "edit-select-all"}, {"UNDO", "edit-undo"}, {"BOLD", "format-text-bold"},
         {"BRINGFORWARD", "go-up"}, {"BRINGTOFRONT", "go-top"}, {"SENDBACKWARD", "go-down"},
         {"SENDTOBACK", "go-bottom"}, {"FONT", "preferences-desktop-font"},
@@ -377,9 +377,26 @@ QString ThemeIconName(const QString &key)
         {"SHOWPAGEDETAILS", "view-reveal-symbolic"}, {"PAGECLEAN", "edit-clear"},
         {"HTMLCOLORCODE", "preferences-color"}, {"COLORPICKER", "color-select"},
         {"SAVEANDCLOSE", "document-save"}, {"TABLEPAINT", "applications-graphics"},
-        {"3DDESIGN", "view-app-grid-symbolic"}, {"2DDESIGN", "view-grid-symbolic"}, {"INSROW", "list-add"},
-        {"INSCOL", "list-add"}, {"DELROW", "list-remove"}, {"DELCOL", "list-remove"}, {"INSERTCSS", "insert-object"},
+        {"3DDESIGN", "view-app-grid-symbolic"}, {"2DDESIGN", "view-grid-symbolic"}, {"INSERTCSS", "insert-object"},
         {"MANAGECSS", "preferences-desktop-theme"}, {"HYPERLINKREMOVE", "edit-clear"},
+        {"BULLETS", "view-list-bullet-symbolic"}, {"NUMBERING", "view-list-ordered-symbolic"},
+        {"CHECKBOX", "checkbox-checked-symbolic"}, {"RADIOBUTTON", "radio-checked-symbolic"},
+        {"TABLE", "x-office-spreadsheet"},
+        {"HYPERLINKOPEN", ":/pelorin/menu/hyperlinkopen.svg"}, {"PARAGRAPH", ":/pelorin/menu/paragraph.svg"},
+        {"UPPERCASE", ":/pelorin/menu/uppercase.svg"}, {"LOWERCASE", ":/pelorin/menu/lowercase.svg"},
+        {"CAPITALIZE", ":/pelorin/menu/capitalize.svg"}, {"SENTENCECASE", ":/pelorin/menu/sentencecase.svg"},
+        {"SUPERSCRIPT", ":/pelorin/menu/superscript.svg"}, {"SUBSCRIPT", ":/pelorin/menu/subscript.svg"},
+        {"FORM", ":/pelorin/menu/form.svg"}, {"BUTTON", ":/pelorin/menu/button.svg"},
+        {"TEXTBOX", ":/pelorin/menu/textbox.svg"}, {"TEXTBOXHIDDEN", ":/pelorin/menu/textboxhidden.svg"},
+        {"TEXTBOXPASSWORD", ":/pelorin/menu/textboxpassword.svg"},
+        {"TEXTBOXMULTILINE", ":/pelorin/menu/textboxmultiline.svg"}, {"LISTBOX", ":/pelorin/menu/listbox.svg"},
+        {"DROPDOWNLISTBOX", ":/pelorin/menu/dropdownlistbox.svg"}, {"FIELDSET", ":/pelorin/menu/fieldset.svg"},
+        {"HLINE1PX", ":/pelorin/menu/hline1px.svg"}, {"HLINE3D", ":/pelorin/menu/hline3d.svg"},
+        {"LBREAK", ":/pelorin/menu/lbreak.svg"}, {"SHOWBORDERS", ":/pelorin/menu/showborders.svg"},
+        {"INSROW", ":/pelorin/menu/insrow.svg"}, {"INSCOL", ":/pelorin/menu/inscol.svg"},
+        {"INSCELL", ":/pelorin/menu/inscell.svg"}, {"DELROW", ":/pelorin/menu/delrow.svg"},
+        {"DELCOL", ":/pelorin/menu/delcol.svg"}, {"DELCELL", ":/pelorin/menu/delcell.svg"},
+        {"TABLEMERGE", ":/pelorin/menu/tablemerge.svg"}, {"TABLESPLIT", ":/pelorin/menu/tablesplit.svg"},
     };
     return names.value(key);
 }

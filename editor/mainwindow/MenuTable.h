@@ -52,7 +52,8 @@ const std::vector<IconRow> &IconRows();
 // The 0-based position of a picture key in the image list, or -1.
 int IconIndex(const QString &key);
 
-// A freedesktop theme icon name for a picture key ("" when the theme has none that fits).
+// The picture of a key: a freedesktop theme icon name, or one of our own pictures
+// (":/pelorin/menu/..."); "" for an unknown key.
 QString ThemeIconName(const QString &key);
 
 // Gives a menu item the picture of a key: its index in the image list as "PictureIndex" and

@@ -333,9 +333,12 @@ QWidget *frmSTORE::ActiveForm()
 
 void frmSTORE::MainCommand(const char *item)
 {
+    // The main item's own handler, whatever the main item's state: the context item is offered
+    // by its own menu's rules, and a disabled main item would take the command away. Its check
+    // mark is its handler's to set, as a click of it would not toggle it first either.
     if (mdiPRGMAIN *m = Main())
         if (QAction *a = m->Item(item))
-            a->trigger();
+            emit a->triggered(a->isChecked());
 }
 
 void frmSTORE::MENUCHECK()

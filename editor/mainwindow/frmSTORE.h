@@ -4,7 +4,7 @@
 //
 // A caller pops a menu up over its own window; the chosen item's handler, named after the item
 // with "_Click" appended, runs here on the active document window. An item that does what a
-// main-menu item does triggers that item, so both run the one command.
+// main-menu item does runs that item's handler, so both run the one command.
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
@@ -245,7 +245,7 @@ private:
     void DialogItemsEnable();
     // The menu help line is emptied when a menu closes.
     void PopMenuHelpClear();
-    // Triggers a main-menu item, which runs its command.
+    // Runs the command of a main-menu item: the handler named after it.
     void MainCommand(const char *item);
     static mdiPRGMAIN *Main();
     static QWidget *ActiveForm();

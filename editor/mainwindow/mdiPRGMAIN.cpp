@@ -19,10 +19,13 @@
 #include "spelling/clsSPELLING.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/modMETRICS.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "status/frmPLSEWAIT.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -128,6 +131,7 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : MainWindow(parent)
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, true);
     MenuShortcutCaptionsSet();
+    modMETRICS::FormFontsSetup(this);
     tabDOCUMENTS->setFont(QFont("Tahoma", 8));
     btnCLOSE->setFont(QFont("system", 10));
     cbtn1->setFont(QFont("marlett", 8));
@@ -353,6 +357,18 @@ void mdiPRGMAIN::PopMenuRelease()
         }
     m_iconsAttached = false;
 }
+
+bool mdiPRGMAIN::ShowCommonDialog(const std::function<bool()> &show)
+{
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookSetup();
+    const bool shown = show();
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookClose();
+    return shown;
+}
+
+void mdiPRGMAIN::Pause() { (new frmPLSEWAIT(this))->exec(); }
 
 // --- Bands and status bar ---------------------------------------------------------------
 

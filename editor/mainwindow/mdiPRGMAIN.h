@@ -25,6 +25,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class ContactsPanel;
 class QLineEdit;
 class QMdiArea;
@@ -337,6 +339,11 @@ private:
     bool ItemChecked(const QString &name) const;
     void FormatEffect(int command, const char *open, const char *close);
     void MoreColours(QWidget *dropDown, QWidget *swatch, bool applyText);
+    // Shows one of the common dialog's dialogs centred on the screen; show's answer, false
+    // when the user cancelled.
+    bool ShowCommonDialog(const std::function<bool()> &show);
+    // The half-second pause window, modal over this window: pending events run meanwhile.
+    void Pause();
     // The standard toolbar's own print: at once, without a dialog.
     void ToolbarPrint(QWidget *form);
     // Pops up a submenu under a toolbar button, at the lower edge of its band.

@@ -136,7 +136,7 @@ void mdiPRGMAIN::BuildBands()
         {"UNDO", "Undo", "edit-undo"}, {"REDO", "Redo", "edit-redo"}, {"FIND", "Find", "edit-find"},
         {"REPLACE", "Replace", "edit-find-replace"}, {"PICTURE", "Insert Pictures", "insert-image"},
         {"HYPERLINK", "Insert Hyperlink", "insert-link"}, {"FORMCOMPONENTS", "Insert Form Components", "insert-object"},
-        {"SHOWBORDERS", "Show Borders", "view-grid-symbolic"}, {"TABLEPAINT", "Open Table Paint", "applications-graphics"},
+        {"SHOWBORDERS", "Show Borders", ":/pelorin/menu/showborders.svg"}, {"TABLEPAINT", "Open Table Paint", "applications-graphics"},
         {"TABLE", "Insert New Table", "x-office-spreadsheet"}, {"HELP", "Open Help File", "help-browser"},
     };
     Toolbar1 = newDropArrow("Toolbar1", "Open", tlbSTANDARD);
@@ -727,9 +727,9 @@ void mdiPRGMAIN::MoreColours(QWidget *dropDown, QWidget *swatch, bool applyText)
     cdlDIALOG.Color = ColourFromNumber(long(dropDown->property("SelectedColor").toLongLong()));
     cdlDIALOG.DialogTitle = "Custom Color";
     cdlDIALOG.Flags = 3;
-    // A cancelled dialog changes and applies nothing.
-    if (!cdlDIALOG.ShowColor(this))
-        return;
+    // A cancel leaves the colour the dialog opened with: the drop-down's own, which the swatch
+    // takes back and the text colour applies all the same.
+    ShowCommonDialog([this] { return cdlDIALOG.ShowColor(this); });
     const long chosen = ColourToNumber(cdlDIALOG.Color);
     dropDown->setProperty("SelectedColor", qlonglong(chosen));
     SwatchSet(swatch, chosen);

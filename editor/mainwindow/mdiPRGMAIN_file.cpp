@@ -1,5 +1,6 @@
 // The File menu of the main window, and the whole-document commands over the tabs.
 #include "mdiPRGMAIN.h"
+#include "mdiPRGMAIN_shared.h"
 
 #include "documents/TextImport.h"
 #include "documents/clsDOCUMENTS.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+
+using namespace mdiPRGMAIN_shared;
 
 namespace {
 
@@ -96,7 +99,7 @@ void mdiPRGMAIN::mnuFILEOPENWEB_Click() { showOwned<frmOPENWD>(this); }
 void mdiPRGMAIN::IMPORTTEXTFILE()
 {
     // The shared dialog keeps whatever filter and folder its last user left.
-    if (!cdlDIALOG.ShowOpen(this) || cdlDIALOG.FileName.isEmpty())
+    if (!ShowCommonDialog([this] { return cdlDIALOG.ShowOpen(this); }) || cdlDIALOG.FileName.isEmpty())
         return;
     TextImport::TextFileImport(cdlDIALOG.FileName);
 }
@@ -169,14 +172,30 @@ void mdiPRGMAIN::mnuFILEPRINT_Click()
 
 void mdiPRGMAIN::mnuFILEPRINTPREVIEW_Click()
 {
-    if (svc::clsPRINTING && ActiveForm())
-        svc::clsPRINTING->FilePrintPreview(ActiveForm());
+    QWidget *form = ActiveForm();
+    if (!svc::clsPRINTING || !form)
+        return;
+    // The page editor's route goes straight on; the source, the preview and a text pause first,
+    // so that the view shown has settled.
+    const bool page = isPage(form);
+    if (page && !ItemChecked("mnuVIEWPAGEEDITOR") && !ItemChecked("mnuVIEWSOURCEEDITOR")
+        && !ItemChecked("mnuVIEWPAGEPREVIEW"))
+        return;
+    if (!page || !ItemChecked("mnuVIEWPAGEEDITOR"))
+        Pause();
+    svc::clsPRINTING->FilePrintPreview(form);
 }
 
 void mdiPRGMAIN::mnuFILEPAGESETUP_Click()
 {
-    if (svc::clsPRINTING && ActiveForm())
-        svc::clsPRINTING->FilePageSetup(ActiveForm());
+    QWidget *form = ActiveForm();
+    if (!svc::clsPRINTING || !form)
+        return;
+    // The page editor's page goes to the page layout first: a pause lets it settle there.
+    const auto *preview = qobject_cast<QWidget *>(childByName(form, "webPREVIEW"));
+    if (isPage(form) && !(preview && preview->isVisible()) && ItemChecked("mnuVIEWPAGEEDITOR"))
+        Pause();
+    svc::clsPRINTING->FilePageSetup(form);
 }
 
 void mdiPRGMAIN::mnuFILEPAGEPROPS_Click()

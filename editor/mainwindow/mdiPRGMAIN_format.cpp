@@ -59,10 +59,10 @@ void mdiPRGMAIN::FCNOBJECT3D()
 
 void mdiPRGMAIN::FCNOBJECT2D()
 {
-    QWidget *form = ActiveForm();
-    if (!isPage(form) || positionState(form) != platform::DECMDF_LATCHED)
-        return;
-    QMetaObject::invokeMethod(form, "AbsoluteLock", Q_ARG(int, 0));
+    // The command switches both ways: an element already in the flow stays so; the items
+    // below follow all the same.
+    if (QWidget *form = ActiveForm(); isPage(form) && positionState(form) == platform::DECMDF_LATCHED)
+        QMetaObject::invokeMethod(form, "AbsoluteLock", Q_ARG(int, 0));
     Item("mnuVIEWOBJECT3D")->setChecked(false);
     Item("mnuVIEWOBJECTLOCKED")->setChecked(true);
     for (const char *n : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
@@ -255,7 +255,7 @@ void mdiPRGMAIN::mnuFORMATREMOVEFORMAT_Click()
         svc::clsHTMLTOOLS->Removeformat();
 }
 
-// The format bar's custom text colour; a cancelled dialog applies nothing.
+// The format bar's custom text colour, applied at once (after a cancel, the colour it opened with).
 void mdiPRGMAIN::mnuFORMATCOLORS_Click() { cbtndTEXTCOLOR_MoreClick(); }
 
 void mdiPRGMAIN::mnuFORMATFONTS_Click()

@@ -17,7 +17,6 @@
 #include "startup/clsLIBRARY.h"
 #include "status/clsSTATUS.h"
 #include "status/frmABOUTPLR.h"
-#include "status/frmPLSEWAIT.h"
 #include "status/frmPRGUPDAT.h"
 
 #include <QLabel>
@@ -92,7 +91,7 @@ void mdiPRGMAIN::mnuHELPUPDATECHECK_Click()
         [this](const QString &reply) {
             if (QLabel *help = StatusPanel(1))
                 help->clear();
-            (new frmPLSEWAIT(this))->exec();
+            Pause();
             auto *result = new frmPRGUPDAT(this);
             result->setAttribute(Qt::WA_DeleteOnClose);
             result->UpdateResultSet(reply);

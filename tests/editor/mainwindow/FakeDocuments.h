@@ -92,6 +92,8 @@ public:
     }
     Q_INVOKABLE void EditUndoNewEvent() { ++undoSnapshots; }
     Q_INVOKABLE void NewDocVersCheck() { ++fileChecks; }
+    // The arrange commands of the page editor, by their number.
+    Q_INVOKABLE void AbsolutePosSet(int Index) { positioned << Index; }
 
     FakeEditor *editor = nullptr;
     FakeTabs *tabs = nullptr;
@@ -103,6 +105,7 @@ public:
     static inline QStringList closeAsked;
     int undoSnapshots = 0;
     int fileChecks = 0;
+    QList<int> positioned;
 };
 
 // Answers the questions from a list and records what was asked.

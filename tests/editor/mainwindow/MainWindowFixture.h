@@ -9,10 +9,12 @@
 #include "pageedit/clsPAGEEDIT.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -73,9 +75,26 @@ struct Services {
     }
 };
 
+// A dialog where the centring watch puts it: the middle of its screen.
+inline bool CentredOnItsScreen(QWidget *dialog)
+{
+    const QRect screen = dialog->screen()->geometry();
+    const QSize outer = dialog->frameGeometry().size();
+    int x = 0, y = 0;
+    ModDLGHOOK::CentrePosition(screen.width(), screen.height(), outer.width(), outer.height(),
+                               1440.0 / dialog->screen()->logicalDotsPerInchX(), &x, &y);
+    return dialog->pos() == screen.topLeft() + QPoint(x, y);
+}
+
 class MainWindowTest : public ::testing::Test
 {
 protected:
+    // A small main window in a corner: a dialog centred over it is then not centred on the screen.
+    void MoveAwayFromTheScreensCentre()
+    {
+        main->showNormal();
+        main->setGeometry(10, 10, 500, 300);
+    }
     void SetUp() override
     {
         services = &Services::get();

@@ -158,19 +158,42 @@ TEST_F(FormatBoxesTest, TextDocumentColourTakesAnUndoSnapshotFirst)
     EXPECT_TRUE(doc->editor->sent.empty());
 }
 
-TEST_F(FormatBoxesTest, CancelledCustomColourAppliesNothing)
+TEST_F(FormatBoxesTest, CancelledCustomColourKeepsTheDropDownsColourAndTheTextAppliesIt)
 {
-    main->cbtndTEXTCOLOR->setProperty("SelectedColor", qlonglong(255));
-    call(main, "cbtndTEXTCOLOR_ChangeSelectedCol", "255");
-    {
-        ModalAnswerer answer({"Cancel"});
-        call(main, "cbtndTEXTCOLOR_MoreClick");
-        EXPECT_EQ(answer.answered(), 1);
+    struct Case {
+        const char *slot;
+        cbtnddp *dropDown;
+        QWidget *swatch;
+        int applied; // text colour applications afterwards
+    };
+    const Case cases[] = {{"cbtndTEXTCOLOR_MoreClick", main->cbtndTEXTCOLOR, main->picTEXTCOLOR, 1},
+                          {"cbtndBACKCOLOR_MoreClick", main->cbtndBACKCOLOR, main->picBACKCOLOR, 0}};
+    MoveAwayFromTheScreensCentre();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.slot);
+        services->docEdit = DocEditFake();
+        c.dropDown->setProperty("SelectedColor", qlonglong(255));
+        // The swatch shows another colour meanwhile, as while the palette was hovered.
+        c.swatch->setProperty("BackColor", qlonglong(65280));
+        QString title;
+        bool centred = false;
+        {
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
+                title = w->windowTitle();
+                centred = CentredOnItsScreen(w);
+                ModalAnswerer::pressButton(w, "Cancel");
+            }});
+            call(main, c.slot);
+            EXPECT_EQ(answer.answered(), 1);
+        }
+        EXPECT_EQ(title, "Custom Color");
+        EXPECT_TRUE(centred) << "the dialog opens centred on the screen, not over the window";
+        EXPECT_FALSE(ModDLGHOOK::HookInstalled()) << "the watch ends with the dialog";
+        EXPECT_EQ(c.dropDown->property("SelectedColor").toLongLong(), 255);
+        EXPECT_EQ(c.swatch->property("BackColor").toLongLong(), 255);
+        EXPECT_EQ(services->docEdit.foreColour, c.applied);
+        EXPECT_EQ(services->docEdit.backColour, 0);
     }
-    EXPECT_EQ(services->docEdit.foreColour, 0);
-    EXPECT_EQ(main->cbtndTEXTCOLOR->property("SelectedColor").toLongLong(), 255);
-    EXPECT_EQ(main->picTEXTCOLOR->property("BackColor").toLongLong(), 255);
-    EXPECT_EQ(main->cdlDIALOG.DialogTitle, "Custom Color");
 }
 
 TEST_F(FormatBoxesTest, ChosenCustomColourIsStoredAndTheTextColourApplied)

@@ -146,16 +146,76 @@ TEST_F(ContextCommands, ItemsThatShareAMainMenuCommandTriggerThatItem)
         ASSERT_NE(target, nullptr) << mainName;
         // Only the trigger is counted: the main window's own handler stays out of it.
         QObject::disconnect(target, &QAction::triggered, main, nullptr);
-        target->setEnabled(true);
         QSignalSpy spy(target, &QAction::triggered);
-        for (const char *name : items) {
-            QAction *a = item(name);
-            ASSERT_NE(a, nullptr) << name;
-            a->setEnabled(true);
-            a->trigger();
-            EXPECT_EQ(spy.count(), 1) << name << " -> " << mainName;
-            spy.clear();
+        // A disabled main item still runs its command from the context item, and its state
+        // (enabled, check mark) is left to its handler.
+        for (const bool enabled : {true, false}) {
+            target->setEnabled(enabled);
+            const bool checked = target->isChecked();
+            for (const char *name : items) {
+                QAction *a = item(name);
+                ASSERT_NE(a, nullptr) << name;
+                a->setEnabled(true);
+                a->trigger();
+                EXPECT_EQ(spy.count(), 1) << name << " -> " << mainName << (enabled ? "" : " (disabled)");
+                EXPECT_EQ(target->isEnabled(), enabled) << mainName;
+                EXPECT_EQ(target->isChecked(), checked) << mainName;
+                spy.clear();
+            }
         }
+        target->setEnabled(true);
+    }
+}
+
+TEST_F(ContextCommands, BringToFrontAndSendToBackReachThePageWhileTheArrangeItemsAreOff)
+{
+    FakeDocument *doc = open("HTML", "HTML Document 1");
+    // The main Arrange items are off: the table of a page that never told them otherwise.
+    for (const char *n : {"mnuEDITFRONT", "mnuEDITBACK"})
+        main->Item(n)->setEnabled(false);
+    const std::pair<const char *, int> cases[] = {{"mnuTABLEBRINGFRONT", 1}, {"mnuTABLESENDBACK", 2},
+                                                  {"mnuRCHTMLBRING", 1}, {"mnuRCHTMLSEND", 2},
+                                                  {"mnuPICTUREBRINGFRONT", 1}, {"mnuPICTURESENDBACK", 2}};
+    for (const auto &[name, command] : cases) {
+        doc->positioned.clear();
+        QAction *a = item(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->setEnabled(true);
+        a->trigger();
+        EXPECT_EQ(doc->positioned, QList<int>{command}) << name;
+    }
+}
+
+TEST_F(ContextCommands, Object2DDesignSetsItsMenuStateWhateverThePageAnswers)
+{
+    // No window, then a page whose editor tells no positioning: the element is not switched,
+    // but the checks and the moving items follow all the same.
+    const char *const moving[] = {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
+                                  "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"};
+    const char *const context[] = {"mnuTABLEBRINGFRONT", "mnuTABLESENDBACK", "mnuPICTUREBRINGFRONT",
+                                   "mnuPICTURESENDBACK"};
+    for (const bool page : {false, true}) {
+        SCOPED_TRACE(page ? "page" : "no window");
+        FakeDocument *doc = page ? open("HTML", "HTML Document 1") : nullptr;
+        main->Item("mnuVIEWOBJECT3D")->setChecked(true);
+        main->Item("mnuVIEWOBJECTLOCKED")->setChecked(false);
+        for (const char *n : moving)
+            main->Item(n)->setEnabled(true);
+        for (const char *n : context)
+            item(n)->setEnabled(true);
+        for (const char *n : {"mnuRCHTMLBRING", "mnuRCHTMLSEND"})
+            item(n)->setEnabled(true);
+        main->FCNOBJECT2D();
+        EXPECT_FALSE(main->Item("mnuVIEWOBJECT3D")->isChecked());
+        EXPECT_TRUE(main->Item("mnuVIEWOBJECTLOCKED")->isChecked());
+        for (const char *n : moving)
+            EXPECT_FALSE(main->Item(n)->isEnabled()) << n;
+        for (const char *n : context)
+            EXPECT_FALSE(item(n)->isEnabled()) << n;
+        for (const char *n : {"mnuRCHTMLBRING", "mnuRCHTMLSEND"})
+            EXPECT_TRUE(item(n)->isEnabled()) << n << " stays as it is";
+        if (doc)
+            EXPECT_TRUE(doc->editor->sent.empty());
     }
 }
 

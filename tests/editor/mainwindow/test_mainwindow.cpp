@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaMethod>
@@ -276,6 +277,125 @@ TEST_F(MainWindowTest, IconTableNamesOnlyKnownPicturesAndItems)
         EXPECT_GE(MenuTable::IconIndex(r.key), 0) << r.key;
         EXPECT_NE(main->Item(r.name), nullptr) << r.name;
     }
+}
+
+namespace {
+
+// A picture that draws something at menu size.
+bool drawsAtMenuSize(const QIcon &icon)
+{
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage();
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryPictureKeyAndEveryItemOfTheIconTableShowsAPicture)
+{
+    for (const char *key : MenuTable::IconKeys())
+        EXPECT_TRUE(drawsAtMenuSize(KeyedToolBar::ThemeIcon(MenuTable::ThemeIconName(key)))) << key;
+    store("MDIFPRGMAIN", "ICONMENU", "1");
+    SetUp();
+    for (const MenuTable::IconRow &r : MenuTable::IconRows()) {
+        QAction *item = main->Item(r.name);
+        ASSERT_NE(item, nullptr) << r.name;
+        EXPECT_EQ(item->property("PictureIndex").toInt(), MenuTable::IconIndex(r.key)) << r.name;
+        EXPECT_TRUE(drawsAtMenuSize(item->icon())) << r.name << " " << r.key;
+    }
+    // The same picture on the toolbar as in the menu.
+    EXPECT_EQ(main->tlbSTANDARD->Button("SHOWBORDERS")->icon().pixmap(16).toImage(),
+              main->Item("mnuTABLEVIEWBORDERS")->icon().pixmap(16).toImage());
+    store("MDIFPRGMAIN", "ICONMENU", "0");
+}
+
+TEST_F(MainWindowTest, ImportTextFileAsksForTheFileCentredOnTheScreen)
+{
+    MoveAwayFromTheScreensCentre();
+    bool fileDialog = false, centred = false;
+    {
+        ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
+            fileDialog = qobject_cast<QFileDialog *>(w) != nullptr;
+            centred = CentredOnItsScreen(w);
+            qobject_cast<QDialog *>(w)->reject();
+        }});
+        main->IMPORTTEXTFILE();
+        EXPECT_EQ(answer.answered(), 1);
+    }
+    EXPECT_TRUE(fileDialog);
+    EXPECT_TRUE(centred) << "the dialog opens centred on the screen, not over the window";
+    EXPECT_FALSE(ModDLGHOOK::HookInstalled()) << "the watch ends with the dialog";
+    EXPECT_EQ(main->ActiveForm(), nullptr) << "a cancel imports nothing";
+}
+
+TEST_F(MainWindowTest, PrintPreviewAndPageSetupPauseWhereTheirViewsNeedIt)
+{
+    struct Case {
+        const char *tag;
+        const char *view; // the checked View item, "" none
+        const char *item;
+        bool pause;
+    };
+    const Case cases[] = {
+        {"TXT", "", "mnuFILEPRINTPREVIEW", true},
+        {"HTML", "mnuVIEWSOURCEEDITOR", "mnuFILEPRINTPREVIEW", true},
+        {"HTML", "mnuVIEWPAGEPREVIEW", "mnuFILEPRINTPREVIEW", true},
+        {"HTML", "mnuVIEWPAGEEDITOR", "mnuFILEPRINTPREVIEW", false},
+        {"HTML", "", "mnuFILEPRINTPREVIEW", false},
+        {"HTML", "mnuVIEWPAGEEDITOR", "mnuFILEPAGESETUP", true},
+        {"HTML", "mnuVIEWSOURCEEDITOR", "mnuFILEPAGESETUP", false},
+        {"TXT", "", "mnuFILEPAGESETUP", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.tag + " " + c.view);
+        FakeDocument *doc = open(c.tag, c.tag == QString("HTML") ? "HTML Document 1" : "Text Document 1");
+        for (const char *n : {"mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"})
+            main->Item(n)->setChecked(qstrcmp(n, c.view) == 0);
+        // The pause closes by itself; whatever the printing service shows next is closed.
+        QStringList shown;
+        const auto close = [&](QWidget *w) {
+            shown << w->metaObject()->className();
+            if (w->inherits("frmPLSEWAIT"))
+                return;
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        };
+        {
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{close, close, close});
+            QMetaObject::invokeMethod(main, (QByteArray(c.item) + "_Click").constData());
+            QTest::qWait(50);
+        }
+        EXPECT_EQ(shown.value(0) == "frmPLSEWAIT", c.pause) << shown.join(", ").toStdString();
+        EXPECT_LE(shown.count("frmPLSEWAIT"), 1);
+        delete doc;
+    }
+}
+
+TEST_F(MainWindowTest, TheWindowsControlsTakeTheProgramsFontAndTheTabsTheirOwn)
+{
+    const QString face = strUIFONTNAME;
+    const long size = lngUIFONTSIZE;
+    strUIFONTNAME = "Courier New";
+    lngUIFONTSIZE = 11;
+    SetUp();
+    for (const char *name : {"stbSTATUSMDI", "cboFONTNAME", "cboFONTSIZE", "txtFIND"}) {
+        auto *w = main->findChild<QWidget *>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->font().family(), "Courier New") << name;
+        EXPECT_EQ(w->font().pointSize(), 11) << name;
+    }
+    EXPECT_EQ(main->tabDOCUMENTS->font().family(), "Tahoma");
+    EXPECT_EQ(main->tabDOCUMENTS->font().pointSize(), 8);
+    EXPECT_EQ(main->btnCLOSE->font().pointSize(), 10);
+    strUIFONTNAME = face;
+    lngUIFONTSIZE = size;
 }
 
 TEST_F(MainWindowTest, ViewItemsActivateTheViewTabs)

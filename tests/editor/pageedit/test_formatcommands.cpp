@@ -151,14 +151,15 @@ TEST_F(FormatCommands, FontsSizesAndStylesGoThroughTheBoxesAndTheEditor)
     EXPECT_EQ(main->Item("mnuFORMATSTYLESSUB", 3)->text(), "Heading 1");
 }
 
-TEST_F(FormatCommands, ColorsAppliesTheChosenColourAndCancelNothing)
+TEST_F(FormatCommands, ColorsAppliesTheChosenColourAndOnCancelTheOneItOpenedWith)
 {
     {
         ModalAnswerer answer({"Cancel"});
         call("mnuFORMATCOLORS_Click");
         EXPECT_EQ(answer.answered(), 1);
     }
-    EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty());
+    EXPECT_EQ(changes(page->dhtmlEDITOR->calls), QStringList{"ExecCommand(5046,2,#000000)"});
+    page->dhtmlEDITOR->calls.clear();
     {
         ModalAnswerer answer({[](QWidget *w) {
             auto *d = qobject_cast<QColorDialog *>(w);

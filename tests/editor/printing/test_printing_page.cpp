@@ -55,6 +55,8 @@ protected:
         return w;
     }
     static void menu(const char *item) { Form<mdiPRGMAIN>()->Item(item)->trigger(); }
+    // The half-second pause some commands show first: it closes by itself.
+    static void pause(QWidget *w) { EXPECT_TRUE(w->inherits("frmPLSEWAIT")) << w->metaObject()->className(); }
     static QByteArray page300()
     {
         QByteArray html = "<html><head><title>Printing</title></head><body>\n";
@@ -105,7 +107,7 @@ TEST_F(PagePrinting, SourceViewPrintsAsThePreviewAndWordCountCountIt)
     ASSERT_GT(printed, 3);
 
     int previewed = -1;
-    ModalAnswerer preview({[&](QWidget *window) {
+    ModalAnswerer preview({pause, [&](QWidget *window) {
         if (auto *p = qobject_cast<frmPRNTPRVW *>(window))
             previewed = p->cbocPAGENO->count();
         window->close();
@@ -187,9 +189,9 @@ TEST_F(PagePrinting, PageEditorPreviewAndPageSetupLeaveTheDocumentsFilesAlone)
     EXPECT_EQ(testenv::readFile(path + ".tmpfl"), workingCopy);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
 
-    ModalAnswerer cancelSetup({"Cancel"});
+    ModalAnswerer cancelSetup({pause, [](QWidget *w) { ModalAnswerer::pressButton(w, "Cancel"); }});
     menu("mnuFILEPAGESETUP");
-    EXPECT_EQ(cancelSetup.answered(), 1);
+    EXPECT_EQ(cancelSetup.answered(), 2);
     EXPECT_EQ(testenv::readFile(path + ".tmpfl"), workingCopy);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
     EXPECT_EQ(w->strTABSEL, "Page Editor");
@@ -319,7 +321,11 @@ TEST_F(PagePrinting, ThePreviewOfTheRenderedPageShowsTheSheetsThatPrint)
         int pages = -1;
         QVector<QImage> sheets;
         QVector<QSize> shown;
-        ModalAnswerer preview({[&](QWidget *window) {
+        // The preview's browser pauses first; the page editor's route goes straight on.
+        std::vector<std::function<void(QWidget *)>> answers;
+        if (QString(v.view) == "Page Preview")
+            answers.push_back(pause);
+        answers.push_back([&](QWidget *window) {
             if (auto *p = qobject_cast<frmPRNTPRVW *>(window)) {
                 pages = p->cbocPAGENO->count();
                 for (const auto &z : kZooms) {
@@ -329,9 +335,10 @@ TEST_F(PagePrinting, ThePreviewOfTheRenderedPageShowsTheSheetsThatPrint)
                 }
             }
             window->close();
-        }});
+        });
+        ModalAnswerer preview(answers);
         menu("mnuFILEPRINTPREVIEW");
-        ASSERT_EQ(preview.answered(), 1);
+        ASSERT_EQ(preview.answered(), int(answers.size()));
         EXPECT_EQ(pages, printed);
         ASSERT_EQ(sheets.size(), int(std::size(kZooms)));
         for (int i = 0; i < sheets.size(); ++i) {
