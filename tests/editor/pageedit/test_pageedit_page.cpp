@@ -2,6 +2,10 @@
 // window, in one page window that all cases share.
 #include "RealPageFixture.h"
 
+#include "mainwindow/frmSTORE.h"
+
+#include <algorithm>
+
 // Each format button changes the page and then shows itself pressed; Undo from the Edit menu
 // and Redo from the standard toolbar step through the page editor's own history.
 TEST_F(RealPageEditor, FormatButtonsChangeThePageLatchAndUndo)
@@ -89,8 +93,18 @@ TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
     QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pic"));
     // An object selection, not yet positioned: Object 3D Design makes it absolute.
     ASSERT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
+    // The context menus' z-order items are offered only for a positioned element.
+    frmSTORE *store = Form<frmSTORE>();
+    const QList<QAction *> layers = {store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
+                                     store->mnuPICTURESENDBACK};
+    const auto layersOffered = [&](bool on) {
+        return QTest::qWaitFor([&] { return std::all_of(layers.begin(), layers.end(), [&](QAction *a) { return a->isEnabled() == on; }); },
+                               10000);
+    };
+    EXPECT_TRUE(layersOffered(false));
     item("mnuVIEWOBJECT3D");
     EXPECT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_LATCHED; }, 10000));
+    EXPECT_TRUE(layersOffered(true));
     EXPECT_TRUE(body().contains(QRegularExpression("<IMG id=\"pic\" [^>]*position: absolute;"))) << body().toStdString();
     // Front and back of the other layer.
     auto zIndex = [] {
@@ -100,6 +114,11 @@ TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
     item("mnuEDITFRONT");
     EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
     item("mnuEDITBACK");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
+    // The picture menu's pair does the same.
+    click(store->mnuPICTUREBRINGFRONT, "picture Bring To Front");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
+    click(store->mnuPICTURESENDBACK, "picture Send To Back");
     EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
 
     // Snapped drags land on the 50-pixel grid.
