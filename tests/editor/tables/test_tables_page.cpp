@@ -247,6 +247,14 @@ TEST_F(TablesOnThePage, RowsColumnsMergeAndSplit)
     QString b = body();
     EXPECT_EQ(count(b, "<TR>"), 3) << b.toStdString();
     EXPECT_EQ(count(b, "<TD"), 9);
+    // The new cells stand as tall as a cell with a line of text in it.
+    const QString shortest = "(function () { const t = document.querySelector('table'), hs = [];"
+                             " for (const c of t.querySelectorAll('td')) hs.push(c.getBoundingClientRect().height);"
+                             " return [Math.min.apply(null, hs), Math.max.apply(null, hs)]; })()";
+    const QVariantList heights = testenv::scriptAnswer(ed().view()->page(), shortest).toList();
+    ASSERT_EQ(heights.size(), 2);
+    EXPECT_GT(heights[0].toDouble(), 10);
+    EXPECT_EQ(heights[0].toDouble(), heights[1].toDouble());
     ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[](QWidget *w) {
         auto *d = qobject_cast<frmTBLCOLROW *>(w);
         ASSERT_NE(d, nullptr);
