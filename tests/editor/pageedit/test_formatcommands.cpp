@@ -11,6 +11,7 @@
 #include "pageedit/frmFONTCHRS.h"
 #include "pageedit/frmHYPERLNK.h"
 #include "pageedit/frmPARAGRPH.h"
+#include "tables/TableDialogParts.h"
 #include "glyphs/FontChars.h"
 #include "startup/clsREGISTRY.h"
 
@@ -194,6 +195,58 @@ TEST_F(FormatCommands, AltMInAColourRowOpensTheCustomColourOnce)
     // A cancelled custom colour leaves the row as it was, and is no choice.
     EXPECT_EQ(row.Colour(), 255);
     EXPECT_FALSE(row.Picked());
+}
+
+// The custom colour of both kinds of colour row opens centred on the screen at the drop-down's
+// colour; a cancel gives the row that colour again, even where a pointed cell had changed the
+// strip, and a chosen colour goes into drop-down and strip.
+TEST_F(FormatCommands, CustomColourOpensCentredAndACancelTakesTheOpeningColour)
+{
+    QWidget owner;
+    ColourRow dialogRow("btnTEXTCOLOR", "picTEXTCOLOR", "cbtndTEXTCOLOR", "Text Color", 255, &owner);
+    TableDialogParts::ColourRow tableRow(&owner, "btnBORDERCOLOR", "picBORDERCOLOR", "cbtndBORDERCOLOR", 0, 0, 255);
+    struct Case {
+        const char *what;
+        cbtnddp *dropDown;
+        std::function<int()> strip;
+    };
+    const Case cases[] = {
+        {"format dialog row", dialogRow.dropDown(), [&] { return dialogRow.swatch()->property("BackColor").toInt(); }},
+        {"table dialog row", tableRow.cbtnd, [&] { return int(tableRow.Colour()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString pointed = "65280";
+        emit c.dropDown->ChangeActiveCol(pointed);
+        ASSERT_EQ(c.strip(), 65280);
+        bool wasCentred = false;
+        QColor opened;
+        {
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
+                wasCentred = CentredOnScreen(w);
+                opened = qobject_cast<QColorDialog *>(w)->currentColor();
+                ModalAnswerer::pressButton(w, "Cancel");
+            }});
+            emit c.dropDown->MoreClick();
+            EXPECT_EQ(answer.answered(), 1);
+        }
+        EXPECT_TRUE(wasCentred);
+        EXPECT_EQ(opened, QColor(255, 0, 0));
+        EXPECT_EQ(main->cdlDIALOG.DialogTitle, "Custom Color");
+        EXPECT_EQ(c.strip(), 255);
+        {
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[](QWidget *w) {
+                qobject_cast<QColorDialog *>(w)->setCurrentColor(QColor(0, 0, 255));
+                ModalAnswerer::pressButton(w, "OK");
+            }});
+            emit c.dropDown->MoreClick();
+            EXPECT_EQ(answer.answered(), 1);
+        }
+        EXPECT_EQ(c.strip(), 0xFF0000);
+        EXPECT_EQ(c.dropDown->property("SelectedColor").toInt(), 0xFF0000);
+    }
+    // Only the chosen colour counts as the user's choice.
+    EXPECT_TRUE(dialogRow.Picked());
 }
 
 TEST_F(FormatCommands, SourceViewAlignmentAlignsTheParagraphInsteadOfNesting)
