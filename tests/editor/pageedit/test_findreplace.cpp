@@ -13,6 +13,7 @@
 #include "pageedit/frmFINDREPL.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/clsREGISTRY.h"
+#include "status/frmPLSEWAIT.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -480,9 +481,11 @@ protected:
     void insert(const QStringList &names)
     {
         const QString dir = folder;
-        ModalAnswerer answer({[names, dir](QWidget *w) {
+        bool centred = false;
+        ModalAnswerer answer({[names, dir, &centred](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
             ASSERT_TRUE(d);
+            centred = CentredOnScreen(w);
             if (names.isEmpty()) {
                 d->reject();
                 return;
@@ -496,12 +499,13 @@ protected:
         }});
         svc::clsPAGEEDIT->InsertFiles();
         ASSERT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(centred) << "the open dialog opens centred";
     }
     QString openFolder() { return setting("GLOBAL\\Details", modTEXTLIB::strCMDOPENFOLDER); }
     QString folder;
 };
 
-TEST_F(InsertFiles, TextFilesGoInOneAfterAnotherAndACancelChangesNothing)
+TEST_F(InsertFiles, TextFilesGoInOneAfterAnotherAndACancelInsertsNothing)
 {
     view("T");
     setText(text->box, "[]");
@@ -509,8 +513,9 @@ TEST_F(InsertFiles, TextFilesGoInOneAfterAnotherAndACancelChangesNothing)
     text->blnDOCUNSAVED = false;
     insert({});
     EXPECT_EQ(text->box->toPlainText(), "[]");
-    EXPECT_FALSE(text->blnDOCUNSAVED) << "a cancel is no edit";
-    EXPECT_EQ(openFolder(), "/tmp") << "nor does it forget the folder";
+    EXPECT_TRUE(text->blnDOCUNSAVED) << "every run marks the document, a cancel too";
+    EXPECT_EQ(openFolder(), "") << "a cancel leaves no start folder";
+    EXPECT_EQ(main->cdlDIALOG.InitDir, "");
 
     text->snapshots = 0;
     insert({"a.txt", "pic.gif", "b.txt"});
@@ -519,6 +524,12 @@ TEST_F(InsertFiles, TextFilesGoInOneAfterAnotherAndACancelChangesNothing)
     EXPECT_EQ(text->snapshots, 1);
     EXPECT_EQ(openFolder(), folder);
     EXPECT_TRUE(status.messages.isEmpty());
+
+    // only a picture: nothing goes in, the run still marks the document
+    text->blnDOCUNSAVED = false;
+    insert({"pic.gif"});
+    EXPECT_EQ(text->box->toPlainText(), "[one <b>&\ntwo]");
+    EXPECT_TRUE(text->blnDOCUNSAVED);
 
     // a file that is no text: nothing goes in, the document stays as it was, the user is told
     text->blnDOCUNSAVED = false;
@@ -551,11 +562,30 @@ TEST_F(InsertFiles, ThePageTakesPicturesAsLinksHtmlAsMarkupAndTextEscaped)
     EXPECT_EQ(page->srcTEXT->text(), "<p></p>");
     EXPECT_FALSE(page->blnDOCUNSAVED);
     EXPECT_EQ(status.messages, QStringList({"70:" + folder + "/pic.gif:"}));
-    // text files go into the source box as text
+    // text files go into the source box as text, after a pause for pending paints
     insert({"b.txt"});
     EXPECT_EQ(page->srcTEXT->text(), "two<p></p>");
     EXPECT_TRUE(page->blnDOCUNSAVED);
     EXPECT_EQ(page->srcTEXT->property("Tag").toString(), "1");
+    EXPECT_TRUE(FormLoaded<frmPLSEWAIT>());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmPLSEWAIT>(); }, 10000)) << "the pause ends by itself";
+}
+
+// Pictures are the BMP, JPG and GIF files; another picture file is a file like any other, and
+// one that holds no text is refused.
+TEST_F(InsertFiles, OnlyBmpJpgAndGifAreTakenAsPictures)
+{
+    view("P");
+    page->setWindowTitle(folder + "/page.html");
+    for (const char *name : {"p.bmp", "p.jpg", "p.png", "p.jpeg"})
+        testenv::writeFile(folder + "/" + name, QByteArray("\x89PIC\0", 6));
+    insert({"p.bmp", "p.jpg"});
+    EXPECT_EQ(page->dhtmlEDITOR->calls.filter(".pasteHTML(").value(0), "DOM range.pasteHTML(<IMG src=\"p.bmp\"><IMG src=\"p.jpg\">)");
+    for (const char *name : {"p.png", "p.jpeg"}) {
+        status.messages.clear();
+        insert({name});
+        EXPECT_EQ(status.messages, QStringList({"71:" + folder + "/" + name + ":"}));
+    }
 }
 
 TEST(MouseOverScript, EighteenLinesDefineTheTwoFunctions)
