@@ -70,31 +70,37 @@ bool clsPAGEEDIT::TextString(const QString &WebString)
     bool changed = false;
     if (form && IsPage(form) && Checked("mnuVIEWPAGEEDITOR")) {
         if (DHTMLEditInterface *e = editorOf(form)) {
-            DomObject range;
-            if (step([&] { range = e->DOM().selection().createRange(); })) {
+            const QString html = platform::dhtml::plainTextToHtml(WebString);
+            DomObject selection, range;
+            if (step([&] {
+                    selection = e->DOM().selection();
+                    range = selection.createRange();
+                })) {
                 const bool replaces = rangeHoldsSomething(range);
-                changed = step([&] { range.pasteHTML(platform::dhtml::plainTextToHtml(WebString)); })
-                          && (replaces || !WebString.isEmpty());
+                bool pasted = step([&] { range.pasteHTML(html); });
+                // A selected picture or table takes no text: the text goes in its place.
+                if (!pasted)
+                    pasted = step([&] {
+                        selection.Clear();
+                        selection.createRange().pasteHTML(html);
+                    });
+                changed = pasted && (replaces || !WebString.isEmpty());
             }
         }
-        if (changed) {
-            LastEdited(form, "PAGEEDIT");
-            if (MainWindow *m = Main())
-                m->HTMLDirtycheck();
-        }
+        LastEdited(form, "PAGEEDIT");
+        if (MainWindow *m = Main())
+            m->HTMLDirtycheck();
     } else if (QPlainTextEdit *box = TextBox(form)) {
         UndoStepBefore(form);
         QTextCursor c = box->textCursor();
         changed = c.hasSelection() || !WebString.isEmpty();
         c.insertText(WebString);
         box->setTextCursor(c);
-        if (changed) {
-            LastEdited(form, "SOURCEEDIT");
-            UndoStepAfter();
-        }
+        LastEdited(form, "SOURCEEDIT");
+        UndoStepAfter();
     }
-    // Nothing went in, nothing changed: the document keeps its mark.
-    if (changed)
+    // Every run marks the document, also when nothing went in.
+    if (form)
         MarkModified(form);
     else
         ModifiedStatus();
@@ -218,34 +224,24 @@ QPlainTextEdit *clsPAGEEDIT::TextBox(QWidget *form)
     return qobject_cast<QPlainTextEdit *>(control);
 }
 
-void clsPAGEEDIT::EditCopy()
-{
-    // Copying changes no text, so it takes no undo step.
-    if (QPlainTextEdit *box = TextBox(clsDOCEDIT::ActiveForm()))
-        box->copy();
-}
-
-void clsPAGEEDIT::EditCut()
+namespace {
+// A text-box command between the two halves of the undo step, on the active window's box.
+void boxCommand(void (QPlainTextEdit::*command)())
 {
     QWidget *form = clsDOCEDIT::ActiveForm();
-    QPlainTextEdit *box = TextBox(form);
+    QPlainTextEdit *box = clsPAGEEDIT::TextBox(form);
     if (!box)
         return;
-    UndoStepBefore(form);
-    box->cut();
-    UndoStepAfter();
+    clsPAGEEDIT::UndoStepBefore(form);
+    (box->*command)();
+    clsPAGEEDIT::UndoStepAfter();
 }
+} // namespace
 
-void clsPAGEEDIT::EditPaste()
-{
-    QWidget *form = clsDOCEDIT::ActiveForm();
-    QPlainTextEdit *box = TextBox(form);
-    if (!box)
-        return;
-    UndoStepBefore(form);
-    box->paste();
-    UndoStepAfter();
-}
+// Copy changes no text but closes the run of edits before it all the same.
+void clsPAGEEDIT::EditCopy() { boxCommand(&QPlainTextEdit::copy); }
+void clsPAGEEDIT::EditCut() { boxCommand(&QPlainTextEdit::cut); }
+void clsPAGEEDIT::EditPaste() { boxCommand(&QPlainTextEdit::paste); }
 
 void clsPAGEEDIT::EditDelete()
 {

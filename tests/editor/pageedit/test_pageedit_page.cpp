@@ -80,6 +80,21 @@ TEST_F(RealPageEditor, TextGoesInAtTheCaretAndTheFontBoxesFollow)
     EXPECT_TRUE(bodyIs("<P>a1 &lt; 2<BR><BR clear=\"all\">eeb</P><P><FONT size=\"5\">big</FONT></P>")) << body().toStdString();
 }
 
+// Text given while a picture is selected goes in the picture's place.
+TEST_F(RealPageEditor, TextTakesThePlaceOfASelectedPicture)
+{
+    page("<p>a<img id=pic width=40 height=30 style=\"border:1px solid black\">b</p>");
+    ed().setFocus();
+    QWidget *target = ed().view()->focusProxy();
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pic"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
+    g_page->blnDOCUNSAVED = false;
+    EXPECT_TRUE(svc::clsPAGEEDIT->TextString("x"));
+    EXPECT_TRUE(bodyIs("<P>axb</P>")) << body().toStdString();
+    EXPECT_TRUE(g_page->blnDOCUNSAVED);
+}
+
 // Arrange: an element is made absolute, brought in front of another positioned one and sent
 // behind it, dragged onto the grid of Snap To Grid, and stays where it is once locked.
 TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
