@@ -26,7 +26,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -315,10 +314,9 @@ void clsPAGEEDIT::FontSizeDocTypeSetup()
     step([&] { name = e->ExecCommand(platform::DECMD_GETFONTNAME, platform::OLECMDEXECOPT_DODEFAULT); });
     if (name.isValid() && !name.isNull()) {
         const QString n = name.toString();
-        const QString shown = n == QLatin1String("Helvetica") ? QStringLiteral("Arial") : n;
-        // A face this system lacks shows as the family that stands in for it on the page.
-        if (!n.isEmpty() && n != m->cboFONTNAME->currentText() && !comboShow(m->cboFONTNAME, shown))
-            comboShow(m->cboFONTNAME, QFontInfo(QFont(shown)).family());
+        // A face the list lacks leaves the box as it is.
+        if (n != m->cboFONTNAME->currentText())
+            comboShow(m->cboFONTNAME, n == QLatin1String("Helvetica") ? QStringLiteral("Arial") : n);
     }
     comboShow(m->cboFONTSIZE, FormatDialogRules::FontSizeEntry(size.isValid() && !size.isNull() ? size.toString() : QString()));
     blnFONTCOMBOSET = wasSetting;
@@ -397,8 +395,9 @@ void clsPAGEEDIT::FormatPalette(const DomObject &htblPAGE)
             choice.colour[i] = qint32(s->property("BackColor").toLongLong());
     }
     choice.apply = ticked(paint->findChild<QObject *>(QStringLiteral("optAPPLYCOLOR")));
-    if (FormatPaletteApply(htblPAGE, choice))
-        MarkModified(clsDOCEDIT::ActiveForm());
+    FormatPaletteApply(htblPAGE, choice);
+    // Every click on a table marks the document, also one that changed no colour.
+    MarkModified(clsDOCEDIT::ActiveForm());
 }
 
 // --- Relative paths and link lists -------------------------------------------------------------
