@@ -433,6 +433,10 @@ QString clsPAGEEDIT::HTMLFilePathLocator(const QString &WEBLOCN, const QString &
     int common = 0;
     while (common < target.size() && common < page.size() && target[common] == page[common])
         ++common;
+    // Outside the page's folder, a file more than six folders below the folder both share is
+    // linked by its full path.
+    if (common < page.size() && target.size() - common > 6)
+        return file;
     QString link;
     for (int up = common; up < page.size(); ++up)
         link += QLatin1String("../");
