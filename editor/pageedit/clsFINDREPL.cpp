@@ -105,7 +105,7 @@ void clsFINDREPL::FCNFINDa()
         return;
     }
     if (svc::clsPAGEEDIT)
-        svc::clsPAGEEDIT->EditFindMain(1, control, d->cboFINDWHAT, d->cboREPLACEWITH, d->chkMATCHCASE, d->chkWHOLEWORD);
+        svc::clsPAGEEDIT->EditFindMain(1, control, d->cboFINDWHAT, d->cboREPLACEWITH, d->chkWHOLEWORD, d->chkMATCHCASE);
     if (svc::clsOBJECTS)
         svc::clsOBJECTS->ComboBoxAddUnique(d->cboFINDWHAT, find);
 }

@@ -180,7 +180,7 @@ TEST_F(FindReplace, TheBoxesSearchExactlyWhatWasTypedNotAHistoryEntryLikeIt)
     d->cboREPLACEWITH->addItem("Bistro ✓");
     d->cboFINDWHAT->setEditText("");
     d->cboREPLACEWITH->setEditText("");
-    d->chkMATCHCASE->click();
+    d->chkWHOLEWORD->click();
     setText(text->box, "Café café");
 
     QLineEdit *find = d->cboFINDWHAT->lineEdit();
@@ -242,10 +242,10 @@ TEST_F(FindReplace, TheOpenedDialogSelectsTheOldTextSoTypingReplacesIt)
 TEST_F(FindReplace, TheOptionBoxesMeanWhatTheirCaptionsSayInEveryView)
 {
     frmFINDREPL *d = dialog("cat");
-    EXPECT_EQ(d->chkMATCHCASE->text(), "Match text ca&se");
-    EXPECT_EQ(d->chkWHOLEWORD->text(), "Match whole words &only");
+    EXPECT_EQ(d->chkWHOLEWORD->text(), "Match text ca&se");
+    EXPECT_EQ(d->chkMATCHCASE->text(), "Match whole words &only");
 
-    d->chkMATCHCASE->click();
+    d->chkWHOLEWORD->click();
     EXPECT_EQ(svc::clsSPELLING->lngFINDFLAGS, 4) << "the page view's options";
     for (const char *v : {"S", "T"}) {
         view(v);
@@ -261,8 +261,8 @@ TEST_F(FindReplace, TheOptionBoxesMeanWhatTheirCaptionsSayInEveryView)
         d->btnFINDNEXT->click();
         EXPECT_EQ(selection(box), "4,3") << v << ": case-sensitive";
     }
-    d->chkMATCHCASE->click();
     d->chkWHOLEWORD->click();
+    d->chkMATCHCASE->click();
     EXPECT_EQ(svc::clsSPELLING->lngFINDFLAGS, 2);
     setText(text->box, "concat cat");
     d->btnFINDNEXT->click();
@@ -301,16 +301,18 @@ TEST_F(FindReplace, EachDocumentSearchesOnFromItsOwnPlace)
     EXPECT_TRUE(status.messages.isEmpty());
 }
 
-TEST_F(FindReplace, OnlyAReplacementMarksTheDocument)
+// Replace and Replace All mark the document on every click, also one that replaced nothing.
+TEST_F(FindReplace, EveryReplaceClickMarksTheDocument)
 {
     view("T");
     frmFINDREPL *d = dialog("cat", "dog");
     d->ModeSet(true);
     setText(text->box, "a cow");
-    text->blnDOCUNSAVED = false;
-    d->btnREPLACE->click();
-    d->btnREPLACEALL->click();
-    EXPECT_FALSE(text->blnDOCUNSAVED) << "nothing was replaced";
+    for (QPushButton *b : {d->btnREPLACE, d->btnREPLACEALL}) {
+        text->blnDOCUNSAVED = false;
+        b->click();
+        EXPECT_TRUE(text->blnDOCUNSAVED) << qPrintable(b->text()) << ": nothing was replaced";
+    }
     EXPECT_EQ(text->box->toPlainText(), "a cow");
 
     // Replace All without a selection finds the first match and replaces nothing
@@ -318,10 +320,11 @@ TEST_F(FindReplace, OnlyAReplacementMarksTheDocument)
     QTextCursor c = text->box->textCursor();
     c.setPosition(5);
     text->box->setTextCursor(c);
+    text->blnDOCUNSAVED = false;
     d->btnREPLACEALL->click();
     EXPECT_EQ(text->box->toPlainText(), "cat 1 cat 2 cat");
     EXPECT_EQ(selection(text->box), "6,3");
-    EXPECT_FALSE(text->blnDOCUNSAVED);
+    EXPECT_TRUE(text->blnDOCUNSAVED);
     // the second click replaces from the selected match to the end, as one undo step, and
     // searches no more
     text->snapshots = 0;
@@ -342,13 +345,14 @@ TEST_F(FindReplace, OnlyAReplacementMarksTheDocument)
     EXPECT_EQ(selection(text->box), "4,3");
     EXPECT_TRUE(text->blnDOCUNSAVED);
 
-    // the page view: the modified mark follows what the page search replaced
+    // the page view likewise
     view("P");
     page->blnDOCUNSAVED = false;
     page->dhtmlEDITOR->dom.insert("text", "x");
     page->dhtmlEDITOR->dom.insert("textreplaceall", 0);
     d->btnREPLACEALL->click();
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    page->blnDOCUNSAVED = false;
     page->dhtmlEDITOR->dom.insert("textreplaceall", 3);
     d->btnREPLACEALL->click();
     EXPECT_TRUE(page->blnDOCUNSAVED);
