@@ -33,8 +33,9 @@ TEST_F(RealPageEditor, FormatButtonsChangeThePageLatchAndUndo)
         ASSERT_TRUE(valueIs(c.key, 0));
         format(c.key);
         EXPECT_TRUE(bodyIs(c.body)) << body().toStdString();
-        if (c.latches)
+        if (c.latches) {
             EXPECT_TRUE(valueIs(c.key, 1));
+        }
         // The other views now take the page editor's text, and the document counts as changed.
         EXPECT_EQ(g_page->srcTEXT->property("Tag").toString(), "1");
         EXPECT_TRUE(QTest::qWaitFor([&] { return g_page->blnDOCUNSAVED; }, 10000));
@@ -43,8 +44,9 @@ TEST_F(RealPageEditor, FormatButtonsChangeThePageLatchAndUndo)
         EXPECT_TRUE(valueIs(c.key, 0));
         click(main()->tlbSTANDARD->Button("REDO"), "REDO");
         EXPECT_TRUE(bodyIs(c.body)) << body().toStdString();
-        if (c.latches)
+        if (c.latches) {
             EXPECT_TRUE(valueIs(c.key, 1));
+        }
         click(main()->tlbSTANDARD->Button("UNDO"), "UNDO");
         EXPECT_TRUE(bodyIs("<P>one two three</P>")) << body().toStdString();
     }

@@ -264,16 +264,38 @@ TEST_F(RoutingTest, PasteBehindThePreviewOfSourceEditsChangesNothing)
     EXPECT_FALSE(page->blnDOCUNSAVED);
 }
 
-TEST_F(RoutingTest, PickColourTakesTheSelectionsColoursAndKeepsThemWhenNoneIsReported)
+// Pick Color takes the selection's colours into the format bar; an empty answer (a mixed
+// selection) is black, and a query that fails leaves the colour as it was.
+TEST_F(RoutingTest, PickColourTakesTheSelectionsColours)
 {
-    reset("P");
-    page->dhtmlEDITOR->results[platform::DECMD_GETFORECOLOR] = "#123456";
-    page->dhtmlEDITOR->results[platform::DECMD_GETBACKCOLOR] = QVariant(); // mixed: no answer
-    call("mnuFORMATPICKCOLOR_Click");
-    EXPECT_EQ(main->picTEXTCOLOR->property("BackColor").toLongLong(), 0x563412);
-    EXPECT_EQ(main->cbtndTEXTCOLOR->property("SelectedColor").toLongLong(), 0x563412);
-    EXPECT_EQ(main->picBACKCOLOR->property("BackColor").toLongLong(), 0x00FF00);
-    EXPECT_FALSE(blnCOLORPICK);
+    const struct {
+        QVariant answer;
+        bool fails;
+        qlonglong colour;
+    } cases[] = {
+        {"#123456", false, 0x563412},
+        {"", false, 0},
+        {QVariant(), false, 0},
+        {"#123456", true, 0x00FF00},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer.toString().toStdString() + (c.fails ? " failing" : ""));
+        reset("P");
+        main->SwatchSet(main->picTEXTCOLOR, 0x00FF00);
+        main->cbtndTEXTCOLOR->setProperty("SelectedColor", qlonglong(0x00FF00));
+        page->dhtmlEDITOR->results[platform::DECMD_GETFORECOLOR] = c.answer;
+        page->dhtmlEDITOR->results[platform::DECMD_GETBACKCOLOR] = c.answer;
+        if (c.fails)
+            page->dhtmlEDITOR->failingCommands << platform::DECMD_GETFORECOLOR;
+        call("mnuFORMATPICKCOLOR_Click");
+        page->dhtmlEDITOR->failingCommands.clear();
+        EXPECT_EQ(main->picTEXTCOLOR->property("BackColor").toLongLong(), c.colour);
+        EXPECT_EQ(main->cbtndTEXTCOLOR->property("SelectedColor").toLongLong(), c.colour);
+        if (!c.fails) {
+            EXPECT_EQ(main->picBACKCOLOR->property("BackColor").toLongLong(), c.colour);
+        }
+        EXPECT_FALSE(blnCOLORPICK);
+    }
     // While Pick Color runs, the back colour applies nothing.
     blnCOLORPICK = true;
     page->dhtmlEDITOR->calls.clear();
