@@ -91,13 +91,12 @@ void clsFINDREPL::FCNFINDa()
             if (auto *w = qobject_cast<QWidget *>(control))
                 w->setFocus(Qt::OtherFocusReason);
     frmFINDREPL::FindNextEnable();
-    // Nothing to search for yet: the dialog asks for it. The page view searches no blanks.
-    const bool page = t == frmFINDREPL::Target::Page;
-    if (page ? find.trimmed().isEmpty() : find.isEmpty()) {
-        FindDialogShow();
-        return;
-    }
-    if (page) {
+    if (t == frmFINDREPL::Target::Page) {
+        // Nothing to search the page for yet: the dialog asks for it, as it was left.
+        if (find.trimmed().isEmpty()) {
+            d->ShowModeless();
+            return;
+        }
         if (svc::clsSPELLING)
             svc::clsSPELLING->WebTextFind(find);
         if (svc::clsOBJECTS)

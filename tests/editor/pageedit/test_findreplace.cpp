@@ -428,10 +428,24 @@ TEST_F(FindReplace, TheEditMenuCommandsSeedOpenAndRepeat)
     EXPECT_TRUE(main->Item("mnuEDITFINDNEXT")->isEnabled()) << "on in every text once a search has run";
     CaretStatus::TextSelectStatus(0, 0);
     EXPECT_FALSE(main->Item("mnuEDITFINDNEXT")->isEnabled()) << "an empty text has nothing to find";
-    // with nothing to search for it opens the dialog instead
+    // with nothing to search for it opens the dialog instead, as it was left: the page's
+    // selection does not go into it
+    page->dhtmlEDITOR->dom.insert("text", "selected");
     d->cboFINDWHAT->setEditText("   ");
     svc::clsFINDREPL->FCNFINDa();
     EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->cboFINDWHAT->currentText(), "   ");
+    // in the source view and a text window an empty find text finds nothing, and no dialog opens
+    for (const char *v : {"S", "T"}) {
+        SCOPED_TRACE(v);
+        view(v);
+        d->hide();
+        status.messages.clear();
+        d->cboFINDWHAT->setEditText("");
+        svc::clsFINDREPL->FCNFINDa();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_TRUE(status.messages.isEmpty());
+    }
     // in a text window the history keeps the text as typed
     view("T");
     setText(text->box, "a  cat");
