@@ -156,7 +156,7 @@ void frmHYPERLNK::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
     lblPAGETEXT->adjustSize();
-    DialogPlace::Restore(this);
+    DialogPlace::RestoreAt(this, 2775, 1920);
     if (svc::clsOBJECTS) {
         svc::clsOBJECTS->ComboDropDownSize(cboFILELISTLINK, 12);
         svc::clsOBJECTS->ComboDropDownSize(cboHTMLLIST, 12);

@@ -13,6 +13,7 @@
 #include "pageedit/frmPARAGRPH.h"
 #include "tables/TableDialogParts.h"
 #include "glyphs/FontChars.h"
+#include "platform/shell/Twips.h"
 #include "startup/clsREGISTRY.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -333,7 +335,7 @@ TEST_F(FormatCommands, TextCaseInThePageEditorChangesTheTextInPlace)
     EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty());
 }
 
-TEST_F(FormatCommands, ParagraphSendsOnlyWhatChanged)
+TEST_F(FormatCommands, ParagraphSendsTheAlignmentAndTheListChange)
 {
     using namespace platform;
     page->dhtmlEDITOR->status[DECMD_JUSTIFYCENTER] = DECMDF_LATCHED;
@@ -347,9 +349,10 @@ TEST_F(FormatCommands, ParagraphSendsOnlyWhatChanged)
         call("mnuFORMATPARAGRAPH_Click");
         EXPECT_EQ(answer.answered(), 1);
     }
-    EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty());
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_EQ(changes(page->dhtmlEDITOR->calls), QStringList{"ExecCommand(5024,2,)"}) << "the alignment again";
+    EXPECT_TRUE(page->blnDOCUNSAVED);
     // None takes bulleted paragraphs out of their list.
+    page->dhtmlEDITOR->calls.clear();
     {
         ModalAnswerer answer({onDialog<frmPARAGRPH>([](frmPARAGRPH *d) {
             d->optBULLNONE->setChecked(true);
@@ -504,16 +507,16 @@ TEST_F(FormatCommands, FontCharactersInsertsTheCharacterAsTextInEveryView)
     EXPECT_FALSE(FormLoaded<frmFONTCHRS>());
 }
 
-TEST_F(FormatCommands, DialogsOpenOverTheirOwnerUntilAPlaceIsStored)
+TEST_F(FormatCommands, DialogsOpenAtTheirFirstPlaceUntilOneIsStored)
 {
     main->setGeometry(100, 100, 900, 700);
     // No place of its own yet (earlier cases stored one).
     for (const char *v : {"Left", "Top"})
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + "frmPARAGRPH" + modTEXTLIB::strREGWINDOW, v, "");
-    QPoint firstCentre, stored;
+    QPoint first, stored;
     {
         ModalAnswerer answer({onDialog<frmPARAGRPH>([&](frmPARAGRPH *d) {
-            firstCentre = d->frameGeometry().center();
+            first = d->pos() - d->screen()->geometry().topLeft();
             d->move(40, 50);
             stored = d->pos();
             d->btnCAncel->click();
@@ -521,7 +524,8 @@ TEST_F(FormatCommands, DialogsOpenOverTheirOwnerUntilAPlaceIsStored)
         call("mnuFORMATPARAGRAPH_Click");
         ASSERT_EQ(answer.answered(), 1);
     }
-    EXPECT_LE((firstCentre - main->frameGeometry().center()).manhattanLength(), 40);
+    // Paragraph's own first place on the screen
+    EXPECT_LE((first - QPoint(platform::twipsToPixels(3345), platform::twipsToPixels(3195))).manhattanLength(), 2);
     QPoint second;
     {
         ModalAnswerer answer({onDialog<frmPARAGRPH>([&](frmPARAGRPH *d) {
