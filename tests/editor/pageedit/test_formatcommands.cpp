@@ -503,6 +503,21 @@ TEST_F(FormatCommands, FontCharactersInsertsTheCharacterAsTextInEveryView)
     d->btnINSERT->click();
     EXPECT_EQ(text->box->toPlainText(), "a<b");
     EXPECT_TRUE(d->isVisible()) << "Insert leaves the dialog open";
+
+    // The preview takes nothing, and with no character chosen nothing goes in; each Insert
+    // marks the document all the same.
+    view("P");
+    page->strTABSEL = "Page Preview";
+    setView("mnuVIEWPAGEPREVIEW");
+    d->btnINSERT->click();
+    EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty()) << qPrintable(page->dhtmlEDITOR->calls.join('\n'));
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    view("P");
+    d->fchFONTS->setStrFontChar("");
+    emit d->fchFONTS->Click();
+    d->btnINSERT->click();
+    EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty()) << qPrintable(page->dhtmlEDITOR->calls.join('\n'));
+    EXPECT_TRUE(page->blnDOCUNSAVED);
     d->btnCLOSE->click();
     EXPECT_FALSE(FormLoaded<frmFONTCHRS>());
 }
