@@ -302,8 +302,9 @@ void frmHYPERLNK::btnOK_Click()
     if (svc::clsDOCEDIT)
         svc::clsDOCEDIT->HUNLINK();
     const QString fragment = LinkFragment(location, Target(), linkTextHtml(location));
-    if (svc::clsPAGEEDIT && svc::clsPAGEEDIT->HTMLInsert(fragment))
-        PageEditSupport::MarkModified(form);
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->HTMLInsert(fragment);
+    PageEditSupport::MarkModified(form);
     accept();
 }
 

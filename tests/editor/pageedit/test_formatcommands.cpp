@@ -471,6 +471,17 @@ TEST_F(FormatCommands, HyperlinkBuildsAnEscapedLinkAndRefusesAnEmptyLocation)
     svc::clsDOCEDIT->HLINK();
     d = FormIfLoaded<frmHYPERLNK>();
     EXPECT_TRUE(d->optFILENAME->isChecked());
+    // A page editor that takes no link: OK still marks the document and closes.
+    d->txtFILENAME->setText("a.html");
+    page->blnDOCUNSAVED = false;
+    page->dhtmlEDITOR->failingMembers << "pastehtml";
+    d->btnOK->click();
+    page->dhtmlEDITOR->failingMembers.clear();
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    EXPECT_FALSE(FormLoaded<frmHYPERLNK>());
+    svc::clsDOCEDIT->HLINK();
+    d = FormIfLoaded<frmHYPERLNK>();
+    ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->txtFILENAME->isEnabled());
     EXPECT_FALSE(d->txtHYPERLINK->isEnabled());
     d->btnCANCEL->click();
