@@ -66,10 +66,13 @@ void clsFINDREPL::REPLACE()
 {
     const bool seeded = Seed();
     frmFINDREPL *d = Form<frmFINDREPL>();
+    // With the find text given, the replacement is what is left to type; that focus is asked for
+    // before the layout changes, so after the Find layout, whose replace box is hidden, it is not
+    // given and the find box takes the focus as it does otherwise.
+    const bool replaceBoxShown = seeded && !d->cboREPLACEWITH->isHidden();
     d->ModeSet(true);
     d->ShowModeless();
-    // With the find text given, the replacement is what is left to type.
-    d->BoxFocus(seeded ? d->cboREPLACEWITH : d->cboFINDWHAT);
+    d->BoxFocus(replaceBoxShown ? d->cboREPLACEWITH : d->cboFINDWHAT);
 }
 
 void clsFINDREPL::FindDialogShow()

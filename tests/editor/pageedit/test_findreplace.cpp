@@ -210,19 +210,22 @@ TEST_F(FindReplace, TheOpenedDialogSelectsTheOldTextSoTypingReplacesIt)
     d->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmFINDREPL>(); }, 5000));
 
+    // loaded afresh, and again while it shows; Replace seeded by the document's selection
+    // leaves the replacement to type, except straight after the Find layout, where the replace
+    // box is still hidden when its focus is asked for
     struct Case {
         const char *name;
         void (clsFINDREPL::*open)();
+        bool seeded;
         bool replaceBox;
     };
-    // loaded afresh, and again while it shows; Replace seeded by the document's selection
-    // leaves the replacement to type
-    const Case cases[] = {{"Find", &clsFINDREPL::FCNFINDDLG, false},
-                          {"Find again", &clsFINDREPL::FCNFINDDLG, false},
-                          {"Replace", &clsFINDREPL::REPLACE, false},
-                          {"Replace seeded", &clsFINDREPL::REPLACE, true}};
+    const Case cases[] = {{"Find", &clsFINDREPL::FCNFINDDLG, false, false},
+                           {"Find again", &clsFINDREPL::FCNFINDDLG, false, false},
+                           {"Replace seeded after Find", &clsFINDREPL::REPLACE, true, false},
+                           {"Replace", &clsFINDREPL::REPLACE, false, false},
+                           {"Replace seeded", &clsFINDREPL::REPLACE, true, true}};
     for (const Case &c : cases) {
-        if (c.replaceBox)
+        if (c.seeded)
             text->box->selectAll();
         else
             text->box->moveCursor(QTextCursor::End);
