@@ -12,6 +12,7 @@
 #include "inserts/frmARNGSNAP.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/frmSTORE.h"
 #include "pageedit/clsFINDREPL.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "picexplorer/PictureExplorerRules.h"
@@ -883,6 +884,12 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
     for (const char *name : {"mnuARRANGELOCKELEMT", "mnuEDITFRONT", "mnuEDITBACK", "mnuARRANGEFORWARDONE",
                              "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
         itemEnabled(name, positioned);
+    // The context menus' z-order items run the Arrange commands: off where those are off.
+    if (frmSTORE *store = FormIfLoaded<frmSTORE>())
+        for (QAction *a : {store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
+                           store->mnuPICTURESENDBACK})
+            if (a)
+                a->setEnabled(positioned);
     itemEnabled("mnuEDITUNDO", state(DECMD_UNDO) == DECMDF_ENABLED);
     buttonFollows("UNDO", "mnuEDITUNDO");
     const int all = state(DECMD_SELECTALL);

@@ -103,18 +103,15 @@ void ColourRow::PaletteFromPreferences()
 
 void ColourRow::custom()
 {
-    MainWindow *m = PageEditSupport::Main();
-    if (!m)
+    QColor colour = MainWindow::ColourFromNumber(m_dropDown->property("SelectedColor").toInt());
+    if (!PageEditSupport::Main())
         return;
-    m->cdlDIALOG.Color = MainWindow::ColourFromNumber(m_dropDown->property("SelectedColor").toInt());
-    m->cdlDIALOG.DialogTitle = QStringLiteral("Custom Color");
-    m->cdlDIALOG.Flags = 3;
-    // A cancelled dialog leaves the row as it was.
-    if (!m->cdlDIALOG.ShowColor(window()))
-        return;
-    const int chosen = int(MainWindow::ColourToNumber(m->cdlDIALOG.Color));
-    m_dropDown->setProperty("SelectedColor", chosen);
-    stripSet(chosen);
-    m_picked = true;
+    // A cancelled dialog answers the colour it opened with: the row takes it, but it is no
+    // choice of the user's.
+    if (PageEditSupport::CustomColour(window(), colour))
+        m_picked = true;
+    const int taken = int(MainWindow::ColourToNumber(colour));
+    m_dropDown->setProperty("SelectedColor", taken);
+    stripSet(taken);
     emit ColourChosen();
 }

@@ -2,7 +2,8 @@
 // A colour row of the format dialogs: a push button whose face shows the colour in a strip
 // (the swatch) beside a drop arrow, over a hidden colour drop-down whose palette the button
 // opens. A palette cell or the palette's custom colour ("Custom..." or Alt+M, or M on the
-// drop-down) gives the row its colour; a cancelled custom colour dialog changes nothing.
+// drop-down) gives the row its colour; a cancelled custom colour dialog gives it the
+// drop-down's colour the dialog opened with.
 #include <QPushButton>
 
 class cbtnddp;

@@ -49,19 +49,18 @@ QList<ParagraphStep> ParagraphSteps(const ParagraphState &shown, int align, Para
 {
     using namespace platform;
     QList<ParagraphStep> out;
-    if (align != shown.align) {
-        switch (align) {
-        case AlignLeft: out << ParagraphStep{DECMD_JUSTIFYLEFT, {}}; break;
-        case AlignCenter: out << ParagraphStep{DECMD_JUSTIFYCENTER, {}}; break;
-        case AlignRight: out << ParagraphStep{DECMD_JUSTIFYRIGHT, {}}; break;
-        case AlignJustified: out << ParagraphStep{0, QStringLiteral("JustifyFull")}; break;
-        default: break;
-        }
+    // The alignment chosen is sent every time, changed or not.
+    switch (align) {
+    case AlignLeft: out << ParagraphStep{DECMD_JUSTIFYLEFT, {}}; break;
+    case AlignCenter: out << ParagraphStep{DECMD_JUSTIFYCENTER, {}}; break;
+    case AlignRight: out << ParagraphStep{DECMD_JUSTIFYRIGHT, {}}; break;
+    case AlignJustified: out << ParagraphStep{0, QStringLiteral("JustifyFull")}; break;
+    default: break;
     }
     // The list commands switch: each is sent only where it changes the list.
     switch (list) {
     case ParagraphList::Bullets:
-        if (!shown.bullets || shown.numbering)
+        if (!shown.bullets)
             out << ParagraphStep{DECMD_UNORDERLIST, {}};
         break;
     case ParagraphList::Numbering:

@@ -36,9 +36,8 @@ struct ParagraphStep {
     QString byName;
     bool operator==(const ParagraphStep &o) const { return command == o.command && byName == o.byName; }
 };
-// What OK sends for the choice: the alignment only when it differs from what was shown, a list
-// command only to change the list; None turns off whichever list is on. Nothing when nothing
-// changed.
+// What OK sends for the choice: the chosen alignment every time, then a list command only to
+// change the list; None turns off whichever list is on.
 QList<ParagraphStep> ParagraphSteps(const ParagraphState &shown, int align, ParagraphList list);
 
 // --- Links

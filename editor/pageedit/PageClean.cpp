@@ -14,12 +14,13 @@ struct Pass {
 };
 
 // In this order; each run replaces every occurrence once, left to right, and the next run
-// works on its result. The two passes that rewrote &nbsp; are not among them: a reference is
-// the page's text and stays as it is.
+// works on its result.
 constexpr Pass kPasses[] = {
     {"\r\n<br/>", "</BR>", 6},
+    {"&nbsp;", " ", 3},
     {"\r\n\r\n", "", 3},
     {"\r\n", "", 3},
+    {"&nbsp;&nbsp;", "&nbsp;", 3},
     {"    ", " ", 3},
     {"  ", " ", 3},
     {"> <", "><", 4},
@@ -106,14 +107,20 @@ bool nameEnds(const QString &t, qsizetype at)
     return c == u'>' || c == u'/' || c.isSpace();
 }
 
+// Where a comment that starts at at ends (one past its last character), or -1 when none
+// starts there.
+qsizetype commentEnd(const QString &t, qsizetype at)
+{
+    if (t.mid(at, 4) != QLatin1String("<!--"))
+        return -1;
+    const qsizetype close = t.indexOf(QLatin1String("-->"), at + 4);
+    return close < 0 ? t.size() : close + 3;
+}
+
 // Where a kept block that starts at at ends (one past its last character), or -1 when no
 // kept block starts there.
 qsizetype keptBlockEnd(const QString &t, qsizetype at)
 {
-    if (t.mid(at, 4) == QLatin1String("<!--")) {
-        const qsizetype close = t.indexOf(QLatin1String("-->"), at + 4);
-        return close < 0 ? t.size() : close + 3;
-    }
     for (const char *name : kKeptElements) {
         const QString open = QLatin1Char('<') + QLatin1String(name);
         if (t.mid(at, open.size()).compare(open, Qt::CaseInsensitive) != 0 || !nameEnds(t, at + open.size()))
@@ -156,6 +163,12 @@ QString Clean(const QString &html)
             break;
         }
         text += QStringView(html).mid(i, lt - i);
+        // A comment is cleaned like the rest, but a block tag written in it opens no block.
+        if (const qsizetype comment = commentEnd(html, lt); comment >= 0) {
+            text += QStringView(html).mid(lt, comment - lt);
+            i = comment;
+            continue;
+        }
         const qsizetype end = keptBlockEnd(html, lt);
         if (end < 0) {
             text += u'<';

@@ -1,14 +1,13 @@
 #pragma once
 // The page clean-up, free of widgets: a fixed, ordered series of literal replacements over a
-// page's HTML that takes out line breaks, tabs, runs of blanks and blanks between tags, joins
-// many tags to their neighbours, writes a set of tags in capitals and puts line breaks back in
-// front of a few. It does not parse the page.
+// page's HTML that takes out line breaks, tabs, non-breaking spaces, runs of blanks and blanks
+// between tags, joins many tags to their neighbours, writes a set of tags in capitals and puts
+// line breaks back in front of a few. It does not parse the page.
 //
 // What the replacements would damage is kept out of them and comes back byte for byte:
 // preformatted text, text areas, scripts and style sheets (from their start tag to their end
-// tag, or to the end of the text when it has none), comments, and character references such as
-// &nbsp;, which stay as they are. The text's line ends may be CR LF or LF; the result has the
-// same kind.
+// tag, or to the end of the text when it has none; such a tag inside a comment opens none).
+// The text's line ends may be CR LF or LF; the result has the same kind.
 #include <QString>
 
 namespace PageClean {

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsOBJECTS.h"
 
@@ -80,6 +81,24 @@ void LastEdited(QWidget *form, const char *view)
 {
     if (IsPage(form))
         form->setProperty("strLASTEDITED", QString::fromLatin1(view));
+}
+
+bool CustomColour(QWidget *owner, QColor &colour)
+{
+    MainWindow *m = Main();
+    if (!m)
+        return false;
+    m->cdlDIALOG.Color = colour;
+    m->cdlDIALOG.DialogTitle = QStringLiteral("Custom Color");
+    m->cdlDIALOG.Flags = 3;
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookSetup();
+    const bool chosen = m->cdlDIALOG.ShowColor(owner);
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookClose();
+    // A cancel leaves Color as it was given.
+    colour = m->cdlDIALOG.Color;
+    return chosen;
 }
 
 } // namespace PageEditSupport

@@ -1,5 +1,6 @@
 #pragma once
 // What the three page tools share about the main window and the active document window.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,5 +33,9 @@ void LinkListFill(QTextEdit *store, QComboBox *box, const QString &fileName, boo
                   const std::function<QString(const QString &base, const QString &value)> &link);
 // A page window's record of the view that holds its newest text.
 void LastEdited(QWidget *form, const char *view);
+// The "Custom Color" dialog of the main window's common dialog, opened at colour with its
+// custom-colour part shown, centred on the screen; colour becomes its answer, which is the
+// colour it opened with when cancelled. False when cancelled.
+bool CustomColour(QWidget *owner, QColor &colour);
 
 } // namespace PageEditSupport

@@ -221,9 +221,8 @@ void clsDOCEDIT::picCOLOR()
                               {DECMD_GETBACKCOLOR, m->cbtndBACKCOLOR, m->picBACKCOLOR}};
         for (const Pick &p : picks) {
             QVariant answer;
-            // No answer (a mixed selection) is no colour: the format bar keeps the one it has.
-            if (!PageCommand(p.command, OLECMDEXECOPT_DODEFAULT, QVariant(), &answer) || answer.isNull()
-                || answer.toString().trimmed().isEmpty() || !svc::clsCOLRSTYLE)
+            // An empty answer (a mixed selection) reads as colour 0, black.
+            if (!PageCommand(p.command, OLECMDEXECOPT_DODEFAULT, QVariant(), &answer) || !svc::clsCOLRSTYLE)
                 continue;
             const qint32 value = svc::clsCOLRSTYLE->HextoLongRGB(answer.toString().trimmed());
             if (p.dropDown)

@@ -66,10 +66,13 @@ void clsFINDREPL::REPLACE()
 {
     const bool seeded = Seed();
     frmFINDREPL *d = Form<frmFINDREPL>();
+    // With the find text given, the replacement is what is left to type; that focus is asked for
+    // before the layout changes, so after the Find layout, whose replace box is hidden, it is not
+    // given and the find box takes the focus as it does otherwise.
+    const bool replaceBoxShown = seeded && !d->cboREPLACEWITH->isHidden();
     d->ModeSet(true);
     d->ShowModeless();
-    // With the find text given, the replacement is what is left to type.
-    d->BoxFocus(seeded ? d->cboREPLACEWITH : d->cboFINDWHAT);
+    d->BoxFocus(replaceBoxShown ? d->cboREPLACEWITH : d->cboFINDWHAT);
 }
 
 void clsFINDREPL::FindDialogShow()
@@ -91,13 +94,12 @@ void clsFINDREPL::FCNFINDa()
             if (auto *w = qobject_cast<QWidget *>(control))
                 w->setFocus(Qt::OtherFocusReason);
     frmFINDREPL::FindNextEnable();
-    // Nothing to search for yet: the dialog asks for it. The page view searches no blanks.
-    const bool page = t == frmFINDREPL::Target::Page;
-    if (page ? find.trimmed().isEmpty() : find.isEmpty()) {
-        FindDialogShow();
-        return;
-    }
-    if (page) {
+    if (t == frmFINDREPL::Target::Page) {
+        // Nothing to search the page for yet: the dialog asks for it, as it was left.
+        if (find.trimmed().isEmpty()) {
+            d->ShowModeless();
+            return;
+        }
         if (svc::clsSPELLING)
             svc::clsSPELLING->WebTextFind(find);
         if (svc::clsOBJECTS)
@@ -105,7 +107,7 @@ void clsFINDREPL::FCNFINDa()
         return;
     }
     if (svc::clsPAGEEDIT)
-        svc::clsPAGEEDIT->EditFindMain(1, control, d->cboFINDWHAT, d->cboREPLACEWITH, d->chkMATCHCASE, d->chkWHOLEWORD);
+        svc::clsPAGEEDIT->EditFindMain(1, control, d->cboFINDWHAT, d->cboREPLACEWITH, d->chkWHOLEWORD, d->chkMATCHCASE);
     if (svc::clsOBJECTS)
         svc::clsOBJECTS->ComboBoxAddUnique(d->cboFINDWHAT, find);
 }

@@ -14,8 +14,8 @@ public:
     // Replace (Ctrl+H): the dialog in its Replace layout; a seeded find text sends the focus
     // to the replacement box.
     virtual void REPLACE();
-    // The dialog, in the layout it had last, seeded with the selected text; F3 in a text box
-    // while Find Next is off, and Find Next with nothing to search for.
+    // The dialog, in the layout it had last, seeded with the selected text: F3 in a text box
+    // while Find Next is off.
     virtual void FindDialogShow();
 
 private:

@@ -26,7 +26,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -70,31 +69,37 @@ bool clsPAGEEDIT::TextString(const QString &WebString)
     bool changed = false;
     if (form && IsPage(form) && Checked("mnuVIEWPAGEEDITOR")) {
         if (DHTMLEditInterface *e = editorOf(form)) {
-            DomObject range;
-            if (step([&] { range = e->DOM().selection().createRange(); })) {
+            const QString html = platform::dhtml::plainTextToHtml(WebString);
+            DomObject selection, range;
+            if (step([&] {
+                    selection = e->DOM().selection();
+                    range = selection.createRange();
+                })) {
                 const bool replaces = rangeHoldsSomething(range);
-                changed = step([&] { range.pasteHTML(platform::dhtml::plainTextToHtml(WebString)); })
-                          && (replaces || !WebString.isEmpty());
+                bool pasted = step([&] { range.pasteHTML(html); });
+                // A selected picture or table takes no text: the text goes in its place.
+                if (!pasted)
+                    pasted = step([&] {
+                        selection.Clear();
+                        selection.createRange().pasteHTML(html);
+                    });
+                changed = pasted && (replaces || !WebString.isEmpty());
             }
         }
-        if (changed) {
-            LastEdited(form, "PAGEEDIT");
-            if (MainWindow *m = Main())
-                m->HTMLDirtycheck();
-        }
+        LastEdited(form, "PAGEEDIT");
+        if (MainWindow *m = Main())
+            m->HTMLDirtycheck();
     } else if (QPlainTextEdit *box = TextBox(form)) {
         UndoStepBefore(form);
         QTextCursor c = box->textCursor();
         changed = c.hasSelection() || !WebString.isEmpty();
         c.insertText(WebString);
         box->setTextCursor(c);
-        if (changed) {
-            LastEdited(form, "SOURCEEDIT");
-            UndoStepAfter();
-        }
+        LastEdited(form, "SOURCEEDIT");
+        UndoStepAfter();
     }
-    // Nothing went in, nothing changed: the document keeps its mark.
-    if (changed)
+    // Every run marks the document, also when nothing went in.
+    if (form)
         MarkModified(form);
     else
         ModifiedStatus();
@@ -218,34 +223,24 @@ QPlainTextEdit *clsPAGEEDIT::TextBox(QWidget *form)
     return qobject_cast<QPlainTextEdit *>(control);
 }
 
-void clsPAGEEDIT::EditCopy()
-{
-    // Copying changes no text, so it takes no undo step.
-    if (QPlainTextEdit *box = TextBox(clsDOCEDIT::ActiveForm()))
-        box->copy();
-}
-
-void clsPAGEEDIT::EditCut()
+namespace {
+// A text-box command between the two halves of the undo step, on the active window's box.
+void boxCommand(void (QPlainTextEdit::*command)())
 {
     QWidget *form = clsDOCEDIT::ActiveForm();
-    QPlainTextEdit *box = TextBox(form);
+    QPlainTextEdit *box = clsPAGEEDIT::TextBox(form);
     if (!box)
         return;
-    UndoStepBefore(form);
-    box->cut();
-    UndoStepAfter();
+    clsPAGEEDIT::UndoStepBefore(form);
+    (box->*command)();
+    clsPAGEEDIT::UndoStepAfter();
 }
+} // namespace
 
-void clsPAGEEDIT::EditPaste()
-{
-    QWidget *form = clsDOCEDIT::ActiveForm();
-    QPlainTextEdit *box = TextBox(form);
-    if (!box)
-        return;
-    UndoStepBefore(form);
-    box->paste();
-    UndoStepAfter();
-}
+// Copy changes no text but closes the run of edits before it all the same.
+void clsPAGEEDIT::EditCopy() { boxCommand(&QPlainTextEdit::copy); }
+void clsPAGEEDIT::EditCut() { boxCommand(&QPlainTextEdit::cut); }
+void clsPAGEEDIT::EditPaste() { boxCommand(&QPlainTextEdit::paste); }
 
 void clsPAGEEDIT::EditDelete()
 {
@@ -319,10 +314,9 @@ void clsPAGEEDIT::FontSizeDocTypeSetup()
     step([&] { name = e->ExecCommand(platform::DECMD_GETFONTNAME, platform::OLECMDEXECOPT_DODEFAULT); });
     if (name.isValid() && !name.isNull()) {
         const QString n = name.toString();
-        const QString shown = n == QLatin1String("Helvetica") ? QStringLiteral("Arial") : n;
-        // A face this system lacks shows as the family that stands in for it on the page.
-        if (!n.isEmpty() && n != m->cboFONTNAME->currentText() && !comboShow(m->cboFONTNAME, shown))
-            comboShow(m->cboFONTNAME, QFontInfo(QFont(shown)).family());
+        // A face the list lacks leaves the box as it is.
+        if (n != m->cboFONTNAME->currentText())
+            comboShow(m->cboFONTNAME, n == QLatin1String("Helvetica") ? QStringLiteral("Arial") : n);
     }
     comboShow(m->cboFONTSIZE, FormatDialogRules::FontSizeEntry(size.isValid() && !size.isNull() ? size.toString() : QString()));
     blnFONTCOMBOSET = wasSetting;
@@ -401,8 +395,9 @@ void clsPAGEEDIT::FormatPalette(const DomObject &htblPAGE)
             choice.colour[i] = qint32(s->property("BackColor").toLongLong());
     }
     choice.apply = ticked(paint->findChild<QObject *>(QStringLiteral("optAPPLYCOLOR")));
-    if (FormatPaletteApply(htblPAGE, choice))
-        MarkModified(clsDOCEDIT::ActiveForm());
+    FormatPaletteApply(htblPAGE, choice);
+    // Every click on a table marks the document, also one that changed no colour.
+    MarkModified(clsDOCEDIT::ActiveForm());
 }
 
 // --- Relative paths and link lists -------------------------------------------------------------
@@ -438,6 +433,10 @@ QString clsPAGEEDIT::HTMLFilePathLocator(const QString &WEBLOCN, const QString &
     int common = 0;
     while (common < target.size() && common < page.size() && target[common] == page[common])
         ++common;
+    // Outside the page's folder, a file more than six folders below the folder both share is
+    // linked by its full path.
+    if (common < page.size() && target.size() - common > 6)
+        return file;
     QString link;
     for (int up = common; up < page.size(); ++up)
         link += QLatin1String("../");

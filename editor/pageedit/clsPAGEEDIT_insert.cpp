@@ -10,12 +10,15 @@
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/HtmlForms.h"
 #include "platform/dhtmledit/RtfToHtml.h"
+#include "startup/Forms.h"
 #include "startup/ProgramFolder.h"
 #include "startup/Services.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 #include "status/MessageCatalogue.h"
 #include "status/clsSTATUS.h"
+#include "status/frmPLSEWAIT.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -27,7 +30,7 @@ namespace {
 
 bool isPicture(const QString &ext)
 {
-    static const QStringList pictures = {"BMP", "JPG", "JPEG", "GIF", "PNG"};
+    static const QStringList pictures = {"BMP", "JPG", "GIF"};
     return pictures.contains(ext);
 }
 
@@ -104,16 +107,20 @@ void clsPAGEEDIT::InsertFiles()
         // all files: the last entry of either filter
         dlg.FilterIndex = pictures ? 10 : 7;
     }
-    // A cancel changes nothing, the start folder included.
-    if (!dlg.ShowOpen(m))
-        return;
-    QStringList files = dlg.FileNames;
-    if (files.isEmpty())
-        for (int i = 1; i <= clsDOCUMENTS::DocumentMultiSelectCount(dlg.FileName); ++i)
-            files << clsDOCUMENTS::DocumentMultiSelectFile(dlg.FileName, i);
-    if (files.isEmpty())
-        return;
-    const QString folder = QFileInfo(files.first()).absolutePath();
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookSetup();
+    const bool chosen = dlg.ShowOpen(m);
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookClose();
+    QStringList files;
+    if (chosen) {
+        files = dlg.FileNames;
+        if (files.isEmpty())
+            for (int i = 1; i <= clsDOCUMENTS::DocumentMultiSelectCount(dlg.FileName); ++i)
+                files << clsDOCUMENTS::DocumentMultiSelectFile(dlg.FileName, i);
+    }
+    // The folder of the files chosen, or none after a cancel, starts the next open dialog.
+    const QString folder = files.isEmpty() ? QString() : QFileInfo(files.first()).absolutePath();
     dlg.InitDir = folder;
     openFolderSave(folder);
 
@@ -151,8 +158,11 @@ void clsPAGEEDIT::InsertFiles()
             // taken as text, never as markup: what the file says is what the page shows
             insertion += platform::dhtml::plainTextToHtml(text);
     }
-    if (insertion.isEmpty())
+    // The document counts as modified after every run that got this far, a cancel included.
+    if (insertion.isEmpty()) {
+        MarkModified(form);
         return;
+    }
 
     bool done = false;
     if (editor) {
@@ -173,6 +183,9 @@ void clsPAGEEDIT::InsertFiles()
         }
     } else if (QPlainTextEdit *box = TextBox(form)) {
         UndoStepBefore(form);
+        // A pause for pending paints before a long text goes into the source box.
+        if (page)
+            Form<frmPLSEWAIT>()->show();
         QTextCursor c = box->textCursor();
         c.insertText(insertion);
         box->setTextCursor(c);
@@ -180,10 +193,8 @@ void clsPAGEEDIT::InsertFiles()
         if (QObject *source = page ? form->findChild<QObject *>(QStringLiteral("srcTEXT")) : nullptr)
             source->setProperty("Tag", QStringLiteral("1"));
         LastEdited(form, "SOURCEEDIT");
-        done = true;
     }
-    if (done)
-        MarkModified(form);
+    MarkModified(form);
 }
 
 QString clsPAGEEDIT::JavaScriptMouseOverFile()

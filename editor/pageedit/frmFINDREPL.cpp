@@ -102,12 +102,12 @@ frmFINDREPL::frmFINDREPL(QWidget *parent)
     lblREPLACEWITH->setBuddy(cboREPLACEWITH);
     lblREPLACEWITH->move(platform::twipsToPixels(180), platform::twipsToPixels(630));
 
-    chkMATCHCASE = new QCheckBox(QStringLiteral("Match text ca&se"), this);
-    chkMATCHCASE->setObjectName(QStringLiteral("chkMATCHCASE"));
-    placeTwips(chkMATCHCASE, 1665, 1035, 2895, 285);
-    chkWHOLEWORD = new QCheckBox(QStringLiteral("Match whole words &only"), this);
+    chkWHOLEWORD = new QCheckBox(QStringLiteral("Match text ca&se"), this);
     chkWHOLEWORD->setObjectName(QStringLiteral("chkWHOLEWORD"));
-    placeTwips(chkWHOLEWORD, 1665, 1350, 2895, 285);
+    placeTwips(chkWHOLEWORD, 1665, 1035, 2895, 285);
+    chkMATCHCASE = new QCheckBox(QStringLiteral("Match whole words &only"), this);
+    chkMATCHCASE->setObjectName(QStringLiteral("chkMATCHCASE"));
+    placeTwips(chkMATCHCASE, 1665, 1350, 2895, 285);
 
     btnFINDNEXT = button(this, "btnFINDNEXT", "&Find Next", 5580, 135);
     btnFINDNEXT->setDefault(true);
@@ -130,8 +130,8 @@ frmFINDREPL::frmFINDREPL(QWidget *parent)
     connect(cboFINDWHAT, &QComboBox::activated, this, &frmFINDREPL::cboFINDWHAT_Change);
     connect(cboREPLACEWITH, &QComboBox::editTextChanged, this, &frmFINDREPL::cboREPLACEWITH_Change);
     connect(cboREPLACEWITH, &QComboBox::activated, this, &frmFINDREPL::cboREPLACEWITH_Click);
-    connect(chkMATCHCASE, &QCheckBox::clicked, this, &frmFINDREPL::chkOPTION_Click);
     connect(chkWHOLEWORD, &QCheckBox::clicked, this, &frmFINDREPL::chkOPTION_Click);
+    connect(chkMATCHCASE, &QCheckBox::clicked, this, &frmFINDREPL::chkOPTION_Click);
     connect(btnFINDNEXT, &QPushButton::clicked, this, &frmFINDREPL::btnFINDNEXT_Click);
     connect(btnREPLACE, &QPushButton::clicked, this, &frmFINDREPL::btnREPLACE_Click);
     connect(btnREPLACEALL, &QPushButton::clicked, this, &frmFINDREPL::btnREPLACEALL_Click);
@@ -265,7 +265,7 @@ void frmFINDREPL::cboREPLACEWITH_Click()
 void frmFINDREPL::chkOPTION_Click()
 {
     if (svc::clsSPELLING)
-        svc::clsSPELLING->WebCheckBoxes(chkMATCHCASE, chkWHOLEWORD);
+        svc::clsSPELLING->WebCheckBoxes(chkWHOLEWORD, chkMATCHCASE);
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->EditFindReset();
 }
@@ -335,7 +335,7 @@ void frmFINDREPL::btnFINDNEXT_Click()
         if (svc::clsSPELLING)
             svc::clsSPELLING->WebTextFind(find);
     } else if (svc::clsPAGEEDIT) {
-        svc::clsPAGEEDIT->EditFindMain(1, control, cboFINDWHAT, cboREPLACEWITH, chkMATCHCASE, chkWHOLEWORD);
+        svc::clsPAGEEDIT->EditFindMain(1, control, cboFINDWHAT, cboREPLACEWITH, chkWHOLEWORD, chkMATCHCASE);
     }
     addToHistory(cboFINDWHAT, find);
 }
@@ -349,10 +349,9 @@ void frmFINDREPL::btnREPLACE_Click()
     const Target t = SearchTarget();
     QObject *control = SearchControl(t);
     const QString find = cboFINDWHAT->currentText(), replacement = cboREPLACEWITH->currentText();
-    QWidget *form = clsDOCEDIT::ActiveForm();
-    bool replaced = false;
     if (t == Target::Page) {
-        replaced = svc::clsSPELLING && svc::clsSPELLING->WebTextReplace(find, replacement);
+        if (svc::clsSPELLING)
+            svc::clsSPELLING->WebTextReplace(find, replacement);
         addToHistory(cboFINDWHAT, find);
         addToHistory(cboREPLACEWITH, replacement);
     } else {
@@ -361,16 +360,15 @@ void frmFINDREPL::btnREPLACE_Click()
         if (hasSelection(control)) {
             if (t == Target::Source)
                 FocusBack(control);
-            replaced = svc::clsPAGEEDIT->EditFindMain(2, control, cboFINDWHAT, cboREPLACEWITH, chkMATCHCASE, chkWHOLEWORD) > 0;
+            svc::clsPAGEEDIT->EditFindMain(2, control, cboFINDWHAT, cboREPLACEWITH, chkWHOLEWORD, chkMATCHCASE);
             addToHistory(cboFINDWHAT, find);
             addToHistory(cboREPLACEWITH, replacement);
         }
         FocusBack(control);
-        svc::clsPAGEEDIT->EditFindMain(1, control, cboFINDWHAT, cboREPLACEWITH, chkMATCHCASE, chkWHOLEWORD);
+        svc::clsPAGEEDIT->EditFindMain(1, control, cboFINDWHAT, cboREPLACEWITH, chkWHOLEWORD, chkMATCHCASE);
     }
-    // Only a replacement changes the document.
-    if (replaced && form)
-        MarkModified(form);
+    // The document counts as modified after every click, also one that replaced nothing.
+    MarkModified(clsDOCEDIT::ActiveForm());
 }
 
 void frmFINDREPL::btnREPLACEALL_Click()
@@ -383,25 +381,23 @@ void frmFINDREPL::btnREPLACEALL_Click()
     const Target t = SearchTarget();
     QObject *control = SearchControl(t);
     const QString find = cboFINDWHAT->currentText(), replacement = cboREPLACEWITH->currentText();
-    QWidget *form = clsDOCEDIT::ActiveForm();
-    int replaced = 0;
     if (t == Target::Page) {
         FocusBack(control);
-        replaced = svc::clsSPELLING ? svc::clsSPELLING->WebTextReplaceAll(find, replacement) : 0;
+        if (svc::clsSPELLING)
+            svc::clsSPELLING->WebTextReplaceAll(find, replacement);
         addToHistory(cboFINDWHAT, find);
         addToHistory(cboREPLACEWITH, replacement);
     } else {
         if (hasSelection(control)) {
-            replaced = svc::clsPAGEEDIT->EditFindMain(3, control, cboFINDWHAT, cboREPLACEWITH, chkMATCHCASE, chkWHOLEWORD);
+            svc::clsPAGEEDIT->EditFindMain(3, control, cboFINDWHAT, cboREPLACEWITH, chkWHOLEWORD, chkMATCHCASE);
             addToHistory(cboFINDWHAT, find);
             addToHistory(cboREPLACEWITH, replacement);
         }
         FocusBack(control);
         if (!blnREPLACEALLEND)
-            svc::clsPAGEEDIT->EditFindMain(1, control, cboFINDWHAT, cboREPLACEWITH, chkMATCHCASE, chkWHOLEWORD);
+            svc::clsPAGEEDIT->EditFindMain(1, control, cboFINDWHAT, cboREPLACEWITH, chkWHOLEWORD, chkMATCHCASE);
     }
-    if (replaced > 0 && form)
-        MarkModified(form);
+    MarkModified(clsDOCEDIT::ActiveForm());
     blnREPLACEALLEND = false;
 }
 

@@ -25,8 +25,9 @@ public:
     QComboBox *cboFINDWHAT = nullptr;
     QLabel *lblREPLACEWITH = nullptr;
     QComboBox *cboREPLACEWITH = nullptr;
-    QCheckBox *chkMATCHCASE = nullptr; // "Match text ca&se": ticked, the search is case-sensitive
-    QCheckBox *chkWHOLEWORD = nullptr; // "Match whole words &only"
+    // The two boxes' names are crossed with their captions; the caption says what each does.
+    QCheckBox *chkWHOLEWORD = nullptr; // "Match text ca&se": ticked, the search is case-sensitive
+    QCheckBox *chkMATCHCASE = nullptr; // "Match whole words &only"
     QPushButton *btnFINDNEXT = nullptr;
     QPushButton *btnREPLACE = nullptr;
     QPushButton *btnREPLACEALL = nullptr;

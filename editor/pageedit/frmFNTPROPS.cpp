@@ -319,10 +319,10 @@ void frmFNTPROPS::btnOK_Click()
             && clsDOCEDIT::PageCommand(DECMD_SETFONTNAME, OLECMDEXECOPT_DONTPROMPTUSER, cboFONTNAMEfonts->currentText()))
             sent = true;
     }
-    if (sent) {
+    if (sent)
         PageEditSupport::LastEdited(form, "PAGEEDIT");
-        PageEditSupport::MarkModified(form);
-    }
+    // OK marks the document, also when it sent nothing.
+    PageEditSupport::MarkModified(form);
     accept();
 }
 

@@ -109,28 +109,31 @@ void frmFONTCHRS::fchFONTS_DblClick()
 
 void frmFONTCHRS::btnINSERT_Click()
 {
-    // Nothing chosen yet: there is nothing to insert.
-    if (m_chosen.isEmpty() || !svc::clsPAGEEDIT)
+    if (!svc::clsPAGEEDIT)
         return;
     blnFONTCOMBOSET = true;
     QWidget *form = clsDOCEDIT::ActiveForm();
     const QString font = fchFONTS->strFontName();
-    switch (clsDOCEDIT::ActiveView()) {
-    case clsDOCEDIT::View::PageEditor:
-        if (svc::clsPAGEEDIT->HTMLInsert(FormatDialogRules::FontCharPage(font, m_chosen)))
-            PageEditSupport::MarkModified(form);
-        break;
-    case clsDOCEDIT::View::SourceView:
-        svc::clsPAGEEDIT->TextString(FormatDialogRules::FontCharSource(font, m_chosen));
-        break;
-    case clsDOCEDIT::View::TextWindow:
-        svc::clsPAGEEDIT->TextString(m_chosen);
-        break;
-    default:
-        // The preview shows no caret to insert at.
-        break;
+    // Nothing chosen yet: there is nothing to insert, not even an empty FONT element.
+    if (!m_chosen.isEmpty()) {
+        switch (clsDOCEDIT::ActiveView()) {
+        case clsDOCEDIT::View::PageEditor:
+            svc::clsPAGEEDIT->HTMLInsert(FormatDialogRules::FontCharPage(font, m_chosen));
+            break;
+        case clsDOCEDIT::View::SourceView:
+            svc::clsPAGEEDIT->TextString(FormatDialogRules::FontCharSource(font, m_chosen));
+            break;
+        case clsDOCEDIT::View::TextWindow:
+            svc::clsPAGEEDIT->TextString(m_chosen);
+            break;
+        default:
+            // The preview shows no caret to insert at.
+            break;
+        }
     }
     blnFONTCOMBOSET = false;
+    // Every Insert marks the active document.
+    PageEditSupport::MarkModified(form);
 }
 
 void frmFONTCHRS::done(int r)

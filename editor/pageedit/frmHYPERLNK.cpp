@@ -156,7 +156,7 @@ void frmHYPERLNK::Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
     lblPAGETEXT->adjustSize();
-    DialogPlace::Restore(this);
+    DialogPlace::RestoreAt(this, 2775, 1920);
     if (svc::clsOBJECTS) {
         svc::clsOBJECTS->ComboDropDownSize(cboFILELISTLINK, 12);
         svc::clsOBJECTS->ComboDropDownSize(cboHTMLLIST, 12);
@@ -302,8 +302,9 @@ void frmHYPERLNK::btnOK_Click()
     if (svc::clsDOCEDIT)
         svc::clsDOCEDIT->HUNLINK();
     const QString fragment = LinkFragment(location, Target(), linkTextHtml(location));
-    if (svc::clsPAGEEDIT && svc::clsPAGEEDIT->HTMLInsert(fragment))
-        PageEditSupport::MarkModified(form);
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->HTMLInsert(fragment);
+    PageEditSupport::MarkModified(form);
     accept();
 }
 

@@ -87,7 +87,7 @@ void frmPARAGRPH::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
-    DialogPlace::Restore(this);
+    DialogPlace::RestoreAt(this, 3345, 3195);
     DHTMLEditInterface *e = clsDOCEDIT::PageEditor();
     auto on = [e](int command) {
         int state = 0;
@@ -135,12 +135,11 @@ void frmPARAGRPH::btnOK_Click()
             sent = true;
         }
     }
-    // Only a change of the page marks the document.
-    if (sent) {
-        QWidget *form = clsDOCEDIT::ActiveForm();
+    QWidget *form = clsDOCEDIT::ActiveForm();
+    if (sent)
         PageEditSupport::LastEdited(form, "PAGEEDIT");
-        PageEditSupport::MarkModified(form);
-    }
+    // OK marks the document, whether or not anything changed.
+    PageEditSupport::MarkModified(form);
     accept();
 }
 

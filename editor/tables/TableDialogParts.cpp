@@ -3,6 +3,7 @@
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/MainWindow.h"
+#include "pageedit/PageEditSupport.h"
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsPAGEEDIT.h"
 #include "platform/shell/Twips.h"
@@ -330,19 +331,12 @@ void ColourRow::fromEvent(const QString &colourText)
 
 void ColourRow::cbtnd_MoreClick()
 {
-    MainWindow *m = mainWindow();
-    if (!m)
+    if (!mainWindow())
         return;
-    m->cdlDIALOG.Color = modSYSCOLORS::ToQColor(cbtnd->SelectedColor());
-    m->cdlDIALOG.DialogTitle = QStringLiteral("Custom Color");
-    m->cdlDIALOG.Flags = 3;
-    if (svc::clsDLGHOOK)
-        svc::clsDLGHOOK->DialogHookSetup();
-    // A cancelled dialog keeps the colour it was given.
-    m->cdlDIALOG.ShowColor(btn->window());
-    if (svc::clsDLGHOOK)
-        svc::clsDLGHOOK->DialogHookClose();
-    SetColour(modSYSCOLORS::FromQColor(m->cdlDIALOG.Color));
+    // A cancelled dialog answers the colour it was given.
+    QColor colour = modSYSCOLORS::ToQColor(cbtnd->SelectedColor());
+    PageEditSupport::CustomColour(btn->window(), colour);
+    SetColour(modSYSCOLORS::FromQColor(colour));
 }
 
 // --- PagesDialog -------------------------------------------------------------------------------

@@ -87,22 +87,18 @@ bool frmTBLCOLROW::btnINSERT_Click()
     MainWindow *m = MainWindowIfLoaded();
     if (m)
         m->setUpdatesEnabled(false);
-    bool inserted = false;
-    {
+    if (svc::clsDOCEDIT) {
         // All of it comes back with one undo.
         platform::EditStep undoStep(clsDOCEDIT::PageEditor());
         for (int r = 0; r < int(rows); ++r)
-            inserted |= clsDOCEDIT::PageCommand(platform::DECMD_INSERTROW, platform::OLECMDEXECOPT_DODEFAULT);
+            svc::clsDOCEDIT->INSROW();
         for (int c = 0; c < int(cols); ++c)
-            inserted |= clsDOCEDIT::PageCommand(platform::DECMD_INSERTCOL, platform::OLECMDEXECOPT_DODEFAULT);
+            svc::clsDOCEDIT->INSCOL();
     }
     if (m)
         m->setUpdatesEnabled(true);
-    // A document that got nothing keeps its mark.
-    if (inserted)
-        PageEditSupport::MarkModified(clsDOCEDIT::ActiveForm());
-    else
-        PageEditSupport::ModifiedStatus();
+    // Every Insert marks the document, also one that inserted nothing.
+    PageEditSupport::MarkModified(clsDOCEDIT::ActiveForm());
     close();
     return true;
 }

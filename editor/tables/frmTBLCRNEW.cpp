@@ -295,11 +295,8 @@ bool frmTBLCRNEW::btnINSERT_Click()
         m_parameters->setCellAttrs(TableMarkup::CellAttributes(t));
         inserted = svc::clsTABLES && svc::clsTABLES->TableInsert(m_parameters, chkPOPULATE->isChecked());
     }
-    // Only a table that went in changes the document.
-    if (inserted)
-        PageEditSupport::MarkModified(clsDOCEDIT::ActiveForm());
-    else
-        PageEditSupport::ModifiedStatus();
+    // Every Insert marks the document, also one where no table went in.
+    PageEditSupport::MarkModified(clsDOCEDIT::ActiveForm());
     return inserted;
 }
 

@@ -78,11 +78,11 @@ void frmTBLDDOWN::Drag(const QPoint &at)
 bool frmTBLDDOWN::Release(Qt::MouseButton button)
 {
     bool inserted = false;
-    if (button == Qt::LeftButton && m_dragging && lngTABLEROWS > 0 && lngTABLECOLUMNS > 0 && svc::clsPAGEEDIT) {
-        inserted = svc::clsPAGEEDIT->HTMLInsert(TableMarkup::PickerTable(lngTABLEROWS, lngTABLECOLUMNS));
-        // Nothing went in, nothing to mark.
-        if (inserted)
-            PageEditSupport::MarkModified(clsDOCEDIT::ActiveForm());
+    if (button == Qt::LeftButton) {
+        if (m_dragging && lngTABLEROWS > 0 && lngTABLECOLUMNS > 0 && svc::clsPAGEEDIT)
+            inserted = svc::clsPAGEEDIT->HTMLInsert(TableMarkup::PickerTable(lngTABLEROWS, lngTABLECOLUMNS));
+        // The left button's release marks the document, also where no table went in.
+        PageEditSupport::MarkModified(clsDOCEDIT::ActiveForm());
     }
     m_dragging = false;
     modTBLDDWN::TableDropDownClose();

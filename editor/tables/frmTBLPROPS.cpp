@@ -292,12 +292,9 @@ bool frmTBLPROPS::btnOK_Click()
             if (step([&] { c.remove ? m_table.removeAttribute(c.name) : m_table.setAttribute(c.name, c.value); }))
                 changed = true;
     }
-    if (changed) {
-        PageEditSupport::LastEdited(m_form, "PAGEEDIT");
-        PageEditSupport::MarkModified(m_form);
-    } else {
-        PageEditSupport::ModifiedStatus();
-    }
+    // The page editor holds the newest text here; OK marks the document, changed or not.
+    PageEditSupport::LastEdited(m_form, "PAGEEDIT");
+    PageEditSupport::MarkModified(m_form);
     close();
     return changed;
 }

@@ -1031,10 +1031,15 @@
   }
   const tableCmd = {
     5019: function () { const c = cellOf(); if (!c) throw new Error('no cell'); c.parentElement.insertBefore(newCell(c), c); },
+    // A new row's or column's cells hold a line break, so that each stands a line tall and
+    // takes the caret; typing in the cell replaces it.
     5021: function () {
       const c = cellOf(); if (!c) throw new Error('no cell');
       const row = c.parentElement, nr = document.createElement('tr');
-      for (let i = 0; i < row.cells.length; i++) nr.appendChild(newCell(row.cells[i]));
+      for (let i = 0; i < row.cells.length; i++) {
+        const n = nr.appendChild(newCell(row.cells[i]));
+        n.appendChild(document.createElement('br'));
+      }
       row.parentElement.insertBefore(nr, row);
     },
     5020: function () {
@@ -1042,7 +1047,8 @@
       const idx = c.cellIndex, t = c.closest('table');
       for (const row of Array.from(t.rows)) {
         const ref = row.cells[idx] || null;
-        row.insertBefore(newCell(ref), ref);
+        const n = row.insertBefore(newCell(ref), ref);
+        n.appendChild(document.createElement('br'));
       }
     },
     5005: function () {

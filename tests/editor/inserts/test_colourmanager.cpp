@@ -114,11 +114,11 @@ TEST_F(ColourManagerTest, ASliderMovedIsAddedAndInsertedAsText)
     }
     EXPECT_EQ(pasted(), QStringList{"#FF0000"});
     EXPECT_EQ(storedTotal(), "1");
-    // Nothing goes into the preview.
+    // Nothing goes into the preview, though the insert marks the document.
     reset("V");
     m->btnINSERT->click();
     EXPECT_TRUE(pasted().isEmpty());
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->blnDOCUNSAVED);
 }
 
 TEST_F(ColourManagerTest, TypedValuesNeedAddAndTheListNeverHoldsACodeTwice)

@@ -71,7 +71,7 @@ TEST_F(ToolDialogsTest, CalculatorInsertsItsNumberInEveryViewThatTakesText)
         {"S", "hello 12350.00", true, 1, {}},
         {"T", "hello 12350.00", true, 1, {}},
         {"P", "", true, 0, {"12350.00"}},
-        {"V", "", false, 0, {}},
+        {"V", "", true, 0, {}},  // nothing goes in, but the insert marks the document
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.view);

@@ -13,6 +13,7 @@
 #include "platform/dhtmledit/FakeDHTMLEdit.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/clsFONTS.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modTEXTLIB.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,16 @@ inline QStringList PastedHTML(const platform::FakeDHTMLEdit *e)
         if (c.startsWith("DOM range.pasteHTML("))
             out << c.mid(20, c.size() - 21);
     return out;
+}
+
+// Whether a dialog stands where the common-dialog centring puts it on its screen.
+inline bool CentredOnScreen(QWidget *w)
+{
+    const QRect screen = w->screen()->geometry();
+    int x = 0, y = 0;
+    ModDLGHOOK::CentrePosition(screen.width(), screen.height(), w->frameGeometry().width(), w->frameGeometry().height(),
+                               1440.0 / w->screen()->logicalDotsPerInchX(), &x, &y);
+    return w->pos() == screen.topLeft() + QPoint(x, y);
 }
 
 struct PageEditServices {

@@ -13,6 +13,7 @@
 #include "pageedit/frmFINDREPL.h"
 #include "spelling/clsSPELLING.h"
 #include "startup/clsREGISTRY.h"
+#include "status/frmPLSEWAIT.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,7 +180,7 @@ TEST_F(FindReplace, TheBoxesSearchExactlyWhatWasTypedNotAHistoryEntryLikeIt)
     d->cboREPLACEWITH->addItem("Bistro ✓");
     d->cboFINDWHAT->setEditText("");
     d->cboREPLACEWITH->setEditText("");
-    d->chkMATCHCASE->click();
+    d->chkWHOLEWORD->click();
     setText(text->box, "Café café");
 
     QLineEdit *find = d->cboFINDWHAT->lineEdit();
@@ -209,19 +210,22 @@ TEST_F(FindReplace, TheOpenedDialogSelectsTheOldTextSoTypingReplacesIt)
     d->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmFINDREPL>(); }, 5000));
 
+    // loaded afresh, and again while it shows; Replace seeded by the document's selection
+    // leaves the replacement to type, except straight after the Find layout, where the replace
+    // box is still hidden when its focus is asked for
     struct Case {
         const char *name;
         void (clsFINDREPL::*open)();
+        bool seeded;
         bool replaceBox;
     };
-    // loaded afresh, and again while it shows; Replace seeded by the document's selection
-    // leaves the replacement to type
-    const Case cases[] = {{"Find", &clsFINDREPL::FCNFINDDLG, false},
-                          {"Find again", &clsFINDREPL::FCNFINDDLG, false},
-                          {"Replace", &clsFINDREPL::REPLACE, false},
-                          {"Replace seeded", &clsFINDREPL::REPLACE, true}};
+    const Case cases[] = {{"Find", &clsFINDREPL::FCNFINDDLG, false, false},
+                           {"Find again", &clsFINDREPL::FCNFINDDLG, false, false},
+                           {"Replace seeded after Find", &clsFINDREPL::REPLACE, true, false},
+                           {"Replace", &clsFINDREPL::REPLACE, false, false},
+                           {"Replace seeded", &clsFINDREPL::REPLACE, true, true}};
     for (const Case &c : cases) {
-        if (c.replaceBox)
+        if (c.seeded)
             text->box->selectAll();
         else
             text->box->moveCursor(QTextCursor::End);
@@ -241,10 +245,10 @@ TEST_F(FindReplace, TheOpenedDialogSelectsTheOldTextSoTypingReplacesIt)
 TEST_F(FindReplace, TheOptionBoxesMeanWhatTheirCaptionsSayInEveryView)
 {
     frmFINDREPL *d = dialog("cat");
-    EXPECT_EQ(d->chkMATCHCASE->text(), "Match text ca&se");
-    EXPECT_EQ(d->chkWHOLEWORD->text(), "Match whole words &only");
+    EXPECT_EQ(d->chkWHOLEWORD->text(), "Match text ca&se");
+    EXPECT_EQ(d->chkMATCHCASE->text(), "Match whole words &only");
 
-    d->chkMATCHCASE->click();
+    d->chkWHOLEWORD->click();
     EXPECT_EQ(svc::clsSPELLING->lngFINDFLAGS, 4) << "the page view's options";
     for (const char *v : {"S", "T"}) {
         view(v);
@@ -260,8 +264,8 @@ TEST_F(FindReplace, TheOptionBoxesMeanWhatTheirCaptionsSayInEveryView)
         d->btnFINDNEXT->click();
         EXPECT_EQ(selection(box), "4,3") << v << ": case-sensitive";
     }
-    d->chkMATCHCASE->click();
     d->chkWHOLEWORD->click();
+    d->chkMATCHCASE->click();
     EXPECT_EQ(svc::clsSPELLING->lngFINDFLAGS, 2);
     setText(text->box, "concat cat");
     d->btnFINDNEXT->click();
@@ -300,16 +304,18 @@ TEST_F(FindReplace, EachDocumentSearchesOnFromItsOwnPlace)
     EXPECT_TRUE(status.messages.isEmpty());
 }
 
-TEST_F(FindReplace, OnlyAReplacementMarksTheDocument)
+// Replace and Replace All mark the document on every click, also one that replaced nothing.
+TEST_F(FindReplace, EveryReplaceClickMarksTheDocument)
 {
     view("T");
     frmFINDREPL *d = dialog("cat", "dog");
     d->ModeSet(true);
     setText(text->box, "a cow");
-    text->blnDOCUNSAVED = false;
-    d->btnREPLACE->click();
-    d->btnREPLACEALL->click();
-    EXPECT_FALSE(text->blnDOCUNSAVED) << "nothing was replaced";
+    for (QPushButton *b : {d->btnREPLACE, d->btnREPLACEALL}) {
+        text->blnDOCUNSAVED = false;
+        b->click();
+        EXPECT_TRUE(text->blnDOCUNSAVED) << qPrintable(b->text()) << ": nothing was replaced";
+    }
     EXPECT_EQ(text->box->toPlainText(), "a cow");
 
     // Replace All without a selection finds the first match and replaces nothing
@@ -317,10 +323,11 @@ TEST_F(FindReplace, OnlyAReplacementMarksTheDocument)
     QTextCursor c = text->box->textCursor();
     c.setPosition(5);
     text->box->setTextCursor(c);
+    text->blnDOCUNSAVED = false;
     d->btnREPLACEALL->click();
     EXPECT_EQ(text->box->toPlainText(), "cat 1 cat 2 cat");
     EXPECT_EQ(selection(text->box), "6,3");
-    EXPECT_FALSE(text->blnDOCUNSAVED);
+    EXPECT_TRUE(text->blnDOCUNSAVED);
     // the second click replaces from the selected match to the end, as one undo step, and
     // searches no more
     text->snapshots = 0;
@@ -341,13 +348,14 @@ TEST_F(FindReplace, OnlyAReplacementMarksTheDocument)
     EXPECT_EQ(selection(text->box), "4,3");
     EXPECT_TRUE(text->blnDOCUNSAVED);
 
-    // the page view: the modified mark follows what the page search replaced
+    // the page view likewise
     view("P");
     page->blnDOCUNSAVED = false;
     page->dhtmlEDITOR->dom.insert("text", "x");
     page->dhtmlEDITOR->dom.insert("textreplaceall", 0);
     d->btnREPLACEALL->click();
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    page->blnDOCUNSAVED = false;
     page->dhtmlEDITOR->dom.insert("textreplaceall", 3);
     d->btnREPLACEALL->click();
     EXPECT_TRUE(page->blnDOCUNSAVED);
@@ -423,10 +431,24 @@ TEST_F(FindReplace, TheEditMenuCommandsSeedOpenAndRepeat)
     EXPECT_TRUE(main->Item("mnuEDITFINDNEXT")->isEnabled()) << "on in every text once a search has run";
     CaretStatus::TextSelectStatus(0, 0);
     EXPECT_FALSE(main->Item("mnuEDITFINDNEXT")->isEnabled()) << "an empty text has nothing to find";
-    // with nothing to search for it opens the dialog instead
+    // with nothing to search for it opens the dialog instead, as it was left: the page's
+    // selection does not go into it
+    page->dhtmlEDITOR->dom.insert("text", "selected");
     d->cboFINDWHAT->setEditText("   ");
     svc::clsFINDREPL->FCNFINDa();
     EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->cboFINDWHAT->currentText(), "   ");
+    // in the source view and a text window an empty find text finds nothing, and no dialog opens
+    for (const char *v : {"S", "T"}) {
+        SCOPED_TRACE(v);
+        view(v);
+        d->hide();
+        status.messages.clear();
+        d->cboFINDWHAT->setEditText("");
+        svc::clsFINDREPL->FCNFINDa();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_TRUE(status.messages.isEmpty());
+    }
     // in a text window the history keeps the text as typed
     view("T");
     setText(text->box, "a  cat");
@@ -480,9 +502,11 @@ protected:
     void insert(const QStringList &names)
     {
         const QString dir = folder;
-        ModalAnswerer answer({[names, dir](QWidget *w) {
+        bool centred = false;
+        ModalAnswerer answer({[names, dir, &centred](QWidget *w) {
             auto *d = qobject_cast<QFileDialog *>(w);
             ASSERT_TRUE(d);
+            centred = CentredOnScreen(w);
             if (names.isEmpty()) {
                 d->reject();
                 return;
@@ -496,12 +520,13 @@ protected:
         }});
         svc::clsPAGEEDIT->InsertFiles();
         ASSERT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(centred) << "the open dialog opens centred";
     }
     QString openFolder() { return setting("GLOBAL\\Details", modTEXTLIB::strCMDOPENFOLDER); }
     QString folder;
 };
 
-TEST_F(InsertFiles, TextFilesGoInOneAfterAnotherAndACancelChangesNothing)
+TEST_F(InsertFiles, TextFilesGoInOneAfterAnotherAndACancelInsertsNothing)
 {
     view("T");
     setText(text->box, "[]");
@@ -509,8 +534,9 @@ TEST_F(InsertFiles, TextFilesGoInOneAfterAnotherAndACancelChangesNothing)
     text->blnDOCUNSAVED = false;
     insert({});
     EXPECT_EQ(text->box->toPlainText(), "[]");
-    EXPECT_FALSE(text->blnDOCUNSAVED) << "a cancel is no edit";
-    EXPECT_EQ(openFolder(), "/tmp") << "nor does it forget the folder";
+    EXPECT_TRUE(text->blnDOCUNSAVED) << "every run marks the document, a cancel too";
+    EXPECT_EQ(openFolder(), "") << "a cancel leaves no start folder";
+    EXPECT_EQ(main->cdlDIALOG.InitDir, "");
 
     text->snapshots = 0;
     insert({"a.txt", "pic.gif", "b.txt"});
@@ -519,6 +545,12 @@ TEST_F(InsertFiles, TextFilesGoInOneAfterAnotherAndACancelChangesNothing)
     EXPECT_EQ(text->snapshots, 1);
     EXPECT_EQ(openFolder(), folder);
     EXPECT_TRUE(status.messages.isEmpty());
+
+    // only a picture: nothing goes in, the run still marks the document
+    text->blnDOCUNSAVED = false;
+    insert({"pic.gif"});
+    EXPECT_EQ(text->box->toPlainText(), "[one <b>&\ntwo]");
+    EXPECT_TRUE(text->blnDOCUNSAVED);
 
     // a file that is no text: nothing goes in, the document stays as it was, the user is told
     text->blnDOCUNSAVED = false;
@@ -551,11 +583,30 @@ TEST_F(InsertFiles, ThePageTakesPicturesAsLinksHtmlAsMarkupAndTextEscaped)
     EXPECT_EQ(page->srcTEXT->text(), "<p></p>");
     EXPECT_FALSE(page->blnDOCUNSAVED);
     EXPECT_EQ(status.messages, QStringList({"70:" + folder + "/pic.gif:"}));
-    // text files go into the source box as text
+    // text files go into the source box as text, after a pause for pending paints
     insert({"b.txt"});
     EXPECT_EQ(page->srcTEXT->text(), "two<p></p>");
     EXPECT_TRUE(page->blnDOCUNSAVED);
     EXPECT_EQ(page->srcTEXT->property("Tag").toString(), "1");
+    EXPECT_TRUE(FormLoaded<frmPLSEWAIT>());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmPLSEWAIT>(); }, 10000)) << "the pause ends by itself";
+}
+
+// Pictures are the BMP, JPG and GIF files; another picture file is a file like any other, and
+// one that holds no text is refused.
+TEST_F(InsertFiles, OnlyBmpJpgAndGifAreTakenAsPictures)
+{
+    view("P");
+    page->setWindowTitle(folder + "/page.html");
+    for (const char *name : {"p.bmp", "p.jpg", "p.png", "p.jpeg"})
+        testenv::writeFile(folder + "/" + name, QByteArray("\x89PIC\0", 6));
+    insert({"p.bmp", "p.jpg"});
+    EXPECT_EQ(page->dhtmlEDITOR->calls.filter(".pasteHTML(").value(0), "DOM range.pasteHTML(<IMG src=\"p.bmp\"><IMG src=\"p.jpg\">)");
+    for (const char *name : {"p.png", "p.jpeg"}) {
+        status.messages.clear();
+        insert({name});
+        EXPECT_EQ(status.messages, QStringList({"71:" + folder + "/" + name + ":"}));
+    }
 }
 
 TEST(MouseOverScript, EighteenLinesDefineTheTwoFunctions)

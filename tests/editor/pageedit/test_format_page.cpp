@@ -262,7 +262,8 @@ TEST_F(FormatOnThePage, CtrlKInThePageEditorOpensTheHyperlinkDialog)
 }
 
 // Font Properties opened and closed with OK on an untouched dialog leaves the page as it was,
-// also over a selection of several colours and a face the system lacks.
+// also over a selection of several colours and a face the system lacks; OK marks the document
+// all the same.
 TEST_F(FormatOnThePage, FontPropertiesOnAnUnchangedSelectionLeavesThePage)
 {
     const QString html = "<P>one <FONT face=\"NoSuchFace\" color=\"#ff0000\" size=\"5\">two</FONT> three</P>";
@@ -279,7 +280,8 @@ TEST_F(FormatOnThePage, FontPropertiesOnAnUnchangedSelectionLeavesThePage)
         EXPECT_EQ(answer.answered(), 1);
         EXPECT_EQ(body(), ed().FilterSourceCode(html));
         EXPECT_FALSE(ed().IsDirty());
-        EXPECT_FALSE(g_format->blnDOCUNSAVED);
+        EXPECT_TRUE(g_format->blnDOCUNSAVED);
+        g_format->blnDOCUNSAVED = false;
     }
 }
 

@@ -11,7 +11,9 @@
 #include "pageedit/frmFONTCHRS.h"
 #include "pageedit/frmHYPERLNK.h"
 #include "pageedit/frmPARAGRPH.h"
+#include "tables/TableDialogParts.h"
 #include "glyphs/FontChars.h"
+#include "platform/shell/Twips.h"
 #include "startup/clsREGISTRY.h"
 
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -197,6 +200,58 @@ TEST_F(FormatCommands, AltMInAColourRowOpensTheCustomColourOnce)
     EXPECT_FALSE(row.Picked());
 }
 
+// The custom colour of both kinds of colour row opens centred on the screen at the drop-down's
+// colour; a cancel gives the row that colour again, even where a pointed cell had changed the
+// strip, and a chosen colour goes into drop-down and strip.
+TEST_F(FormatCommands, CustomColourOpensCentredAndACancelTakesTheOpeningColour)
+{
+    QWidget owner;
+    ColourRow dialogRow("btnTEXTCOLOR", "picTEXTCOLOR", "cbtndTEXTCOLOR", "Text Color", 255, &owner);
+    TableDialogParts::ColourRow tableRow(&owner, "btnBORDERCOLOR", "picBORDERCOLOR", "cbtndBORDERCOLOR", 0, 0, 255);
+    struct Case {
+        const char *what;
+        cbtnddp *dropDown;
+        std::function<int()> strip;
+    };
+    const Case cases[] = {
+        {"format dialog row", dialogRow.dropDown(), [&] { return dialogRow.swatch()->property("BackColor").toInt(); }},
+        {"table dialog row", tableRow.cbtnd, [&] { return int(tableRow.Colour()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString pointed = "65280";
+        emit c.dropDown->ChangeActiveCol(pointed);
+        ASSERT_EQ(c.strip(), 65280);
+        bool wasCentred = false;
+        QColor opened;
+        {
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
+                wasCentred = CentredOnScreen(w);
+                opened = qobject_cast<QColorDialog *>(w)->currentColor();
+                ModalAnswerer::pressButton(w, "Cancel");
+            }});
+            emit c.dropDown->MoreClick();
+            EXPECT_EQ(answer.answered(), 1);
+        }
+        EXPECT_TRUE(wasCentred);
+        EXPECT_EQ(opened, QColor(255, 0, 0));
+        EXPECT_EQ(main->cdlDIALOG.DialogTitle, "Custom Color");
+        EXPECT_EQ(c.strip(), 255);
+        {
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[](QWidget *w) {
+                qobject_cast<QColorDialog *>(w)->setCurrentColor(QColor(0, 0, 255));
+                ModalAnswerer::pressButton(w, "OK");
+            }});
+            emit c.dropDown->MoreClick();
+            EXPECT_EQ(answer.answered(), 1);
+        }
+        EXPECT_EQ(c.strip(), 0xFF0000);
+        EXPECT_EQ(c.dropDown->property("SelectedColor").toInt(), 0xFF0000);
+    }
+    // Only the chosen colour counts as the user's choice.
+    EXPECT_TRUE(dialogRow.Picked());
+}
+
 TEST_F(FormatCommands, SourceViewAlignmentAlignsTheParagraphInsteadOfNesting)
 {
     view("S");
@@ -281,7 +336,7 @@ TEST_F(FormatCommands, TextCaseInThePageEditorChangesTheTextInPlace)
     EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty());
 }
 
-TEST_F(FormatCommands, ParagraphSendsOnlyWhatChanged)
+TEST_F(FormatCommands, ParagraphSendsTheAlignmentAndTheListChange)
 {
     using namespace platform;
     page->dhtmlEDITOR->status[DECMD_JUSTIFYCENTER] = DECMDF_LATCHED;
@@ -295,9 +350,10 @@ TEST_F(FormatCommands, ParagraphSendsOnlyWhatChanged)
         call("mnuFORMATPARAGRAPH_Click");
         EXPECT_EQ(answer.answered(), 1);
     }
-    EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty());
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_EQ(changes(page->dhtmlEDITOR->calls), QStringList{"ExecCommand(5024,2,)"}) << "the alignment again";
+    EXPECT_TRUE(page->blnDOCUNSAVED);
     // None takes bulleted paragraphs out of their list.
+    page->dhtmlEDITOR->calls.clear();
     {
         ModalAnswerer answer({onDialog<frmPARAGRPH>([](frmPARAGRPH *d) {
             d->optBULLNONE->setChecked(true);
@@ -331,7 +387,7 @@ TEST_F(FormatCommands, FontPropertiesAppliesOnlyWhatTheUserChanged)
     e->results[DECMD_GETFONTNAME] = "NoSuchFontAtAll";
     e->results[DECMD_GETFORECOLOR] = "#FF0000";
     e->status[DECMD_BOLD] = DECMDF_LATCHED;
-    // Untouched: the dialog shows the selection, and OK sends nothing.
+    // Untouched: the dialog shows the selection, and OK sends nothing but marks the document.
     {
         ModalAnswerer answer({onDialog<frmFNTPROPS>([](frmFNTPROPS *d) {
             EXPECT_EQ(d->cboFONTSIZE->currentText(), "5 (18 pt)");
@@ -346,7 +402,7 @@ TEST_F(FormatCommands, FontPropertiesAppliesOnlyWhatTheUserChanged)
         EXPECT_EQ(answer.answered(), 1);
     }
     EXPECT_TRUE(changes(e->calls).isEmpty()) << e->calls.join(" ").toStdString();
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->blnDOCUNSAVED);
     // A mixed selection reports no colour; untouched, none is painted either.
     e->results.remove(DECMD_GETFORECOLOR);
     e->calls.clear();
@@ -416,6 +472,17 @@ TEST_F(FormatCommands, HyperlinkBuildsAnEscapedLinkAndRefusesAnEmptyLocation)
     svc::clsDOCEDIT->HLINK();
     d = FormIfLoaded<frmHYPERLNK>();
     EXPECT_TRUE(d->optFILENAME->isChecked());
+    // A page editor that takes no link: OK still marks the document and closes.
+    d->txtFILENAME->setText("a.html");
+    page->blnDOCUNSAVED = false;
+    page->dhtmlEDITOR->failingMembers << "pastehtml";
+    d->btnOK->click();
+    page->dhtmlEDITOR->failingMembers.clear();
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    EXPECT_FALSE(FormLoaded<frmHYPERLNK>());
+    svc::clsDOCEDIT->HLINK();
+    d = FormIfLoaded<frmHYPERLNK>();
+    ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->txtFILENAME->isEnabled());
     EXPECT_FALSE(d->txtHYPERLINK->isEnabled());
     d->btnCANCEL->click();
@@ -448,20 +515,35 @@ TEST_F(FormatCommands, FontCharactersInsertsTheCharacterAsTextInEveryView)
     d->btnINSERT->click();
     EXPECT_EQ(text->box->toPlainText(), "a<b");
     EXPECT_TRUE(d->isVisible()) << "Insert leaves the dialog open";
+
+    // The preview takes nothing, and with no character chosen nothing goes in; each Insert
+    // marks the document all the same.
+    view("P");
+    page->strTABSEL = "Page Preview";
+    setView("mnuVIEWPAGEPREVIEW");
+    d->btnINSERT->click();
+    EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty()) << qPrintable(page->dhtmlEDITOR->calls.join('\n'));
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    view("P");
+    d->fchFONTS->setStrFontChar("");
+    emit d->fchFONTS->Click();
+    d->btnINSERT->click();
+    EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty()) << qPrintable(page->dhtmlEDITOR->calls.join('\n'));
+    EXPECT_TRUE(page->blnDOCUNSAVED);
     d->btnCLOSE->click();
     EXPECT_FALSE(FormLoaded<frmFONTCHRS>());
 }
 
-TEST_F(FormatCommands, DialogsOpenOverTheirOwnerUntilAPlaceIsStored)
+TEST_F(FormatCommands, DialogsOpenAtTheirFirstPlaceUntilOneIsStored)
 {
     main->setGeometry(100, 100, 900, 700);
     // No place of its own yet (earlier cases stored one).
     for (const char *v : {"Left", "Top"})
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + "frmPARAGRPH" + modTEXTLIB::strREGWINDOW, v, "");
-    QPoint firstCentre, stored;
+    QPoint first, stored;
     {
         ModalAnswerer answer({onDialog<frmPARAGRPH>([&](frmPARAGRPH *d) {
-            firstCentre = d->frameGeometry().center();
+            first = d->pos() - d->screen()->geometry().topLeft();
             d->move(40, 50);
             stored = d->pos();
             d->btnCAncel->click();
@@ -469,7 +551,8 @@ TEST_F(FormatCommands, DialogsOpenOverTheirOwnerUntilAPlaceIsStored)
         call("mnuFORMATPARAGRAPH_Click");
         ASSERT_EQ(answer.answered(), 1);
     }
-    EXPECT_LE((firstCentre - main->frameGeometry().center()).manhattanLength(), 40);
+    // Paragraph's own first place on the screen
+    EXPECT_LE((first - QPoint(platform::twipsToPixels(3345), platform::twipsToPixels(3195))).manhattanLength(), 2);
     QPoint second;
     {
         ModalAnswerer answer({onDialog<frmPARAGRPH>([&](frmPARAGRPH *d) {

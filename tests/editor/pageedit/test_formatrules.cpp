@@ -123,11 +123,12 @@ TEST(FontSizeRules, EditorSizesMapToTheSevenEntries)
     EXPECT_EQ(FontSizeEntries().size(), 7);
 }
 
-TEST(ParagraphRules, OkSendsOnlyWhatChanged)
+TEST(ParagraphRules, OkSendsTheAlignmentAndOnlyTheListChanges)
 {
     using L = ParagraphList;
-    const ParagraphStep left{platform::DECMD_JUSTIFYLEFT, {}}, right{DECMD_JUSTIFYRIGHT, {}},
-        justify{0, "JustifyFull"}, bullets{DECMD_UNORDERLIST, {}}, numbers{DECMD_ORDERLIST, {}};
+    const ParagraphStep left{platform::DECMD_JUSTIFYLEFT, {}}, centre{platform::DECMD_JUSTIFYCENTER, {}},
+        right{DECMD_JUSTIFYRIGHT, {}}, justify{0, "JustifyFull"}, bullets{DECMD_UNORDERLIST, {}},
+        numbers{DECMD_ORDERLIST, {}};
     struct Case {
         const char *what;
         ParagraphState shown;
@@ -136,16 +137,17 @@ TEST(ParagraphRules, OkSendsOnlyWhatChanged)
         QList<ParagraphStep> sent;
     };
     const Case cases[] = {
-        {"centred and bulleted, unchanged", ParagraphShown(false, true, false, false, true, false), AlignCenter, L::Bullets, {}},
-        {"nothing reported shows Left; kept", ParagraphShown(false, false, false, false, false, false), AlignLeft, L::None, {}},
+        {"centred and bulleted, unchanged", ParagraphShown(false, true, false, false, true, false), AlignCenter, L::Bullets, {centre}},
+        {"nothing reported shows Left; aligned left", ParagraphShown(false, false, false, false, false, false), AlignLeft, L::None, {left}},
         {"nothing reported, Right chosen", ParagraphShown(false, false, false, false, false, false), AlignRight, L::None, {right}},
-        {"justified, unchanged", ParagraphShown(false, false, false, true, false, false), AlignJustified, L::None, {}},
+        {"justified, unchanged", ParagraphShown(false, false, false, true, false, false), AlignJustified, L::None, {justify}},
         {"left to justified", ParagraphShown(true, false, false, false, false, false), AlignJustified, L::None, {justify}},
         {"justified to left", ParagraphShown(false, false, false, true, false, false), AlignLeft, L::None, {left}},
-        {"numbered to bullets", ParagraphShown(true, false, false, false, false, true), AlignLeft, L::Bullets, {bullets}},
-        {"bulleted to numbers", ParagraphShown(true, false, false, false, true, false), AlignLeft, L::Numbering, {numbers}},
-        {"numbered to none", ParagraphShown(true, false, false, false, false, true), AlignLeft, L::None, {numbers}},
-        {"bulleted to none", ParagraphShown(true, false, false, false, true, false), AlignLeft, L::None, {bullets}},
+        {"numbered to bullets", ParagraphShown(true, false, false, false, false, true), AlignLeft, L::Bullets, {left, bullets}},
+        {"bulleted to numbers", ParagraphShown(true, false, false, false, true, false), AlignLeft, L::Numbering, {left, numbers}},
+        {"numbered to none", ParagraphShown(true, false, false, false, false, true), AlignLeft, L::None, {left, numbers}},
+        {"bulleted to none", ParagraphShown(true, false, false, false, true, false), AlignLeft, L::None, {left, bullets}},
+        {"bullets already on", ParagraphShown(true, false, false, false, true, true), AlignLeft, L::Bullets, {left}},
         {"plain to bullets and right", ParagraphShown(true, false, false, false, false, false), AlignRight, L::Bullets, {right, bullets}},
     };
     for (const Case &c : cases)

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QToolButton>
@@ -62,10 +61,8 @@ TEST_F(FormatStateTest, FontBoxesShowTheSelectionsFontAndSize)
     for (const char *f : {"Arial", "Tahoma"})
         if (main->cboFONTNAME->findText(f) < 0)
             main->cboFONTNAME->addItem(f);
-    // A face this system lacks shows as the family that stands in for it, when the box lists
-    // that family; else the box stays as it is.
-    const QString standIn = QFontInfo(QFont("No Such Font")).family();
-    const QString missingShown = main->cboFONTNAME->findText(standIn, Qt::MatchFixedString) >= 0 ? standIn : "Arial";
+    // A face the box does not list leaves it as it is.
+    const QString missingShown = "Arial";
     struct Case {
         QVariant size, name;
         QString sizeShown, nameShown;
@@ -97,25 +94,31 @@ TEST_F(FormatStateTest, TablePaintChangesOnlyWhatDiffersAndLeavesTheClipboard)
     QApplication::clipboard()->setText("mine");
     auto &dom = page->dhtmlEDITOR->dom;
 
-    // No box ticked: nothing changes, so nothing is marked.
+    // No box ticked: no colour changes, and the click still marks the document.
     page->blnDOCUNSAVED = false;
     svc::clsPAGEEDIT->FormatPalette(table);
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->blnDOCUNSAVED);
     EXPECT_FALSE(dom.contains("bgcolor"));
 
     paint.findChild<QRadioButton *>("optAPPLYCOLOR")->setChecked(true);
     paint.tick("chkBACKCOLOR", true);
     paint.tick("chkBORDERSHADOW", true);
+    const QRegularExpression written("^DOM .*(bgColor|borderColorDark)=");
+    page->dhtmlEDITOR->calls.clear();
     svc::clsPAGEEDIT->FormatPalette(table);
+    EXPECT_EQ(page->dhtmlEDITOR->calls.filter(written).size(), 2) << qPrintable(page->dhtmlEDITOR->calls.join('\n'));
     EXPECT_EQ(dom.value("bgcolor").toString(), "#FF0000");
     EXPECT_EQ(dom.value("bordercolordark").toString(), "#FF0000");
     EXPECT_FALSE(dom.contains("bordercolor"));
     EXPECT_TRUE(page->blnDOCUNSAVED);
 
-    // The same colours again change nothing.
+    // The same colours again write nothing, and mark the document all the same.
     page->blnDOCUNSAVED = false;
+    page->dhtmlEDITOR->calls.clear();
     svc::clsPAGEEDIT->FormatPalette(table);
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->dhtmlEDITOR->calls.filter(written).isEmpty())
+        << qPrintable(page->dhtmlEDITOR->calls.join('\n'));
+    EXPECT_TRUE(page->blnDOCUNSAVED);
 
     // Remove with every box ticked empties all four.
     paint.findChild<QRadioButton *>("optREMOVECOLOR")->setChecked(true);

@@ -19,9 +19,10 @@ TEST(PageClean, ThePassesOnSmallPages)
         {"<TD colSpan=2>\r\nx</TD><TD>y</TD>", "<TD colSpan=2>x</TD>\r\n<TD>y</TD>"},
         {"text\twith\ttabs  and   blanks", "textwithtabs and blanks"},
         {"<table><tr><td>a</td><td>b</td></tr></table>", "\r\n<TABLE>\r\n<TR><td>a</td>\r\n<TD>b</td></tr></table>"},
-        // references are the page's text: they stay as they are
-        {"&nbsp;&nbsp;", "&nbsp;&nbsp;"},
-        {"<p>a&nbsp; &nbsp;b &amp; c</p>", "<p>a&nbsp; &nbsp;b &amp; c</p>"},
+        // non-breaking spaces are blanks like the others; other references stay
+        {"&nbsp;&nbsp;", " "},
+        {"<p>a&nbsp; &nbsp;b &amp; c</p>", "<p>a b &amp; c</p>"},
+        {"<TD>&nbsp;</TD>", "<TD></TD>"},
         // a text with LF line ends gets LF back
         {"<p>Hello</p>\n<p>World</p>", "<p>Hello</p>\n<p>World</p>"},
         {"<ul>\n<li>one</li>\n</ul>", "<UL><li>one</li></ul>"},
@@ -30,17 +31,16 @@ TEST(PageClean, ThePassesOnSmallPages)
         EXPECT_EQ(PageClean::Clean(QString::fromUtf8(c.in)).toStdString(), c.out) << c.in;
 }
 
-TEST(PageClean, PreformattedTextScriptsStylesAndCommentsComeBackByteForByte)
+TEST(PageClean, PreformattedTextScriptsAndStylesComeBackByteForByte)
 {
     const QString pre = "<pre class=\"code\">  first  line\r\n\tsecond\n\r\n  </pre>";
     const QString script = "<SCRIPT type=\"text/javascript\">\r\nif (a  <b && c > d) {\r\n  x = \"  \";\r\n}\r\n</SCRIPT >";
     const QString style = "<style>\r\np  { margin: 0 }\r\n</style>";
     const QString area = "<textarea name=t>  keep\r\n  me</textarea>";
-    const QString comment = "<!--  a\r\n  <script>  -->";
     const QString page = "<html>\r\n<head>\r\n" + style + "\r\n" + script + "\r\n</head>\r\n<body>\r\n<p>one  two</p>\r\n" + pre
-                         + "\r\n" + area + "\r\n" + comment + "\r\n<p>end</p>\r\n</body>\r\n</html>";
+                         + "\r\n" + area + "\r\n<p>end</p>\r\n</body>\r\n</html>";
     const QString out = PageClean::Clean(page);
-    for (const QString &kept : {pre, script, style, area, comment})
+    for (const QString &kept : {pre, script, style, area})
         EXPECT_TRUE(out.contains(kept)) << qPrintable(kept) << "\nin\n" << qPrintable(out);
     EXPECT_TRUE(out.contains("<p>one two</p>")) << "around them the page is cleaned: " << qPrintable(out);
 
@@ -49,6 +49,8 @@ TEST(PageClean, PreformattedTextScriptsStylesAndCommentsComeBackByteForByte)
     EXPECT_EQ(PageClean::Clean("<p>a</p>  <pre>x  \r\ny"), "<p>a</p>\r\n<pre>x  \r\ny");
     EXPECT_EQ(PageClean::Clean("<prefix>a  b</prefix>"), "<prefix>a b</prefix>");
     EXPECT_EQ(PageClean::Clean("<PRE>a  b</pre ><p>x  y</p>"), "<PRE>a  b</pre >\r\n<p>x y</p>");
+    // a comment is cleaned like the text around it, and a block tag in it opens no block
+    EXPECT_EQ(PageClean::Clean("<!--  a\r\n  <script>  --><p>x  y</p>"), "<!-- a <script> -->\r\n<p>x y</p>");
 }
 
 TEST(PageClean, TheReportSaysHowManyThousandCharactersWentInTheUsersNumbers)

@@ -2,6 +2,10 @@
 // window, in one page window that all cases share.
 #include "RealPageFixture.h"
 
+#include "mainwindow/frmSTORE.h"
+
+#include <algorithm>
+
 // Each format button changes the page and then shows itself pressed; Undo from the Edit menu
 // and Redo from the standard toolbar step through the page editor's own history.
 TEST_F(RealPageEditor, FormatButtonsChangeThePageLatchAndUndo)
@@ -29,8 +33,9 @@ TEST_F(RealPageEditor, FormatButtonsChangeThePageLatchAndUndo)
         ASSERT_TRUE(valueIs(c.key, 0));
         format(c.key);
         EXPECT_TRUE(bodyIs(c.body)) << body().toStdString();
-        if (c.latches)
+        if (c.latches) {
             EXPECT_TRUE(valueIs(c.key, 1));
+        }
         // The other views now take the page editor's text, and the document counts as changed.
         EXPECT_EQ(g_page->srcTEXT->property("Tag").toString(), "1");
         EXPECT_TRUE(QTest::qWaitFor([&] { return g_page->blnDOCUNSAVED; }, 10000));
@@ -39,8 +44,9 @@ TEST_F(RealPageEditor, FormatButtonsChangeThePageLatchAndUndo)
         EXPECT_TRUE(valueIs(c.key, 0));
         click(main()->tlbSTANDARD->Button("REDO"), "REDO");
         EXPECT_TRUE(bodyIs(c.body)) << body().toStdString();
-        if (c.latches)
+        if (c.latches) {
             EXPECT_TRUE(valueIs(c.key, 1));
+        }
         click(main()->tlbSTANDARD->Button("UNDO"), "UNDO");
         EXPECT_TRUE(bodyIs("<P>one two three</P>")) << body().toStdString();
     }
@@ -76,6 +82,21 @@ TEST_F(RealPageEditor, TextGoesInAtTheCaretAndTheFontBoxesFollow)
     EXPECT_TRUE(bodyIs("<P>a1 &lt; 2<BR><BR clear=\"all\">eeb</P><P><FONT size=\"5\">big</FONT></P>")) << body().toStdString();
 }
 
+// Text given while a picture is selected goes in the picture's place.
+TEST_F(RealPageEditor, TextTakesThePlaceOfASelectedPicture)
+{
+    page("<p>a<img id=pic width=40 height=30 style=\"border:1px solid black\">b</p>");
+    ed().setFocus();
+    QWidget *target = ed().view()->focusProxy();
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pic"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
+    g_page->blnDOCUNSAVED = false;
+    EXPECT_TRUE(svc::clsPAGEEDIT->TextString("x"));
+    EXPECT_TRUE(bodyIs("<P>axb</P>")) << body().toStdString();
+    EXPECT_TRUE(g_page->blnDOCUNSAVED);
+}
+
 // Arrange: an element is made absolute, brought in front of another positioned one and sent
 // behind it, dragged onto the grid of Snap To Grid, and stays where it is once locked.
 TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
@@ -89,8 +110,18 @@ TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
     QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pic"));
     // An object selection, not yet positioned: Object 3D Design makes it absolute.
     ASSERT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
+    // The context menus' z-order items are offered only for a positioned element.
+    frmSTORE *store = Form<frmSTORE>();
+    const QList<QAction *> layers = {store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
+                                     store->mnuPICTURESENDBACK};
+    const auto layersOffered = [&](bool on) {
+        return QTest::qWaitFor([&] { return std::all_of(layers.begin(), layers.end(), [&](QAction *a) { return a->isEnabled() == on; }); },
+                               10000);
+    };
+    EXPECT_TRUE(layersOffered(false));
     item("mnuVIEWOBJECT3D");
     EXPECT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_LATCHED; }, 10000));
+    EXPECT_TRUE(layersOffered(true));
     EXPECT_TRUE(body().contains(QRegularExpression("<IMG id=\"pic\" [^>]*position: absolute;"))) << body().toStdString();
     // Front and back of the other layer.
     auto zIndex = [] {
@@ -100,6 +131,11 @@ TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
     item("mnuEDITFRONT");
     EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
     item("mnuEDITBACK");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
+    // The picture menu's pair does the same.
+    click(store->mnuPICTUREBRINGFRONT, "picture Bring To Front");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
+    click(store->mnuPICTURESENDBACK, "picture Send To Back");
     EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
 
     // Snapped drags land on the 50-pixel grid.

@@ -26,7 +26,8 @@ TEST(RelativePath, FromThePagePathToTheFile)
     // A real folder tree, though the link comes from the two paths alone.
     const QString root = testenv::freshDir("paths") + "/site";
     for (const char *f : {"index.html", "logo.gif", "img/big/logo.gif", "sub/page.html", "img/logo.gif",
-                          "a/b/c/page.html", "a/x/y/pic.gif", "sub/a/b/c/d/e/f/g/x.gif", "Site/x.gif"})
+                          "a/b/c/page.html", "a/x/y/pic.gif", "sub/a/b/c/d/e/f/g/x.gif", "Site/x.gif",
+                          "a/b/c/d/e/f/x.gif", "a/b/c/d/e/f/g/x.gif"})
         ASSERT_TRUE(testenv::writeFile(root + "/" + f, "x"));
     struct Case {
         QString page, file, link;
@@ -37,8 +38,13 @@ TEST(RelativePath, FromThePagePathToTheFile)
         {root + "/sub/page.html", root + "/logo.gif", "../logo.gif"},
         {root + "/sub/page.html", root + "/img/logo.gif", "../img/logo.gif"},
         {root + "/a/b/c/page.html", root + "/a/x/y/pic.gif", "../../x/y/pic.gif"},
-        // Deeper than six folders below the shared folder: still relative.
-        {root + "/a/page.html", root + "/sub/a/b/c/d/e/f/g/x.gif", "../sub/a/b/c/d/e/f/g/x.gif"},
+        // Outside the page's folder, six folders below the shared folder are the most a
+        // relative link climbs down; deeper files get their full path. Below the page's own
+        // folder any depth is relative.
+        {root + "/sub/page.html", root + "/a/b/c/d/e/f/x.gif", "../a/b/c/d/e/f/x.gif"},
+        {root + "/sub/page.html", root + "/a/b/c/d/e/f/g/x.gif", root + "/a/b/c/d/e/f/g/x.gif"},
+        {root + "/a/page.html", root + "/sub/a/b/c/d/e/f/g/x.gif", root + "/sub/a/b/c/d/e/f/g/x.gif"},
+        {root + "/sub/page.html", root + "/sub/a/b/c/d/e/f/g/x.gif", "a/b/c/d/e/f/g/x.gif"},
         {root + "/sub/a/b/c/d/e/f/g/page.html", root + "/logo.gif", "../../../../../../../../logo.gif"},
         // A file that does not exist (yet) links as one that does.
         {root + "/sub/page.html", root + "/img/missing.gif", "../img/missing.gif"},

@@ -130,11 +130,11 @@ TEST_F(RoutingTest, EachCommandGoesWhereItsViewSends)
     };
     const QStringList none;
     const Row rows[] = {
-        // Copy changes no text and takes no undo step; Cut and Paste take it.
+        // Copy changes no text, but in a text box it takes the undo step as Cut and Paste do.
         {"Copy", "P", {"ExecCommand(5002,0,)"}, none, nullptr, "CLIP", false, true, 0},
         {"Copy", "V", {"ExecCommand(5002,0,)"}, none, nullptr, "CLIP", false, true, 0},
-        {"Copy", "S", none, none, nullptr, "world", false, true, 0},
-        {"Copy", "T", none, none, nullptr, "world", false, true, 0},
+        {"Copy", "S", none, none, nullptr, "world", false, true, 1},
+        {"Copy", "T", none, none, nullptr, "world", false, true, 1},
         {"Cut", "P", {"ExecCommand(5003,0,)"}, none, nullptr, "CLIP", false, true, 0},
         {"Cut", "S", none, none, "hello ", "world", true, true, 1},
         {"Cut", "T", none, none, "hello ", "world", true, true, 1},
@@ -185,12 +185,14 @@ TEST_F(RoutingTest, EachCommandGoesWhereItsViewSends)
         {"Full Justify", "P", {"DOM document.execCommand(JustifyFull)"}, none, nullptr, "CLIP", false, true, 0},
         {"Full Justify", "S", none, none, "hello <P align=justify>world</P>", "CLIP", true, true, 0},
         {"Remove Formatting", "P", {"ExecCommand(5034,0,)"}, none, nullptr, "CLIP", true, true, 0},
-        // Text insertion: straight into the page, never through the clipboard.
+        // Text insertion: straight into the page, never through the clipboard; every run marks
+        // the document, also where nothing could go in.
         {"Text x<y", "P", {"DOM range.pasteHTML(x&lt;y)"}, none, nullptr, "CLIP", true, true, 0},
-        {"Text x<y", "V", none, none, nullptr, "CLIP", false, true, 0},
+        {"Text x<y", "V", none, none, nullptr, "CLIP", true, true, 0},
         {"Text x<y", "S", none, none, "hello x<y", "CLIP", true, true, 1},
         {"Text x<y", "T", none, none, "hello x<y", "CLIP", true, true, 1},
-        {"Empty text", "P", {"DOM range.pasteHTML()"}, none, nullptr, "CLIP", false, true, 0},
+        {"Empty text", "P", {"DOM range.pasteHTML()"}, none, nullptr, "CLIP", true, true, 0},
+        {"Empty text", "T", none, none, "hello ", "CLIP", true, true, 1},
         {"Line Break", "P", {"DOM selection.Clear()", "DOM range.pasteHTML(<BR>)"}, none, nullptr, "CLIP", false, true, 0},
         {"Line Break All", "V", {"DOM selection.Clear()", "DOM range.pasteHTML(<br clear=\"all\">)"}, none, nullptr, "CLIP", false, true, 0},
         // The source box holds the newer text: nothing may go into the page editor behind it.
@@ -239,12 +241,16 @@ TEST_F(RoutingTest, TextStringMarksPageEditorNewestAndSourceEditsSource)
     EXPECT_EQ(page->srcTEXT->text(), "hello xy");
 }
 
-TEST_F(RoutingTest, AnObjectSelectionTakesNoText)
+// A range that takes no text (a selected object) is cleared and tried once more; when even that
+// fails nothing went in, which the caller is told, and the run still marks the document.
+TEST_F(RoutingTest, ARangeThatTakesNoTextIsClearedAndTriedAgain)
 {
     reset("P");
     page->dhtmlEDITOR->failingMembers << "pastehtml";
     EXPECT_FALSE(svc::clsPAGEEDIT->TextString("x"));
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_EQ(actions(page->dhtmlEDITOR->calls),
+              QStringList({"DOM range.pasteHTML(x)", "DOM selection.Clear()", "DOM range.pasteHTML(x)"}));
+    EXPECT_TRUE(page->blnDOCUNSAVED);
     page->dhtmlEDITOR->failingMembers.clear();
 }
 
@@ -258,16 +264,38 @@ TEST_F(RoutingTest, PasteBehindThePreviewOfSourceEditsChangesNothing)
     EXPECT_FALSE(page->blnDOCUNSAVED);
 }
 
-TEST_F(RoutingTest, PickColourTakesTheSelectionsColoursAndKeepsThemWhenNoneIsReported)
+// Pick Color takes the selection's colours into the format bar; an empty answer (a mixed
+// selection) is black, and a query that fails leaves the colour as it was.
+TEST_F(RoutingTest, PickColourTakesTheSelectionsColours)
 {
-    reset("P");
-    page->dhtmlEDITOR->results[platform::DECMD_GETFORECOLOR] = "#123456";
-    page->dhtmlEDITOR->results[platform::DECMD_GETBACKCOLOR] = QVariant(); // mixed: no answer
-    call("mnuFORMATPICKCOLOR_Click");
-    EXPECT_EQ(main->picTEXTCOLOR->property("BackColor").toLongLong(), 0x563412);
-    EXPECT_EQ(main->cbtndTEXTCOLOR->property("SelectedColor").toLongLong(), 0x563412);
-    EXPECT_EQ(main->picBACKCOLOR->property("BackColor").toLongLong(), 0x00FF00);
-    EXPECT_FALSE(blnCOLORPICK);
+    const struct {
+        QVariant answer;
+        bool fails;
+        qlonglong colour;
+    } cases[] = {
+        {"#123456", false, 0x563412},
+        {"", false, 0},
+        {QVariant(), false, 0},
+        {"#123456", true, 0x00FF00},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer.toString().toStdString() + (c.fails ? " failing" : ""));
+        reset("P");
+        main->SwatchSet(main->picTEXTCOLOR, 0x00FF00);
+        main->cbtndTEXTCOLOR->setProperty("SelectedColor", qlonglong(0x00FF00));
+        page->dhtmlEDITOR->results[platform::DECMD_GETFORECOLOR] = c.answer;
+        page->dhtmlEDITOR->results[platform::DECMD_GETBACKCOLOR] = c.answer;
+        if (c.fails)
+            page->dhtmlEDITOR->failingCommands << platform::DECMD_GETFORECOLOR;
+        call("mnuFORMATPICKCOLOR_Click");
+        page->dhtmlEDITOR->failingCommands.clear();
+        EXPECT_EQ(main->picTEXTCOLOR->property("BackColor").toLongLong(), c.colour);
+        EXPECT_EQ(main->cbtndTEXTCOLOR->property("SelectedColor").toLongLong(), c.colour);
+        if (!c.fails) {
+            EXPECT_EQ(main->picBACKCOLOR->property("BackColor").toLongLong(), c.colour);
+        }
+        EXPECT_FALSE(blnCOLORPICK);
+    }
     // While Pick Color runs, the back colour applies nothing.
     blnCOLORPICK = true;
     page->dhtmlEDITOR->calls.clear();

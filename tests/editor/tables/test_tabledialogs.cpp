@@ -128,18 +128,20 @@ TEST_F(TableDialogs, InsertTableRefusesWhatCannotGoIn)
     EXPECT_FALSE(page->blnDOCUNSAVED);
     d->udnROWS->setText("3");
 
-    // Nothing while the source view holds newer text than the page editor.
+    // Nothing goes in while the source view holds newer text than the page editor; the
+    // Insert still marks the document.
     setView("mnuVIEWSOURCEEDITOR");
     page->strLASTEDITED = "SOURCEEDIT";
     EXPECT_FALSE(d->btnINSERT_Click());
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->blnDOCUNSAVED);
     EXPECT_TRUE(page->dhtmlEDITOR->calls.filter("ExecCommand").isEmpty());
+    EXPECT_EQ(page->strLASTEDITED, "SOURCEEDIT");
 
-    // A text document has no page editor: nothing goes in, nothing is marked.
+    // A text document has no page editor: nothing goes in, and it is marked all the same.
     FakeText *text = open<FakeText>("/tmp/site/notes.txt");
     ASSERT_EQ(main->ActiveForm(), text);
     EXPECT_FALSE(d->btnINSERT_Click());
-    EXPECT_FALSE(text->blnDOCUNSAVED);
+    EXPECT_TRUE(text->blnDOCUNSAVED);
 }
 
 TEST_F(TableDialogs, RowsOrColumnsInsertsAllInOneStepAndKeepsToTheLimit)
@@ -167,9 +169,20 @@ TEST_F(TableDialogs, RowsOrColumnsInsertsAllInOneStepAndKeepsToTheLimit)
     EXPECT_EQ(status.messages, QList<long>{MessageCatalogue::TableCountMessage});
     EXPECT_TRUE(big->isVisible());
     EXPECT_TRUE(page->dhtmlEDITOR->calls.filter("ExecCommand").isEmpty());
-    // Outside a table nothing goes in, and the document keeps its mark.
+    EXPECT_FALSE(page->blnDOCUNSAVED);
+    // Outside a table nothing goes in, and the document is marked all the same; so it is
+    // with nothing asked for.
     big->udnROWS->setText("2");
     page->dhtmlEDITOR->failingCommands << DECMD_INSERTROW << DECMD_INSERTCOL;
     EXPECT_TRUE(big->btnINSERT_Click());
-    EXPECT_FALSE(page->blnDOCUNSAVED);
+    EXPECT_TRUE(page->blnDOCUNSAVED);
+    page->dhtmlEDITOR->failingCommands.clear();
+    page->blnDOCUNSAVED = false;
+    auto *none = new frmTBLCOLROW(main);
+    none->udnROWS->setText("0");
+    none->udnCOLS->setText("0");
+    page->dhtmlEDITOR->calls.clear();
+    EXPECT_TRUE(none->btnINSERT_Click());
+    EXPECT_TRUE(page->dhtmlEDITOR->calls.filter("ExecCommand").isEmpty());
+    EXPECT_TRUE(page->blnDOCUNSAVED);
 }

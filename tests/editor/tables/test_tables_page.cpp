@@ -234,6 +234,20 @@ TEST_F(TablesOnThePage, SizePickerInsertsADraggedTable)
     QTest::mouseRelease(picker, Qt::RightButton, {}, QPoint(c / 2, c / 2));
     EXPECT_FALSE(modTBLDDWN::Visible());
     EXPECT_EQ(body(), b);
+
+    // A left click on the info strip starts no drag: no table goes in, yet the release marks
+    // the document as every left release does.
+    page("<p>here</p>");
+    g_page->blnDOCUNSAVED = false;
+    click(button, "TABLE");
+    picker = FormIfLoaded<frmTBLDDOWN>();
+    ASSERT_NE(picker, nullptr);
+    const QPoint strip = picker->picINFO->geometry().center();
+    QTest::mousePress(picker, Qt::LeftButton, {}, strip);
+    QTest::mouseRelease(picker, Qt::LeftButton, {}, strip);
+    EXPECT_FALSE(modTBLDDWN::Visible());
+    EXPECT_EQ(body(), "<P>here</P>");
+    EXPECT_TRUE(g_page->blnDOCUNSAVED);
 }
 
 // Rows and columns from the Table menu and from Rows Or Columns (one Undo for all it inserts),
@@ -247,6 +261,14 @@ TEST_F(TablesOnThePage, RowsColumnsMergeAndSplit)
     QString b = body();
     EXPECT_EQ(count(b, "<TR>"), 3) << b.toStdString();
     EXPECT_EQ(count(b, "<TD"), 9);
+    // The new cells stand as tall as a cell with a line of text in it.
+    const QString shortest = "(function () { const t = document.querySelector('table'), hs = [];"
+                             " for (const c of t.querySelectorAll('td')) hs.push(c.getBoundingClientRect().height);"
+                             " return [Math.min.apply(null, hs), Math.max.apply(null, hs)]; })()";
+    const QVariantList heights = testenv::scriptAnswer(ed().view()->page(), shortest).toList();
+    ASSERT_EQ(heights.size(), 2);
+    EXPECT_GT(heights[0].toDouble(), 10);
+    EXPECT_EQ(heights[0].toDouble(), heights[1].toDouble());
     ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[](QWidget *w) {
         auto *d = qobject_cast<frmTBLCOLROW *>(w);
         ASSERT_NE(d, nullptr);
@@ -343,6 +365,20 @@ TEST_F(TablesOnThePage, TablePropertiesWritesTheTypedNumbers)
     EXPECT_TRUE(QTest::qWaitFor([] {
         return body().startsWith("<TABLE cellspacing=\"25\" cellpadding=\"4\" width=\"75%\" border=\"2\">");
     }, 10000)) << body().toStdString();
+    EXPECT_TRUE(g_page->blnDOCUNSAVED);
+}
+
+// OK on an untouched Table Properties changes nothing in the table and marks the document.
+TEST_F(TablesOnThePage, TablePropertiesOkWithNoChangeMarksTheDocument)
+{
+    page("<table cellspacing=\"10\" cellpadding=\"1\" width=\"80%\" border=\"1\"><tr><td>a</td></tr></table>");
+    const QString before = body();
+    testenv::doubleClick(target(), at("table", 4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
+    g_page->blnDOCUNSAVED = false;
+    FormIfLoaded<frmTBLPROPS>()->btnOK->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmTBLPROPS>(); }, 10000));
+    EXPECT_EQ(body(), before);
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
 }
 

@@ -154,9 +154,9 @@ TEST_F(PageEditor, CommandsChangeThePageAndStatusFollows)
     EXPECT_EQ(ed().QueryStatus(DECMD_INSERTROW), DECMDF_ENABLED);
     statesAgree("caret in a cell");
     ed().ExecCommand(DECMD_INSERTROW);
-    EXPECT_TRUE(ed().DocumentHTML().contains("<TR><TD></TD><TD></TD></TR><TR><TD>a1</TD>"));
+    EXPECT_TRUE(ed().DocumentHTML().contains("<TR><TD><BR></TD><TD><BR></TD></TR><TR><TD>a1</TD>"));
     ed().ExecCommand(DECMD_INSERTCOL);
-    EXPECT_TRUE(ed().DocumentHTML().contains("<TR><TD></TD><TD>a1</TD><TD>b1</TD></TR>"));
+    EXPECT_TRUE(ed().DocumentHTML().contains("<TR><TD><BR></TD><TD>a1</TD><TD>b1</TD></TR>"));
 
     // a positioned element: latched, layered, then back into the flow
     selectText("box", true);
