@@ -112,11 +112,14 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
-        return !isMainFrame || m_browser->mayNavigate(url, type);
+        if (!isMainFrame || m_browser->mayNavigate(url, type))
+            return true;
+        emit m_browser->NavigationRefused(url);
+        return false;
     }
 
 private:
-    const WebBrowser *m_browser;
+    WebBrowser *m_browser;
 };
 
 QWebEngineProfile *WebBrowser::sharedProfile()

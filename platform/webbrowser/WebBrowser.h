@@ -91,6 +91,8 @@ signals:
     void CommandStateChange(int Command, bool Enable);
     void DocumentComplete(const QString &URL);
     void StatusTextChange(const QString &Text);
+    // The page tried to go where it may not (mayNavigate); it stays where it is.
+    void NavigationRefused(const QUrl &URL);
 
 private:
     void load(const QUrl &url);

@@ -1,5 +1,9 @@
 #include "TestEnv.h"
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,4 +73,23 @@ QByteArray encodedByHand(const QString &text, const QByteArray &encoding, bool b
     }
     return out;
 }
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the blocking turn when nothing else arrives, so that done() is asked again.
+    QTimer wake;
+    wake.setInterval(10);
+    wake.start();
+    QEventLoop loop;
+    for (;;) {
+        if (done())
+            return true;
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }

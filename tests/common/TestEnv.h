@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <ostream>
 
 // Failed comparisons of texts show the texts.
@@ -21,4 +22,9 @@ QByteArray readFile(const QString &path);
 // byte-order mark, made by hand, so that the program's readers and writers are checked against
 // bytes they did not make themselves.
 QByteArray encodedByHand(const QString &text, const QByteArray &encoding, bool bom);
+// Runs the event loop until done() holds (true) or timeoutMs have passed (false). It sleeps in
+// the event loop, so the page engine, whose work arrives as events, runs at its own pace:
+// QTest::qWaitFor sleeps 10 ms between its turns, which made every page load take a second.
+// Objects deleted later are deleted between turns, as under QTest::qWaitFor.
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000);
 }

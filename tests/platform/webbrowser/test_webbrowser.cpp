@@ -18,7 +18,7 @@ namespace {
 
 struct Loaded {
     explicit Loaded(WebBrowser &b) : spy(&b, &WebBrowser::DocumentComplete) {}
-    bool wait() { return QTest::qWaitFor([&] { return spy.count() > 0; }, 30000); }
+    bool wait() { return testenv::waitFor([&] { return spy.count() > 0; }, 30000); }
     QSignalSpy spy;
 };
 
@@ -27,7 +27,7 @@ QString pageText(WebBrowser &b)
     QString text;
     bool done = false;
     b.page()->toPlainText([&](const QString &t) { text = t; done = true; });
-    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    (void)testenv::waitFor([&] { return done; }, 10000);
     return text;
 }
 
@@ -177,7 +177,7 @@ TEST(WebBrowser, APageReadsOnlyFilesOfItsOwnFolderTree)
     WebBrowser b;
     b.Navigate2(root + "/site/page.html");
     QString title;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(testenv::waitFor([&] {
         title = b.page()->title();
         return title.contains('|');
     }, 30000)) << title.toStdString();
@@ -199,10 +199,8 @@ TEST(WebBrowser, APageCannotTakeThePreviewOutOfItsFolderTree)
     ASSERT_TRUE(testenv::writeFile(root + "/outside/secret.html", "<html><head><title>SECRET</title></head></html>"));
     ASSERT_TRUE(testenv::writeFile(root + "/site/sub/next.html", "<html><head><title>next</title></head></html>"));
     const QString secret = QUrl::fromLocalFile(root + "/outside/secret.html").path();
-    // Each page tries to leave, then, a while later, goes to a page of its own tree. Where the
-    // program stays, the page ends on its own site, however slow the machine. Had the first step
-    // been let through, the page would be gone before its second; the while is long enough for
-    // a local page to load on a busy machine.
+    // Each page tries to leave; once the browser has refused, the page goes to a page of its own
+    // tree. Had the first step been let through, the page would have gone before its second.
     const struct {
         const char *how;
         QString leave;
@@ -216,17 +214,31 @@ TEST(WebBrowser, APageCannotTakeThePreviewOutOfItsFolderTree)
                            " document.body.appendChild(f); f.submit();").arg(secret)},
     };
     int n = 0;
+    WebBrowser b;
+    QStringList reached, refused;
+    QObject::connect(b.page(), &QWebEnginePage::urlChanged, [&](const QUrl &u) { reached << u.toString(); });
+    QObject::connect(&b, &WebBrowser::NavigationRefused, [&](const QUrl &u) { refused << u.toString(); });
     for (const auto &way : ways) {
         SCOPED_TRACE(way.how);
         const QString page = root + QString("/site/page%1.html").arg(++n);
-        ASSERT_TRUE(testenv::writeFile(page, QString("<html><body><script>%1"
-                                                     " setTimeout(function () { location = 'sub/next.html'; }, 3000);"
-                                                     "</script></body></html>").arg(way.leave).toUtf8()));
-        WebBrowser b;
-        QStringList reached;
-        QObject::connect(b.page(), &QWebEnginePage::urlChanged, [&](const QUrl &u) { reached << u.toString(); });
+        ASSERT_TRUE(testenv::writeFile(page, QString("<html><body><script>var stayed = 'yes'; %1</script></body></html>")
+                                                 .arg(way.leave).toUtf8()));
+        reached.clear();
+        refused.clear();
         b.Navigate2(page);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(testenv::waitFor([&] { return !refused.isEmpty(); }, 60000)) << reached.join(' ').toStdString();
+        EXPECT_TRUE(refused.first().contains("secret")) << refused.first().toStdString();
+        // The page that tried is still the one shown, its script's state intact.
+        QString stayed;
+        bool answered = false;
+        b.page()->runJavaScript("typeof stayed === 'undefined' ? '' : stayed", [&](const QVariant &v) {
+            stayed = v.toString();
+            answered = true;
+        });
+        ASSERT_TRUE(testenv::waitFor([&] { return answered; }, 60000));
+        EXPECT_EQ(stayed, "yes");
+        b.page()->runJavaScript("location = 'sub/next.html';");
+        ASSERT_TRUE(testenv::waitFor([&] {
             return b.LocationURL().endsWith("next.html") || b.LocationURL().endsWith("secret.html");
         }, 60000)) << b.LocationURL().toStdString();
         EXPECT_TRUE(b.LocationURL().endsWith("/site/sub/next.html")) << b.LocationURL().toStdString();
@@ -235,7 +247,6 @@ TEST(WebBrowser, APageCannotTakeThePreviewOutOfItsFolderTree)
     }
 
     // The rule by itself, for a page shown by the program.
-    WebBrowser b;
     Loaded l(b);
     b.Navigate2(root + "/site/sub/next.html");
     ASSERT_TRUE(l.wait());
@@ -394,7 +405,7 @@ TEST(WebBrowser, ABrowserGoingRightAfterALoadReportsNothing)
     });
     QPointer<QWidget> alive(window);
     b->Navigate2(dir + "/page.html");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 30000));
+    ASSERT_TRUE(testenv::waitFor([&] { return alive.isNull(); }, 30000));
     EXPECT_TRUE(births.finished);
     EXPECT_EQ(complete.count(), 0);
     EXPECT_EQ(states.count(), 0);
