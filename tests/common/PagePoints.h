@@ -1,6 +1,7 @@
 #pragma once
 // A point of an element in a page view, from the page's own layout, for tests that click and
 // drag in the real page editor; what a page's script answers.
+#include "common/TestEnv.h"
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPointingDevice>
@@ -21,7 +22,7 @@ inline QVariant scriptAnswer(QWebEnginePage *page, const QString &script)
         v = r;
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([&] { return done; }, 10000));
     return v;
 }
 
@@ -32,7 +33,7 @@ inline int firstPictureWidth(QWebEnginePage *page)
     const QString script = QStringLiteral("(function () { const i = document.images[0];"
                                           " return i && i.complete ? i.naturalWidth : -1; })()");
     int width = -1;
-    (void)QTest::qWaitFor([&] { return (width = scriptAnswer(page, script).toInt()) >= 0; }, 20000);
+    (void)testenv::waitFor([&] { return (width = scriptAnswer(page, script).toInt()) >= 0; }, 20000);
     return width;
 }
 

@@ -1,4 +1,5 @@
 #include "QueuedKeys.h"
+#include "common/TestEnv.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ void QueuedKeys::press(int key, Qt::KeyboardModifiers modifiers)
 bool QueuedKeys::deliver(int timeoutMs)
 {
     postNext();
-    return QTest::qWaitFor([this] { return m_keys.empty(); }, timeoutMs);
+    return testenv::waitFor([this] { return m_keys.empty(); }, timeoutMs);
 }
 
 void QueuedKeys::postNext()

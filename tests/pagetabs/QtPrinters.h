@@ -1,8 +1,3 @@
 #pragma once
 // Shows texts as text in GoogleTest's failure messages.
-#include <QString>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
+#include "common/TestEnv.h"

@@ -1,4 +1,5 @@
 // The view tab strip on a host widget: layout, drawing, mouse and keys, and its events.
+#include "common/TestEnv.h"
 #include "QtPrinters.h"
 #include "TestPalette.h"
 #include "pagetabs/OleColor.h"
@@ -234,7 +235,7 @@ TEST_F(Strip, LeftAndRightKeysStepWithoutWrapping)
     host->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
     host->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->hasFocus(); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([&] { return host->hasFocus(); }, 5000));
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " key " << c.key);
         start(c.from);
@@ -324,14 +325,14 @@ TEST_F(Strip, FocusMovesTheActiveCaptionFourPixelsDown)
     host->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
     host->clearFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host->hasFocus(); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([&] { return !host->hasFocus(); }, 5000));
     const int unfocused = captionTop(picture(), r, fill);
     ASSERT_GT(unfocused, 0);
     host->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->hasFocus(); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([&] { return host->hasFocus(); }, 5000));
     EXPECT_EQ(captionTop(picture(), r, fill), unfocused + 4);
     host->clearFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host->hasFocus(); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([&] { return !host->hasFocus(); }, 5000));
     EXPECT_EQ(captionTop(picture(), r, fill), unfocused);
 }
 
@@ -395,7 +396,7 @@ TEST_F(Strip, NarrowStripCutsTheTabsOffAtItsRightEdge)
     const QImage wide = picture();
     const int narrowWidth = tab(2)->GetRect().center().x();
     host->resize(narrowWidth, 22);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picture().width() == narrowWidth; }, 5000));
+    ASSERT_TRUE(testenv::waitFor([&] { return picture().width() == narrowWidth; }, 5000));
     const QImage narrow = picture();
     EXPECT_EQ(narrow, wide.copy(0, 0, narrowWidth, 22)); // no scrolling, no squeezing
     // A click where the third tab would be beyond the edge is off the host.

@@ -1,5 +1,6 @@
 // Entry and stepping of the number box: the buttons and keys that step, the limits, typed and
 // pasted characters, and the events each raises, in order.
+#include "common/TestEnv.h"
 #include "UpDownFixture.h"
 
 #include <QAction>
@@ -141,7 +142,7 @@ TEST_F(UpDownEntry, PastedTextPassesTheSameFilter)
             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(text, &e);
             QMenu *menu = nullptr;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 5000));
+            EXPECT_TRUE(testenv::waitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 5000));
             ASSERT_TRUE(menu);
             QAction *paste = menu->findChild<QAction *>("edit-paste");
             ASSERT_TRUE(paste) << "the text box's menu offers Paste";

@@ -1,5 +1,6 @@
 // The colour drop-down button as a host sees it: its interface, its colour events in order,
 // the palette window by mouse and by keyboard, and its persisted settings.
+#include "common/TestEnv.h"
 #include "controls/colourbutton/cbtnddp.h"
 
 #include "controls/buttons/Separators.h"
@@ -235,7 +236,7 @@ TEST_F(ButtonFixture, AnOpenPaletteComesToRest)
     } count;
     popup()->installEventFilter(&count);
     button->ShowPopUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count.paints > 0; }, 5000));
+    ASSERT_TRUE(testenv::waitFor([&] { return count.paints > 0; }, 5000));
     // A paint that asks for another leaves an update pending after every pass of the loop.
     const auto passes = [] {
         for (int i = 0; i < 20; ++i) {
@@ -273,7 +274,7 @@ TEST_F(ButtonFixture, TheDetailPanelFollowsARestingPointer)
     button->ShowPopUp();
     const int blue = 5;  // RED, ORANGE, YELLOW, GREEN, CYAN, BLUE
     QTest::mouseMove(popup(), centre(blue));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.celPALETTEDETAIL().at(3).strNAME == "BLUE"; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([&] { return grid.celPALETTEDETAIL().at(3).strNAME == "BLUE"; }, 10000));
     EXPECT_EQ(grid.celPALETTEDETAIL().at(0).strNAME, "PASTEL BLUE");
     EXPECT_FALSE(grid.celPALETTEDETAIL().at(0).blnPRIMARY);
     // Pressing another hue rebuilds the panel at once.

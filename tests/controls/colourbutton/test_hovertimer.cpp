@@ -1,4 +1,5 @@
 // The hover timer runs on the event loop: enabling returns at once and ticks arrive later.
+#include "common/TestEnv.h"
 #include "controls/colourbutton/cmCBTNDDP.h"
 
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@ TEST(HoverTimer, TicksArriveThroughTheEventLoop)
     clock.start();
     t.setEnabled(true);
     EXPECT_EQ(ticks, 0) << "enabling returns before the first tick";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([&] { return ticks >= 2; }, 10000));
     EXPECT_GE(firstTick, 39) << "no tick before one interval";
 }
 
@@ -35,7 +36,7 @@ TEST(HoverTimer, StoppedByTheHandlerAndByAZeroInterval)
     });
     t.setInterval(20);
     t.setEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks == 1; }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return ticks == 1; }, 10000));
     QTest::qWait(150);
     EXPECT_EQ(ticks, 1) << "disabled from inside its handler";
 
@@ -50,7 +51,7 @@ TEST(HoverTimer, StoppedByTheHandlerAndByAZeroInterval)
     EXPECT_EQ(zt, 0);
     // Enabled again with interval 0 it ticks at every pass of the loop.
     z.setEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zt >= 3; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([&] { return zt >= 3; }, 10000));
 }
 
 TEST(HoverTimer, EnablingAgainRestartsThePeriod)
@@ -72,6 +73,6 @@ TEST(HoverTimer, EnablingAgainRestartsThePeriod)
         t.setEnabled(true);
         QTest::qWait(60);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shortest >= 0; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([&] { return shortest >= 0; }, 10000));
     EXPECT_GE(shortest, 195);
 }

@@ -1,4 +1,5 @@
 #include "Openings.h"
+#include "common/TestEnv.h"
 
 #include "common/ModalAnswerer.h"
 #include "common/PageWindow.h"
@@ -312,11 +313,11 @@ bool Visit(const Opening &o, const std::function<void(QWidget *)> &read)
     };
     ModalAnswerer answerer(std::vector<std::function<void(QWidget *)>>(8, answer));
     o.open();
-    if (!seen && !stepped && o.opener && QTest::qWaitFor([&] { return seen || o.opener() != nullptr; }, 10000) && !seen) {
+    if (!seen && !stepped && o.opener && testenv::waitFor([&] { return seen || o.opener() != nullptr; }, 10000) && !seen) {
         stepped = true;
         o.step(o.opener());
     }
-    if (!seen && QTest::qWaitFor([&] { return seen || o.find() != nullptr; }, 10000) && !seen)
+    if (!seen && testenv::waitFor([&] { return seen || o.find() != nullptr; }, 10000) && !seen)
         readIt(o.find());
     o.close();
     QCoreApplication::processEvents();

@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, AnEndRequestWaitsForTheOpenDialogAndThenClosesAsTheUserWo
     question.exec();
     EXPECT_EQ(askedInside, 0);
     EXPECT_TRUE(shownInside);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return ended; }, 10000));
     EXPECT_TRUE(pa.isNull());
     EXPECT_EQ(services->status.questions.size(), 1u);
 }

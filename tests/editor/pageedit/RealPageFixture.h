@@ -74,7 +74,7 @@ protected:
     static void click(QAction *a, const char *what)
     {
         ASSERT_NE(a, nullptr) << what;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return a->isEnabled(); }, 10000)) << what << " is not offered";
+        ASSERT_TRUE(testenv::waitFor([&] { return a->isEnabled(); }, 10000)) << what << " is not offered";
         a->trigger();
     }
     static void format(const char *key) { click(main()->tlbFORMAT->Button(key), key); }
@@ -82,11 +82,11 @@ protected:
     // A format button's shown state once the page editor's refresh has run.
     static bool valueIs(const char *key, int value)
     {
-        return QTest::qWaitFor([&] { return KeyedToolBar::Value(main()->tlbFORMAT->Button(key)) == value; }, 10000);
+        return testenv::waitFor([&] { return KeyedToolBar::Value(main()->tlbFORMAT->Button(key)) == value; }, 10000);
     }
     static bool bodyIs(const QString &html)
     {
-        return QTest::qWaitFor([&] { return body() == html; }, 10000);
+        return testenv::waitFor([&] { return body() == html; }, 10000);
     }
     static QPoint pointIn(const QString &selector) { return testenv::pointIn(ed().view(), selector); }
 };

@@ -2,6 +2,7 @@
 // document windows: the boxes and their histories, the routing by view, the option boxes by
 // their captions, each document's own search place, the modified mark, Page Clean and Insert
 // Files.
+#include "common/TestEnv.h"
 #include "PageEditFixture.h"
 
 #include "common/ModalAnswerer.h"
@@ -155,7 +156,7 @@ TEST_F(FindReplace, TheBoxesEnableTheButtonsAndTheHistoriesOutliveTheDialog)
     d->ShowModeless();
     d->move(123, 145);
     d->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmFINDREPL>(); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([] { return !FormLoaded<frmFINDREPL>(); }, 5000));
     EXPECT_EQ(setting("frmFINDREPL\\Items Total", "cboFINDWHATList Total"), "2");
     EXPECT_EQ(setting("frmFINDREPL\\Details", "cboFINDWHAT1"), "abc");
     EXPECT_EQ(setting("frmFINDREPL\\Details", "cboREPLACEWITH1"), "def");
@@ -208,7 +209,7 @@ TEST_F(FindReplace, TheOpenedDialogSelectsTheOldTextSoTypingReplacesIt)
     frmFINDREPL *d = dialog("one", "uno");
     d->btnFINDNEXT->click();
     d->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmFINDREPL>(); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([] { return !FormLoaded<frmFINDREPL>(); }, 5000));
 
     // loaded afresh, and again while it shows; Replace seeded by the document's selection
     // leaves the replacement to type, except straight after the Find layout, where the replace
@@ -589,7 +590,7 @@ TEST_F(InsertFiles, ThePageTakesPicturesAsLinksHtmlAsMarkupAndTextEscaped)
     EXPECT_TRUE(page->blnDOCUNSAVED);
     EXPECT_EQ(page->srcTEXT->property("Tag").toString(), "1");
     EXPECT_TRUE(FormLoaded<frmPLSEWAIT>());
-    EXPECT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmPLSEWAIT>(); }, 10000)) << "the pause ends by itself";
+    EXPECT_TRUE(testenv::waitFor([] { return !FormLoaded<frmPLSEWAIT>(); }, 10000)) << "the pause ends by itself";
 }
 
 // Pictures are the BMP, JPG and GIF files; another picture file is a file like any other, and

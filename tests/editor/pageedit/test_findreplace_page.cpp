@@ -1,5 +1,6 @@
 // Find and replace, Page Clean and Insert Files on the real page editor, through the Find and
 // Replace dialog, the menus and the keys, in the page window the folder's cases share.
+#include "common/TestEnv.h"
 #include "RealPageFixture.h"
 
 #include "common/ModalAnswerer.h"
@@ -185,7 +186,7 @@ TEST_F(RealPageEditor, PageCleanKeepsPreformattedTextAndScriptsAndUndoesInOneSte
     // back in the page editor, the cleaned page shows, its preformatted text whole
     item("mnuVIEWPAGEEDITOR");
     ASSERT_TRUE(ed().waitReady(30000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return body().contains("<PRE>"); }, 20000)) << qPrintable(body());
+    ASSERT_TRUE(testenv::waitFor([] { return body().contains("<PRE>"); }, 20000)) << qPrintable(body());
     EXPECT_TRUE(body().contains("<PRE>  two  blanks\r\n\tand a tab\r\n</PRE>")) << qPrintable(body());
 }
 
@@ -202,7 +203,7 @@ TEST_F(RealPageEditor, CtrlHInThePageEditorOpensReplaceSeededWithTheSelection)
     ed().view()->setFocus();
     select("beta");
     QTest::keyClick(target, Qt::Key_H, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmFINDREPL>() && Form<frmFINDREPL>()->isVisible(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return FormLoaded<frmFINDREPL>() && Form<frmFINDREPL>()->isVisible(); }, 10000));
     frmFINDREPL *d = Form<frmFINDREPL>();
     EXPECT_EQ(d->windowTitle(), "Replace");
     EXPECT_EQ(d->cboFINDWHAT->currentText(), "beta") << "seeded with the selection";
@@ -247,7 +248,7 @@ TEST_F(RealPageEditor, MouseOverScriptSwapsPicturesAndPutsThemBack)
     platform::WebBrowser b;
     QSignalSpy loaded(&b, &platform::WebBrowser::DocumentComplete);
     b.Navigate2(dir + "/page.html");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() > 0; }, 30000));
+    ASSERT_TRUE(testenv::waitFor([&] { return loaded.count() > 0; }, 30000));
     auto run = [&](const QString &script) {
         QVariant answer;
         bool done = false;
@@ -255,7 +256,7 @@ TEST_F(RealPageEditor, MouseOverScriptSwapsPicturesAndPutsThemBack)
             answer = v;
             done = true;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        EXPECT_TRUE(testenv::waitFor([&] { return done; }, 10000));
         return answer.toString().section('/', -1);
     };
     EXPECT_EQ(run("MM_swapImage('document.a','document.a','b.gif'); document.a.src"), "b.gif");

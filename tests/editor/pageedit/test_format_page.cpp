@@ -90,17 +90,17 @@ protected:
     {
         QAction *a = main()->Item(name);
         ASSERT_NE(a, nullptr) << name;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return a->isEnabled(); }, 10000)) << name << " is not offered";
+        ASSERT_TRUE(testenv::waitFor([&] { return a->isEnabled(); }, 10000)) << name << " is not offered";
         a->trigger();
     }
     static bool bodyIs(const QString &html)
     {
-        return QTest::qWaitFor([&] { return body() == html; }, 10000);
+        return testenv::waitFor([&] { return body() == html; }, 10000);
     }
     static bool bodyMatches(const QString &pattern)
     {
         const QRegularExpression re(pattern);
-        return QTest::qWaitFor([&] { return re.match(body()).hasMatch(); }, 10000);
+        return testenv::waitFor([&] { return re.match(body()).hasMatch(); }, 10000);
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(FormatOnThePage, TextCaseKeepsTheMarkupOfTheSelection)
     item("mnuFORMATTEXTCASEUPPER");
     EXPECT_TRUE(bodyIs("<P>GO <A href=\"x.html\">HERE</A> IF 1 &lt; 2&nbsp;<IMG src=\"p.gif\"> ok</P>"))
         << body().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([] { return g_format->blnDOCUNSAVED; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([] { return g_format->blnDOCUNSAVED; }, 10000));
     // Only the selection changes: the rest of the page and the selection itself stay.
     item("mnuFORMATTEXTCASEPROPER");
     EXPECT_TRUE(bodyIs("<P>Go <A href=\"x.html\">Here</A> If 1 &lt; 2&nbsp;<IMG src=\"p.gif\"> ok</P>"))
@@ -212,10 +212,10 @@ TEST_F(FormatOnThePage, AHyperlinkOverADoubleClickedWordKeepsItsBlanks)
         const QPoint at = testenv::pointOfText(ed().view(), c.word);
         ASSERT_FALSE(at.isNull()) << c.word;
         testenv::doubleClick(target, at);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ed().DOM().selection().createRange().text() == c.word; }, 10000))
+        ASSERT_TRUE(testenv::waitFor([&] { return ed().DOM().selection().createRange().text() == c.word; }, 10000))
             << c.word;
         // The mouse release records the selection for the dialog.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return strLINKTEXT.contains(c.word); }, 10000)) << strLINKTEXT.toStdString();
+        ASSERT_TRUE(testenv::waitFor([&] { return strLINKTEXT.contains(c.word); }, 10000)) << strLINKTEXT.toStdString();
         item("mnuINSERTHYPERLINK");
         frmHYPERLNK *d = FormIfLoaded<frmHYPERLNK>();
         ASSERT_NE(d, nullptr);
@@ -252,11 +252,11 @@ TEST_F(FormatOnThePage, CtrlKInThePageEditorOpensTheHyperlinkDialog)
             QTest::keyRelease(target, Qt::Key_K, Qt::ControlModifier);
             QTest::keyRelease(target, Qt::Key_Control, Qt::NoModifier);
         }
-        ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmHYPERLNK>() && FormIfLoaded<frmHYPERLNK>()->isVisible(); }, 10000));
+        ASSERT_TRUE(testenv::waitFor([] { return FormLoaded<frmHYPERLNK>() && FormIfLoaded<frmHYPERLNK>()->isVisible(); }, 10000));
         EXPECT_EQ(FormIfLoaded<frmHYPERLNK>()->parentWidget(), g_format);
         EXPECT_EQ(body(), "<P>one</P>");
         FormIfLoaded<frmHYPERLNK>()->btnCANCEL->click();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmHYPERLNK>(); }, 5000));
+        ASSERT_TRUE(testenv::waitFor([] { return !FormLoaded<frmHYPERLNK>(); }, 5000));
         ed().setFocus();
     }
 }
@@ -348,6 +348,6 @@ TEST_F(FormatOnThePage, ParagraphNoneEndsABulletedList)
     }});
     item("mnuFORMATPARAGRAPH");
     EXPECT_EQ(answer.answered(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !body().contains("<UL"); }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([] { return !body().contains("<UL"); }, 10000)) << body().toStdString();
     EXPECT_TRUE(body().contains("one"));
 }

@@ -1,5 +1,6 @@
 // The editing commands on the real page editor, from the toolbars and the menus of the main
 // window, in one page window that all cases share.
+#include "common/TestEnv.h"
 #include "RealPageFixture.h"
 
 #include "mainwindow/frmSTORE.h"
@@ -38,7 +39,7 @@ TEST_F(RealPageEditor, FormatButtonsChangeThePageLatchAndUndo)
         }
         // The other views now take the page editor's text, and the document counts as changed.
         EXPECT_EQ(g_page->srcTEXT->property("Tag").toString(), "1");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return g_page->blnDOCUNSAVED; }, 10000));
+        EXPECT_TRUE(testenv::waitFor([&] { return g_page->blnDOCUNSAVED; }, 10000));
         item("mnuEDITUNDO");
         EXPECT_TRUE(bodyIs("<P>one two three</P>")) << body().toStdString();
         EXPECT_TRUE(valueIs(c.key, 0));
@@ -74,10 +75,10 @@ TEST_F(RealPageEditor, TextGoesInAtTheCaretAndTheFontBoxesFollow)
     EXPECT_EQ(body(), "<P>a1 &lt; 2<BR>threeb</P><P><FONT size=\"5\">big</FONT></P>");
 
     select("big");
-    EXPECT_TRUE(QTest::qWaitFor([] { return main()->cboFONTSIZE->currentText() == "5 (18 pt)"; }, 10000))
+    EXPECT_TRUE(testenv::waitFor([] { return main()->cboFONTSIZE->currentText() == "5 (18 pt)"; }, 10000))
         << main()->cboFONTSIZE->currentText().toStdString();
     select("thr");
-    EXPECT_TRUE(QTest::qWaitFor([] { return main()->cboFONTSIZE->currentText() == "3 (12 pt)"; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([] { return main()->cboFONTSIZE->currentText() == "3 (12 pt)"; }, 10000));
     item("mnuINSERTLINEBREAKCA");
     EXPECT_TRUE(bodyIs("<P>a1 &lt; 2<BR><BR clear=\"all\">eeb</P><P><FONT size=\"5\">big</FONT></P>")) << body().toStdString();
 }
@@ -90,7 +91,7 @@ TEST_F(RealPageEditor, TextTakesThePlaceOfASelectedPicture)
     QWidget *target = ed().view()->focusProxy();
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pic"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
     g_page->blnDOCUNSAVED = false;
     EXPECT_TRUE(svc::clsPAGEEDIT->TextString("x"));
     EXPECT_TRUE(bodyIs("<P>axb</P>")) << body().toStdString();
@@ -109,18 +110,18 @@ TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pic"));
     // An object selection, not yet positioned: Object 3D Design makes it absolute.
-    ASSERT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
     // The context menus' z-order items are offered only for a positioned element.
     frmSTORE *store = Form<frmSTORE>();
     const QList<QAction *> layers = {store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
                                      store->mnuPICTURESENDBACK};
     const auto layersOffered = [&](bool on) {
-        return QTest::qWaitFor([&] { return std::all_of(layers.begin(), layers.end(), [&](QAction *a) { return a->isEnabled() == on; }); },
+        return testenv::waitFor([&] { return std::all_of(layers.begin(), layers.end(), [&](QAction *a) { return a->isEnabled() == on; }); },
                                10000);
     };
     EXPECT_TRUE(layersOffered(false));
     item("mnuVIEWOBJECT3D");
-    EXPECT_TRUE(QTest::qWaitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_LATCHED; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_LATCHED; }, 10000));
     EXPECT_TRUE(layersOffered(true));
     EXPECT_TRUE(body().contains(QRegularExpression("<IMG id=\"pic\" [^>]*position: absolute;"))) << body().toStdString();
     // Front and back of the other layer.
@@ -129,14 +130,14 @@ TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     };
     item("mnuEDITFRONT");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
     item("mnuEDITBACK");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
     // The picture menu's pair does the same.
     click(store->mnuPICTUREBRINGFRONT, "picture Bring To Front");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return zIndex() > 2; }, 10000)) << body().toStdString();
     click(store->mnuPICTURESENDBACK, "picture Send To Back");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return zIndex() < 2; }, 10000)) << body().toStdString();
 
     // Snapped drags land on the 50-pixel grid.
     main()->Item("mnuARRANGESNAP")->setChecked(false);
@@ -152,7 +153,7 @@ TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
         QTest::mouseMove(target, from + by / 2);
         QTest::mouseMove(target, from + by);
         QTest::mouseRelease(target, Qt::LeftButton, {}, from + by);
-        return QTest::qWaitFor([&] { return releases > before; }, 10000);
+        return testenv::waitFor([&] { return releases > before; }, 10000);
     };
     auto placed = [] {
         const QRegularExpressionMatch m = QRegularExpression("id=\"pic\"[^>]*left: (\\d+)px; top: (\\d+)px;").match(body());

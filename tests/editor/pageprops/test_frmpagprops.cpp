@@ -479,9 +479,9 @@ TEST_F(PropsTest, AfterAddTheNextWordTypedLandsInTheEmptiedBox)
         if (QString::fromLatin1(words[i]) != "red")
             expected << words[i];
         // a shortcut clicks its button a moment later
-        EXPECT_TRUE(QTest::qWaitFor([&] { return keywords() == expected; }, 5000)) << cases[i].how;
+        EXPECT_TRUE(testenv::waitFor([&] { return keywords() == expected; }, 5000)) << cases[i].how;
         EXPECT_EQ(dlg->lstKEYWORDS->currentItem()->text(), words[i]) << cases[i].how;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg->txtKEYADD; }, 5000))
+        EXPECT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == dlg->txtKEYADD; }, 5000))
             << cases[i].how << ": the keyboard is at " << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing");
         EXPECT_EQ(dlg->txtKEYADD->text(), "") << cases[i].how;
         EXPECT_FALSE(dlg->btnAdd->isEnabled()) << cases[i].how;

@@ -130,7 +130,7 @@ protected:
     static void pageProperties(std::function<void(frmPAGPROPS *)> action)
     {
         QAction *item = main()->Item("mnuFILEPAGEPROPS");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return item->isEnabled(); }, 10000)) << "File > Page Properties is not offered";
+        ASSERT_TRUE(testenv::waitFor([&] { return item->isEnabled(); }, 10000)) << "File > Page Properties is not offered";
         bool seen = false;
         ModalAnswerer answer({[&](QWidget *w) {
             auto *d = qobject_cast<frmPAGPROPS *>(w);
@@ -169,7 +169,7 @@ TEST_F(PagePropsOnThePage, TheSavedPageHoldsWhatChangedAndNothingElse)
         d->lstOPTIONS->setCurrentRow(3);
         d->btnBACKCOL->click();
         QWidget *palette = d->cbtndBACKGROUNDCOLOR->paletteWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return palette->isVisible(); }, 5000));
+        ASSERT_TRUE(testenv::waitFor([&] { return palette->isVisible(); }, 5000));
         for (const zavddp::PaletteCell &c : d->cbtndBACKGROUNDCOLOR->paletteGrid().celPALETTE())
             if (c.blnVALID && c.lngCOLOR != 0xFFFFFF && c.lngCOLOR != 0) {
                 const QPoint at((c.rctCELL.Left + c.rctCELL.Right) / 2, (c.rctCELL.Top + c.rctCELL.Bottom) / 2);
@@ -256,7 +256,7 @@ TEST_F(PagePropsOnThePage, AroundTheViewSwitches)
     r.collapse(false);
     r.select();
     QTest::keyClicks(ed().view()->focusProxy(), "TYPED");
-    ASSERT_TRUE(QTest::qWaitFor([] { return ed().DocumentHTML().contains("HelloTYPED"); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return ed().DocumentHTML().contains("HelloTYPED"); }, 10000));
     pageProperties([&](frmPAGPROPS *d) {
         EXPECT_EQ(d->txtMETAAUTHOR->text(), "Zed");
         d->txtKEYADD->setText("alpha");
@@ -329,7 +329,7 @@ TEST_F(PagePropsOnThePage, F1OpensTheDialogsHelpPage)
                           [&](QWidget *w) {
                               auto *help = qobject_cast<frmHELPDLOG *>(w);
                               ASSERT_NE(help, nullptr);
-                              (void)QTest::qWaitFor([&] { return help->webWINDOW->LocationURL().endsWith("menufilepageproperties.html"); }, 20000);
+                              (void)testenv::waitFor([&] { return help->webWINDOW->LocationURL().endsWith("menufilepageproperties.html"); }, 20000);
                               url = help->webWINDOW->LocationURL();
                               help->close();
                           }});

@@ -1,5 +1,6 @@
 // The Picture Explorer handing an edited picture to a page on the real page editor: the picture
 // the saved page names outlives the page, the explorer and the program.
+#include "common/TestEnv.h"
 #include "common/PageWindow.h"
 
 #include "picexplorer/FolderTree.h"
@@ -46,7 +47,7 @@ TEST(PictureExplorerPage, ASavedPageKeepsItsEditedPictureAfterTheExplorerAndTheP
     ASSERT_TRUE(x->EditMode());
     x->mnuADJUSTMIRROR_Click();
     x->lsvTHUMBNAILS_DblClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->DocumentHTML().contains("Draw Text"); }, 20000))
+    ASSERT_TRUE(testenv::waitFor([&] { return editor->DocumentHTML().contains("Draw Text"); }, 20000))
         << editor->DocumentHTML().toStdString();
 
     // Save and close the page, then close the Insert Picture dialog, the explorer and the program.

@@ -1,6 +1,7 @@
 #pragma once
 // Checks shared by the picture dialogs' tests: where a common dialog stands when shown, and
 // which Help Center page F1 opens.
+#include "common/TestEnv.h"
 #include "common/ModalAnswerer.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/clsDLGHOOK.h"
@@ -30,7 +31,7 @@ inline QString HelpAddressOnF1(QWidget *window)
         auto *help = qobject_cast<frmHELPDLOG *>(w);
         if (!help)
             return;
-        QTest::qWaitFor([&] { return !help->webWINDOW->LocationURL().isEmpty(); }, 5000);
+        testenv::waitFor([&] { return !help->webWINDOW->LocationURL().isEmpty(); }, 5000);
         url = help->webWINDOW->LocationURL();
         help->close();
     }});

@@ -80,7 +80,7 @@ protected:
         ed().setDocumentHTML("<html><head></head><body>" + body + "</body></html>");
         QCoreApplication::processEvents();
         // The picture has its size before anyone clicks it.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !testenv::pointIn(ed().view(), "img").isNull(); }, 10000));
+        ASSERT_TRUE(testenv::waitFor([] { return !testenv::pointIn(ed().view(), "img").isNull(); }, 10000));
     }
     // The page's body; the blank after a removed picture may come back as "&nbsp;", as the
     // page editor keeps two blanks that would meet apart.
@@ -102,7 +102,7 @@ protected:
             d->btnOK->click();
         }});
         doubleClick(selector);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, 15000)) << "Picture Properties did not open";
+        ASSERT_TRUE(testenv::waitFor([&] { return answer.answered() == 1; }, 15000)) << "Picture Properties did not open";
     }
 };
 
@@ -117,7 +117,7 @@ TEST_F(PicturePropertiesPage, OkKeepsTheAttributesItDoesNotEdit)
         d->txtALTTEXT->setText("a \"green\" box");
         d->txtPICWIDTH->setText("120");
     });
-    ASSERT_TRUE(QTest::qWaitFor([] { return body().contains("alt="); }, 10000)) << body().toStdString();
+    ASSERT_TRUE(testenv::waitFor([] { return body().contains("alt="); }, 10000)) << body().toStdString();
     EXPECT_EQ(body(), "<P>one <IMG id=\"x\" class=\"c\" src=\"a.png\" alt=\"a &quot;green&quot; box\" border=\"0\" "
                       "width=\"120\"> two</P>");
     EXPECT_TRUE(g_page->property("blnDOCUNSAVED").toBool());
@@ -131,17 +131,17 @@ TEST_F(PicturePropertiesPage, TheLinkAroundThePictureChangesOrGoes)
         EXPECT_EQ(d->cboTARGET->currentText(), "_blank");
         d->txtBORDERHYPERLINK->setPlainText("z.html");
     });
-    ASSERT_TRUE(QTest::qWaitFor([] { return body().contains("z.html"); }, 10000)) << body().toStdString();
+    ASSERT_TRUE(testenv::waitFor([] { return body().contains("z.html"); }, 10000)) << body().toStdString();
     EXPECT_EQ(body(), "<P>a <A class=\"k\" href=\"z.html\" target=\"_blank\"><IMG id=\"y\" src=\"a.png\" alt=\"\" "
                       "border=\"0\"></A> b</P>");
 
     properties("#y", [](frmPICPROPS *d) { d->txtBORDERHYPERLINK->clear(); });
-    ASSERT_TRUE(QTest::qWaitFor([] { return !body().contains("<A"); }, 10000)) << body().toStdString();
+    ASSERT_TRUE(testenv::waitFor([] { return !body().contains("<A"); }, 10000)) << body().toStdString();
     EXPECT_EQ(body(), "<P>a <IMG id=\"y\" src=\"a.png\" alt=\"\" border=\"0\"> b</P>");
 
     // A new link has its end tag: the text after the picture stays outside it.
     properties("#y", [](frmPICPROPS *d) { d->txtBORDERHYPERLINK->setPlainText("w.html"); });
-    ASSERT_TRUE(QTest::qWaitFor([] { return body().contains("w.html"); }, 10000)) << body().toStdString();
+    ASSERT_TRUE(testenv::waitFor([] { return body().contains("w.html"); }, 10000)) << body().toStdString();
     EXPECT_EQ(body(), "<P>a <A href=\"w.html\"><IMG id=\"y\" src=\"a.png\" alt=\"\" border=\"0\"></A> b</P>");
 }
 
@@ -161,7 +161,7 @@ TEST_F(PicturePropertiesPage, OkWritesNoLineBreakThatWasNotThere)
         SCOPED_TRACE(c.page);
         page(c.page);
         properties("#z", [](frmPICPROPS *d) { d->txtALTTEXT->setText("Green"); });
-        ASSERT_TRUE(QTest::qWaitFor([] { return body().contains("Green"); }, 10000)) << body().toStdString();
+        ASSERT_TRUE(testenv::waitFor([] { return body().contains("Green"); }, 10000)) << body().toStdString();
         EXPECT_EQ(body(), QString(c.expected));
     }
 }

@@ -1,6 +1,7 @@
 // Insert Picture, Picture Properties and Mouse Over Picture over the recording page editor:
 // what each puts into which view, what it marks, the preview and facts, the recent list, and
 // the script file.
+#include "common/TestEnv.h"
 #include "PictureWindowsFixture.h"
 #include "DialogChecks.h"
 #include "common/ModalAnswerer.h"
@@ -79,7 +80,7 @@ protected:
     }
     static void waitPreview(frmPICINSRT *d)
     {
-        ASSERT_TRUE(QTest::qWaitFor([d] { return !d->Preview()->Pending(); }, 10000));
+        ASSERT_TRUE(testenv::waitFor([d] { return !d->Preview()->Pending(); }, 10000));
     }
 };
 
@@ -434,7 +435,7 @@ TEST_F(PictureDialogs, MouseOverPaintsItsTitleGradientAtEveryPaint)
     d->picBORDERTITLE->Cls();
     ASSERT_NE(d->picBORDERTITLE->Image(), painted);
     d->repaint();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d->picBORDERTITLE->Image() == painted; }, 2000));
+    EXPECT_TRUE(testenv::waitFor([&] { return d->picBORDERTITLE->Image() == painted; }, 2000));
 }
 
 // The file dialogs of Picture Properties and Mouse Over Picture stand centred on the screen,

@@ -1,5 +1,6 @@
 // The CSS Manager and its rename dialog: the list kept in the settings, the commands on its
 // files, and the entries the editor adds while it is open.
+#include "common/TestEnv.h"
 #include "StyleSheetsFixture.h"
 
 #include "documents/DocumentTabs.h"
@@ -390,7 +391,7 @@ TEST_F(CssManager, F1OpensTheHelpIndex)
     auto help = [&](QWidget *w) {
         auto *h = qobject_cast<frmHELPDLOG *>(w);
         ASSERT_NE(h, nullptr) << w->metaObject()->className();
-        (void)QTest::qWaitFor([&] { return h->webWINDOW->LocationURL().endsWith(".html"); }, 20000);
+        (void)testenv::waitFor([&] { return h->webWINDOW->LocationURL().endsWith(".html"); }, 20000);
         seen << h->webWINDOW->LocationURL().section('/', -1);
         h->close();
     };

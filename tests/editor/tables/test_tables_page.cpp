@@ -74,7 +74,7 @@ protected:
     static QString body() { return ed().FilterSourceCode(ed().DOM().body().innerHTML()); }
     static bool bodyIs(const QString &html)
     {
-        return QTest::qWaitFor([&] { return body() == html; }, 10000);
+        return testenv::waitFor([&] { return body() == html; }, 10000);
     }
     static void select(const QString &text, int grow = 0)
     {
@@ -87,7 +87,7 @@ protected:
     static void click(QAction *a, const char *what)
     {
         ASSERT_NE(a, nullptr) << what;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return a->isEnabled(); }, 10000)) << what << " is not offered";
+        ASSERT_TRUE(testenv::waitFor([&] { return a->isEnabled(); }, 10000)) << what << " is not offered";
         a->trigger();
     }
     static void item(const char *name) { click(main()->Item(name), name); }
@@ -186,11 +186,11 @@ TEST_F(TablesOnThePage, InsertTableBesideTheParagraph)
     ASSERT_EQ(count(filled, "<TD[^>]*>&nbsp;</TD>"), 2) << filled.toStdString();
     ed().setFocus();
     QTest::keyClicks(target(), "y1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count(body(), "<TD[^>]*>y1</TD>") == 1; }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return count(body(), "<TD[^>]*>y1</TD>") == 1; }, 10000)) << body().toStdString();
     EXPECT_EQ(count(body(), "&nbsp;"), 1) << body().toStdString();
     // Typing on after the first text, and the typing goes with one Undo.
     QTest::keyClicks(target(), " z");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count(body(), "<TD[^>]*>y1 z</TD>") == 1; }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return count(body(), "<TD[^>]*>y1 z</TD>") == 1; }, 10000)) << body().toStdString();
     item("mnuEDITUNDO");
     EXPECT_TRUE(bodyIs(filled)) << body().toStdString();
 }
@@ -205,7 +205,7 @@ TEST_F(TablesOnThePage, SizePickerInsertsADraggedTable)
     click(button, "TABLE");
     ASSERT_TRUE(modTBLDDWN::Visible());
     click(button, "TABLE");
-    ASSERT_TRUE(QTest::qWaitFor([] { return !modTBLDDWN::Visible(); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([] { return !modTBLDDWN::Visible(); }, 5000));
     click(button, "TABLE");
     frmTBLDDOWN *picker = FormIfLoaded<frmTBLDDOWN>();
     ASSERT_NE(picker, nullptr);
@@ -282,7 +282,7 @@ TEST_F(TablesOnThePage, RowsColumnsMergeAndSplit)
     EXPECT_EQ(count(b, "<TR>"), 5) << b.toStdString();
     EXPECT_EQ(count(b, "<TD"), 20);
     item("mnuEDITUNDO");
-    EXPECT_TRUE(QTest::qWaitFor([] { return count(body(), "<TD") == 9; }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([] { return count(body(), "<TD") == 9; }, 10000)) << body().toStdString();
 
     page("<table border=1><tr><td>a</td><td>b</td></tr></table>");
     select("a", 2);  // "a", the blank between the cells, "b"
@@ -307,7 +307,7 @@ TEST_F(TablesOnThePage, TablePropertiesKeepsWhatItDoesNotKnow)
          "</table>");
     const QString before = body();
     testenv::doubleClick(target(), at("#keep", 5, 20));
-    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
     frmTBLPROPS *d = FormIfLoaded<frmTBLPROPS>();
     EXPECT_TRUE(d->optPERCENTAGE->isChecked());
     EXPECT_EQ(d->udnSIZE->Text(), "80");
@@ -332,7 +332,7 @@ TEST_F(TablesOnThePage, TablePropertiesKeepsWhatItDoesNotKnow)
     EXPECT_TRUE(b.contains("<TABLE cellspacing=\"10\" cellpadding=\"3\" width=\"80%\" border=\"1\"><TBODY><TR><TD>in"));
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
     item("mnuEDITUNDO");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return body() == QString(before).replace("<TD>a</TD>", "<TD>A2</TD>"); }, 10000))
+    EXPECT_TRUE(testenv::waitFor([&] { return body() == QString(before).replace("<TD>a</TD>", "<TD>A2</TD>"); }, 10000))
         << body().toStdString();
 }
 
@@ -342,7 +342,7 @@ TEST_F(TablesOnThePage, TablePropertiesWritesTheTypedNumbers)
 {
     page("<table cellspacing=\"10\" cellpadding=\"1\" width=\"80%\" border=\"0\"><tr><td>a</td></tr></table>");
     testenv::doubleClick(target(), at("table", 4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
     frmTBLPROPS *d = FormIfLoaded<frmTBLPROPS>();
     QApplication::setActiveWindow(d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
@@ -351,7 +351,7 @@ TEST_F(TablesOnThePage, TablePropertiesWritesTheTypedNumbers)
         typing = u->findChild<QLineEdit *>("txtUPDOWN");
         ASSERT_NE(typing, nullptr);
         typing->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return typing->hasFocus(); }, 5000));
+        ASSERT_TRUE(testenv::waitFor([&] { return typing->hasFocus(); }, 5000));
         QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(typing, keys);
     };
@@ -361,8 +361,8 @@ TEST_F(TablesOnThePage, TablePropertiesWritesTheTypedNumbers)
     type(d->udnBORDERSIZE, "2");
     g_page->blnDOCUNSAVED = false;
     QTest::keyClick(typing, Qt::Key_Return); // the default button, OK
-    ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmTBLPROPS>(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([] {
+    ASSERT_TRUE(testenv::waitFor([] { return !FormLoaded<frmTBLPROPS>(); }, 10000));
+    EXPECT_TRUE(testenv::waitFor([] {
         return body().startsWith("<TABLE cellspacing=\"25\" cellpadding=\"4\" width=\"75%\" border=\"2\">");
     }, 10000)) << body().toStdString();
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
@@ -374,10 +374,10 @@ TEST_F(TablesOnThePage, TablePropertiesOkWithNoChangeMarksTheDocument)
     page("<table cellspacing=\"10\" cellpadding=\"1\" width=\"80%\" border=\"1\"><tr><td>a</td></tr></table>");
     const QString before = body();
     testenv::doubleClick(target(), at("table", 4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
     g_page->blnDOCUNSAVED = false;
     FormIfLoaded<frmTBLPROPS>()->btnOK->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !FormLoaded<frmTBLPROPS>(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return !FormLoaded<frmTBLPROPS>(); }, 10000));
     EXPECT_EQ(body(), before);
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
 }
@@ -387,7 +387,7 @@ TEST_F(TablesOnThePage, TablePropertiesOnATableNoLongerThere)
 {
     page("<table id=\"gone\" cellspacing=\"10\" border=\"1\"><tr><td>a</td></tr></table>");
     testenv::doubleClick(target(), at("#gone", 4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([] { return FormLoaded<frmTBLPROPS>() && FormIfLoaded<frmTBLPROPS>()->isVisible(); }, 10000));
     page("<p>another page</p>");
     g_page->blnDOCUNSAVED = false;
     ModalAnswerer answer({"Close"});
@@ -405,7 +405,7 @@ TEST_F(TablesOnThePage, TheContextMenuOpensTablePropertiesModally)
 {
     page("<table id=\"m\" cellspacing=\"10\" cellpadding=\"2\" border=\"3\"><tr><td>x</td></tr></table>");
     QTest::mouseClick(target(), Qt::LeftButton, {}, at("#m", 4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([] { return strTABLESELECTED.startsWith("<TABLE id=m"); }, 10000)) << strTABLESELECTED.toStdString();
+    ASSERT_TRUE(testenv::waitFor([] { return strTABLESELECTED.startsWith("<TABLE id=m"); }, 10000)) << strTABLESELECTED.toStdString();
     ASSERT_TRUE(frmSTORE::TablePropertiesShow);
     QString seen;
     ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
@@ -456,13 +456,13 @@ TEST_F(TablesOnThePage, TablePaintPaintsTheClickedTable)
     const QString painted = "<TABLE id=\"p\" cellspacing=\"10\" border=\"1\" bgcolor=\"#00FF00\">";
     QTest::mouseClick(target(), Qt::LeftButton, {}, testenv::pointIn(ed().view(), "#c"));
     QTest::mouseClick(target(), Qt::LeftButton, {}, at("#p", 4, 4));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return body().contains(painted); }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return body().contains(painted); }, 10000)) << body().toStdString();
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
     // One Undo takes it all back: the click in the cell changed nothing.
     item("mnuEDITUNDO");
     EXPECT_TRUE(bodyIs(plain)) << body().toStdString();
     QTest::mouseClick(target(), Qt::LeftButton, {}, at("#p", 4, 4));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return body().contains(painted); }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return body().contains(painted); }, 10000)) << body().toStdString();
     d->optREMOVECOLOR->setChecked(true);
     QTest::mouseClick(target(), Qt::LeftButton, {}, at("#p", 4, 30));
     EXPECT_TRUE(bodyIs(plain)) << body().toStdString();

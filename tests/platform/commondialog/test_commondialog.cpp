@@ -37,7 +37,7 @@ TEST(CommonDialog, TypedFilesKeepOneOrderWhateverTheDialogHadRead)
                 auto *model = d->findChild<QFileSystemModel *>();
                 ASSERT_TRUE(model);
                 const QModelIndex at = model->index(folder);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(at) == 3; }, 20000));
+                ASSERT_TRUE(testenv::waitFor([&] { return model->rowCount(at) == 3; }, 20000));
             }
             d->findChild<QLineEdit *>("fileNameEdit")->setText("\"p.gif\" \"note.txt\" \"part.html\"");
             QMetaObject::invokeMethod(d, "accept");
