@@ -40,7 +40,7 @@ frmHELPDLOG::frmHELPDLOG(QWidget *parent) : QDialog(parent)
     btnCLOSE = button(this, "btnCLOSE", "&Close", 1305);
     btnBACK = button(this, "btnBACK", "&Back", 2610);
     btnFORWARD = button(this, "btnFORWARD", "&Forward", 3825);
-    btnHOME->setDefault(true); // Enter; Esc is the dialog's own cancel, which closes it
+    btnHOME->setDefault(true); // Enter
     webWINDOW = new platform::WebBrowser(this);
     webWINDOW->setObjectName("webWINDOW");
     webWINDOW->move(0, px(450));
@@ -52,10 +52,14 @@ frmHELPDLOG::frmHELPDLOG(QWidget *parent) : QDialog(parent)
     connect(btnBACK, &QPushButton::clicked, this, &frmHELPDLOG::btnBACK_Click);
     connect(btnFORWARD, &QPushButton::clicked, this, &frmHELPDLOG::btnFORWARD_Click);
     connect(webWINDOW, &platform::WebBrowser::CommandStateChange, this, &frmHELPDLOG::webWINDOW_CommandStateChange);
-    // F1 goes home from anywhere in the window, the page included, and goes no further
+    // The window sees F1 and Esc before its controls, the page included, which would
+    // otherwise keep them: F1 goes home, Esc closes as the Close button does.
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &frmHELPDLOG::btnHOME_Click);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, btnCLOSE, &QPushButton::click);
 
     modMETRICS::FormFontsSetup(this);
     if (svc::clsREGISTRY)

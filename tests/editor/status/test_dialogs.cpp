@@ -4,12 +4,16 @@
 #include "startup/Forms.h"
 #include "status/frmABOUTPLR.h"
 #include "status/frmHELPDLOG.h"
+#include "status/frmMESSGBOX.h"
 #include "status/frmPLSEWAIT.h"
 #include "status/frmPRGUPDAT.h"
 
 #include "common/TestEnv.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QLabel>
@@ -23,6 +27,31 @@ struct Dialogs : ::testing::Test {
 };
 
 bool urlEnds(platform::WebBrowser *b, const QString &page) { return b->LocationURL().endsWith("/help/" + page); }
+
+// What a page script evaluates to, once the page has answered.
+QVariant pageValue(platform::WebBrowser *b, const QString &script)
+{
+    QVariant value;
+    bool done = false;
+    b->page()->runJavaScript(script, [&](const QVariant &v) {
+        value = v;
+        done = true;
+    });
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    return value;
+}
+
+// Puts the keys into the page, as a click into it does; true once the page's view has them.
+bool focusInPage(frmHELPDLOG *help)
+{
+    QWidget *view = help->webWINDOW->view();
+    help->activateWindow();
+    view->setFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([&] {
+        const QWidget *f = QApplication::focusWidget();
+        return f && (f == view || view->isAncestorOf(f));
+    }, 10000);
+}
 } // namespace
 
 TEST_F(Dialogs, ModalWaitLetsPendingEventsRunAndEndsAtItsTick)
@@ -112,6 +141,36 @@ TEST_F(Dialogs, HelpCenterOpensOnAMissingPageAndF1GoesHome)
     EXPECT_TRUE(home);
 }
 
+TEST_F(Dialogs, HelpCenterTakesF1AndEscWithTheFocusInItsPage)
+{
+    bool inPage = false, pageHasKeys = false, home = false, closed = false;
+    ModalAnswerer answer({[&](QWidget *w) {
+        auto *help = qobject_cast<frmHELPDLOG *>(w);
+        ASSERT_TRUE(help);
+        platform::WebBrowser *web = help->webWINDOW;
+        (void)QTest::qWaitFor([&] { return !web->isLoading() && urlEnds(web, "menuinsertmyprofile.html"); }, 20000);
+        inPage = focusInPage(help);
+        // The keys sent to the window go where a typed key goes: the page counts them.
+        pageValue(web, "window.keysSeen = 0; document.addEventListener('keydown', function () { window.keysSeen++; }); 0");
+        QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+        pageHasKeys = QTest::qWaitFor([&] { return pageValue(web, "window.keysSeen").toInt() >= 1; }, 10000);
+        QTest::keyClick(help->windowHandle(), Qt::Key_F1);
+        home = QTest::qWaitFor([&] { return !web->isLoading() && urlEnds(web, "index.html"); }, 20000);
+        focusInPage(help);
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        closed = !help->isVisible();
+        if (!closed)
+            help->close();
+    }});
+    svc::clsLIBRARY->HelpCenterOpen("menuinsertmyprofile.html");
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_TRUE(inPage);
+    EXPECT_TRUE(pageHasKeys);
+    EXPECT_TRUE(home) << "F1 in the page goes home";
+    EXPECT_TRUE(closed) << "Esc in the page closes the Help Center";
+    EXPECT_FALSE(FormLoaded<frmHELPDLOG>());
+}
+
 TEST_F(Dialogs, AboutShowsTheRunningVersionAndMailsSupport)
 {
     RecordingOpener rec;
@@ -187,6 +246,43 @@ TEST_F(Dialogs, UpdateResultFaces)
         EXPECT_TRUE(answer.seenTexts().value(0).contains("No download page is set.")) << answer.seenTexts().value(0).toStdString();
     }
     EXPECT_EQ(rec.opened.size(), 1);
+}
+
+TEST_F(Dialogs, WindowStylesHaveNoMinimiseOrMaximiseBox)
+{
+    // What the window manager is told: the flags Qt turns into the window's hints.
+    enum Frame { Title, Frameless };
+    struct Row {
+        const char *name;
+        std::function<QDialog *()> make;
+        Frame frame;
+        bool resizable;
+    };
+    const Row rows[] = {
+        {"frmMESSGBOX", [] { return new frmMESSGBOX; }, Title, false},
+        {"frmHELPDLOG", [] { return new frmHELPDLOG; }, Title, true},
+        {"frmABOUTPLR", [] { return new frmABOUTPLR; }, Title, false},
+        {"frmPRGUPDAT", [] { return new frmPRGUPDAT; }, Title, false},
+        {"frmPLSEWAIT", [] { return new frmPLSEWAIT; }, Frameless, false},
+        {"frmPLSWAIT2", [] { return new frmPLSWAIT2; }, Frameless, false},
+    };
+    for (const Row &r : rows) {
+        std::unique_ptr<QDialog> w(r.make());
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_EQ(w->objectName(), r.name);
+        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint) << r.name;
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint) << r.name;
+        EXPECT_EQ((f & Qt::WindowType_Mask), Qt::Dialog) << r.name;
+        EXPECT_EQ(bool(f & Qt::FramelessWindowHint), r.frame == Frameless) << r.name;
+        if (r.frame == Title)
+            EXPECT_TRUE(f & Qt::WindowCloseButtonHint) << r.name;
+        EXPECT_EQ(w->minimumSize() != w->maximumSize(), r.resizable) << r.name;
+    }
+    frmMESSGBOX message;
+    EXPECT_EQ(message.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(message.parentWidget(), nullptr);
+    frmHELPDLOG help;
+    EXPECT_EQ(help.minimumSize(), QSize(300, 200));
 }
 
 TEST(HelpPages, EveryDialogHasItsPageAndTheHomePageLinksThem)
