@@ -5,8 +5,9 @@
 #include "startup/clsLIBRARY.h"
 #include "startup/modSYSCOLORS.h"
 
-#include <QShortcut>
+#include <QAbstractButton>
 #include <QFrame>
+#include <QShortcut>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -69,6 +70,13 @@ void helpOnF1(QWidget *window)
         if (svc::clsLIBRARY)
             svc::clsLIBRARY->HelpCenterOpen("index.html");
     });
+}
+
+void keyPresses(QWidget *window, int key, QAbstractButton *button)
+{
+    auto *k = new QShortcut(QKeySequence(key), window);
+    k->setContext(Qt::WindowShortcut);
+    QObject::connect(k, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 } // namespace statusdlg

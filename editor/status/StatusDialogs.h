@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QRect>
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPixmap;
@@ -23,4 +24,7 @@ QFrame *line(QWidget *parent, const char *name, const QRect &r, qint32 sysColour
 QPixmap warningPicture();
 // F1 anywhere in the window opens the Help Center at its home page; the key goes no further.
 void helpOnF1(QWidget *window);
+// The window sees the key before its controls (a page or a library button would keep it):
+// anywhere in the window it presses the button.
+void keyPresses(QWidget *window, int key, QAbstractButton *button);
 }

@@ -53,7 +53,9 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
     Label3->setFont(QFont("Times New Roman", 36));
     lblVERSION = label(this, "lblVERSION", QRect(px(180), px(1035), px(6000), px(330)), QColor(64, 64, 64), false);
     lblVERSION->setText("Version 1.0");
-    lblVERSION->setFont(QFont("Times New Roman", 14));
+    QFont versionFont("Times New Roman");
+    versionFont.setPointSizeF(14.25);
+    lblVERSION->setFont(versionFont);
 
     // the side picture: the title strips' gradient, upright
     Picture1 = new PictureBox(this);
@@ -72,6 +74,7 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
 
     cbtnEMAIL = new cbtn(this);
     cbtnEMAIL->setObjectName("cbtnEMAIL");
+    cbtnEMAIL->InitProperties(); // as a button placed on a window starts: enabled, takes clicks
     cbtnEMAIL->setGeometry(tw(135, 6525, 2310, 330));
     cbtnEMAIL->setButtonType(7);
     cbtnEMAIL->setCaption("ZAV Software Support");
@@ -105,6 +108,9 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
     modPRGMAIN::PictureGradientDraw(Picture1, 270, qint32(0x80000002), qint32(0x8000000F));
 
     statusdlg::helpOnF1(this);
+    // Close is the default and the cancel button, also while the support button has the focus.
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        statusdlg::keyPresses(this, key, btnCLOSE);
     if (const QScreen *s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - QPoint(width() / 2, height() / 2));
 }

@@ -6,10 +6,10 @@
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
+#include "status/StatusDialogs.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShortcut>
 
 namespace {
 int px(int twips) { return platform::twipsToPixels(twips); }
@@ -54,12 +54,8 @@ frmHELPDLOG::frmHELPDLOG(QWidget *parent) : QDialog(parent)
     connect(webWINDOW, &platform::WebBrowser::CommandStateChange, this, &frmHELPDLOG::webWINDOW_CommandStateChange);
     // The window sees F1 and Esc before its controls, the page included, which would
     // otherwise keep them: F1 goes home, Esc closes as the Close button does.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, &frmHELPDLOG::btnHOME_Click);
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, btnCLOSE, &QPushButton::click);
+    statusdlg::keyPresses(this, Qt::Key_F1, btnHOME);
+    statusdlg::keyPresses(this, Qt::Key_Escape, btnCLOSE);
 
     modMETRICS::FormFontsSetup(this);
     if (svc::clsREGISTRY)

@@ -1,5 +1,6 @@
 #include "StatusFixture.h"
 #include "common/ModalAnswerer.h"
+#include "controls/buttons/cbtn.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "status/frmABOUTPLR.h"
@@ -184,6 +185,42 @@ TEST_F(Dialogs, AboutShowsTheRunningVersionAndMailsSupport)
     about.cbtnEMAIL_Click();
     EXPECT_EQ(rec.opened, QList<QUrl>({QUrl("mailto:support@example.org")}));
     EXPECT_TRUE(about.btnCLOSE->isDefault());
+}
+
+TEST_F(Dialogs, AboutSupportButtonMailsSupportOnAClickAndTheBoxStays)
+{
+    RecordingOpener rec;
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, "Support Email",
+                                 "help@example.org");
+    frmABOUTPLR about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(about.cbtnEMAIL, Qt::LeftButton, Qt::NoModifier, about.cbtnEMAIL->rect().center());
+    EXPECT_EQ(rec.opened, QList<QUrl>({QUrl("mailto:help@example.org")}));
+    EXPECT_TRUE(about.isVisible()) << "the box stays open";
+    // An emptied setting is told, and nothing opens.
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGGLOBAL, "Support Email", "");
+    ModalAnswerer answer(QStringList{"Close"});
+    QTest::mouseClick(about.cbtnEMAIL, Qt::LeftButton, Qt::NoModifier, about.cbtnEMAIL->rect().center());
+    ASSERT_EQ(answer.answered(), 1);
+    EXPECT_TRUE(answer.seenTexts().value(0).contains("No support e-mail address is set."));
+    EXPECT_EQ(rec.opened.size(), 1);
+}
+
+TEST_F(Dialogs, AboutClosesOnEscAndEnterWhateverHasTheFocus)
+{
+    const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter};
+    for (const char *focus : {"cbtnEMAIL", "btnCLOSE"})
+        for (Qt::Key key : keys) {
+            frmABOUTPLR about;
+            about.show();
+            about.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+            about.findChild<QWidget *>(focus)->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), focus);
+            QTest::keyClick(about.windowHandle(), key);
+            EXPECT_FALSE(about.isVisible()) << focus << " " << QKeySequence(key).toString().toStdString();
+        }
 }
 
 TEST_F(Dialogs, UpdateResultFaces)
