@@ -230,16 +230,31 @@ TEST_F(Dialogs, UpdateResultFaces)
     const std::pair<QString, O> cases[] = {
         {running, O::Latest},      {"0.5", O::Latest},          {"abc", O::NotAVersion},
         {"99.000001", O::Newer},   {"Error 404", O::NoReply},   {"", O::NoReply},
-        {"error", O::NotAVersion}, {"2.000000 new", O::Newer},
+        {"error", O::NotAVersion}, {"2.000000 new", O::Newer},  {running + "\r\nnotes", O::Latest},
     };
     for (const auto &[reply, outcome] : cases)
         EXPECT_EQ(frmPRGUPDAT::UpdateOutcome(reply, running), outcome) << reply.toStdString();
+    // Both read as decimal numbers: equal counts as not older, and the digits after the point
+    // weigh as decimals do ("1.1" is above "1.002006" and "1.10").
+    const struct {
+        const char *reply, *running;
+        O outcome;
+    } decimals[] = {
+        {"1.002006", "1.002006", O::Latest}, {"1.002007", "1.002006", O::Newer}, {"1.1", "1.002006", O::Newer},
+        {"1.10", "1.1", O::Latest},          {"1.2", "1.10", O::Newer},          {"1.002005", "1.002006", O::Latest},
+        {"10", "9.999999", O::Newer},        {"01.5", "1.500", O::Latest},       {".5", "0.4", O::Newer},
+        {"1.", "1", O::Latest},              {" 2.0", "1.9", O::Newer},          {"v2.0", "1.0", O::NotAVersion},
+        {"123456789012.5", "123456789012.4", O::Newer},
+    };
+    for (const auto &d : decimals)
+        EXPECT_EQ(frmPRGUPDAT::UpdateOutcome(d.reply, d.running), d.outcome) << d.reply << " against " << d.running;
+    EXPECT_EQ(frmPRGUPDAT::DecimalCompare("abc", "0"), 0) << "a text without a number reads as 0";
+    EXPECT_LT(frmPRGUPDAT::DecimalCompare("", "0.000001"), 0);
 
     frmPRGUPDAT latest;
-    // The running version as the About box writes it, not as it is compared.
-    EXPECT_EQ(latest.lblCURRENT->text(), "Current " + modTEXTLIB::strVERSIONLABEL);
+    EXPECT_EQ(latest.lblCURRENT->text(), "Current Version: " + modTEXTLIB::strVERSION);
     EXPECT_EQ(latest.lblCURRENT->text(),
-              QStringLiteral("Current Version: %1.%2.%3")
+              QStringLiteral("Current Version: %1.%2%3")
                   .arg(PELORIN_VERSION_MAJOR)
                   .arg(PELORIN_VERSION_MINOR, 3, 10, QChar('0'))
                   .arg(PELORIN_VERSION_PATCH, 3, 10, QChar('0')));
