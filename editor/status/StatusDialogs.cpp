@@ -50,6 +50,14 @@ void setPointSize(QWidget *w, int pt)
     w->setFont(f);
 }
 
+QFont designFont(const char *face, double points, bool bold)
+{
+    QFont f(QString::fromLatin1(face));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
 QLabel *label(QWidget *parent, const char *name, const QRect &r, const QColor &c, bool wrap)
 {
     auto *l = new QLabel(parent);

@@ -2,6 +2,7 @@
 // What the small dialogs of the status folder share: twips placement, labels, colours, and
 // F1 (seen before the controls) opening the Help Center at its home page.
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QRect>
 
@@ -16,6 +17,8 @@ int px(int twips);
 QRect tw(int left, int top, int width, int height);
 void colour(QWidget *w, QPalette::ColorRole role, const QColor &c);
 void setPointSize(QWidget *w, int pt);
+// A design font in points as the designer gives them ("Tahoma" 8.25).
+QFont designFont(const char *face, double points, bool bold = false);
 // A transparent label, plain text, top-left aligned.
 QLabel *label(QWidget *parent, const char *name, const QRect &r, const QColor &c, bool wrap = true);
 // A one-pixel rule across r in a system colour (&H80000010 the button shadow...).

@@ -53,9 +53,7 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
     Label3->setFont(QFont("Times New Roman", 36));
     lblVERSION = label(this, "lblVERSION", QRect(px(180), px(1035), px(6000), px(330)), QColor(64, 64, 64), false);
     lblVERSION->setText("Version 1.0");
-    QFont versionFont("Times New Roman");
-    versionFont.setPointSizeF(14.25);
-    lblVERSION->setFont(versionFont);
+    lblVERSION->setFont(statusdlg::designFont("Times New Roman", 14.25));
 
     // the side picture: the title strips' gradient, upright
     Picture1 = new PictureBox(this);

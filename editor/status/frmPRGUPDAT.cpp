@@ -26,7 +26,7 @@ frmPRGUPDAT::frmPRGUPDAT(QWidget *parent) : QDialog(parent)
     setWindowTitle("Check for Updates");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(7245), px(2490));
-    setFont(QFont("Tahoma", 8));
+    setFont(statusdlg::designFont("Tahoma", 8.25));
 
     picWINDOW = new QWidget(this);
     picWINDOW->setObjectName("picWINDOW");
