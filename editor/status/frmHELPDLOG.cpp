@@ -31,7 +31,6 @@ frmHELPDLOG::frmHELPDLOG(QWidget *parent) : QDialog(parent)
     setObjectName("frmHELPDLOG");
     setWindowTitle("Help Center");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
     // the resize guard: never smaller than 300 x 200 pixels
     setMinimumSize(300, 200);
     resize(px(6030), px(5535));

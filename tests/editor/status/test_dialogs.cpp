@@ -8,6 +8,7 @@
 #include "status/frmMESSGBOX.h"
 #include "status/frmPLSEWAIT.h"
 #include "status/frmPRGUPDAT.h"
+#include "status/StatusDialogs.h"
 
 #include "common/TestEnv.h"
 
@@ -170,6 +171,37 @@ TEST_F(Dialogs, HelpCenterTakesF1AndEscWithTheFocusInItsPage)
     EXPECT_TRUE(home) << "F1 in the page goes home";
     EXPECT_TRUE(closed) << "Esc in the page closes the Help Center";
     EXPECT_FALSE(FormLoaded<frmHELPDLOG>());
+}
+
+TEST_F(Dialogs, HelpCenterComesBackWhereTheUserLeftItAndTheBrowserKeepsItsMargins)
+{
+    const int margin = statusdlg::px(90);
+    QRect left;
+    ModalAnswerer answer({[&](QWidget *w) {
+                              auto *help = qobject_cast<frmHELPDLOG *>(w);
+                              help->move(help->pos() + QPoint(17, 11));
+                              help->resize(520, 410);
+                              left = QRect(help->pos(), help->size()); // the frame's place, the inner size
+                              help->close();
+                          },
+                          [&](QWidget *w) {
+                              auto *help = qobject_cast<frmHELPDLOG *>(w);
+                              EXPECT_EQ(help->size(), left.size());
+                              EXPECT_EQ(help->pos(), left.topLeft());
+                              const QRect web = help->webWINDOW->geometry();
+                              EXPECT_EQ(web.topLeft(), QPoint(0, statusdlg::px(450)));
+                              EXPECT_EQ(web.right() + 1, help->width() - margin);
+                              EXPECT_EQ(web.bottom() + 1, help->height() - margin);
+                              // The buttons keep their places whatever the size.
+                              EXPECT_EQ(help->btnFORWARD->geometry(), statusdlg::tw(3825, 45, 1140, 375));
+                              EXPECT_FALSE(help->isSizeGripEnabled());
+                              help->resize(100, 100);
+                              EXPECT_EQ(help->size(), QSize(300, 200)) << "never smaller than 300 x 200";
+                              help->close();
+                          }});
+    svc::clsLIBRARY->HelpCenterOpen("index.html");
+    svc::clsLIBRARY->HelpCenterOpen("index.html");
+    EXPECT_EQ(answer.answered(), 2);
 }
 
 TEST_F(Dialogs, AboutShowsTheRunningVersionAndMailsSupport)
