@@ -1,5 +1,6 @@
 #include "frmABOUTPLR.h"
 
+#include "controls/buttons/Separators.h"
 #include "controls/buttons/cbtn.h"
 #include "platform/shell/Twips.h"
 #include "startup/MakerAddresses.h"
@@ -9,7 +10,6 @@
 #include "startup/modTEXTLIB.h"
 #include "status/StatusDialogs.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -64,10 +64,9 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
     lblDISC = label(this, "lblDISC", tw(2790, 3105, 4575, 2220), Qt::black);
     lblCOPYRIGHT = label(this, "lblCOPYRIGHT", tw(2835, 5850, 3825, 300), Qt::black);
 
-    auto *sepbar1 = new QFrame(this);
+    auto *sepbar1 = new sepbar(this);
     sepbar1->setObjectName("sepbar1");
-    sepbar1->setFrameShape(QFrame::HLine);
-    sepbar1->setFrameShadow(QFrame::Sunken);
+    sepbar1->setCaption("");
     sepbar1->setGeometry(tw(-180, 6210, 7710, 150));
 
     cbtnEMAIL = new cbtn(this);
