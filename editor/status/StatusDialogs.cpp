@@ -1,5 +1,6 @@
 #include "StatusDialogs.h"
 
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/Twips.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
@@ -70,14 +71,19 @@ QLabel *label(QWidget *parent, const char *name, const QRect &r, const QColor &c
     return l;
 }
 
+void HelpIndex()
+{
+    if (MainWindow *m = MainWindowIfLoaded())
+        m->HELPINDEX();
+    else if (svc::clsLIBRARY)
+        svc::clsLIBRARY->HelpCenterOpen("index.html");
+}
+
 void helpOnF1(QWidget *window)
 {
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, window, [] {
-        if (svc::clsLIBRARY)
-            svc::clsLIBRARY->HelpCenterOpen("index.html");
-    });
+    QObject::connect(f1, &QShortcut::activated, window, &HelpIndex);
 }
 
 void keyPresses(QWidget *window, int key, QAbstractButton *button)

@@ -25,6 +25,9 @@ QLabel *label(QWidget *parent, const char *name, const QRect &r, const QColor &c
 QFrame *line(QWidget *parent, const char *name, const QRect &r, qint32 sysColour);
 // The small yellow warning triangle beside a help line.
 QPixmap warningPicture();
+// The general help: the main window's Help Center at its home page (before the main window
+// is made, the Help Center's home page all the same).
+void HelpIndex();
 // F1 anywhere in the window opens the Help Center at its home page; the key goes no further.
 void helpOnF1(QWidget *window);
 // The window sees the key before its controls (a page or a library button would keep it):

@@ -214,8 +214,7 @@ bool frmMESSGBOX::keyDown(int qtKey)
 {
     const int code = KeyCodeOf(qtKey);
     if (code == 112) {
-        if (svc::clsLIBRARY)
-            svc::clsLIBRARY->HelpCenterOpen("index.html");
+        statusdlg::HelpIndex();
         return true;
     }
     if (code == 0)
