@@ -255,6 +255,36 @@ TEST_F(Dialogs, AboutClosesOnEscAndEnterWhateverHasTheFocus)
         }
 }
 
+TEST_F(Dialogs, F1InAboutAndUpdateResultOpensTheHelpCenterHomeAndLeavesTheDialog)
+{
+    const struct {
+        const char *name;
+        std::function<QDialog *()> make;
+        const char *focus;
+    } rows[] = {
+        {"frmABOUTPLR", [] { return new frmABOUTPLR; }, "cbtnEMAIL"},
+        {"frmPRGUPDAT", [] { return new frmPRGUPDAT; }, "btnYES"},
+    };
+    for (const auto &r : rows) {
+        std::unique_ptr<QDialog> d(r.make());
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        d->findChild<QWidget *>(r.focus)->setFocus(Qt::TabFocusReason);
+        bool home = false;
+        ModalAnswerer answer({[&](QWidget *w) {
+            auto *help = qobject_cast<frmHELPDLOG *>(w);
+            ASSERT_TRUE(help);
+            home = QTest::qWaitFor([&] { return urlEnds(help->webWINDOW, "index.html"); }, 20000);
+            help->close();
+        }});
+        QTest::keyClick(d->windowHandle(), Qt::Key_F1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, 20000)) << r.name << " " << r.focus;
+        EXPECT_TRUE(home) << r.name;
+        EXPECT_TRUE(d->isVisible()) << r.name << " " << r.focus << ": the dialog stays open";
+    }
+}
+
 TEST_F(Dialogs, UpdateResultFaces)
 {
     const QString running = modTEXTLIB::strVERSION;
