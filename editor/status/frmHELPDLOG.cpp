@@ -19,7 +19,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
     auto *b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
     b->setGeometry(px(left), px(45), px(1140), px(375));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // Enter presses the button that has the focus, Home when none has
     return b;
 }
 } // namespace

@@ -173,6 +173,24 @@ TEST_F(Dialogs, HelpCenterTakesF1AndEscWithTheFocusInItsPage)
     EXPECT_FALSE(FormLoaded<frmHELPDLOG>());
 }
 
+TEST_F(Dialogs, HelpCenterEnterPressesTheFocusedButtonAndHomeIsTheDefault)
+{
+    bool homeDefault = false, closed = false;
+    ModalAnswerer answer({[&](QWidget *w) {
+        auto *help = qobject_cast<frmHELPDLOG *>(w);
+        homeDefault = help->btnHOME->isDefault();
+        help->activateWindow();
+        help->btnCLOSE->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(help->windowHandle(), Qt::Key_Return);
+        closed = !help->isVisible();
+        if (!closed)
+            help->close();
+    }});
+    svc::clsLIBRARY->HelpCenterOpen("index.html");
+    EXPECT_TRUE(homeDefault);
+    EXPECT_TRUE(closed) << "Enter on Close closes";
+}
+
 TEST_F(Dialogs, HelpCenterComesBackWhereTheUserLeftItAndTheBrowserKeepsItsMargins)
 {
     const int margin = statusdlg::px(90);
@@ -187,7 +205,12 @@ TEST_F(Dialogs, HelpCenterComesBackWhereTheUserLeftItAndTheBrowserKeepsItsMargin
                           [&](QWidget *w) {
                               auto *help = qobject_cast<frmHELPDLOG *>(w);
                               EXPECT_EQ(help->size(), left.size());
-                              EXPECT_EQ(help->pos(), left.topLeft());
+                              // The place is the frame's; where the platform tells the frame only once
+                              // the window is on show, the place may be off by the frame's width.
+                              const QPoint off = help->pos() - left.topLeft();
+                              const int frame = std::max(2, help->geometry().x() - help->frameGeometry().x());
+                              EXPECT_LE(std::abs(off.x()), frame) << off.x();
+                              EXPECT_LE(std::abs(off.y()), frame) << off.y();
                               const QRect web = help->webWINDOW->geometry();
                               EXPECT_EQ(web.topLeft(), QPoint(0, statusdlg::px(450)));
                               EXPECT_EQ(web.right() + 1, help->width() - margin);
