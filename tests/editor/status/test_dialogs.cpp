@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +94,20 @@ TEST_F(Dialogs, ModelessWaitGoesByItselfAndAnUnloadEndsIt)
             w->show();
         QTRY_VERIFY_WITH_TIMEOUT(!FormLoaded<frmPLSWAIT2>(), 5000);
     }
+}
+
+TEST_F(Dialogs, WaitWindowsAreSpecksThatShowNothingToRead)
+{
+    frmPLSEWAIT wait;
+    EXPECT_EQ(wait.size(), QSize(statusdlg::px(30), statusdlg::px(30)));
+    EXPECT_FALSE(wait.tmrWAITING->isActive()) << "off until the window loads";
+    EXPECT_EQ(wait.tmrWAITING->interval(), 500);
+    for (QWidget *w : std::initializer_list<QWidget *>{wait.lblPLEASEWAIT1, wait.lblPLEASEWAIT2, wait.prgWAITING})
+        EXPECT_FALSE(wait.rect().intersects(w->geometry())) << w->objectName().toStdString() << " lies outside the speck";
+    EXPECT_EQ(wait.lblPLEASEWAIT1->text(), "Please wait .....");
+    frmPLSWAIT2 wait2;
+    EXPECT_EQ(wait2.size(), QSize(statusdlg::px(90), statusdlg::px(90)));
+    EXPECT_TRUE(wait2.findChildren<QWidget *>().isEmpty());
 }
 
 TEST_F(Dialogs, HelpCenterNavigatesBetweenPagesAndBack)
