@@ -1,12 +1,14 @@
 #include "StatusDialogs.h"
 
+#include "mainwindow/MainWindow.h"
 #include "platform/shell/Twips.h"
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/modSYSCOLORS.h"
 
-#include <QShortcut>
+#include <QAbstractButton>
 #include <QFrame>
+#include <QShortcut>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -49,6 +51,14 @@ void setPointSize(QWidget *w, int pt)
     w->setFont(f);
 }
 
+QFont designFont(const char *face, double points, bool bold)
+{
+    QFont f(QString::fromLatin1(face));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
 QLabel *label(QWidget *parent, const char *name, const QRect &r, const QColor &c, bool wrap)
 {
     auto *l = new QLabel(parent);
@@ -61,14 +71,26 @@ QLabel *label(QWidget *parent, const char *name, const QRect &r, const QColor &c
     return l;
 }
 
+void HelpIndex()
+{
+    if (MainWindow *m = MainWindowIfLoaded())
+        m->HELPINDEX();
+    else if (svc::clsLIBRARY)
+        svc::clsLIBRARY->HelpCenterOpen("index.html");
+}
+
 void helpOnF1(QWidget *window)
 {
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
     f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, window, [] {
-        if (svc::clsLIBRARY)
-            svc::clsLIBRARY->HelpCenterOpen("index.html");
-    });
+    QObject::connect(f1, &QShortcut::activated, window, &HelpIndex);
+}
+
+void keyPresses(QWidget *window, int key, QAbstractButton *button)
+{
+    auto *k = new QShortcut(QKeySequence(key), window);
+    k->setContext(Qt::WindowShortcut);
+    QObject::connect(k, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 } // namespace statusdlg

@@ -316,12 +316,11 @@ void clsSTATUS::ItemStatusEnabled(const QString &tagname)
 void clsSTATUS::ItemStatusEnabledGENERAL(bool newenabled)
 {
     apply(general(), newenabled);
-    // The profile refresh runs quietly; the caller's quiet flag comes back as it was.
-    const bool busy = blnPRGBUSY;
+    // The profile refresh runs quietly; the flag ends lowered, whatever it was before.
     blnPRGBUSY = true;
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->ProfileUpdateMenu();
-    blnPRGBUSY = busy;
+    blnPRGBUSY = false;
 }
 
 void clsSTATUS::ItemStatusEnabledHTML(bool newenabled)

@@ -1,5 +1,6 @@
 #include "frmABOUTPLR.h"
 
+#include "controls/buttons/Separators.h"
 #include "controls/buttons/cbtn.h"
 #include "platform/shell/Twips.h"
 #include "startup/MakerAddresses.h"
@@ -9,7 +10,6 @@
 #include "startup/modTEXTLIB.h"
 #include "status/StatusDialogs.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +53,7 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
     Label3->setFont(QFont("Times New Roman", 36));
     lblVERSION = label(this, "lblVERSION", QRect(px(180), px(1035), px(6000), px(330)), QColor(64, 64, 64), false);
     lblVERSION->setText("Version 1.0");
-    lblVERSION->setFont(QFont("Times New Roman", 14));
+    lblVERSION->setFont(statusdlg::designFont("Times New Roman", 14.25));
 
     // the side picture: the title strips' gradient, upright
     Picture1 = new PictureBox(this);
@@ -64,14 +64,14 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
     lblDISC = label(this, "lblDISC", tw(2790, 3105, 4575, 2220), Qt::black);
     lblCOPYRIGHT = label(this, "lblCOPYRIGHT", tw(2835, 5850, 3825, 300), Qt::black);
 
-    auto *sepbar1 = new QFrame(this);
+    auto *sepbar1 = new sepbar(this);
     sepbar1->setObjectName("sepbar1");
-    sepbar1->setFrameShape(QFrame::HLine);
-    sepbar1->setFrameShadow(QFrame::Sunken);
+    sepbar1->setCaption("");
     sepbar1->setGeometry(tw(-180, 6210, 7710, 150));
 
     cbtnEMAIL = new cbtn(this);
     cbtnEMAIL->setObjectName("cbtnEMAIL");
+    cbtnEMAIL->InitProperties(); // as a button placed on a window starts: enabled, takes clicks
     cbtnEMAIL->setGeometry(tw(135, 6525, 2310, 330));
     cbtnEMAIL->setButtonType(7);
     cbtnEMAIL->setCaption("ZAV Software Support");
@@ -105,6 +105,9 @@ frmABOUTPLR::frmABOUTPLR(QWidget *parent) : QDialog(parent)
     modPRGMAIN::PictureGradientDraw(Picture1, 270, qint32(0x80000002), qint32(0x8000000F));
 
     statusdlg::helpOnF1(this);
+    // Close is the default and the cancel button, also while the support button has the focus.
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        statusdlg::keyPresses(this, key, btnCLOSE);
     if (const QScreen *s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - QPoint(width() / 2, height() / 2));
 }

@@ -6,10 +6,10 @@
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
+#include "status/StatusDialogs.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QShortcut>
 
 namespace {
 int px(int twips) { return platform::twipsToPixels(twips); }
@@ -19,7 +19,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
     auto *b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(name);
     b->setGeometry(px(left), px(45), px(1140), px(375));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // Enter presses the button that has the focus, Home when none has
     return b;
 }
 } // namespace
@@ -31,7 +31,6 @@ frmHELPDLOG::frmHELPDLOG(QWidget *parent) : QDialog(parent)
     setObjectName("frmHELPDLOG");
     setWindowTitle("Help Center");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
     // the resize guard: never smaller than 300 x 200 pixels
     setMinimumSize(300, 200);
     resize(px(6030), px(5535));
@@ -40,7 +39,7 @@ frmHELPDLOG::frmHELPDLOG(QWidget *parent) : QDialog(parent)
     btnCLOSE = button(this, "btnCLOSE", "&Close", 1305);
     btnBACK = button(this, "btnBACK", "&Back", 2610);
     btnFORWARD = button(this, "btnFORWARD", "&Forward", 3825);
-    btnHOME->setDefault(true); // Enter; Esc is the dialog's own cancel, which closes it
+    btnHOME->setDefault(true); // Enter
     webWINDOW = new platform::WebBrowser(this);
     webWINDOW->setObjectName("webWINDOW");
     webWINDOW->move(0, px(450));
@@ -52,10 +51,10 @@ frmHELPDLOG::frmHELPDLOG(QWidget *parent) : QDialog(parent)
     connect(btnBACK, &QPushButton::clicked, this, &frmHELPDLOG::btnBACK_Click);
     connect(btnFORWARD, &QPushButton::clicked, this, &frmHELPDLOG::btnFORWARD_Click);
     connect(webWINDOW, &platform::WebBrowser::CommandStateChange, this, &frmHELPDLOG::webWINDOW_CommandStateChange);
-    // F1 goes home from anywhere in the window, the page included, and goes no further
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, &frmHELPDLOG::btnHOME_Click);
+    // The window sees F1 and Esc before its controls, the page included, which would
+    // otherwise keep them: F1 goes home, Esc closes as the Close button does.
+    statusdlg::keyPresses(this, Qt::Key_F1, btnHOME);
+    statusdlg::keyPresses(this, Qt::Key_Escape, btnCLOSE);
 
     modMETRICS::FormFontsSetup(this);
     if (svc::clsREGISTRY)

@@ -50,7 +50,7 @@ frmMESSGBOX::frmMESSGBOX(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(7485), px(2400));
-    setFont(QFont("Tahoma", 8));
+    setFont(statusdlg::designFont("Tahoma", 8.25));
 
     picframWINDOW = new QWidget(this);
     picframWINDOW->setObjectName("picframWINDOW");
@@ -214,8 +214,7 @@ bool frmMESSGBOX::keyDown(int qtKey)
 {
     const int code = KeyCodeOf(qtKey);
     if (code == 112) {
-        if (svc::clsLIBRARY)
-            svc::clsLIBRARY->HelpCenterOpen("index.html");
+        statusdlg::HelpIndex();
         return true;
     }
     if (code == 0)

@@ -1,8 +1,8 @@
 #include "frmPLSEWAIT.h"
 
-#include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/modSYSCOLORS.h"
+#include "status/StatusDialogs.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-int px(int twips) { return platform::twipsToPixels(twips); }
+using statusdlg::px;
 
+namespace {
 // Lets the pending events run once; keys and clicks wait, so no handler is entered midway.
 void pendingEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -23,22 +23,16 @@ void speck(QDialog *w, int twips)
     w->setAttribute(Qt::WA_ShowWithoutActivating, false);
     w->setFixedSize(std::max(1, px(twips)), std::max(1, px(twips)));
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, modSYSCOLORS::ToQColor(qint32(0x80000005)));
-    w->setPalette(p);
+    statusdlg::colour(w, QPalette::Window, modSYSCOLORS::ToQColor(qint32(0x80000005)));
 }
 
 QLabel *pleaseWait(QWidget *parent, const char *name, qint32 sysColour)
 {
     auto *l = new QLabel("Please wait .....", parent);
     l->setObjectName(name);
-    QFont f("Tahoma", 10);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(statusdlg::designFont("Tahoma", 9.75, true));
     l->setGeometry(px(180), px(90), px(1545), px(285));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, modSYSCOLORS::ToQColor(sysColour));
-    l->setPalette(p);
+    statusdlg::colour(l, QPalette::WindowText, modSYSCOLORS::ToQColor(sysColour));
     return l;
 }
 } // namespace
@@ -47,7 +41,7 @@ frmPLSEWAIT::frmPLSEWAIT(QWidget *parent) : QDialog(parent)
 {
     setObjectName("frmPLSEWAIT");
     speck(this, 30);
-    setFont(QFont("Tahoma", 8));
+    setFont(statusdlg::designFont("Tahoma", 8.25));
     // the labels and the bar lie outside the speck and are never seen
     lblPLEASEWAIT1 = pleaseWait(this, "lblPLEASEWAIT1", qint32(0x80000008));
     lblPLEASEWAIT2 = pleaseWait(this, "lblPLEASEWAIT2", qint32(0x8000000F));

@@ -10,8 +10,6 @@
 #include "status/StatusDialogs.h"
 
 #include <QFrame>
-#include <QList>
-#include <QStringList>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +26,7 @@ frmPRGUPDAT::frmPRGUPDAT(QWidget *parent) : QDialog(parent)
     setWindowTitle("Check for Updates");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(7245), px(2490));
-    setFont(QFont("Tahoma", 8));
+    setFont(statusdlg::designFont("Tahoma", 8.25));
 
     picWINDOW = new QWidget(this);
     picWINDOW->setObjectName("picWINDOW");
@@ -68,8 +66,7 @@ frmPRGUPDAT::frmPRGUPDAT(QWidget *parent) : QDialog(parent)
     // Load
     IconDraw();
     modMETRICS::FormFontsSetup(this);
-    // Written as the About box writes it; the dotted number is not the one compared.
-    lblCURRENT->setText("Current " + modTEXTLIB::strVERSIONLABEL);
+    lblCURRENT->setText("Current Version: " + modTEXTLIB::strVERSION);
     setPointSize(lblDESCRIPTION, 11);
     setPointSize(lblHELPTEXT, 8);
     statusdlg::helpOnF1(this);
@@ -90,56 +87,58 @@ void frmPRGUPDAT::paintEvent(QPaintEvent *e)
     QDialog::paintEvent(e);
 }
 
-QList<int> frmPRGUPDAT::VersionParts(const QString &text)
+bool frmPRGUPDAT::DecimalLead(const QString &text, QString *whole, QString *fraction)
 {
     int i = 0;
     while (i < text.size() && text.at(i).isSpace())
         ++i;
-    QStringList parts;
-    QString part;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c >= '0' && c <= '9') {
-            part += c;
-        } else if (c == '.' && !part.isEmpty()) {
-            parts << part;
-            part.clear();
-        } else {
-            break;
-        }
+    auto digits = [&] {
+        const int from = i;
+        while (i < text.size() && text.at(i) >= '0' && text.at(i) <= '9')
+            ++i;
+        return text.mid(from, i - from);
+    };
+    const QString w = digits();
+    QString f;
+    if (i < text.size() && text.at(i) == '.') {
+        ++i;
+        f = digits();
     }
-    if (!part.isEmpty())
-        parts << part;
-    QList<int> numbers;
-    for (const QString &p : parts) {
-        // Beyond nine digits it is no version part but some other number.
-        if (p.size() > 9)
-            return {};
-        numbers << p.toInt();
-    }
-    if (parts.size() == 2 && parts.at(1).size() == 6)
-        return {numbers.at(0), numbers.at(1) / 1000, numbers.at(1) % 1000};
-    return numbers;
+    if (whole)
+        *whole = w;
+    if (fraction)
+        *fraction = f;
+    return !w.isEmpty() || !f.isEmpty();
 }
 
-int frmPRGUPDAT::VersionCompare(const QList<int> &a, const QList<int> &b)
+int frmPRGUPDAT::DecimalCompare(const QString &a, const QString &b)
 {
-    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
-        const int x = a.value(i), y = b.value(i);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
+    QString aw, af, bw, bf;
+    DecimalLead(a, &aw, &af);
+    DecimalLead(b, &bw, &bf);
+    auto trimmedWhole = [](QString w) {
+        while (w.startsWith('0'))
+            w.remove(0, 1);
+        return w;
+    };
+    aw = trimmedWhole(aw);
+    bw = trimmedWhole(bw);
+    if (aw.size() != bw.size())
+        return aw.size() < bw.size() ? -1 : 1;
+    if (const int c = aw.compare(bw))
+        return c < 0 ? -1 : 1;
+    const int n = qMax(af.size(), bf.size());
+    const int c = af.leftJustified(n, '0').compare(bf.leftJustified(n, '0'));
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
 frmPRGUPDAT::Outcome frmPRGUPDAT::UpdateOutcome(const QString &reply, const QString &running)
 {
     if (reply.isEmpty() || reply.contains("Error", Qt::CaseSensitive))
         return Outcome::NoReply;
-    const QList<int> offered = VersionParts(reply);
-    if (offered.isEmpty())
+    if (!DecimalLead(reply))
         return Outcome::NotAVersion;
-    return VersionCompare(offered, VersionParts(running)) > 0 ? Outcome::Newer : Outcome::Latest;
+    return DecimalCompare(running, reply) >= 0 ? Outcome::Latest : Outcome::Newer;
 }
 
 void frmPRGUPDAT::UpdateResultSet(const QString &reply)

@@ -3,6 +3,7 @@
 // latest version already, or no usable reply. The update command fills it with
 // UpdateResultSet and shows it.
 #include <QDialog>
+#include <QString>
 
 class QFrame;
 class QLabel;
@@ -27,15 +28,17 @@ public:
 
     enum class Outcome { Newer, Latest, NoReply, NotAVersion };
     // Which face a reply of the version file gives: no reply for "" or one that holds
-    // "Error"; not a version when it does not begin with one; else newer when the reply's
-    // version is above the running one, compared part by part (1.10 is above 1.2).
+    // "Error"; not a version when it does not begin with a number; else the latest version
+    // when the running version, read as a decimal number, is not below the reply read the
+    // same way ("1.002006" against "1.002006" is the latest, against "1.1" older).
     static Outcome UpdateOutcome(const QString &reply, const QString &running);
-    // The version a text begins with, as its parts: "1.10.2" gives 1, 10, 2; the program's own
-    // form, a major number and six digits ("1.002006"), gives 1, 2, 6. Empty when the text
-    // (leading blanks aside) does not begin with a version.
-    static QList<int> VersionParts(const QString &text);
-    // Below 0, 0 or above 0 as a is below, equal to or above b; missing parts count 0.
-    static int VersionCompare(const QList<int> &a, const QList<int> &b);
+    // The decimal number a text begins with (blanks before it aside), as its digits before
+    // and after the point: "1.002006 notes" gives "1" and "002006", ".5" gives "" and "5".
+    // False when the text does not begin with a number.
+    static bool DecimalLead(const QString &text, QString *whole = nullptr, QString *fraction = nullptr);
+    // Below 0, 0 or above 0 as the number a begins with is below, equal to or above the one b
+    // begins with; a text that begins with none reads as 0. Exact for any number of digits.
+    static int DecimalCompare(const QString &a, const QString &b);
     // Sets the texts and buttons for the reply.
     void UpdateResultSet(const QString &reply);
 

@@ -241,14 +241,15 @@ TEST_F(EnableEngineTest, UnknownViewGivesThePreview)
     }
 }
 
-TEST_F(EnableEngineTest, CallersQuietFlagComesBackAsItWas)
+TEST_F(EnableEngineTest, ACallReturnsWithTheQuietFlagLowered)
 {
     open("HTML", "HTML Document 1");
     for (bool busy : {true, false}) {
         blnPRGBUSY = busy;
+        services->profile.busyDuringCall = false;
         svc::clsSTATUS->ItemStatusEnabled("HTML");
-        EXPECT_EQ(blnPRGBUSY, busy);
-        EXPECT_TRUE(services->profile.busyDuringCall);
+        EXPECT_FALSE(blnPRGBUSY) << busy;
+        EXPECT_TRUE(services->profile.busyDuringCall) << busy;
     }
 }
 

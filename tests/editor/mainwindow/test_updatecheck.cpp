@@ -61,8 +61,8 @@ TEST(UpdateCheck, RepliesOfALoopbackServer)
         {"Error", LoopbackHttpServer::reply(200, "Error: no such file"), "1.000000", O::NoReply},
         {"an HTML page", LoopbackHttpServer::reply(200, "<html><body>Welcome</body></html>"), "1.000000", O::NotAVersion},
         {"an HTTP error page", LoopbackHttpServer::reply(404, "<html>Not Found</html>"), "1.000000", O::NoReply},
-        {"1.2 against 1.10", LoopbackHttpServer::reply(200, "1.2"), "1.10", O::Latest},
-        {"1.10 against 1.2", LoopbackHttpServer::reply(200, "1.10"), "1.2", O::Newer},
+        {"1.2 against 1.10", LoopbackHttpServer::reply(200, "1.2"), "1.10", O::Newer},
+        {"1.10 against 1.2", LoopbackHttpServer::reply(200, "1.10"), "1.2", O::Latest},
         {"1.10 against 1.002006", LoopbackHttpServer::reply(200, "1.10"), "1.002006", O::Newer},
         {"a reply too large", LoopbackHttpServer::reply(200, QByteArray(UpdateCheck::MaxReplyBytes + 1, '9')),
          "1.000000", O::NoReply},
@@ -92,18 +92,22 @@ TEST(UpdateCheck, RepliesOfALoopbackServer)
               "https://updates.example.org:8443/updateplr.txt");
 }
 
-TEST(UpdateCheck, VersionParts)
+TEST(UpdateCheck, VersionsReadAsDecimalNumbers)
 {
-    using L = QList<int>;
-    EXPECT_EQ(frmPRGUPDAT::VersionParts("1.002006"), L({1, 2, 6}));
-    EXPECT_EQ(frmPRGUPDAT::VersionParts("  1.10.3 beta"), L({1, 10, 3}));
-    EXPECT_EQ(frmPRGUPDAT::VersionParts("2\n"), L({2}));
-    EXPECT_EQ(frmPRGUPDAT::VersionParts("1."), L({1}));
-    EXPECT_TRUE(frmPRGUPDAT::VersionParts("v1.2").isEmpty());
-    EXPECT_TRUE(frmPRGUPDAT::VersionParts(".5").isEmpty());
-    EXPECT_TRUE(frmPRGUPDAT::VersionParts("12345678901").isEmpty());
-    EXPECT_EQ(frmPRGUPDAT::VersionCompare({1, 2}, {1, 2, 0}), 0);
-    EXPECT_LT(frmPRGUPDAT::VersionCompare({1, 2}, {1, 10}), 0);
+    QString whole, fraction;
+    EXPECT_TRUE(frmPRGUPDAT::DecimalLead("1.002006", &whole, &fraction));
+    EXPECT_EQ(whole, "1");
+    EXPECT_EQ(fraction, "002006");
+    EXPECT_TRUE(frmPRGUPDAT::DecimalLead("  1.10.3 beta", &whole, &fraction));
+    EXPECT_EQ(whole + "|" + fraction, "1|10");
+    EXPECT_TRUE(frmPRGUPDAT::DecimalLead("2\n"));
+    EXPECT_TRUE(frmPRGUPDAT::DecimalLead("1."));
+    EXPECT_TRUE(frmPRGUPDAT::DecimalLead(".5"));
+    EXPECT_FALSE(frmPRGUPDAT::DecimalLead("v1.2"));
+    EXPECT_FALSE(frmPRGUPDAT::DecimalLead("."));
+    EXPECT_EQ(frmPRGUPDAT::DecimalCompare("1.2", "1.200"), 0);
+    EXPECT_GT(frmPRGUPDAT::DecimalCompare("1.2", "1.10"), 0);
+    EXPECT_LT(frmPRGUPDAT::DecimalCompare("12345678901", "12345678902"), 0);
 }
 
 TEST_F(MainWindowTest, CheckForUpdatesKeepsTheWindowWorkingAndShowsTheResult)
