@@ -40,7 +40,7 @@ QVariant pageValue(platform::WebBrowser *b, const QString &script)
         value = v;
         done = true;
     });
-    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    (void)testenv::waitFor([&] { return done; }, 10000);
     return value;
 }
 
@@ -50,7 +50,7 @@ bool focusInPage(frmHELPDLOG *help)
     QWidget *view = help->webWINDOW->view();
     help->activateWindow();
     view->setFocus(Qt::MouseFocusReason);
-    return QTest::qWaitFor([&] {
+    return testenv::waitFor([&] {
         const QWidget *f = QApplication::focusWidget();
         return f && (f == view || view->isAncestorOf(f));
     }, 10000);
@@ -118,16 +118,16 @@ TEST_F(Dialogs, HelpCenterNavigatesBetweenPagesAndBack)
         auto *help = qobject_cast<frmHELPDLOG *>(w);
         ASSERT_TRUE(help);
         platform::WebBrowser *web = help->webWINDOW;
-        home = QTest::qWaitFor([&] { return !web->isLoading() && urlEnds(web, "index.html"); }, 20000);
+        home = testenv::waitFor([&] { return !web->isLoading() && urlEnds(web, "index.html"); }, 20000);
         // A help page reads the help folder and nothing beside it.
         readsHelp = web->mayRead(ProgramFolder::Join(ProgramFolder::path(), "help/menuinsertmyprofile.html"));
         readsOther = web->mayRead(ProgramFolder::Join(ProgramFolder::path(), "secret.txt"));
-        startsEmpty = QTest::qWaitFor([&] { return !help->btnBACK->isEnabled() && !help->btnFORWARD->isEnabled(); }, 10000);
+        startsEmpty = testenv::waitFor([&] { return !help->btnBACK->isEnabled() && !help->btnFORWARD->isEnabled(); }, 10000);
         web->Navigate2(ProgramFolder::Join(ProgramFolder::path(), "help/menuinsertmyprofile.html"));
-        backOn = QTest::qWaitFor([&] { return urlEnds(web, "menuinsertmyprofile.html") && help->btnBACK->isEnabled(); }, 20000);
+        backOn = testenv::waitFor([&] { return urlEnds(web, "menuinsertmyprofile.html") && help->btnBACK->isEnabled(); }, 20000);
         help->btnBACK->click();
-        backHome = QTest::qWaitFor([&] { return urlEnds(web, "index.html"); }, 20000);
-        forwardOn = QTest::qWaitFor([&] { return help->btnFORWARD->isEnabled(); }, 20000);
+        backHome = testenv::waitFor([&] { return urlEnds(web, "index.html"); }, 20000);
+        forwardOn = testenv::waitFor([&] { return help->btnFORWARD->isEnabled(); }, 20000);
         help->btnCLOSE->click();
     }});
     svc::clsLIBRARY->HelpCenterOpen("index.html");
@@ -148,9 +148,9 @@ TEST_F(Dialogs, HelpCenterOpensOnAMissingPageAndF1GoesHome)
     ModalAnswerer answer({[&](QWidget *w) {
         auto *help = qobject_cast<frmHELPDLOG *>(w);
         shown = help && help->isVisible();
-        QTest::qWaitFor([&] { return !help->webWINDOW->isLoading(); }, 20000);
+        testenv::waitFor([&] { return !help->webWINDOW->isLoading(); }, 20000);
         QTest::keyClick(help->btnBACK, Qt::Key_F1);
-        home = QTest::qWaitFor([&] { return urlEnds(help->webWINDOW, "index.html"); }, 20000);
+        home = testenv::waitFor([&] { return urlEnds(help->webWINDOW, "index.html"); }, 20000);
         help->close();
     }});
     svc::clsLIBRARY->HelpCenterOpen("no-such-page.html");
@@ -165,14 +165,14 @@ TEST_F(Dialogs, HelpCenterTakesF1AndEscWithTheFocusInItsPage)
         auto *help = qobject_cast<frmHELPDLOG *>(w);
         ASSERT_TRUE(help);
         platform::WebBrowser *web = help->webWINDOW;
-        (void)QTest::qWaitFor([&] { return !web->isLoading() && urlEnds(web, "menuinsertmyprofile.html"); }, 20000);
+        (void)testenv::waitFor([&] { return !web->isLoading() && urlEnds(web, "menuinsertmyprofile.html"); }, 20000);
         inPage = focusInPage(help);
         // The keys sent to the window go where a typed key goes: the page counts them.
         pageValue(web, "window.keysSeen = 0; document.addEventListener('keydown', function () { window.keysSeen++; }); 0");
         QTest::keyClick(help->windowHandle(), Qt::Key_Down);
-        pageHasKeys = QTest::qWaitFor([&] { return pageValue(web, "window.keysSeen").toInt() >= 1; }, 10000);
+        pageHasKeys = testenv::waitFor([&] { return pageValue(web, "window.keysSeen").toInt() >= 1; }, 10000);
         QTest::keyClick(help->windowHandle(), Qt::Key_F1);
-        home = QTest::qWaitFor([&] { return !web->isLoading() && urlEnds(web, "index.html"); }, 20000);
+        home = testenv::waitFor([&] { return !web->isLoading() && urlEnds(web, "index.html"); }, 20000);
         focusInPage(help);
         QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
         closed = !help->isVisible();
@@ -313,11 +313,11 @@ TEST_F(Dialogs, F1InAboutAndUpdateResultOpensTheHelpCenterHomeAndLeavesTheDialog
         ModalAnswerer answer({[&](QWidget *w) {
             auto *help = qobject_cast<frmHELPDLOG *>(w);
             ASSERT_TRUE(help);
-            home = QTest::qWaitFor([&] { return urlEnds(help->webWINDOW, "index.html"); }, 20000);
+            home = testenv::waitFor([&] { return urlEnds(help->webWINDOW, "index.html"); }, 20000);
             help->close();
         }});
         QTest::keyClick(d->windowHandle(), Qt::Key_F1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, 20000)) << r.name << " " << r.focus;
+        EXPECT_TRUE(testenv::waitFor([&] { return answer.answered() == 1; }, 20000)) << r.name << " " << r.focus;
         EXPECT_TRUE(home) << r.name;
         EXPECT_TRUE(d->isVisible()) << r.name << " " << r.focus << ": the dialog stays open";
     }
