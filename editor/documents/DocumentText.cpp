@@ -1,5 +1,7 @@
 #include "DocumentText.h"
 
+#include "documents/LineEnds.h"
+
 #include "platform/shell/LocalFile.h"
 
 #include <QFile>
@@ -28,14 +30,15 @@ bool isUtf8(const QByteArray &b)
     return !d.hasError();
 }
 
-QByteArray lineEndBytes(LineEnd e)
+char lineEndChar(LineEnd e)
 {
     switch (e) {
-    case LineEnd::LF: return "\n";
-    case LineEnd::CR: return "\r";
-    default: return "\r\n";
+    case LineEnd::LF: return LineEnds::LF;
+    case LineEnd::CR: return LineEnds::CR;
+    default: return LineEnds::CRLF;
     }
 }
+
 
 // UTF-16 in either byte order: every character round-trips, so no check is needed.
 std::optional<QStringConverter::Encoding> utf16Of(const QByteArray &encoding)
@@ -101,6 +104,22 @@ QByteArray encodeRaw(const QString &text, const QByteArray &encoding, bool *ok)
         return {};
     }
     return out;
+}
+
+// A text whose line ends are set, in the format's encoding and with its byte-order mark. The
+// line ends are characters of the text, so every encoding writes them as its own (two bytes
+// each in UTF-16).
+QByteArray withBom(const QString &text, const Format &format, bool *ok)
+{
+    bool good = true;
+    QByteArray body = encodeRaw(text, format.encoding, &good);
+    if (ok)
+        *ok = good;
+    if (!good)
+        return {};
+    if (format.bom)
+        body.prepend(bomBytes(format.encoding));
+    return body;
 }
 } // namespace
 
@@ -190,7 +209,7 @@ Loaded Decode(const QByteArray &bytes)
         raw = FromWindows1252(bytes);
     }
     doc.format.lineEnd = DetectLineEnd(raw);
-    doc.text = normalise(raw);
+    doc.text = LineEnds::Normalised(raw, &doc.lineEnds);
     return doc;
 }
 
@@ -206,38 +225,43 @@ bool ReadFile(const QString &path, Loaded *out, QString *reason)
 QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, bool *ok)
 {
     // A text that still holds raw line ends (a page editor's "\r\n") gets the document's
-    // style like any other line end, never a doubled one. The line ends are set in the text, so
-    // that every encoding writes them as its own characters (two bytes each in UTF-16).
+    // style like any other line end, never a doubled one.
     QString t = normalise(text);
     if (finalLineEnd && !t.endsWith('\n'))
         t += '\n';
     if (format.lineEnd != LineEnd::LF)
-        t.replace(QLatin1Char('\n'), QString::fromLatin1(lineEndBytes(format.lineEnd)));
-    bool good = true;
-    QByteArray body = encodeRaw(t, format.encoding, &good);
-    if (ok)
-        *ok = good;
-    if (!good)
-        return {};
-    if (format.bom)
-        body.prepend(bomBytes(format.encoding));
-    return body;
+        t.replace(QLatin1Char('\n'), LineEnds::Chars(lineEndChar(format.lineEnd)));
+    return withBom(t, format, ok);
 }
 
-QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok)
+QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok, QByteArray *lineEnds)
 {
     if (ok)
         *ok = true;
+    // A missing final line end is the one before it, in a text without any the document's style.
+    const char fallback = lineEndChar(doc.format.lineEnd);
+    const auto lastEnd = [&](const QByteArray &ends) { return ends.isEmpty() ? fallback : ends.back(); };
     if (text == doc.text && !doc.original.isEmpty()) {
         QByteArray out = doc.original;
         // A line end in the document's own encoding: in UTF-16 its last byte is no '\n'.
         bool good = true;
         const auto ends = [&](const char *le) { return out.endsWith(encodeRaw(QString::fromLatin1(le), doc.format.encoding, &good)); };
         if (finalLineEnd && !ends("\n") && !ends("\r"))
-            out += encodeRaw(QString::fromLatin1(lineEndBytes(doc.format.lineEnd)), doc.format.encoding, &good);
+            out += encodeRaw(LineEnds::Chars(lastEnd(doc.lineEnds)), doc.format.encoding, &good);
+        if (lineEnds)
+            *lineEnds = doc.lineEnds;
         return out;
     }
-    return Encode(text, doc.format, finalLineEnd, ok);
+    // A text that still holds raw line ends (a page editor's "\r\n") counts each as one.
+    QString t = normalise(text);
+    QByteArray ends = LineEnds::Carried(doc.text, doc.lineEnds, t, fallback);
+    if (lineEnds)
+        *lineEnds = ends;
+    if (finalLineEnd && !t.endsWith('\n')) {
+        ends.append(lastEnd(ends));
+        t += '\n';
+    }
+    return withBom(LineEnds::Applied(t, ends), doc.format, ok);
 }
 
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)

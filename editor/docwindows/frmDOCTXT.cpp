@@ -188,6 +188,11 @@ QString frmDOCTXT::DocumentText() const
     return shown == m_loadedBoxText ? m_doc.text : shown;
 }
 
+QByteArray frmDOCTXT::BytesToSave(const QString &shown, bool *ok, QByteArray *lineEnds) const
+{
+    return DocumentText::BytesToSave(shown == m_loadedBoxText ? m_doc.text : shown, m_doc, true, ok, lineEnds);
+}
+
 void frmDOCTXT::WordWrapSelect()
 {
     // Activation runs it too, possibly while a file is being put in: the flag is given back
@@ -287,7 +292,10 @@ void frmDOCTXT::PutText(const QString &text)
 void frmDOCTXT::TextSet(const QString &text)
 {
     PutText(text);
-    m_doc = DocumentText::Loaded{text, m_doc.format, QByteArray()};
+    DocumentText::Loaded doc;
+    doc.text = text;
+    doc.format = m_doc.format;
+    m_doc = doc;
     m_loadedBoxText = boxText(TextBox());
     UndoRestart();
 }
@@ -318,8 +326,10 @@ bool frmDOCTXT::FileLoad(const QString &path)
 bool frmDOCTXT::FileSave(const QString &path, QString *error)
 {
     bool ok = false;
-    const QString text = DocumentText();
-    const QByteArray bytes = DocumentText::BytesToSave(text, m_doc, true, &ok);
+    const QString shown = boxText(TextBox());
+    const QString text = shown == m_loadedBoxText ? m_doc.text : shown;
+    QByteArray ends;
+    const QByteArray bytes = BytesToSave(shown, &ok, &ends);
     if (!ok) {
         if (error)
             *error = tr("The text holds characters that its encoding cannot hold.");
@@ -330,6 +340,7 @@ bool frmDOCTXT::FileSave(const QString &path, QString *error)
     // What is on disk now is the document's new original.
     m_doc.original = bytes;
     m_doc.text = text;
+    m_doc.lineEnds = ends;
     m_loadedBoxText = boxText(TextBox());
     return true;
 }

@@ -79,6 +79,7 @@ public:
     bool FileSave(const QString &path, QString *error) override;
     bool CloseAllowed() override { return QueryUnload(0) == 0; }
 
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -105,6 +106,9 @@ private:
     QMetaObject::Connection m_activation;
     bool m_undoKey = false; // the key last pressed was Ctrl+Z or Ctrl+Y
     UndoSnapshots m_undo;
+    // The document's bytes as they would be written from the text the box shows.
+    QByteArray BytesToSave(const QString &shown, bool *ok, QByteArray *lineEnds = nullptr) const;
+
     DocumentText::Loaded m_doc;  // the bytes read and their format
     QString m_loadedBoxText;     // what the box showed right after the text was read or saved
 };

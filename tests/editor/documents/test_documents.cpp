@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QTest>
 
 #include <cerrno>
 #include <cstring>
@@ -649,6 +650,57 @@ TEST_F(Docs, TextFilesWithAByteOrderMarkAreSavedInTheFormTheyCameIn)
         ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
         EXPECT_TRUE(status->messages.isEmpty());
         EXPECT_EQ(testenv::readFile(p), testenv::encodedByHand(c.text + "X\r\n", c.encoding, true));
+        svc::clsDOCUMENTS->DocumentWindowClose(active());
+    }
+}
+
+namespace {
+// The position in the text box of a byte of a file read as ASCII, UTF-8 or Windows-1252 text:
+// a CR LF pair is one character there.
+int caretAt(const QByteArray &bytes, qsizetype offset, bool utf8)
+{
+    const QByteArray before = bytes.left(offset);
+    const qsizetype chars = utf8 ? QString::fromUtf8(before).size() : before.size();
+    return int(chars - before.count("\r\n"));
+}
+} // namespace
+
+// Real files, each edited by one letter and saved: the file differs from what it was by that
+// letter alone.
+TEST_F(Docs, AFileEditedByOneLetterDiffersFromItOnlyByThatLetter)
+{
+    QByteArray mixed;
+    for (int i = 0; i < 300; ++i) // mostly CR LF, some LF, a few lone CR, and two-byte letters
+        mixed += "Zeile " + QByteArray::number(i) + " gr\xC3\xBC\xC3\x9F" + (i % 7 == 3 ? "\n" : i % 11 == 5 ? "\r" : "\r\n");
+    const QByteArray marked = mixed.left(mixed.indexOf("Zeile 150 ")) + "Hier " + mixed.mid(mixed.indexOf("Zeile 150 "));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        qsizetype at; // where the letter goes
+        bool utf8;
+    } cases[] = {
+        {"mixed.txt", marked, marked.indexOf("Hier ") + 2, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes[c.at - 1] == '\r' && c.bytes[c.at] == '\n');
+        const QString p = file(c.name, c.bytes);
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+        EXPECT_TRUE(status->messages.isEmpty());
+
+        QPlainTextEdit *box = active()->TextBox();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(caretAt(c.bytes, c.at, c.utf8));
+        box->setTextCursor(cursor);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_X, Qt::NoModifier);
+        EXPECT_EQ(panel4(), "Modified");
+
+        const QByteArray edited = c.bytes.left(c.at) + "x" + c.bytes.mid(c.at);
+        EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        const QByteArray onDisk = testenv::readFile(p);
+        EXPECT_TRUE(onDisk == edited) << "size " << onDisk.size() << " against " << edited.size();
+        EXPECT_EQ(panel4(), "Original");
         svc::clsDOCUMENTS->DocumentWindowClose(active());
     }
 }

@@ -3,6 +3,8 @@
 #include "common/TestEnv.h"
 
 #include <QFile>
+
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -199,4 +201,56 @@ TEST(DocumentText, OnlyFilesThatCanBeReadAreRead)
         EXPECT_EQ(doc.text, "kept");
         EXPECT_FALSE(reason.isEmpty()) << path.toStdString();
     }
+}
+
+// A text whose lines end in different ways: every edit writes back each line the user left
+// with the line end it was read with; a line the user made takes the end of the line it was
+// split from.
+TEST(DocumentText, EveryLineKeepsItsOwnLineEnd)
+{
+    const QByteArray file = "first\r\nsecond\nthird\rfourth\r\nfifth\n";
+    const struct {
+        const char *edit;
+        std::function<QString(QString)> change;
+        QByteArray saved;
+    } cases[] = {
+        {"a letter in the second line", [](QString t) { return t.replace("second", "seXond"); },
+         "first\r\nseXond\nthird\rfourth\r\nfifth\n"},
+        {"a letter in every line", [](QString t) { return t.replace('i', 'I').replace('o', 'O'); },
+         "fIrst\r\nsecOnd\nthIrd\rfOurth\r\nfIfth\n"},
+        {"the third line split", [](QString t) { return t.replace("third", "th\nird"); },
+         "first\r\nsecond\nth\rird\rfourth\r\nfifth\n"},
+        {"the first line split", [](QString t) { return t.replace("first", "fi\nrst"); },
+         "fi\r\nrst\r\nsecond\nthird\rfourth\r\nfifth\n"},
+        {"a new line after the fourth", [](QString t) { return t.replace("fourth\n", "fourth\nnew\n"); },
+         "first\r\nsecond\nthird\rfourth\r\nnew\r\nfifth\n"},
+        {"the second and third lines joined", [](QString t) { return t.replace("second\nthird", "secondthird"); },
+         "first\r\nsecondthird\rfourth\r\nfifth\n"},
+        {"the third line removed", [](QString t) { return t.replace("third\n", ""); },
+         "first\r\nsecond\nfourth\r\nfifth\n"},
+        {"a line added at the top", [](QString t) { return "zero\n" + t; }, "zero\r\nfirst\r\nsecond\nthird\rfourth\r\nfifth\n"},
+        {"a line added at the end", [](QString t) { return t + "sixth\n"; }, "first\r\nsecond\nthird\rfourth\r\nfifth\nsixth\n"},
+        {"two lines far apart edited, one line added between",
+         [](QString t) { return t.replace("first", "First").replace("third", "third\nplus").replace("fifth", "Fifth"); },
+         "First\r\nsecond\nthird\rplus\rfourth\r\nFifth\n"},
+    };
+    const Loaded doc = Decode(file);
+    EXPECT_EQ(doc.text, "first\nsecond\nthird\nfourth\nfifth\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit);
+        bool ok = false;
+        EXPECT_EQ(BytesToSave(c.change(doc.text), doc, true, &ok), c.saved);
+        EXPECT_TRUE(ok);
+    }
+    // The same with a thousand lines between two edits: the lines between keep their own ends.
+    QByteArray longFile = "top\n";
+    for (int i = 0; i < 1000; ++i)
+        longFile += "line " + QByteArray::number(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    longFile += "bottom\r\n";
+    const Loaded big = Decode(longFile);
+    QString edited = big.text;
+    edited.replace("top\n", "top\nadded\n").replace("bottom", "Bottom").replace("line 501\n", "line 501\nsplit\n");
+    QByteArray expected = longFile;
+    expected.replace("top\n", "top\nadded\n").replace("bottom", "Bottom").replace("line 501\r\n", "line 501\r\nsplit\r\n");
+    EXPECT_EQ(BytesToSave(edited, big, true), expected);
 }
