@@ -40,6 +40,15 @@ char lineEndChar(LineEnd e)
 }
 
 
+// Whether Windows-1252 defines every byte: five of them it leaves unassigned.
+bool all1252(const QByteArray &b)
+{
+    for (const char c : b)
+        if (const auto u = static_cast<unsigned char>(c); u >= 0x80 && u <= 0x9F && !k1252[u - 0x80])
+            return false;
+    return true;
+}
+
 // UTF-16 in either byte order: every character round-trips, so no check is needed.
 std::optional<QStringConverter::Encoding> utf16Of(const QByteArray &encoding)
 {
@@ -63,15 +72,32 @@ QByteArray bomBytes(const QByteArray &encoding)
 }
 
 // Decodes what follows a byte-order mark. A second mark is a character of the text (U+FEFF),
-// which the converters would drop as another mark.
-QString decodeAfterBom(const QByteArray &bytes, qsizetype bomSize, QStringConverter::Encoding e)
+// which the converters would drop as another mark. *invalid tells of sequences the encoding
+// does not define.
+QString decodeAfterBom(const QByteArray &bytes, qsizetype bomSize, QStringConverter::Encoding e, bool *invalid)
 {
+    const QByteArrayView body = QByteArrayView(bytes).sliced(bomSize);
     QStringDecoder d(e, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return d.decode(QByteArrayView(bytes).sliced(bomSize));
+    QString text = d.decode(body);
+    *invalid = d.hasError();
+    if (e != QStringConverter::Utf8 && !*invalid) {
+        // The UTF-16 decoder passes half a character and lone surrogates without a word.
+        bool lone = false;
+        for (qsizetype i = 0; i < text.size() && !lone; ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else
+                lone = text[i].isSurrogate();
+        }
+        *invalid = lone || QByteArray(QStringEncoder(e, QStringEncoder::Flag::Stateless).encode(text)) != body;
+    }
+    return text;
 }
 
 QString normalise(const QString &raw)
 {
+    if (!raw.contains(QLatin1Char('\r')))
+        return raw;
     QString t = raw;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -192,22 +218,25 @@ Loaded Decode(const QByteArray &bytes)
     Loaded doc;
     doc.original = bytes;
     QString raw;
+    bool invalid = false;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         doc.format.encoding = "UTF-8";
         doc.format.bom = true;
-        raw = decodeAfterBom(bytes, 3, QStringConverter::Utf8);
+        raw = decodeAfterBom(bytes, 3, QStringConverter::Utf8, &invalid);
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool le = bytes.startsWith("\xFF\xFE");
         doc.format.encoding = le ? "UTF-16LE" : "UTF-16BE";
         doc.format.bom = true;
-        raw = decodeAfterBom(bytes, 2, le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        raw = decodeAfterBom(bytes, 2, le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, &invalid);
     } else if (isUtf8(bytes)) {
         doc.format.encoding = "UTF-8";
         raw = QString::fromUtf8(bytes);
     } else {
         doc.format.encoding = "windows-1252";
         raw = FromWindows1252(bytes);
+        invalid = !all1252(bytes);
     }
+    doc.notText = invalid || raw.contains(QChar(0));
     doc.format.lineEnd = DetectLineEnd(raw);
     doc.text = LineEnds::Normalised(raw, &doc.lineEnds);
     return doc;
@@ -232,6 +261,27 @@ QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, 
     if (format.lineEnd != LineEnd::LF)
         t.replace(QLatin1Char('\n'), LineEnds::Chars(lineEndChar(format.lineEnd)));
     return withBom(t, format, ok);
+}
+
+qsizetype SavedSize(const QString &text, const Loaded &doc, bool finalLineEnd)
+{
+    const QByteArray &e = doc.format.encoding;
+    const bool utf8 = e.compare("UTF-8", Qt::CaseInsensitive) == 0;
+    const bool oneByte = e.compare("windows-1252", Qt::CaseInsensitive) == 0;
+    const bool twoBytes = bool(utf16Of(e));
+    if ((!utf8 && !oneByte && !twoBytes) || (text == doc.text && !doc.original.isEmpty()))
+        return BytesToSave(text, doc, finalLineEnd).size();
+    // The bytes BytesToSave would write, counted instead of made.
+    const QString t = normalise(text);
+    const char fallback = lineEndChar(doc.format.lineEnd);
+    const QByteArray ends = LineEnds::Carried(doc.text, doc.lineEnds, t, fallback);
+    const qsizetype unit = twoBytes ? 2 : 1;
+    qsizetype size = (utf8 ? t.toUtf8().size() : t.size() * unit) + ends.count(LineEnds::CRLF) * unit;
+    if (finalLineEnd && !t.endsWith('\n'))
+        size += ((ends.isEmpty() ? fallback : ends.back()) == LineEnds::CRLF ? 2 : 1) * unit;
+    if (doc.format.bom)
+        size += bomBytes(e).size();
+    return size;
 }
 
 QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok, QByteArray *lineEnds)

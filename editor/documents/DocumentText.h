@@ -28,6 +28,9 @@ struct Loaded {
     QByteArray original;
     // The line end each "\n" of the text stood for (LineEnds: 'c' CR LF, 'l' LF, 'r' CR).
     QByteArray lineEnds;
+    // The bytes are no text in the encoding they were read in: they hold a NUL, or sequences
+    // the encoding does not define. Writing such a file from its text may change it.
+    bool notText = false;
 };
 
 // Decodes a file's bytes.
@@ -48,6 +51,10 @@ QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, 
 // lineEnds (optional) receives the line end each "\n" of the text was written with.
 QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok = nullptr,
                        QByteArray *lineEnds = nullptr);
+
+// The size of what BytesToSave writes, counted without making it (for UTF-8, UTF-16 and
+// Windows-1252), so that it can follow every key typed into a large text.
+qsizetype SavedSize(const QString &text, const Loaded &doc, bool finalLineEnd);
 
 // Writes bytes atomically: the old file stays whole when anything fails. False on failure,
 // with the system's reason in *error. The file keeps the old one's permissions, or takes

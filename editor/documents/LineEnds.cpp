@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace LineEnds {
@@ -29,6 +30,32 @@ Lines split(QStringView t)
         from = nl + 1;
     }
     return l;
+}
+
+// How many characters two texts share at their start, and at their end (at most limit): whole
+// blocks compared at once, as a long text typed into changes in one place only.
+constexpr qsizetype kBlock = 2048;
+
+qsizetype commonStart(QStringView a, QStringView b)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    qsizetype i = 0;
+    while (i + kBlock <= n && std::memcmp(a.data() + i, b.data() + i, kBlock * sizeof(QChar)) == 0)
+        i += kBlock;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+qsizetype commonEnd(QStringView a, QStringView b, qsizetype limit)
+{
+    qsizetype i = 0;
+    while (i + kBlock <= limit
+           && std::memcmp(a.data() + a.size() - i - kBlock, b.data() + b.size() - i - kBlock, kBlock * sizeof(QChar)) == 0)
+        i += kBlock;
+    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i])
+        ++i;
+    return i;
 }
 
 bool same(const Lines &a, qsizetype i, const Lines &b, qsizetype j)
@@ -142,24 +169,23 @@ QString Normalised(QStringView raw, QByteArray *ends)
 
 QByteArray Carried(QStringView oldText, const QByteArray &knownEnds, QStringView newText, char fallback)
 {
-    // Ends that do not fit the old text (a text put in by the program) count as the fallback.
-    const qsizetype oldCount = oldText.count(u'\n');
-    const QByteArray oldEnds = knownEnds.size() == oldCount ? knownEnds : QByteArray(oldCount, fallback);
     // The lines before the first change and after the last keep their ends as they stand; only
     // the lines between are compared one by one. The start is whole lines up to the last "\n"
     // both texts begin with; the end is whole lines after the first "\n" both texts end with.
     const qsizetype shorter = qMin(oldText.size(), newText.size());
-    const qsizetype common = std::mismatch(oldText.begin(), oldText.begin() + shorter, newText.begin()).first - oldText.begin();
+    const qsizetype common = commonStart(oldText, newText);
     const qsizetype headChars = newText.first(common).lastIndexOf(u'\n') + 1;
     const qsizetype headEnds = newText.first(headChars).count(u'\n');
-    const auto back = std::mismatch(oldText.rbegin(), oldText.rbegin() + (shorter - headChars), newText.rbegin());
-    const qsizetype sameEnd = back.first - oldText.rbegin();
+    const qsizetype sameEnd = commonEnd(oldText, newText, shorter - headChars);
     const qsizetype firstNl = newText.sliced(newText.size() - sameEnd).indexOf(u'\n');
     const qsizetype tailChars = firstNl < 0 ? 0 : sameEnd - firstNl - 1;
     const qsizetype tailEnds = newText.last(tailChars).count(u'\n');
 
     const QStringView oldMid = oldText.sliced(headChars, oldText.size() - tailChars - headChars);
     const QStringView newMid = newText.sliced(headChars, newText.size() - tailChars - headChars);
+    // Ends that do not fit the old text (a text put in by the program) count as the fallback.
+    const qsizetype oldCount = headEnds + oldMid.count(u'\n') + tailEnds;
+    const QByteArray oldEnds = knownEnds.size() == oldCount ? knownEnds : QByteArray(oldCount, fallback);
     const bool endsClosed = firstNl >= 0; // the middle ends with its "\n"
     const auto linesOf = [&](QStringView t) {
         Lines l = split(t);
@@ -219,13 +245,9 @@ QString Applied(QStringView newText, const QByteArray &ends)
     QString t;
     t.reserve(newText.size() + ends.count(CRLF));
     qsizetype from = 0, e = 0;
-    for (qsizetype i = 0; i < newText.size(); ++i) {
-        if (newText[i] != u'\n')
-            continue;
-        t.append(newText.sliced(from, i - from));
+    for (qsizetype nl; (nl = newText.indexOf(u'\n', from)) >= 0; from = nl + 1, ++e) {
+        t.append(newText.sliced(from, nl - from));
         t.append(Chars(e < ends.size() ? ends[e] : CRLF));
-        ++e;
-        from = i + 1;
     }
     t.append(newText.sliced(from));
     return t;

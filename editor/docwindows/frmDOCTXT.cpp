@@ -190,7 +190,14 @@ QString frmDOCTXT::DocumentText() const
 
 QByteArray frmDOCTXT::BytesToSave(const QString &shown, bool *ok, QByteArray *lineEnds) const
 {
-    return DocumentText::BytesToSave(shown == m_loadedBoxText ? m_doc.text : shown, m_doc, true, ok, lineEnds);
+    // A file that is no text gets no line end it did not have.
+    return DocumentText::BytesToSave(shown == m_loadedBoxText ? m_doc.text : shown, m_doc, !m_notText, ok, lineEnds);
+}
+
+qsizetype frmDOCTXT::SavedSize() const
+{
+    const QString shown = boxText(TextBox());
+    return DocumentText::SavedSize(shown == m_loadedBoxText ? m_doc.text : shown, m_doc, !m_notText);
 }
 
 void frmDOCTXT::WordWrapSelect()
@@ -279,9 +286,10 @@ void frmDOCTXT::TextChange(QPlainTextEdit *box)
         selectStatus(box);
         CaretStatus::TextSelectLineNumber(box);
     }
+    // The size of the file as it would be saved: bytes, not characters, each line end as written.
     if (MainWindow *m = mainWindow())
         if (QLabel *panel = m->StatusPanel(5))
-            panel->setText("File Size: " + QLocale().toString(boxText(box).size() / 1000.0, 'f', 1) + " Kb");
+            panel->setText("File Size: " + QLocale().toString(SavedSize() / 1000.0, 'f', 1) + " Kb");
 }
 
 void frmDOCTXT::PutText(const QString &text)
@@ -296,6 +304,7 @@ void frmDOCTXT::TextSet(const QString &text)
     doc.text = text;
     doc.format = m_doc.format;
     m_doc = doc;
+    m_notText = false;
     m_loadedBoxText = boxText(TextBox());
     UndoRestart();
 }
@@ -318,6 +327,8 @@ bool frmDOCTXT::FileLoad(const QString &path)
     PutText(m_doc.text);
     blnDOCLOADING = loading;
     m_loadedBoxText = boxText(TextBox());
+    // A few characters become line breaks in the box; such a text is not written back as read.
+    m_notText = m_doc.notText || m_loadedBoxText != m_doc.text;
     // Undoing every step returns to the text as opened.
     UndoRestart();
     return true;

@@ -254,3 +254,54 @@ TEST(DocumentText, EveryLineKeepsItsOwnLineEnd)
     expected.replace("top\n", "top\nadded\n").replace("bottom", "Bottom").replace("line 501\r\n", "line 501\r\nsplit\r\n");
     EXPECT_EQ(BytesToSave(edited, big, true), expected);
 }
+
+// Bytes that are no text in the encoding they are read in: NUL bytes, bytes Windows-1252 does
+// not define, sequences that are not UTF-8 after a UTF-8 mark, half a UTF-16 character.
+TEST(DocumentText, BytesThatAreNoTextAreTold)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool notText;
+    } cases[] = {
+        {"plain", "plain text\r\n", false},
+        {"utf-8", "caf\xC3\xA9\n", false},
+        {"windows-1252", "caf\xE9 \x80\n", false},
+        {"nul", QByteArray("a\0b\n", 4), true},
+        {"undefined in windows-1252", "odd \x81 byte\n", true},
+        {"bad utf-8 after a mark", "\xEF\xBB\xBF" "caf\xE9\n", true},
+        {"half a utf-16 character", QByteArray("\xFF\xFE" "a\0b", 5), true},
+        {"a lone utf-16 surrogate", QByteArray("\xFF\xFE" "\x00\xD8" "a\0", 6), true},
+        {"utf-16", QByteArray("\xFF\xFE" "a\0\x3D\xD8\x00\xDE", 8), false},
+        {"png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), true},
+    };
+    for (const auto &c : cases) {
+        const Loaded doc = Decode(c.bytes);
+        EXPECT_EQ(doc.notText, c.notText) << c.name;
+        // Read and written back unedited, any of them is the same bytes.
+        EXPECT_EQ(BytesToSave(doc.text, doc, false), c.bytes) << c.name;
+    }
+}
+
+// The size a text will have on disk, counted as it is typed, is the size of what is written:
+// in every encoding, with each line's own line end and a final one added.
+TEST(DocumentText, TheSizeCountedIsTheSizeWritten)
+{
+    const QByteArray files[] = {
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\r\nline\nend\r",
+        "\xEF\xBB\xBFmark\r\nand more\r\n",
+        "caf\xE9 \x80\r\nline\n",
+        QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10),
+        QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+        "no line end",
+        "",
+    };
+    for (const QByteArray &bytes : files) {
+        const Loaded doc = Decode(bytes);
+        for (const QString &edited : {doc.text, doc.text + "x", "new\n" + doc.text, doc.text + QStringLiteral(u"\n\u00e9\u20ac"),
+                                      QString(doc.text).replace('\n', "\n\n")})
+            for (const bool finalEnd : {true, false})
+                EXPECT_EQ(SavedSize(edited, doc, finalEnd), BytesToSave(edited, doc, finalEnd).size())
+                    << bytes.toStdString() << " / " << edited.toStdString() << " / " << finalEnd;
+    }
+}
