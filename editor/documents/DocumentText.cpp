@@ -12,7 +12,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace DocumentText {
 
@@ -314,6 +317,80 @@ QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd
     return withBom(LineEnds::Applied(t, ends), doc.format, ok);
 }
 
+namespace {
+// The system's words for an error number.
+bool failedWith(int e, QString *error)
+{
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(e));
+    return false;
+}
+
+mode_t modeOf(QFileDevice::Permissions p)
+{
+    mode_t m = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    for (const auto &[q, bit] : bits)
+        if (p.testFlag(q))
+            m |= bit;
+    return m;
+}
+
+// The whole of bytes at the start of the file, the file cut after them and on the disk. errno
+// tells why not.
+bool putWhole(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// Writes over the file itself, for a folder that takes no new file beside it. The old content is
+// read first and put back when the new one cannot be written whole (a full disk part way), so
+// the file ends either new or as it was.
+bool writeInPlace(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return failedWith(errno, error);
+    const auto fail = [&](int e) {
+        ::close(fd);
+        return failedWith(e, error);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return fail(errno ? errno : EINVAL);
+    QByteArray old(qsizetype(st.st_size), Qt::Uninitialized);
+    for (qsizetype done = 0; done < old.size();) {
+        const ssize_t n = ::pread(fd, old.data() + done, size_t(old.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : EIO);
+        done += n;
+    }
+    if (permissions && ::fchmod(fd, modeOf(permissions)) != 0)
+        return fail(errno);
+    if (putWhole(fd, bytes)) {
+        ::close(fd);
+        return true;
+    }
+    const int e = errno;
+    putWhole(fd, old);
+    return fail(e);
+}
+} // namespace
+
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
 {
     QSaveFile f(path);
@@ -327,7 +404,13 @@ bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *erro
     };
     errno = 0;
     // The new file is written beside the old one and takes its place: its mode is the file's.
-    if (!f.open(QIODevice::WriteOnly) || (permissions && !f.setPermissions(permissions)))
+    if (!f.open(QIODevice::WriteOnly)) {
+        // A folder the user may not add to can still hold a file the user may write.
+        if ((errno == EACCES || errno == EPERM) && QFileInfo(path).isFile())
+            return writeInPlace(path, bytes, error, permissions);
+        return failed();
+    }
+    if (permissions && !f.setPermissions(permissions))
         return failed();
     errno = 0;
     // Flushed here, so that a full disk is reported in the words the system gave the write.

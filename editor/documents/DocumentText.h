@@ -56,9 +56,11 @@ QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd
 // Windows-1252), so that it can follow every key typed into a large text.
 qsizetype SavedSize(const QString &text, const Loaded &doc, bool finalLineEnd);
 
-// Writes bytes atomically: the old file stays whole when anything fails. False on failure,
-// with the system's reason in *error. The file keeps the old one's permissions, or takes
-// those given from its first byte on.
+// Writes bytes so that the old file stays whole when anything fails: a new file beside it takes
+// its place, or, in a folder that takes no new file, the file itself is written over, its old
+// content put back when the new one cannot be written whole. False on failure, with the system's
+// reason in *error. The file keeps the old one's permissions, or takes those given from its
+// first byte on.
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr,
                      QFileDevice::Permissions permissions = {});
 

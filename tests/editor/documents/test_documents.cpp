@@ -551,6 +551,43 @@ TEST_F(Docs, AFullDiskIsReportedInTheSystemsWordsAndLosesNothing)
     EXPECT_EQ(active()->DocumentText(), "first line\n" + more);
 }
 
+// A folder the user may not add to, holding files the user may write: Save writes the file
+// over, says nothing and clears the mark; a disk that fills up part way leaves the old text.
+TEST_F(Docs, ASaveInAFolderThatTakesNoNewFileWritesTheFileOverAndLosesNothingWhenItFails)
+{
+    const QString folder = dir + "/closed";
+    testenv::FullFolder full(folder, 64 * 1024);
+    if (!full.ok())
+        GTEST_SKIP() << "neither a small file system nor a file-size limit can be made here";
+    const QString p = file("closed/notes.txt", "first line\r\n");
+    const QString q = file("closed/more.txt", "old words\n");
+    testenv::ClosedFolder closed(folder);
+    if (!closed.ok())
+        GTEST_SKIP() << "no way to close a folder to new files here";
+    SCOPED_TRACE((full.how() + " / " + closed.how()).toStdString());
+
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+    type("second line\n");
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    EXPECT_TRUE(status->messages.isEmpty());
+    EXPECT_EQ(testenv::readFile(p), QByteArray("first line\r\nsecond line\r\n"));
+    EXPECT_FALSE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(panel4(), "Original");
+
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(q));
+    const QString more = QString(200 * 1024, QChar('w')) + "\n";
+    type(more);
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentSaveExists());
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0], qMakePair(clsDOCUMENTS::kMessageSaveFailed, q));
+    EXPECT_EQ(status->reasons[0], full.reason());
+    EXPECT_EQ(testenv::readFile(q), QByteArray("old words\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"more.txt", "notes.txt"}));
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(panel4(), "Modified");
+    EXPECT_EQ(active()->DocumentText(), "old words\n" + more);
+}
+
 namespace {
 // The paths no document may be opened from, made for real, with what the user must be told.
 struct Unopenable {

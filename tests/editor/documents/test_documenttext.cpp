@@ -2,10 +2,12 @@
 #include "common/FileTraps.h"
 #include "common/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace DocumentText;
@@ -115,12 +117,70 @@ TEST(DocumentText, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(WriteFileAtomic(dir + "/no/such/folder/x.txt", "x", &error));
     EXPECT_FALSE(error.isEmpty());
 
-    if (::geteuid() != 0) { // root writes into read-only folders anyway
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        testenv::ReadOnlyFolder locked(dir);
+        if (!locked.ok())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        SCOPED_TRACE(locked.how().toStdString());
         EXPECT_FALSE(WriteFileAtomic(file, "third\n", &error));
-        EXPECT_EQ(testenv::readFile(file), "second\n");
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_FALSE(error.isEmpty());
     }
+    EXPECT_EQ(testenv::readFile(file), "second\n");
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"page.txt"});
+}
+
+// A folder the user may not add to, holding a file the user may write: the file itself is
+// written, longer or shorter than it was, and stays the same file.
+TEST(DocumentText, AWritableFileInAFolderThatTakesNoNewFileIsWrittenOver)
+{
+    const QString dir = testenv::freshDir("closed");
+    const QString file = dir + "/page.txt";
+    ASSERT_TRUE(WriteFileAtomic(file, "first version\n"));
+    const auto stated = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(file).constData(), &st);
+        return st;
+    };
+    const auto before = stated().st_ino;
+    testenv::ClosedFolder closed(dir);
+    if (!closed.ok())
+        GTEST_SKIP() << "no way to close a folder to new files here";
+    SCOPED_TRACE(closed.how().toStdString());
+    ASSERT_FALSE(QFile(dir + "/probe").open(QIODevice::WriteOnly)) << "the folder takes no new file";
+    QString error;
+    EXPECT_TRUE(WriteFileAtomic(file, "a much longer second version\nof two lines\n", &error)) << error.toStdString();
+    EXPECT_EQ(testenv::readFile(file), "a much longer second version\nof two lines\n");
+    EXPECT_TRUE(WriteFileAtomic(file, "short\n", &error)) << error.toStdString();
+    EXPECT_EQ(testenv::readFile(file), "short\n");
+    EXPECT_EQ(stated().st_ino, before);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"page.txt"});
+    // Permissions asked for are the file's after the write.
+    EXPECT_TRUE(WriteFileAtomic(file, "third\n", &error, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(stated().st_mode & 07777, 0600u);
+}
+
+// The same folder on a disk that fills up while the file is written over: the write fails in the
+// system's words and the file holds its old content, not the part of the new one that fitted.
+TEST(DocumentText, AWriteOverTheFileThatFailsPartWayPutsTheOldContentBack)
+{
+    const QString dir = testenv::freshDir("closed-full");
+    testenv::FullFolder full(dir, 64 * 1024);
+    if (!full.ok())
+        GTEST_SKIP() << "neither a small file system nor a file-size limit can be made here";
+    const QString file = dir + "/page.txt";
+    QByteArray old;
+    for (int i = 0; i < 1000; ++i)
+        old += "line " + QByteArray::number(i) + " of the old content\r\n";
+    ASSERT_TRUE(WriteFileAtomic(file, old));
+    testenv::ClosedFolder closed(dir);
+    if (!closed.ok())
+        GTEST_SKIP() << "no way to close a folder to new files here";
+    SCOPED_TRACE((full.how() + " / " + closed.how()).toStdString());
+    QString error;
+    EXPECT_FALSE(WriteFileAtomic(file, QByteArray(200 * 1024, 'n'), &error));
+    EXPECT_EQ(error, full.reason());
+    EXPECT_EQ(testenv::readFile(file), old);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"page.txt"});
 }
 
 // Every encoding and line-end style the reader knows: read a real file, change one character,
