@@ -7,11 +7,15 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <unistd.h>
 
 TEST(Process, ClosingTheMainWindowStoresItsPlacement)
 {
@@ -31,7 +35,7 @@ TEST(Process, ClosingTheMainWindowStoresItsPlacement)
     for (int i = 0; i < 200 && !QDir(folder).exists(); ++i)
         QThread::msleep(50);
     QThread::msleep(500);
-    p.terminate(); // SIGTERM: the program closes its windows as a user would
+    p.terminate(); // SIGTERM, as at log-out: the program ends and writes its placement
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
@@ -124,3 +128,70 @@ TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
     // The socket goes with the instance.
     EXPECT_FALSE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
 }
+
+namespace {
+struct SessionEndCase {
+    const char *name;
+    bool group;    // to the program's whole process group, as at log-out
+    bool question; // the close question stands open when the signal comes
+};
+
+class SessionEnd : public ::testing::TestWithParam<SessionEndCase>
+{
+};
+} // namespace
+
+// The desktop ends the session with two edited pages open: the program ends within 2 s, asks
+// nothing, leaves both files as they were and no working copy anywhere, removes its socket and
+// writes its placement.
+TEST_P(SessionEnd, SigtermEndsTheProgramAtOnceAndLosesNothing)
+{
+    const SessionEndCase c = GetParam();
+    const QString home = testenv::freshDir(QString("process-end-") + (c.group ? "group" : "alone") + (c.question ? "-question" : ""));
+    const QByteArray one = "<html><head><title>One</title></head><body><p>first page</p></body></html>\n";
+    const QByteArray two = "<!DOCTYPE HTML>\r\n<html><body><p>second page</p></body></html>\r\n";
+    const QString first = home + "/pages/one.html", second = home + "/pages/two.html";
+    ASSERT_TRUE(testenv::writeFile(first, one));
+    ASSERT_TRUE(testenv::writeFile(second, two));
+
+    QProcess p;
+    p.setProcessEnvironment(homeEnvironment(home));
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A process group of its own, with the page views' helper processes in it, as a desktop
+    // session's programs have.
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start(SESSIONCHILD, {first, second, c.question ? "question" : ""});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    // Whatever the test ends with, nothing of the group outlives it.
+    const pid_t group = pid_t(p.processId());
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    while (!said.contains('\n') && p.waitForReadyRead(120000))
+        said += p.readAllStandardOutput();
+    ASSERT_EQ(said, "READY\n");
+    ASSERT_TRUE(QFileInfo::exists(first + ".tmpfl"));
+    ASSERT_TRUE(QFileInfo::exists(second + ".tmpfl"));
+    ASSERT_TRUE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(::kill(c.group ? -group : group, SIGTERM), 0);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+
+    EXPECT_EQ(testenv::readFile(first), one);
+    EXPECT_EQ(testenv::readFile(second), two);
+    EXPECT_EQ(QDir(home + "/pages").entryList(QDir::Files | QDir::Hidden), QStringList({"one.html", "two.html"}));
+    const QString temporary = home + "/.local/share/ZAV Software Dev./Pelorin HTML/Templates/Temporary Files";
+    EXPECT_TRUE(QDir(temporary).entryList(QDir::Files | QDir::Hidden).isEmpty()) << QDir(temporary).entryList(QDir::Files).join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
+    const QJsonObject win = storedKeys(home).value("SOFTWARE\\ZAV Software Dev.\\Pelorin HTML\\mdiPRGMAIN\\Window").toObject();
+    EXPECT_FALSE(win.value("Window State").toString().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, SessionEnd,
+                         ::testing::Values(SessionEndCase{"group", true, false}, SessionEndCase{"alone", false, false},
+                                           SessionEndCase{"groupWithAQuestionOpen", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
