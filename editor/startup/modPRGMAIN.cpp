@@ -44,14 +44,9 @@ void Main(const QString &commandLine)
     // The shipped templates, help pages and dictionaries are copied while the windows are made;
     // the first window needs none of them.
     ProgramFolder::SeedBegin();
-    svc::CreateAll();
+    ServicesCreate();
     frmDOCHTMLRegister();
     frmCSSNEWRegister();
-    if (svc::clsMETRICS)
-        lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
-    modTEXTLIB::TextLibraryLoad();
-    strUIFONTNAME = modMETRICS::MessageFontName();
-    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
 
     bytWORDWRAP = 0;
     const QString wrap = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
@@ -69,6 +64,16 @@ void Main(const QString &commandLine)
         MainWindowForm()->strTABPREVIOUS.clear();
         MainWindowForm()->strTABPREVIOUSTXT.clear();
     }
+}
+
+void ServicesCreate()
+{
+    svc::CreateAll();
+    if (svc::clsMETRICS)
+        lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
+    modTEXTLIB::TextLibraryLoad();
+    strUIFONTNAME = modMETRICS::MessageFontName();
+    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
 }
 
 static void showMainAndRefreshProfileMenu()

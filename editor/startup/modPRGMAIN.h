@@ -11,6 +11,9 @@ namespace modPRGMAIN {
 // Brings the program into its working state: service objects, text table, user-interface
 // font, word-wrap preference, then the command-line file or a new untitled page.
 void Main(const QString &commandLine);
+// The service objects, the text table and the user-interface font: what a message needs, for a
+// start that ends with one before Main. Main makes them itself.
+void ServicesCreate();
 // One path (every double quote removed): a profile file opens in the profile editor, any
 // other file as a document; no text gives a new untitled HTML page.
 void CommandLineOpen(const QString &text);

@@ -1,6 +1,7 @@
 // Starts the real executable with a temporary HOME and closes its main window the way the
 // desktop does at log-out, then reads the settings file it left.
 #include "common/TestEnv.h"
+#include "platform/shell/LocalFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,80 @@ TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
 }
 
 namespace {
+// The next line the process writes, without its line end; "" when none comes in time.
+QByteArray nextLine(QProcess &p, QByteArray *buffer, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!buffer->contains('\n') && clock.elapsed() < ms)
+        if (!p.waitForReadyRead(int(qMax<qint64>(1, ms - clock.elapsed()))))
+            break;
+        else
+            *buffer += p.readAllStandardOutput();
+    const qsizetype end = buffer->indexOf('\n');
+    if (end < 0)
+        return {};
+    const QByteArray line = buffer->left(end);
+    buffer->remove(0, end + 1);
+    return line;
+}
+} // namespace
+
+// A second start whose path cannot be opened while an instance runs: it ends, and the running
+// instance, still the only one, tells the user why with the catalogue's message.
+TEST(Process, ASecondStartWithAPathThatCannotBeOpenedEndsAndTheRunningInstanceSaysWhy)
+{
+    const QString home = testenv::freshDir("process-refused");
+    const QString pages = home + "/pages";
+    const QString first = pages + "/first.html";
+    ASSERT_TRUE(testenv::writeFile(first, "<html><body><p>one</p></body></html>"));
+    QDir().mkpath(pages + "/a folder");
+
+    QProcess one;
+    one.setProcessEnvironment(homeEnvironment(home));
+    one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    one.setChildProcessModifier([] { ::setpgid(0, 0); });
+    one.start(DRIVENRUN, {"messages", first});
+    ASSERT_TRUE(one.waitForStarted(60000));
+    const pid_t group = pid_t(one.processId());
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    ASSERT_EQ(nextLine(one, &said, 120000), "READY");
+
+    const struct {
+        const char *what;
+        QStringList args; // from the pages folder
+        QString path;     // as the message names it
+    } cases[] = {
+        {"a missing file", {"gone.html"}, pages + "/gone.html"},
+        {"a folder", {"a folder"}, pages + "/a folder"},
+        {"two words, neither a file", {"no such", "page.html"}, pages + "/no such page.html"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString reason;
+        ASSERT_FALSE(platform::localfile::Readable(c.path, &reason));
+        QProcess two;
+        two.setProcessEnvironment(homeEnvironment(home));
+        two.setWorkingDirectory(pages);
+        two.start(PELORINMAIN, c.args);
+        ASSERT_TRUE(two.waitForStarted(60000));
+        const bool ended = two.waitForFinished(30000);
+        if (!ended)
+            two.kill();
+        ASSERT_TRUE(ended) << "the second start stayed as an editor of its own";
+        EXPECT_EQ(two.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(two.exitCode(), 0);
+        const QString message = QString::fromUtf8(nextLine(one, &said, 60000));
+        EXPECT_TRUE(message.startsWith("MODAL The document cannot be opened.")) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.path)) << message.toStdString();
+        EXPECT_TRUE(message.contains(reason)) << message.toStdString();
+        EXPECT_EQ(one.state(), QProcess::Running);
+    }
+    EXPECT_EQ(QDir(home + "/runtime").entryList({"*.relay"}, QDir::System), QStringList{"pelorin-html.relay"});
+}
+
+namespace {
 struct SessionEndCase {
     const char *name;
     bool group;    // to the program's whole process group, as at log-out
@@ -160,7 +235,7 @@ TEST_P(SessionEnd, SigtermEndsTheProgramAtOnceAndLosesNothing)
     // A process group of its own, with the page views' helper processes in it, as a desktop
     // session's programs have.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
-    p.start(SESSIONCHILD, {first, second, c.question ? "question" : ""});
+    p.start(DRIVENRUN, {c.question ? "question" : "edit", first, second});
     ASSERT_TRUE(p.waitForStarted(60000));
     // Whatever the test ends with, nothing of the group outlives it.
     const pid_t group = pid_t(p.processId());

@@ -1,7 +1,5 @@
-// The program's own run, driven for a test: the page named first opens as the executable opens
-// it, the second one after it, and a word is typed into each page editor before the test hears
-// "READY" on the standard output. With a third argument "question" the main window is closed
-// as well, so that the question about the first page stands open by then.
+// The program's own run, driven for a test that watches its standard output: the page named
+// first opens as the executable opens it; what follows depends on the first argument (below).
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
@@ -14,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
@@ -57,8 +57,31 @@ bool typeIntoActivePage(const QString &word)
     return editor->waitReady(60000);
 }
 
+// Each modal window that opens, a message or a question, is read out on the standard output
+// ("MODAL " and its texts, " | " between them, a line break as a space) and closed.
+void reportModalWindows(QObject *owner)
+{
+    auto *watch = new QTimer(owner);
+    QObject::connect(watch, &QTimer::timeout, watch, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QStringList texts;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                texts << QString(label->text()).replace('\n', ' ');
+        say(("MODAL " + texts.join(" | ")).toUtf8().constData());
+        dialog->reject();
+    });
+    watch->start(20);
+}
+
 } // namespace
 
+// Arguments: what to do, then the page for the command line and maybe a second one.
+//   edit      type into both pages, then READY
+//   question  the same, then the main window's close, READY once its question stands
+//   messages  READY once the windows stand; then each modal window is read out and closed
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -66,14 +89,19 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
-    const bool question = args.size() > 3 && args[3] == "question";
-    return modPRGMAIN::Run(app, args[1], [&] {
-        if (!typeIntoActivePage("FIRSTTYPED") || !svc::clsDOCUMENTS->DocumentOpenType(args[2])
+    const QString mode = args[1];
+    return modPRGMAIN::Run(app, args[2], [&] {
+        if (mode == "messages") {
+            say("READY");
+            reportModalWindows(&app);
+            return;
+        }
+        if (!typeIntoActivePage("FIRSTTYPED") || !svc::clsDOCUMENTS->DocumentOpenType(args.value(3))
             || !typeIntoActivePage("SECONDTYPED")) {
             say("FAILED");
             return;
         }
-        if (!question) {
+        if (mode != "question") {
             say("READY");
             return;
         }
