@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
@@ -82,6 +84,8 @@ void reportModalWindows(QObject *owner)
 //   edit      type into both pages, then READY
 //   question  the same, then the main window's close, READY once its question stands
 //   messages  READY once the windows stand; then each modal window is read out and closed
+//   placement once the desktop has framed the main window and the frame lies inside the
+//             screen's free area (or a long while passed): "FRAME x y w h AREA x y w h"
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -91,6 +95,22 @@ int main(int argc, char **argv)
         return 2;
     const QString mode = args[1];
     return modPRGMAIN::Run(app, args[2], [&] {
+        if (mode == "placement") {
+            QWidget *main = Form<mdiPRGMAIN>();
+            const auto margins = [main] { return main->windowHandle() ? main->windowHandle()->frameMargins() : QMargins(); };
+            const QRect area = main->screen()->availableGeometry();
+            if (!QTest::qWaitFor([&] { return !margins().isNull(); }, 30000)) {
+                say("FAILED no frame");
+                return;
+            }
+            (void)QTest::qWaitFor([&] { return area.contains(main->frameGeometry()); }, 5000);
+            const QRect f = main->frameGeometry();
+            say(QString("FRAME %1 %2 %3 %4 AREA %5 %6 %7 %8")
+                    .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())
+                    .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())
+                    .toUtf8().constData());
+            return;
+        }
         if (mode == "messages") {
             say("READY");
             reportModalWindows(&app);

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -269,4 +270,131 @@ TEST_P(SessionEnd, SigtermEndsTheProgramAtOnceAndLosesNothing)
 INSTANTIATE_TEST_SUITE_P(Process, SessionEnd,
                          ::testing::Values(SessionEndCase{"group", true, false}, SessionEndCase{"alone", false, false},
                                            SessionEndCase{"groupWithAQuestionOpen", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+// An X display of the test's own with a window manager that frames windows as a desktop does:
+// Xvfb on a free display number, openbox on it. ok() is false where either is missing.
+class FramedDisplay
+{
+public:
+    FramedDisplay()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb"), openbox = QStandardPaths::findExecutable("openbox");
+        m_xprop = QStandardPaths::findExecutable("xprop");
+        if (xvfb.isEmpty() || openbox.isEmpty() || m_xprop.isEmpty()) {
+            why = "Xvfb, openbox or xprop is not installed";
+            return;
+        }
+        for (int n = 150; n < 200 && m_name.isEmpty(); ++n) {
+            if (QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+                continue;
+            // The server writes its number once it takes connections.
+            m_x.start(xvfb, {":" + QString::number(n), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-displayfd", "1"});
+            QByteArray said;
+            while (m_x.waitForStarted(10000) && !said.contains('\n') && m_x.waitForReadyRead(10000))
+                said += m_x.readAllStandardOutput();
+            if (said.trimmed() == QByteArray::number(n)) {
+                m_name = ":" + QString::number(n);
+            } else {
+                m_x.kill();
+                m_x.waitForFinished();
+            }
+        }
+        if (m_name.isEmpty()) {
+            why = "no display number is free";
+            return;
+        }
+        m_wm.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+        m_wm.start(openbox, {"--sm-disable"});
+        // The manager has taken the display once it names itself on the root window.
+        if (!waitFor([this] { return managed(); }, 20000))
+            why = "openbox did not take the display";
+    }
+    ~FramedDisplay()
+    {
+        for (QProcess *p : {&m_wm, &m_x}) {
+            p->terminate();
+            if (!p->waitForFinished(10000))
+                p->kill();
+        }
+    }
+    bool ok() const { return why.isEmpty(); }
+    QProcessEnvironment environment(QProcessEnvironment env) const
+    {
+        env.insert("DISPLAY", m_name);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        return env;
+    }
+    QString why;
+
+private:
+    bool managed()
+    {
+        QProcess xprop;
+        xprop.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+        xprop.start(m_xprop, {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+    }
+    QProcess m_x, m_wm;
+    QString m_name, m_xprop;
+};
+
+struct PlacementCase {
+    const char *name;
+    const char *left, *top, *width, *height; // stored, in twips
+    bool keepsItsCorner;                      // the frame's top left corner is the area's
+};
+
+class Placement : public ::testing::TestWithParam<PlacementCase>
+{
+protected:
+    static void SetUpTestSuite() { display = new FramedDisplay; }
+    static void TearDownTestSuite()
+    {
+        delete display;
+        display = nullptr;
+    }
+    static inline FramedDisplay *display = nullptr;
+};
+} // namespace
+
+// A stored placement that, with the frame the desktop adds, would not fit the screen's free
+// area: the whole frame, title bar included, lies inside it.
+TEST_P(Placement, TheWholeFrameOfTheMainWindowLiesInsideTheFreeArea)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    const PlacementCase c = GetParam();
+    const QString home = testenv::freshDir(QString("process-placement-") + c.name);
+    const QProcessEnvironment env = display->environment(homeEnvironment(home));
+    const QJsonObject window{{"Window State", "0"}, {"Left", c.left}, {"Top", c.top}, {"Width", c.width}, {"Height", c.height}};
+    const QJsonObject keys{{"SOFTWARE\\ZAV Software Dev.\\Pelorin HTML\\mdiPRGMAIN\\Window", window}};
+    ASSERT_TRUE(testenv::writeFile(home + "/.config/pelorin/HKEY_CURRENT_USER.json",
+                                   QJsonDocument(QJsonObject{{"format", "pelorin-registry 1"}, {"keys", keys}}).toJson()));
+
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start(DRIVENRUN, {"placement", ""});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    const pid_t group = pid_t(p.processId());
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    const QList<QByteArray> words = nextLine(p, &said, 120000).split(' ');
+    ASSERT_EQ(words.size(), 10) << said.toStdString();
+    ASSERT_EQ(words[0], "FRAME");
+    const QRect frame(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
+    const QRect area(words[6].toInt(), words[7].toInt(), words[8].toInt(), words[9].toInt());
+    EXPECT_TRUE(area.contains(frame)) << words.join(' ').toStdString();
+    if (c.keepsItsCorner)
+        EXPECT_EQ(frame.topLeft(), area.topLeft()) << words.join(' ').toStdString();
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, Placement,
+                         ::testing::Values(PlacementCase{"largerThanTheScreen", "0", "0", "30000", "30000", false},
+                                           PlacementCase{"inTheTopLeftCorner", "0", "0", "9000", "6000", true}),
                          [](const auto &info) { return std::string(info.param.name); });
