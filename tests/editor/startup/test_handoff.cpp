@@ -6,7 +6,7 @@
 #include "platform/shell/LocalFile.h"
 #include "startup/Services.h"
 #include "startup/modASSSET.h"
-#include "status/clsSTATUS.h"
+#include "MessageLog.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -18,20 +18,6 @@
 #include <unistd.h>
 
 namespace {
-class RecordingStatus : public clsSTATUS
-{
-public:
-    void MessageBoxOpen(long Number, const QString &Part1, const QString &Part2) override
-    {
-        messages.push_back({Number, Part1, Part2});
-    }
-    struct Message {
-        long number;
-        QString detail, reason;
-    };
-    std::vector<Message> messages;
-};
-
 // A socket of this user at the relay's place that takes connections and never answers.
 int silentInstance(const QString &path)
 {
@@ -55,7 +41,7 @@ int silentInstance(const QString &path)
 // become a second, empty editor; it says why with the catalogue's message and ends.
 TEST(Handoff, APathThatCannotBeOpenedAndIsNotTakenIsRefusedHereAndTheStartEnds)
 {
-    RecordingStatus status;
+    MessageLog status;
     svc::clsSTATUS = &status;
     const QString socket = platform::Relay::DefaultSocketPath();
     ASSERT_FALSE(socket.isEmpty());

@@ -5,7 +5,7 @@
 #include "common/TestEnv.h"
 #include "startup/Services.h"
 #include "status/MessageCatalogue.h"
-#include "status/clsSTATUS.h"
+#include "MessageLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,28 +134,12 @@ TEST(FileRoutines, ExistenceFoldersAndFileOperations)
     EXPECT_TRUE(QFileInfo::exists(testenv::home() + "/.local/share/Trash/files/b.txt")) << "deleted files go to the trash";
 }
 
-namespace {
-class RecordingStatus : public clsSTATUS
-{
-public:
-    void MessageBoxOpen(long Number, const QString &Part1, const QString &Part2) override
-    {
-        messages.push_back({Number, Part1, Part2});
-    }
-    struct Message {
-        long number;
-        QString file, reason;
-    };
-    std::vector<Message> messages;
-};
-} // namespace
-
 // A delete, move or rename that fails says so with the catalogue's message, the file and the
 // system's reason, and changes nothing; one that works says nothing.
 TEST(FileRoutines, AFailedDeleteMoveOrRenameTellsTheUserWhy)
 {
     clsFILEFOLDR f;
-    RecordingStatus status;
+    MessageLog status;
     svc::clsSTATUS = &status;
     const auto restore = qScopeGuard([] { svc::clsSTATUS = nullptr; });
     const QString dir = testenv::freshDir("failing");
@@ -190,7 +174,7 @@ TEST(FileRoutines, AFailedDeleteMoveOrRenameTellsTheUserWhy)
         c.run();
         ASSERT_EQ(status.messages.size(), 1u);
         EXPECT_EQ(status.messages[0].number, c.message);
-        EXPECT_EQ(status.messages[0].file, c.file);
+        EXPECT_EQ(status.messages[0].detail, c.file);
         if (c.reason.isEmpty())
             EXPECT_FALSE(status.messages[0].reason.isEmpty());
         else
