@@ -1254,3 +1254,28 @@ TEST_F(PageWindow, APageInAFolderThatCannotBeWrittenIsPreviewedAndEdited)
     EXPECT_FALSE(QFileInfo::exists(elsewhere)) << "the copy kept elsewhere goes with the window";
     EXPECT_EQ(platform::localpages::servedPath(copy), copy);
 }
+
+// A page edited in the page editor and saved keeps its DOCTYPE as it wrote it: the case of its
+// name, its identifiers, the line break between them, in the page's own line ends.
+TEST_F(PageWindow, AnEditInThePageEditorKeepsThePagesDoctypeAsItWasWritten)
+{
+    const QByteArray doctypes[] = {
+        "<!DOCTYPE HTML>",
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\n  \"http://www.w3.org/TR/html4/loose.dtd\">",
+    };
+    for (const QByteArray &doctype : doctypes) {
+        SCOPED_TRACE(doctype.constData());
+        frmDOCHTML *w = openPage("doctype", doctype + "\n<html><head><title>T</title></head>\n<body><p>alpha</p></body>\n</html>\n");
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+        editor(w)->DOM().parentWindow().focus();
+        caretAfter(w, "alpha");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        const QByteArray saved = testenv::readFile(w->Caption());
+        EXPECT_TRUE(saved.startsWith(doctype + "\n<HTML>")) << saved.constData();
+        EXPECT_TRUE(saved.contains("alphaX")) << saved.constData();
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    }
+}
