@@ -101,6 +101,8 @@ void Remove(const QString &path)
     made().remove(path);
 }
 
+void Written(const QString &path) { made().insert(path); }
+
 void RemoveAll()
 {
     const QSet<QString> paths = made();

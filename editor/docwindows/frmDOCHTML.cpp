@@ -1234,7 +1234,8 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
         const QString copy = WorkingCopy::BesidePath(path);
         if (!m_copies.contains(copy))
             m_copies << copy;
-        step([&] { dhtmlEDITOR->SaveDocument(copy); });
+        if (step([&] { dhtmlEDITOR->SaveDocument(copy); }))
+            WorkingCopy::Written(copy);
     }
     SourceMark("0");
     return true;

@@ -7,6 +7,7 @@
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/ViewTabs.h"
+#include "docwindows/WorkingCopy.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/frmSTORE.h"
@@ -1278,4 +1279,23 @@ TEST_F(PageWindow, AnEditInThePageEditorKeepsThePagesDoctypeAsItWasWritten)
         EXPECT_TRUE(saved.contains("alphaX")) << saved.constData();
         ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
     }
+}
+
+// The working copy a save from the page editor writes beside the page is known with the others:
+// a session end that closes no window removes it.
+TEST_F(PageWindow, TheWorkingCopyASaveWritesGoesAtTheSessionEnd)
+{
+    frmDOCHTML *w = openPage("save-copy", "<html><body><p>alpha</p></body></html>\n");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    const QString copy = w->Caption() + ".tmpfl";
+    QFile::remove(copy);
+    editor(w)->DOM().parentWindow().focus();
+    caretAfter(w, "alpha");
+    QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    WorkingCopy::RemoveAll();
+    EXPECT_FALSE(QFileInfo::exists(copy));
 }
