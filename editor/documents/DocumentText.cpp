@@ -1,5 +1,7 @@
 #include "DocumentText.h"
 
+#include "documents/LineEnds.h"
+
 #include "platform/shell/LocalFile.h"
 
 #include <QFile>
@@ -10,7 +12,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace DocumentText {
 
@@ -28,13 +33,23 @@ bool isUtf8(const QByteArray &b)
     return !d.hasError();
 }
 
-QByteArray lineEndBytes(LineEnd e)
+char lineEndChar(LineEnd e)
 {
     switch (e) {
-    case LineEnd::LF: return "\n";
-    case LineEnd::CR: return "\r";
-    default: return "\r\n";
+    case LineEnd::LF: return LineEnds::LF;
+    case LineEnd::CR: return LineEnds::CR;
+    default: return LineEnds::CRLF;
     }
+}
+
+
+// Whether Windows-1252 defines every byte: five of them it leaves unassigned.
+bool all1252(const QByteArray &b)
+{
+    for (const char c : b)
+        if (const auto u = static_cast<unsigned char>(c); u >= 0x80 && u <= 0x9F && !k1252[u - 0x80])
+            return false;
+    return true;
 }
 
 // UTF-16 in either byte order: every character round-trips, so no check is needed.
@@ -60,15 +75,32 @@ QByteArray bomBytes(const QByteArray &encoding)
 }
 
 // Decodes what follows a byte-order mark. A second mark is a character of the text (U+FEFF),
-// which the converters would drop as another mark.
-QString decodeAfterBom(const QByteArray &bytes, qsizetype bomSize, QStringConverter::Encoding e)
+// which the converters would drop as another mark. *invalid tells of sequences the encoding
+// does not define.
+QString decodeAfterBom(const QByteArray &bytes, qsizetype bomSize, QStringConverter::Encoding e, bool *invalid)
 {
+    const QByteArrayView body = QByteArrayView(bytes).sliced(bomSize);
     QStringDecoder d(e, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return d.decode(QByteArrayView(bytes).sliced(bomSize));
+    QString text = d.decode(body);
+    *invalid = d.hasError();
+    if (e != QStringConverter::Utf8 && !*invalid) {
+        // The UTF-16 decoder passes half a character and lone surrogates without a word.
+        bool lone = false;
+        for (qsizetype i = 0; i < text.size() && !lone; ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else
+                lone = text[i].isSurrogate();
+        }
+        *invalid = lone || QByteArray(QStringEncoder(e, QStringEncoder::Flag::Stateless).encode(text)) != body;
+    }
+    return text;
 }
 
 QString normalise(const QString &raw)
 {
+    if (!raw.contains(QLatin1Char('\r')))
+        return raw;
     QString t = raw;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -101,6 +133,22 @@ QByteArray encodeRaw(const QString &text, const QByteArray &encoding, bool *ok)
         return {};
     }
     return out;
+}
+
+// A text whose line ends are set, in the format's encoding and with its byte-order mark. The
+// line ends are characters of the text, so every encoding writes them as its own (two bytes
+// each in UTF-16).
+QByteArray withBom(const QString &text, const Format &format, bool *ok)
+{
+    bool good = true;
+    QByteArray body = encodeRaw(text, format.encoding, &good);
+    if (ok)
+        *ok = good;
+    if (!good)
+        return {};
+    if (format.bom)
+        body.prepend(bomBytes(format.encoding));
+    return body;
 }
 } // namespace
 
@@ -173,24 +221,27 @@ Loaded Decode(const QByteArray &bytes)
     Loaded doc;
     doc.original = bytes;
     QString raw;
+    bool invalid = false;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         doc.format.encoding = "UTF-8";
         doc.format.bom = true;
-        raw = decodeAfterBom(bytes, 3, QStringConverter::Utf8);
+        raw = decodeAfterBom(bytes, 3, QStringConverter::Utf8, &invalid);
     } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool le = bytes.startsWith("\xFF\xFE");
         doc.format.encoding = le ? "UTF-16LE" : "UTF-16BE";
         doc.format.bom = true;
-        raw = decodeAfterBom(bytes, 2, le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        raw = decodeAfterBom(bytes, 2, le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, &invalid);
     } else if (isUtf8(bytes)) {
         doc.format.encoding = "UTF-8";
         raw = QString::fromUtf8(bytes);
     } else {
         doc.format.encoding = "windows-1252";
         raw = FromWindows1252(bytes);
+        invalid = !all1252(bytes);
     }
+    doc.notText = invalid || raw.contains(QChar(0));
     doc.format.lineEnd = DetectLineEnd(raw);
-    doc.text = normalise(raw);
+    doc.text = LineEnds::Normalised(raw, &doc.lineEnds);
     return doc;
 }
 
@@ -206,39 +257,139 @@ bool ReadFile(const QString &path, Loaded *out, QString *reason)
 QByteArray Encode(const QString &text, const Format &format, bool finalLineEnd, bool *ok)
 {
     // A text that still holds raw line ends (a page editor's "\r\n") gets the document's
-    // style like any other line end, never a doubled one. The line ends are set in the text, so
-    // that every encoding writes them as its own characters (two bytes each in UTF-16).
+    // style like any other line end, never a doubled one.
     QString t = normalise(text);
     if (finalLineEnd && !t.endsWith('\n'))
         t += '\n';
     if (format.lineEnd != LineEnd::LF)
-        t.replace(QLatin1Char('\n'), QString::fromLatin1(lineEndBytes(format.lineEnd)));
-    bool good = true;
-    QByteArray body = encodeRaw(t, format.encoding, &good);
-    if (ok)
-        *ok = good;
-    if (!good)
-        return {};
-    if (format.bom)
-        body.prepend(bomBytes(format.encoding));
-    return body;
+        t.replace(QLatin1Char('\n'), LineEnds::Chars(lineEndChar(format.lineEnd)));
+    return withBom(t, format, ok);
 }
 
-QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok)
+qsizetype SavedSize(const QString &text, const Loaded &doc, bool finalLineEnd)
+{
+    const QByteArray &e = doc.format.encoding;
+    const bool utf8 = e.compare("UTF-8", Qt::CaseInsensitive) == 0;
+    const bool oneByte = e.compare("windows-1252", Qt::CaseInsensitive) == 0;
+    const bool twoBytes = bool(utf16Of(e));
+    if ((!utf8 && !oneByte && !twoBytes) || (text == doc.text && !doc.original.isEmpty()))
+        return BytesToSave(text, doc, finalLineEnd).size();
+    // The bytes BytesToSave would write, counted instead of made.
+    const QString t = normalise(text);
+    const char fallback = lineEndChar(doc.format.lineEnd);
+    const QByteArray ends = LineEnds::Carried(doc.text, doc.lineEnds, t, fallback);
+    const qsizetype unit = twoBytes ? 2 : 1;
+    qsizetype size = (utf8 ? t.toUtf8().size() : t.size() * unit) + ends.count(LineEnds::CRLF) * unit;
+    if (finalLineEnd && !t.endsWith('\n'))
+        size += ((ends.isEmpty() ? fallback : ends.back()) == LineEnds::CRLF ? 2 : 1) * unit;
+    if (doc.format.bom)
+        size += bomBytes(e).size();
+    return size;
+}
+
+QByteArray BytesToSave(const QString &text, const Loaded &doc, bool finalLineEnd, bool *ok, QByteArray *lineEnds)
 {
     if (ok)
         *ok = true;
+    // A missing final line end is the one before it, in a text without any the document's style.
+    const char fallback = lineEndChar(doc.format.lineEnd);
+    const auto lastEnd = [&](const QByteArray &ends) { return ends.isEmpty() ? fallback : ends.back(); };
     if (text == doc.text && !doc.original.isEmpty()) {
         QByteArray out = doc.original;
         // A line end in the document's own encoding: in UTF-16 its last byte is no '\n'.
         bool good = true;
         const auto ends = [&](const char *le) { return out.endsWith(encodeRaw(QString::fromLatin1(le), doc.format.encoding, &good)); };
         if (finalLineEnd && !ends("\n") && !ends("\r"))
-            out += encodeRaw(QString::fromLatin1(lineEndBytes(doc.format.lineEnd)), doc.format.encoding, &good);
+            out += encodeRaw(LineEnds::Chars(lastEnd(doc.lineEnds)), doc.format.encoding, &good);
+        if (lineEnds)
+            *lineEnds = doc.lineEnds;
         return out;
     }
-    return Encode(text, doc.format, finalLineEnd, ok);
+    // A text that still holds raw line ends (a page editor's "\r\n") counts each as one.
+    QString t = normalise(text);
+    QByteArray ends = LineEnds::Carried(doc.text, doc.lineEnds, t, fallback);
+    if (lineEnds)
+        *lineEnds = ends;
+    if (finalLineEnd && !t.endsWith('\n')) {
+        ends.append(lastEnd(ends));
+        t += '\n';
+    }
+    return withBom(LineEnds::Applied(t, ends), doc.format, ok);
 }
+
+namespace {
+// The system's words for an error number.
+bool failedWith(int e, QString *error)
+{
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(e));
+    return false;
+}
+
+mode_t modeOf(QFileDevice::Permissions p)
+{
+    mode_t m = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    for (const auto &[q, bit] : bits)
+        if (p.testFlag(q))
+            m |= bit;
+    return m;
+}
+
+// The whole of bytes at the start of the file, the file cut after them and on the disk. errno
+// tells why not.
+bool putWhole(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// Writes over the file itself, for a folder that takes no new file beside it. The old content is
+// read first and put back when the new one cannot be written whole (a full disk part way), so
+// the file ends either new or as it was.
+bool writeInPlace(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return failedWith(errno, error);
+    const auto fail = [&](int e) {
+        ::close(fd);
+        return failedWith(e, error);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return fail(errno ? errno : EINVAL);
+    QByteArray old(qsizetype(st.st_size), Qt::Uninitialized);
+    for (qsizetype done = 0; done < old.size();) {
+        const ssize_t n = ::pread(fd, old.data() + done, size_t(old.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : EIO);
+        done += n;
+    }
+    if (permissions && ::fchmod(fd, modeOf(permissions)) != 0)
+        return fail(errno);
+    if (putWhole(fd, bytes)) {
+        ::close(fd);
+        return true;
+    }
+    const int e = errno;
+    putWhole(fd, old);
+    return fail(e);
+}
+} // namespace
 
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
 {
@@ -253,7 +404,13 @@ bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *erro
     };
     errno = 0;
     // The new file is written beside the old one and takes its place: its mode is the file's.
-    if (!f.open(QIODevice::WriteOnly) || (permissions && !f.setPermissions(permissions)))
+    if (!f.open(QIODevice::WriteOnly)) {
+        // A folder the user may not add to can still hold a file the user may write.
+        if ((errno == EACCES || errno == EPERM) && QFileInfo(path).isFile())
+            return writeInPlace(path, bytes, error, permissions);
+        return failed();
+    }
+    if (permissions && !f.setPermissions(permissions))
         return failed();
     errno = 0;
     // Flushed here, so that a full disk is reported in the words the system gave the write.

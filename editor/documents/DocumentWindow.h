@@ -42,6 +42,9 @@ public:
     // Writes the document to a path; false with the reason when nothing was written (the old
     // file is then whole).
     virtual bool FileSave(const QString &path, QString *error) = 0;
+    // The file read holds bytes that are no text in the encoding it was read in (or that the
+    // window cannot hold as they are): written from its text, it may change.
+    virtual bool NotText() const { return false; }
 
     // The close question; true when the window may close.
     virtual bool CloseAllowed() = 0;

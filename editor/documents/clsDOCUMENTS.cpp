@@ -440,6 +440,10 @@ bool clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
     doc->SetLastModified(FileStamp(NewFileName));
     mainForm()->TABSCLOSESHOW();
     doc->SetLoading(false);
+    // A picture or a program shown as text looks like text that is merely odd: the user hears
+    // that saving it may change it before typing into it.
+    if (doc->NotText() && svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(kMessageNotText, NewFileName);
     return true;
 }
 
@@ -567,6 +571,13 @@ QString clsDOCUMENTS::DocumentMultiSelectFile(const QString &text, int n)
 
 // --- Saving ------------------------------------------------------------------------------
 
+bool clsDOCUMENTS::WriteOverNotTextAllowed(DocumentWindow *doc, const QString &path)
+{
+    if (!doc->NotText() || path != doc->Caption())
+        return true;
+    return svc::clsSTATUS && svc::clsSTATUS->MessageBoxQuestionOpen(kQuestionNotText, path) == clsSTATUS::vbYes;
+}
+
 bool clsDOCUMENTS::Write(DocumentWindow *doc, const QString &path)
 {
     QString error;
@@ -593,6 +604,11 @@ bool clsDOCUMENTS::DocumentSaveExists()
     bool result = false;
     if (!fileExists(doc->Caption())) {
         result = DocumentSaveShow();
+    } else if (doc->NotText() && !doc->Unsaved()) {
+        // Nothing was changed: a file that is no text is not written over for nothing.
+        result = true;
+    } else if (!WriteOverNotTextAllowed(doc, doc->Caption())) {
+        result = false;
     } else if ((result = Write(doc, doc->Caption()))) {
         if (tabs()->currentIndex() >= 0)
             tabs()->setTabToolTip(tabs()->currentIndex(), doc->Caption());
@@ -630,7 +646,7 @@ bool clsDOCUMENTS::DocumentSaveShow()
         if (elsewhere) {
             if (svc::clsSTATUS)
                 svc::clsSTATUS->MessageBoxOpen(kMessageFileOpen, path);
-        } else if (Write(doc, path)) {
+        } else if (WriteOverNotTextAllowed(doc, path) && Write(doc, path)) {
             result = true;
             RecentFilesListAdd(path);
             DocumentTabs::Rename(tabs(), doc->Caption(), path);

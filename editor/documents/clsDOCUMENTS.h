@@ -99,7 +99,8 @@ public:
 
     // --- Saving
     // File > Save: writes the active document to its file, or asks for a name. False when
-    // nothing was written (Save As cancelled, or the write failed and the user was told).
+    // nothing was written (Save As cancelled, the write failed and the user was told, or the
+    // user chose not to write text over a file that is no text).
     bool DocumentSaveExists();
     // File > Save As: asks for a name, writes there and renames the window and its tab.
     bool DocumentSaveShow();
@@ -114,6 +115,10 @@ public:
     static constexpr long kMessageReopenFailed = 19;
     // The message that refuses Save As onto the file of another open document.
     static constexpr long kMessageFileOpen = MessageCatalogue::FileOpenElsewhereMessage;
+    // A file whose bytes are no text: the warning when it opens, the question before its text
+    // is written over it. A document of such a file that was not changed is not written.
+    static constexpr long kMessageNotText = MessageCatalogue::NotTextFileMessage;
+    static constexpr long kQuestionNotText = MessageCatalogue::NotTextSaveQuestion;
 
     // --- Recent files (the File > Open submenu's items are its view)
     virtual void RecentFilesListAdd(const QString &NewFileName);
@@ -149,6 +154,8 @@ private:
     // True, after telling the user (message and reason), when path is no file that can be opened.
     bool OpenRefused(const QString &path, long message);
     bool Write(DocumentWindow *doc, const QString &path);
+    // True unless the document's file is no text, path is that file and the user says No.
+    bool WriteOverNotTextAllowed(DocumentWindow *doc, const QString &path);
     void AfterWrite(DocumentWindow *doc);
     void RecentMenuShow(MainWindow *main = nullptr);
     void TabSelectSwitch(int index);

@@ -10,8 +10,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace WorkingCopy {
+
+namespace {
+// The working copies on disk that this run made, each under the path its window knows.
+QSet<QString> &made()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+} // namespace
 
 QString BesidePath(const QString &pagePath) { return pagePath + ".tmpfl"; }
 
@@ -24,8 +34,10 @@ QString NewTemporaryPath()
     for (int tries = 0; tries < 100; ++tries) {
         const QString path = QDir(folder).filePath(svc::clsFILEFOLDR->FileNameCreateTemp("html"));
         QFile f(path);
-        if (!f.exists() && f.open(QIODevice::NewOnly | QIODevice::WriteOnly))
+        if (!f.exists() && f.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
+            made().insert(path);
             return path;
+        }
     }
     return QString();
 }
@@ -50,6 +62,7 @@ QString Write(const QString &path, const QString &text, QString *error)
     const QString standIn = platform::localpages::servedPath(path);
     QString reason;
     if (DocumentText::WriteFileAtomic(path, bytes, &reason)) {
+        made().insert(path);
         if (standIn != path) {
             platform::localpages::removeStandIn(path);
             QFile::remove(standIn);
@@ -67,6 +80,9 @@ QString Write(const QString &path, const QString &text, QString *error)
     const QString elsewhere = standIn != path ? standIn : NewTemporaryPath();
     if (!elsewhere.isEmpty() && DocumentText::WriteFileAtomic(elsewhere, bytes)) {
         platform::localpages::setStandIn(path, elsewhere);
+        // Known from now on under its place beside the page.
+        made().remove(elsewhere);
+        made().insert(path);
         return elsewhere;
     }
     if (error)
@@ -82,6 +98,16 @@ void Remove(const QString &path)
         QFile::remove(standIn);
     }
     QFile::remove(path);
+    made().remove(path);
+}
+
+void Written(const QString &path) { made().insert(path); }
+
+void RemoveAll()
+{
+    const QSet<QString> paths = made();
+    for (const QString &path : paths)
+        Remove(path);
 }
 
 DocumentText::Format PageFormat(const QString &text, DocumentText::Format format)

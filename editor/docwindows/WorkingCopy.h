@@ -30,6 +30,11 @@ QString NewTemporaryPath();
 QString Write(const QString &path, const QString &text, QString *error);
 // Removes a working copy, wherever it was written.
 void Remove(const QString &path);
+// A working copy the page editor wrote at path itself, to be removed with the others.
+void Written(const QString &path);
+// Removes every working copy made in this run and not removed yet, for an end that closes no
+// window.
+void RemoveAll();
 // Whether two texts are the same page text: the same characters, a line end of any style
 // (CR LF, LF or CR) counting as the same line end.
 bool SameText(QStringView a, QStringView b);

@@ -1218,7 +1218,7 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
     // Unedited, or edited back to what it was (a letter and its BackSpace): as it was.
     const bool asItWas = !blnDOCUNSAVED || (!m_savedSource.isEmpty() && text == m_savedSource);
     if (asItWas && format == m_saved.format && !m_saved.original.isEmpty())
-        bytes = DocumentText::BytesToSave(m_saved.text, m_saved, true, &ok);
+        bytes = DocumentText::BytesToSave(m_saved.text, m_saved, !m_saved.notText, &ok);
     // What the charset cannot hold is kept as character references, so nothing typed is lost.
     if (bytes.isEmpty() || !ok)
         bytes = WorkingCopy::PageBytes(text, format, &ok);
@@ -1241,7 +1241,8 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
         const QString copy = WorkingCopy::BesidePath(path);
         if (!m_copies.contains(copy))
             m_copies << copy;
-        step([&] { dhtmlEDITOR->SaveDocument(copy); });
+        if (step([&] { dhtmlEDITOR->SaveDocument(copy); }))
+            WorkingCopy::Written(copy);
     }
     SourceMark("0");
     return true;

@@ -138,6 +138,7 @@ public:
     bool FileLoad(const QString &path) override;
     void FileLoadBegin(const QString &path) override;
     bool FileSave(const QString &path, QString *error) override;
+    bool NotText() const override { return m_saved.notText; }
     bool CloseAllowed() override { return QueryUnload(0) == 0; }
 
     // The newest text of the page, from whichever editor holds it.

@@ -188,6 +188,18 @@ QString frmDOCTXT::DocumentText() const
     return shown == m_loadedBoxText ? m_doc.text : shown;
 }
 
+QByteArray frmDOCTXT::BytesToSave(const QString &shown, bool *ok, QByteArray *lineEnds) const
+{
+    // A file that is no text gets no line end it did not have.
+    return DocumentText::BytesToSave(shown == m_loadedBoxText ? m_doc.text : shown, m_doc, !m_notText, ok, lineEnds);
+}
+
+qsizetype frmDOCTXT::SavedSize() const
+{
+    const QString shown = boxText(TextBox());
+    return DocumentText::SavedSize(shown == m_loadedBoxText ? m_doc.text : shown, m_doc, !m_notText);
+}
+
 void frmDOCTXT::WordWrapSelect()
 {
     // Activation runs it too, possibly while a file is being put in: the flag is given back
@@ -274,9 +286,10 @@ void frmDOCTXT::TextChange(QPlainTextEdit *box)
         selectStatus(box);
         CaretStatus::TextSelectLineNumber(box);
     }
+    // The size of the file as it would be saved: bytes, not characters, each line end as written.
     if (MainWindow *m = mainWindow())
         if (QLabel *panel = m->StatusPanel(5))
-            panel->setText("File Size: " + QLocale().toString(boxText(box).size() / 1000.0, 'f', 1) + " Kb");
+            panel->setText("File Size: " + QLocale().toString(SavedSize() / 1000.0, 'f', 1) + " Kb");
 }
 
 void frmDOCTXT::PutText(const QString &text)
@@ -287,7 +300,11 @@ void frmDOCTXT::PutText(const QString &text)
 void frmDOCTXT::TextSet(const QString &text)
 {
     PutText(text);
-    m_doc = DocumentText::Loaded{text, m_doc.format, QByteArray()};
+    DocumentText::Loaded doc;
+    doc.text = text;
+    doc.format = m_doc.format;
+    m_doc = doc;
+    m_notText = false;
     m_loadedBoxText = boxText(TextBox());
     UndoRestart();
 }
@@ -310,6 +327,8 @@ bool frmDOCTXT::FileLoad(const QString &path)
     PutText(m_doc.text);
     blnDOCLOADING = loading;
     m_loadedBoxText = boxText(TextBox());
+    // A few characters become line breaks in the box; such a text is not written back as read.
+    m_notText = m_doc.notText || m_loadedBoxText != m_doc.text;
     // Undoing every step returns to the text as opened.
     UndoRestart();
     return true;
@@ -318,8 +337,10 @@ bool frmDOCTXT::FileLoad(const QString &path)
 bool frmDOCTXT::FileSave(const QString &path, QString *error)
 {
     bool ok = false;
-    const QString text = DocumentText();
-    const QByteArray bytes = DocumentText::BytesToSave(text, m_doc, true, &ok);
+    const QString shown = boxText(TextBox());
+    const QString text = shown == m_loadedBoxText ? m_doc.text : shown;
+    QByteArray ends;
+    const QByteArray bytes = BytesToSave(shown, &ok, &ends);
     if (!ok) {
         if (error)
             *error = tr("The text holds characters that its encoding cannot hold.");
@@ -330,6 +351,7 @@ bool frmDOCTXT::FileSave(const QString &path, QString *error)
     // What is on disk now is the document's new original.
     m_doc.original = bytes;
     m_doc.text = text;
+    m_doc.lineEnds = ends;
     m_loadedBoxText = boxText(TextBox());
     return true;
 }

@@ -77,7 +77,10 @@ public:
     void SetLastModified(const QString &stamp) override;
     bool FileLoad(const QString &path) override;
     bool FileSave(const QString &path, QString *error) override;
+    bool NotText() const override { return m_notText; }
     bool CloseAllowed() override { return QueryUnload(0) == 0; }
+    // The size of the file the document would be saved as, in bytes.
+    qsizetype SavedSize() const;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -105,6 +108,10 @@ private:
     QMetaObject::Connection m_activation;
     bool m_undoKey = false; // the key last pressed was Ctrl+Z or Ctrl+Y
     UndoSnapshots m_undo;
+    // The document's bytes as they would be written from the text the box shows.
+    QByteArray BytesToSave(const QString &shown, bool *ok, QByteArray *lineEnds = nullptr) const;
+
     DocumentText::Loaded m_doc;  // the bytes read and their format
     QString m_loadedBoxText;     // what the box showed right after the text was read or saved
+    bool m_notText = false;      // the file read is no text, or the box could not hold it as it is
 };

@@ -1,6 +1,7 @@
 #include "WindowPlacement.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 
 namespace WindowPlacement {
@@ -15,10 +16,17 @@ QRect FirstMainWindow(const QRect &available)
 
 QRect DocumentNormal(const QRect &area, const QRect &wanted)
 {
-    QRect r(wanted.topLeft(), wanted.size().boundedTo(area.size()));
-    r.moveLeft(qBound(area.left(), r.left(), area.right() + 1 - r.width()));
-    r.moveTop(qBound(area.top(), r.top(), area.bottom() + 1 - r.height()));
-    return r;
+    return FrameInside(area, wanted.topLeft(), wanted.size(), QMargins());
+}
+
+QRect FrameInside(const QRect &area, const QPoint &frameTopLeft, const QSize &client, const QMargins &frame,
+                  const QSize &least)
+{
+    const QSize size = client.boundedTo(area.size().shrunkBy(frame)).expandedTo(least);
+    QRect r(frameTopLeft, size.grownBy(frame));
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
+    return r.marginsRemoved(frame);
 }
 
 }

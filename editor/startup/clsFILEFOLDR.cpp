@@ -1,12 +1,29 @@
 #include "clsFILEFOLDR.h"
 
 #include "startup/ProgramFolder.h"
+#include "startup/Services.h"
+#include "status/MessageCatalogue.h"
+#include "status/clsSTATUS.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+// The desktop shows no window of its own when a file operation fails: the user hears it here.
+void tellFailed(long message, const QString &file, const QString &reason)
+{
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(message, file, reason);
+}
+
+QString systemSays(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+} // namespace
 
 qsizetype clsFILEFOLDR::LastSeparator(const QString &path)
 {
@@ -18,8 +35,10 @@ qsizetype clsFILEFOLDR::LastSeparator(const QString &path)
 
 void clsFILEFOLDR::FileDelete(const QString &FileName)
 {
-    if (FileName.isEmpty() || !QFileInfo::exists(FileName))
+    if (FileName.isEmpty())
         return;
+    if (!QFileInfo::exists(FileName))
+        return tellFailed(MessageCatalogue::FileDeleteFailedMessage, FileName, systemSays(ENOENT));
     // Qt falls back to a folder relative to the working directory when the home trash does not
     // exist yet; make it first so a deleted file always lands where the user can restore it.
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -28,7 +47,9 @@ void clsFILEFOLDR::FileDelete(const QString &FileName)
             QDir().mkpath(data + sub);
         QFile::setPermissions(data + "/Trash", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QFile::moveToTrash(FileName);
+    QFile file(FileName);
+    if (!file.moveToTrash())
+        tellFailed(MessageCatalogue::FileDeleteFailedMessage, FileName, file.errorString());
 }
 
 bool clsFILEFOLDR::FileExists(const QString &FileName)
@@ -54,10 +75,15 @@ void clsFILEFOLDR::FileMove(const QString &FileNameLoc, const QString &FileNameD
     QString dest = FileNameDest;
     if (QFileInfo(dest).isDir())
         dest = ProgramFolder::Join(dest, QFileInfo(FileNameLoc).fileName());
+    if (!QFileInfo::exists(FileNameLoc))
+        return tellFailed(MessageCatalogue::FileMoveFailedMessage, FileNameLoc, systemSays(ENOENT));
     if (QFileInfo::exists(dest))
-        return; // never overwrite what is there
-    if (!QFile::rename(FileNameLoc, dest) && QFile::copy(FileNameLoc, dest))
-        QFile::remove(FileNameLoc); // across file systems
+        return tellFailed(MessageCatalogue::FileMoveFailedMessage, FileNameLoc, systemSays(EEXIST)); // never overwritten
+    // Across file systems the file is copied and the original removed, or, when either fails,
+    // left where it was.
+    QFile file(FileNameLoc);
+    if (!file.rename(dest))
+        tellFailed(MessageCatalogue::FileMoveFailedMessage, FileNameLoc, file.errorString());
 }
 
 QString clsFILEFOLDR::FileNameCreateTemp(const QString &TempFileExtension, const QString &InFolder)
@@ -98,9 +124,15 @@ QString clsFILEFOLDR::FileNameFromPathNOExtension(const QString &FileName)
 
 void clsFILEFOLDR::FileRename(const QString &FileName, const QString &NewFileName)
 {
-    if (FileName.isEmpty() || NewFileName.isEmpty() || QFileInfo::exists(NewFileName))
+    if (FileName.isEmpty() || NewFileName.isEmpty())
         return;
-    QFile::rename(FileName, NewFileName);
+    if (!QFileInfo::exists(FileName))
+        return tellFailed(MessageCatalogue::FileRenameFailedMessage, FileName, systemSays(ENOENT));
+    if (QFileInfo::exists(NewFileName))
+        return tellFailed(MessageCatalogue::FileRenameFailedMessage, FileName, systemSays(EEXIST)); // never overwritten
+    QFile file(FileName);
+    if (!file.rename(NewFileName))
+        tellFailed(MessageCatalogue::FileRenameFailedMessage, FileName, file.errorString());
 }
 
 QString clsFILEFOLDR::FileSlashCheck(const QString &FolderPath)

@@ -1,6 +1,8 @@
 #pragma once
 // The one service through which the program deletes, moves and renames files, tests files and
-// folders, creates folders, takes paths apart and names temporary files.
+// folders, creates folders, takes paths apart and names temporary files. A delete, move or
+// rename that fails tells the user with the catalogue's message and the system's reason; a
+// caller that needs the outcome tests the paths.
 //
 // Paths use "/". A text without any "/" that holds "\" (a path written the Windows way, as
 // old settings and pages may hold) is taken apart at its "\" instead.
@@ -16,6 +18,7 @@ public:
     bool FileExists(const QString &FileName);
     // The file name's extension in upper case; "" when the name part has no dot.
     QString FileExtension(const QString &FileName);
+    // Into a folder, or to a new path; what is there is never overwritten.
     void FileMove(const QString &FileNameLoc, const QString &FileNameDest);
     // A free 12-character name "T" + random + "." + extension in lower case. The name is free in
     // the given folder (by default the temporary-files folder).
@@ -24,6 +27,7 @@ public:
     // no such file exists.
     QString FileNameFromPath(const QString &FileName, bool IgnoreExist);
     QString FileNameFromPathNOExtension(const QString &FileName);
+    // A new name that is taken is never overwritten.
     void FileRename(const QString &FileName, const QString &NewFileName);
     // A folder path with a trailing "/" ("" stays "").
     QString FileSlashCheck(const QString &FolderPath);

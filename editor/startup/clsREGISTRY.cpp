@@ -1,5 +1,6 @@
 #include "clsREGISTRY.h"
 
+#include "mainwindow/WindowPlacement.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/Twips.h"
 #include "startup/ProgramFolder.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -83,8 +85,11 @@ QMargins frameMargins(const QWidget *window)
 }
 
 // Once the desktop has framed a window placed before it was shown, puts the frame where it was
-// meant to be, if the frame's real size moved it from there. The desktop places such a window
-// by its client area, and tells the size of the frame only once the window is on the screen.
+// meant to be and keeps it whole inside the screen's free area, title bar included. The desktop
+// places such a window by its client area and tells the size of the frame only once the window
+// is on the screen, maybe after its first exposure, and maybe for a new native window: one that
+// takes a page view gets its native window made again right after it is shown. So every event
+// of the shown window is a chance to look, until the frame is known.
 class FramePlaceKeeper : public QObject
 {
 public:
@@ -94,49 +99,41 @@ public:
     }
     bool eventFilter(QObject *watched, QEvent *e) override
     {
-        if (watched == m_window && e->type() == QEvent::Show && m_window->windowHandle() && !m_watching) {
-            m_watching = true;
-            m_window->windowHandle()->installEventFilter(this);
-        } else if (watched == m_window && e->type() == QEvent::Hide) {
+        if (e->type() == QEvent::Hide && watched == m_window) {
             deleteLater();
-        } else if (watched == m_window->windowHandle() && e->type() == QEvent::Expose) {
-            QWindow *w = m_window->windowHandle();
-            const QMargins m = w->frameMargins();
-            if (m.isNull())
-                return false; // no frame known yet
-            const QPoint client = fittedFrame(m).topLeft() + QPoint(m.left(), m.top());
-            if (w->geometry().topLeft() != client)
-                m_window->setGeometry(QRect(client, m_window->size()));
-            w->removeEventFilter(this);
-            m_window->removeEventFilter(this);
-            deleteLater();
+            return false;
         }
+        if (m_done || !m_window->isVisible())
+            return false;
+        QWindow *w = m_window->windowHandle();
+        if (w && w != m_watched) {
+            // Exposures come to the native window, not to the widget.
+            if (m_watched)
+                m_watched->removeEventFilter(this);
+            m_watched = w;
+            w->installEventFilter(this);
+        }
+        const QMargins m = w ? w->frameMargins() : QMargins();
+        if (!w || m.isNull())
+            return false; // no frame known yet
+        m_done = true;
+        if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+            const QRect client = WindowPlacement::FrameInside(screenArea(), m_frame, m_window->size(), m,
+                                                              m_window->minimumSize());
+            if (client != m_window->geometry())
+                m_window->setGeometry(client);
+        }
+        w->removeEventFilter(this);
+        m_window->removeEventFilter(this);
+        deleteLater();
         return false;
     }
 
 private:
-    // The frame where it was meant to be, kept inside the screen's free area now that its size
-    // is known: pushed back from an edge it would cross, and the window made smaller (as far as
-    // it may be) when the frame cannot fit whole.
-    QRect fittedFrame(const QMargins &m)
-    {
-        const QRect area = screenArea();
-        QRect frame(m_frame, m_window->size().grownBy(m));
-        if (area.contains(frame))
-            return frame;
-        const QSize most = area.size().shrunkBy(m);
-        if (frame.width() > area.width() || frame.height() > area.height()) {
-            m_window->resize(std::min(m_window->width(), most.width()), std::min(m_window->height(), most.height()));
-            frame.setSize(m_window->size().grownBy(m));
-        }
-        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
-        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-        return frame;
-    }
-
     QWidget *m_window;
     QPoint m_frame;
-    bool m_watching = false;
+    QPointer<QWindow> m_watched;
+    bool m_done = false;
 };
 
 // Puts the window's frame (not its client area) at a point in pixels, as the saved Left and

@@ -10,6 +10,8 @@
 #include "startup/Services.h"
 #include "startup/modASSCHK.h"
 #include "startup/modGLOBALS.h"
+#include "startup/modPRGMAIN.h"
+#include "status/clsSTATUS.h"
 
 #include <QApplication>
 #include <QFile>
@@ -143,14 +145,26 @@ bool InstanceHandoff(const QString &commandLine)
     QString candidate = pieces.value(0);
     if (!modASSCFG::FileOpenable(candidate))
         candidate = commandLine;
-    if (claim != platform::Relay::Claim::Running || !modASSCFG::FileOpenable(candidate))
+    if (claim != platform::Relay::Claim::Running)
         return false;
-    // The running instance has another working folder: the path goes over whole.
+    // The running instance has another working folder: the path goes over whole. One that
+    // cannot be opened goes too: the running instance tells the user why.
     QString path = modASSEXT::StringUnquote(candidate);
     if (!path.isEmpty())
         path = QFileInfo(path).absoluteFilePath();
     const QString target = InstancePreviousWindow();
-    return !target.isEmpty() && platform::Relay::FileHandOver(target, path);
+    if (!target.isEmpty() && platform::Relay::FileHandOver(target, path))
+        return true;
+    // Not taken: a file that opens gets this start's own window; one that cannot be opened
+    // would leave an empty second editor beside the first, so the user is told here instead.
+    if (modASSCFG::FileOpenable(candidate))
+        return false;
+    QString reason;
+    platform::localfile::Readable(path, &reason);
+    modPRGMAIN::ServicesCreate();
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(clsDOCUMENTS::kMessageOpenFailed, path, reason);
+    return true;
 }
 
 QString InstancePreviousWindow()

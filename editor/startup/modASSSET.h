@@ -56,8 +56,9 @@ QString DefaultHtmlHandler();
 
 namespace modASSSET {
 // Run before the main window exists. Becomes the receiving instance, or, when another instance
-// of this user runs and the command line names an openable file, hands that file to it. True
-// when the file was handed over: this start then ends.
+// of this user runs, hands it the command line's file, also one that cannot be opened (the
+// running instance says why). True when this start ends: the file was handed over, or it
+// cannot be opened and no instance took it, which the user is told here.
 bool InstanceHandoff(const QString &commandLine);
 // The relay socket of the running instance, "" when none answers.
 QString InstancePreviousWindow();

@@ -1,5 +1,6 @@
 #include "modPRGMAIN.h"
 
+#include "docwindows/WorkingCopy.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/MainWindow.h"
@@ -10,19 +11,24 @@
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsMETRICS.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/modASSSET.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
 #include "startup/ProgramFolder.h"
+#include "spelling/clsSPELLING.h"
 #include "status/clsSTATUS.h"
 #include "stylesheets/frmCSSNEW.h"
 
 #include "platform/shell/LocalFile.h"
-#include "platform/webbrowser/SyncWait.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QSocketNotifier>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace modPRGMAIN {
 
@@ -38,14 +44,9 @@ void Main(const QString &commandLine)
     // The shipped templates, help pages and dictionaries are copied while the windows are made;
     // the first window needs none of them.
     ProgramFolder::SeedBegin();
-    svc::CreateAll();
+    ServicesCreate();
     frmDOCHTMLRegister();
     frmCSSNEWRegister();
-    if (svc::clsMETRICS)
-        lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
-    modTEXTLIB::TextLibraryLoad();
-    strUIFONTNAME = modMETRICS::MessageFontName();
-    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
 
     bytWORDWRAP = 0;
     const QString wrap = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
@@ -63,6 +64,16 @@ void Main(const QString &commandLine)
         MainWindowForm()->strTABPREVIOUS.clear();
         MainWindowForm()->strTABPREVIOUSTXT.clear();
     }
+}
+
+void ServicesCreate()
+{
+    svc::CreateAll();
+    if (svc::clsMETRICS)
+        lngSYSMETRICS = std::lrint(svc::clsMETRICS->MetricsGet());
+    modTEXTLIB::TextLibraryLoad();
+    strUIFONTNAME = modMETRICS::MessageFontName();
+    lngUIFONTSIZE = modMETRICS::MessageFontSize().toLong();
 }
 
 static void showMainAndRefreshProfileMenu()
@@ -120,24 +131,68 @@ void CommandLineOpen(const QString &text)
     svc::clsDOCUMENTS->RecentFilesListAdd(path);
 }
 
-void EndRequested(const std::function<void()> &ended)
+void SessionEnd(bool windowsStand)
 {
-    // Windows closed inside a dialog's or a page call's local loop would be gone when the code
-    // that opened it goes on, and their questions would open inside it: the user answers the
-    // open one first. An open menu is closed, as a click elsewhere would.
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    if (platform::syncWaitInProgress() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
-        QTimer::singleShot(50, qApp, [ended] { EndRequested(ended); });
-        return;
+    if (windowsStand) {
+        if (svc::clsSPELLING)
+            svc::clsSPELLING->DictionarySave();
+        if (MainWindow *main = MainWindowIfLoaded(); main && svc::clsREGISTRY)
+            svc::clsREGISTRY->FormDimensionsSave(main, true);
     }
-    QApplication::closeAllWindows();
-    // A document whose question was cancelled keeps the program running.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            return;
-    if (ended)
-        ended();
+    WorkingCopy::RemoveAll();
+    modASSSET::InstanceRelayClose();
+}
+
+namespace {
+int signalPipe[2] = {-1, -1};
+bool windowsStand = false;
+
+void onSessionEndSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(signalPipe[0], &c, 1);
+}
+
+// The handler only writes a byte; the end itself runs in the event loop, in whatever loop is
+// running then (a question, a wait for a page), so nothing is left half done by a signal.
+void sessionEndOnSignals(QApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    auto *n = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(n, &QSocketNotifier::activated, &app, [] {
+        char c;
+        [[maybe_unused]] auto r = ::read(signalPipe[1], &c, 1);
+        SessionEnd(windowsStand);
+        std::fflush(nullptr);
+        // Tearing down the page views would wait on helper processes that the same signal
+        // may have ended.
+        ::_exit(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onSessionEndSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);
+}
+} // namespace
+
+int Run(QApplication &app, const QString &commandLine, const std::function<void()> &started)
+{
+    QApplication::setApplicationName("Pelorin HTML");
+    QApplication::setOrganizationName("ZAV Software Dev.");
+    sessionEndOnSignals(app);
+    // A second start hands its file to the running instance and ends.
+    if (modASSSET::InstanceHandoff(commandLine))
+        return 0;
+    Main(commandLine);
+    modASSSET::InstanceWindowRegister(MainWindowIfLoaded());
+    modASSSET::AssociationSetup();
+    windowsStand = true;
+    if (started)
+        started();
+    return app.exec();
 }
 
 } // namespace modPRGMAIN

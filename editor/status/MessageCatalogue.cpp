@@ -80,6 +80,10 @@ Entry Message(long Number, const QString &Part2)
     case DownloadPageNotSetMessage: return e("No download page is set.", s("The new version is offered at the address of the setting \"Download Page\", which is empty."), 13);
     case PictureCopiedNotMovedMessage: return e("The picture was copied but not moved.", s("The original could not be removed from its folder, so both are kept. The copy is in the folder named above."), 70);
     case PictureNotInsertedMessage: return e("The picture could not be inserted.", s("The page did not take it, so nothing was written. Please try again in the Page Editor."), 70);
+    case NotTextFileMessage: return e("This file is not a text file.", s("It is shown as text, but some of its bytes are no text: saving it may change them."), 70);
+    case FileDeleteFailedMessage: return e("The file could not be deleted.", withReason("It may no longer exist, or you may not be allowed to change its folder."), 4);
+    case FileMoveFailedMessage: return e("The file could not be moved.", withReason("A file of that name may be there already, or you may not be allowed to change one of the folders."), 4);
+    case FileRenameFailedMessage: return e("The file could not be renamed.", withReason("A file of the new name may exist already, or you may not be allowed to change its folder."), 4);
     case StyleSheetMissingMessage: return e("The style sheet cannot be found.", s("The file named above no longer exists, so it has been neither opened nor linked. Delete it from the list, or add it again."), 4);
     default: return Entry{};
     }
@@ -105,6 +109,7 @@ Entry Question(long Number)
     case 12: return q("There is a newer version available.", "Press Yes to Download new version or press No to return to the document.", 13, Bar::YesNo);
     case 13: return q("Do you want to save your changes to the list before closing ?", "Press Yes to save, press No to close the document, or cancel to return.", 3, Bar::YesNoCancel);
     case ProfileSaveQuestion: return q("Do you wish to save your profile before another one is opened?", "Press Yes to save your changes, press No to throw them away, or cancel to keep editing.", 3, Bar::YesNoCancel);
+    case NotTextSaveQuestion: return q("This file is not a text file: do you want to save it all the same?", "Saving it from its text may change it. Press Yes to save, or press No to leave the file as it is.", 4, Bar::YesNo);
     case 14: return q("Your Source code is empty", "Do you want to continue to the source window?.Press yes if you intentionally wanted a completely empty page.", 3, Bar::YesNo);
     default: return Entry{};
     }

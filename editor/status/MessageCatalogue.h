@@ -79,6 +79,14 @@ constexpr long DownloadPageNotSetMessage = 104;
 constexpr long PictureCopiedNotMovedMessage = 105;
 // A picture tool whose picture went into no page; nothing was written.
 constexpr long PictureNotInsertedMessage = 106;
+// A file opened as text whose bytes are no text (detail: the file).
+constexpr long NotTextFileMessage = 110;
+// A file that could not be deleted, moved or renamed (detail: the file; the system's reason).
+constexpr long FileDeleteFailedMessage = 120;
+constexpr long FileMoveFailedMessage = 121;
+constexpr long FileRenameFailedMessage = 122;
 // Question: My Profile holds changes not yet written and another profile file is opened.
 constexpr long ProfileSaveQuestion = 100;
+// Question: a file whose bytes are no text is about to be written over from its text.
+constexpr long NotTextSaveQuestion = 101;
 }

@@ -464,6 +464,7 @@ void DHTMLEdit::LoadDocument(const QString &path)
     const QString text = localpages::decodePage(bytes, &encoding);
     m_encoding = encoding;
     m_lineEnd = dhtml::lineEndOf(text);
+    m_doctype = dhtml::pageDoctype(text);
     // A page load begun while another is still on its way is reported wrongly by the engine
     // (the first one's end closes both, or is taken for the second's): the empty page, which
     // loads fast, ends first.
@@ -485,6 +486,7 @@ void DHTMLEdit::LoadDocument(const QString &path)
 void DHTMLEdit::setDocumentHTML(const QString &html)
 {
     bridgeFunction("replaceDocument", {html});
+    m_doctype = dhtml::pageDoctype(html);
     ++m_generation;
     applyAids();
     bridgeFunction("clean", {});
@@ -520,7 +522,7 @@ QString DHTMLEdit::DocumentHTML()
         return m_html;
     if (reply.at(1).typeId() != QMetaType::QString)
         throw ComponentError("the page gave no text");
-    m_html = dhtml::rewrite(reply.at(1).toString(), dhtml::Form::F);
+    m_html = dhtml::withPageDoctype(dhtml::rewrite(reply.at(1).toString(), dhtml::Form::F), m_doctype);
     m_htmlVersion = version;
     m_htmlGeneration = generation;
     return m_html;

@@ -162,6 +162,7 @@ private:
 
     QString m_encoding = "UTF-8";
     QString m_lineEnd = "\r\n";
+    QString m_doctype;         // the page's DOCTYPE as its text wrote it, handed out again
     QUrl m_expectedUrl;
     QString m_preset;          // the display settings the next page starts with
     QString m_base;            // BaseURL of the current page, "" for the file's own folder

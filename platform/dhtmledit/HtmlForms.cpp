@@ -467,4 +467,96 @@ QString rewrite(const QString &html, Form form)
     return out;
 }
 
+namespace {
+// Where the DOCTYPE declaration stands in a page's text, before its root element: its start
+// and its length, or -1.
+std::pair<qsizetype, qsizetype> doctypeAt(QStringView s)
+{
+    qsizetype i = s.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    for (;;) {
+        while (i < s.size() && s[i].isSpace())
+            ++i;
+        if (s.mid(i, 4) != QLatin1String("<!--"))
+            break;
+        const qsizetype end = s.indexOf(QLatin1String("-->"), i + 4);
+        if (end < 0)
+            return {-1, 0};
+        i = end + 3;
+    }
+    if (!s.mid(i, 9).startsWith(QLatin1String("<!doctype"), Qt::CaseInsensitive))
+        return {-1, 0};
+    const qsizetype end = s.indexOf(u'>', i);
+    return end < 0 ? std::pair<qsizetype, qsizetype>{-1, 0} : std::pair<qsizetype, qsizetype>{i, end + 1 - i};
+}
+
+// What a DOCTYPE declares, as the object model keeps it: the name in lower case, the public and
+// the system identifier. Empty for a declaration it cannot read.
+QStringList declared(QStringView d)
+{
+    qsizetype i = 9; // past "<!doctype"
+    const auto blanks = [&] {
+        const qsizetype from = i;
+        while (i < d.size() && d[i].isSpace())
+            ++i;
+        return i > from;
+    };
+    const auto word = [&] {
+        const qsizetype from = i;
+        while (i < d.size() && !d[i].isSpace() && d[i] != u'>')
+            ++i;
+        return d.mid(from, i - from).toString();
+    };
+    const auto quoted = [&](QString *out) {
+        if (i >= d.size() || (d[i] != u'"' && d[i] != u'\''))
+            return false;
+        const qsizetype end = d.indexOf(d[i], i + 1);
+        if (end < 0)
+            return false;
+        *out = d.mid(i + 1, end - i - 1).toString();
+        i = end + 1;
+        return true;
+    };
+    if (!blanks())
+        return {};
+    const QString name = word().toLower();
+    QString publicId, systemId;
+    blanks();
+    const QString keyword = word().toUpper();
+    blanks();
+    if (keyword == QLatin1String("PUBLIC")) {
+        if (!quoted(&publicId))
+            return {};
+        blanks();
+        quoted(&systemId);
+        blanks();
+    } else if (keyword == QLatin1String("SYSTEM")) {
+        if (!quoted(&systemId))
+            return {};
+        blanks();
+    } else if (!keyword.isEmpty()) {
+        return {};
+    }
+    if (name.isEmpty() || i != d.size() - 1 || d[i] != u'>')
+        return {};
+    return {name, publicId, systemId};
+}
+} // namespace
+
+QString pageDoctype(const QString &text)
+{
+    const auto [at, length] = doctypeAt(text);
+    return at < 0 ? QString() : text.mid(at, length);
+}
+
+QString withPageDoctype(const QString &html, const QString &doctype)
+{
+    const QStringList own = declared(doctype);
+    const auto [at, length] = doctypeAt(html);
+    if (own.isEmpty() || at < 0 || declared(QStringView(html).mid(at, length)) != own)
+        return html;
+    QString out = html;
+    out.replace(at, length, toCrLf(doctype));
+    return out;
+}
+
 }

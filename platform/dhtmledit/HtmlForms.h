@@ -30,4 +30,13 @@ QString lineEndOf(const QString &text);
 // Plain text as markup that shows it: "&", "<", ">" and quotes escaped, each line end a <BR>.
 QString plainTextToHtml(const QString &text);
 
+// The DOCTYPE declaration of a page as its text writes it (before the root element, after
+// blanks and comments only); "" when it has none.
+QString pageDoctype(const QString &text);
+// The page's markup with its DOCTYPE declaration written as the page's own text wrote it (in
+// CR LF), where both declare the same: the same name in any case, the same public and system
+// identifiers. The object model keeps only those, so it writes "<!DOCTYPE HTML>" back as
+// "<!DOCTYPE html>" and drops the page's own spacing and quotes.
+QString withPageDoctype(const QString &html, const QString &doctype);
+
 }

@@ -1432,6 +1432,11 @@
       const c = document.createComment(text);
       if (first) document.insertBefore(c, root); else document.appendChild(c);
     }
+    // The new page's DOCTYPE comes along too (the object model keeps its name and identifiers).
+    const type = d.doctype && document.implementation.createDocumentType(d.doctype.name, d.doctype.publicId, d.doctype.systemId);
+    if (document.doctype && type) document.replaceChild(type, document.doctype);
+    else if (document.doctype) document.removeChild(document.doctype);
+    else if (type) document.insertBefore(type, document.firstChild);
     if (keepBase) (document.head || root).insertBefore(keepBase, (document.head || root).firstChild);
     start();
     return true;

@@ -9,12 +9,14 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace testenv {
@@ -48,9 +50,68 @@ bool writable(const QString &folder)
     return true;
 }
 
+// Root's rights to pass over file modes, set aside (or given back) for the calling thread only:
+// from then on the mode bits hold for it as for any user.
+bool rootOverridesAside(bool aside)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const unsigned mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+    if (aside)
+        data[0].effective &= ~mask;
+    else
+        data[0].effective |= data[0].permitted & mask;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// The regular files directly in a folder.
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files << folder + "/" + name;
+    return files;
+}
+
+// The modes of some paths, to be given back as they were.
+using Modes = QList<QPair<QByteArray, mode_t>>;
+
+Modes modesOf(const QStringList &paths)
+{
+    Modes modes;
+    for (const QString &p : paths) {
+        struct stat st {};
+        if (::stat(native(p).constData(), &st) == 0)
+            modes.append({native(p), st.st_mode & 07777});
+    }
+    return modes;
+}
+
+// Mode bits that forbid writing the folder and the files, with root's rights set aside; the
+// modes as they were come back, for modeBitsOpen.
+bool modeBitsClosed(const QString &folder, const QStringList &files, Modes *was)
+{
+    *was = modesOf(QStringList(files) << folder);
+    if (::geteuid() == 0 && !rootOverridesAside(true))
+        return false;
+    for (const QString &f : files)
+        ::chmod(native(f).constData(), 0444);
+    return ::chmod(native(folder).constData(), 0555) == 0;
+}
+
+void modeBitsOpen(const Modes &was)
+{
+    for (const auto &[path, mode] : was)
+        ::chmod(path.constData(), mode);
+    if (::geteuid() == 0)
+        rootOverridesAside(false);
+}
+
 bool setImmutable(const QString &path, bool on)
 {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(native(path).constData(), O_RDONLY);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -102,6 +163,57 @@ ReadOnlyFolder::ReadOnlyFolder(const QString &path) : m_path(QDir(path).absolute
         }
         ::umount2(name.constData(), MNT_DETACH);
     }
+    m_files = filesIn(m_path);
+    if (::geteuid() == 0 && setImmutable(m_path, true)) {
+        bool all = true;
+        for (const QString &f : std::as_const(m_files))
+            all = setImmutable(f, true) && all;
+        if (all && !writable(m_path)) {
+            m_how = QStringLiteral("the immutable flag");
+            return;
+        }
+        for (const QString &f : std::as_const(m_files))
+            setImmutable(f, false);
+        setImmutable(m_path, false);
+    }
+    Modes was;
+    if (modeBitsClosed(m_path, m_files, &was)) {
+        if (!writable(m_path)) {
+            m_how = QStringLiteral("the mode bits");
+            m_modes = was;
+            return;
+        }
+    }
+    modeBitsOpen(was);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    const QByteArray name = native(m_path);
+    if (m_how == QLatin1String("a read-only bind mount")) {
+        ::umount2(name.constData(), MNT_DETACH);
+    } else if (m_how == QLatin1String("the immutable flag")) {
+        for (const QString &f : std::as_const(m_files))
+            setImmutable(f, false);
+        setImmutable(m_path, false);
+    } else if (m_how == QLatin1String("the mode bits")) {
+        modeBitsOpen(m_modes);
+    }
+}
+
+ClosedFolder::ClosedFolder(const QString &path) : m_path(QDir(path).absolutePath())
+{
+    QDir().mkpath(m_path);
+    // Only the folder's own bits change: its files keep theirs.
+    Modes was;
+    if (modeBitsClosed(m_path, {}, &was)) {
+        if (!writable(m_path)) {
+            m_how = QStringLiteral("the mode bits");
+            m_modes = was;
+            return;
+        }
+    }
+    modeBitsOpen(was);
     if (::geteuid() == 0 && setImmutable(m_path, true)) {
         if (!writable(m_path)) {
             m_how = QStringLiteral("the immutable flag");
@@ -109,24 +221,14 @@ ReadOnlyFolder::ReadOnlyFolder(const QString &path) : m_path(QDir(path).absolute
         }
         setImmutable(m_path, false);
     }
-    if (::geteuid() != 0 && ::chmod(name.constData(), 0555) == 0) {
-        if (!writable(m_path)) {
-            m_how = QStringLiteral("the mode bits");
-            return;
-        }
-        ::chmod(name.constData(), 0755);
-    }
 }
 
-ReadOnlyFolder::~ReadOnlyFolder()
+ClosedFolder::~ClosedFolder()
 {
-    const QByteArray name = native(m_path);
-    if (m_how == QLatin1String("a read-only bind mount"))
-        ::umount2(name.constData(), MNT_DETACH);
+    if (m_how == QLatin1String("the mode bits"))
+        modeBitsOpen(m_modes);
     else if (m_how == QLatin1String("the immutable flag"))
         setImmutable(m_path, false);
-    else if (m_how == QLatin1String("the mode bits"))
-        ::chmod(name.constData(), 0755);
 }
 
 FullFolder::FullFolder(const QString &path, qint64 room) : m_path(QDir(path).absolutePath())

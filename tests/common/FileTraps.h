@@ -3,6 +3,7 @@
 // folder no one may write (root included) and a folder whose disk is full. The tests run as
 // root in CI, where file modes are no obstacle; each trap says how it was made.
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <thread>
@@ -28,10 +29,12 @@ private:
     std::thread m_unblocker;
 };
 
-// A folder that cannot be written while the object lives, root included. Tried in turn: a
-// read-only bind mount of the folder onto itself in a mount namespace of the test's main thread
-// (nothing shows outside the test), the immutable flag (root, on ext4, xfs or btrfs), the mode
-// bits (any user but root). ok() is false when none of them holds; how() names the one that does.
+// A folder that cannot be written while the object lives, nor the files in it, root included.
+// Tried in turn: a read-only bind mount of the folder onto itself in a mount namespace of the
+// test's main thread (nothing shows outside the test), the immutable flag on the folder and its
+// files (root, on ext4, xfs or btrfs), the mode bits (any user; root with its right to pass over
+// them set aside in the main thread). ok() is false when none of them holds; how() names the one
+// that does.
 class ReadOnlyFolder
 {
 public:
@@ -42,6 +45,25 @@ public:
 
 private:
     QString m_path, m_how;
+    QStringList m_files;
+    QList<QPair<QByteArray, unsigned>> m_modes;
+};
+
+// A folder that takes no new file while the object lives, root included, while the files in it
+// can still be written: the mode bits (any user; root with its right to pass over them set aside
+// in the main thread, where the tests run), else the immutable flag on the folder alone (root, on
+// ext4, xfs or btrfs). ok() is false when neither holds; how() names the one that does.
+class ClosedFolder
+{
+public:
+    explicit ClosedFolder(const QString &path);
+    ~ClosedFolder();
+    bool ok() const { return !m_how.isEmpty(); }
+    QString how() const { return m_how; }
+
+private:
+    QString m_path, m_how;
+    QList<QPair<QByteArray, unsigned>> m_modes;
 };
 
 // A folder in which no file grows past about `room` bytes while the object lives: a small tmpfs

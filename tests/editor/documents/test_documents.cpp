@@ -9,8 +9,13 @@
 #include "platform/shell/LocalFile.h"
 #include "startup/modASSSET.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTest>
 
 #include <cerrno>
 #include <cstring>
@@ -49,7 +54,8 @@ TEST_F(Docs, UneditedDocumentsAreWrittenBackByteForByte)
         EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
         EXPECT_TRUE(testenv::readFile(p) == expect);
     }
-    EXPECT_TRUE(status->messages.isEmpty());
+    // The one file with a NUL byte is no text, and says so when it opens.
+    EXPECT_EQ(status->messages, (QList<QPair<long, QString>>{{clsDOCUMENTS::kMessageNotText, dir + "/nul.txt"}}));
 }
 
 TEST_F(Docs, AFileWithANulByteIsShownWhole)
@@ -545,6 +551,43 @@ TEST_F(Docs, AFullDiskIsReportedInTheSystemsWordsAndLosesNothing)
     EXPECT_EQ(active()->DocumentText(), "first line\n" + more);
 }
 
+// A folder the user may not add to, holding files the user may write: Save writes the file
+// over, says nothing and clears the mark; a disk that fills up part way leaves the old text.
+TEST_F(Docs, ASaveInAFolderThatTakesNoNewFileWritesTheFileOverAndLosesNothingWhenItFails)
+{
+    const QString folder = dir + "/closed";
+    testenv::FullFolder full(folder, 64 * 1024);
+    if (!full.ok())
+        GTEST_SKIP() << "neither a small file system nor a file-size limit can be made here";
+    const QString p = file("closed/notes.txt", "first line\r\n");
+    const QString q = file("closed/more.txt", "old words\n");
+    testenv::ClosedFolder closed(folder);
+    if (!closed.ok())
+        GTEST_SKIP() << "no way to close a folder to new files here";
+    SCOPED_TRACE((full.how() + " / " + closed.how()).toStdString());
+
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+    type("second line\n");
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    EXPECT_TRUE(status->messages.isEmpty());
+    EXPECT_EQ(testenv::readFile(p), QByteArray("first line\r\nsecond line\r\n"));
+    EXPECT_FALSE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(panel4(), "Original");
+
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(q));
+    const QString more = QString(200 * 1024, QChar('w')) + "\n";
+    type(more);
+    EXPECT_FALSE(svc::clsDOCUMENTS->DocumentSaveExists());
+    ASSERT_EQ(status->messages.size(), 1);
+    EXPECT_EQ(status->messages[0], qMakePair(clsDOCUMENTS::kMessageSaveFailed, q));
+    EXPECT_EQ(status->reasons[0], full.reason());
+    EXPECT_EQ(testenv::readFile(q), QByteArray("old words\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"more.txt", "notes.txt"}));
+    EXPECT_TRUE(active()->blnDOCUNSAVED);
+    EXPECT_EQ(panel4(), "Modified");
+    EXPECT_EQ(active()->DocumentText(), "old words\n" + more);
+}
+
 namespace {
 // The paths no document may be opened from, made for real, with what the user must be told.
 struct Unopenable {
@@ -651,4 +694,121 @@ TEST_F(Docs, TextFilesWithAByteOrderMarkAreSavedInTheFormTheyCameIn)
         EXPECT_EQ(testenv::readFile(p), testenv::encodedByHand(c.text + "X\r\n", c.encoding, true));
         svc::clsDOCUMENTS->DocumentWindowClose(active());
     }
+}
+
+namespace {
+// The position in the text box of a byte of a file read as ASCII, UTF-8 or Windows-1252 text:
+// a CR LF pair is one character there.
+int caretAt(const QByteArray &bytes, qsizetype offset, bool utf8)
+{
+    const QByteArray before = bytes.left(offset);
+    const qsizetype chars = utf8 ? QString::fromUtf8(before).size() : before.size();
+    return int(chars - before.count("\r\n"));
+}
+
+QByteArray randomBytes(qsizetype n)
+{
+    QRandomGenerator gen(20261218);
+    QByteArray b(n, '\0');
+    for (char &c : b)
+        c = char(gen.bounded(256));
+    return b;
+}
+
+QByteArray pngBytes()
+{
+    QImage img(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
+    QByteArray b;
+    QBuffer buffer(&b);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return b;
+}
+
+QString sizePanel(qsizetype bytes)
+{
+    return "File Size: " + QLocale().toString(bytes / 1000.0, 'f', 1) + " Kb";
+}
+} // namespace
+
+// Real files, each edited by one letter and saved: the file differs from what it was by that
+// letter alone. A file that is no text (random bytes, a PNG picture) says so when it opens and
+// asks before its text is written over it: a No leaves the file as it was. The status bar shows
+// the size the file will have, in bytes.
+TEST_F(Docs, AFileEditedByOneLetterDiffersFromItOnlyByThatLetter)
+{
+    QByteArray mixed;
+    for (int i = 0; i < 300; ++i) // mostly CR LF, some LF, a few lone CR, and two-byte letters
+        mixed += "Zeile " + QByteArray::number(i) + " gr\xC3\xBC\xC3\x9F" + (i % 7 == 3 ? "\n" : i % 11 == 5 ? "\r" : "\r\n");
+    const QByteArray marked = mixed.left(mixed.indexOf("Zeile 150 ")) + "Hier " + mixed.mid(mixed.indexOf("Zeile 150 "));
+    const QByteArray random = randomBytes(8192);
+    const QByteArray png = pngBytes();
+    ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1A\n"));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        qsizetype at; // where the letter goes
+        bool utf8;
+        bool text;
+    } cases[] = {
+        {"mixed.txt", marked, marked.indexOf("Hier ") + 2, true, true},
+        {"random.bin", random, 4000, false, false},
+        {"picture.png", png, png.size() / 2, false, false},
+    };
+    for (const auto &c : cases) {
+        for (const int answer : c.text ? QList<int>{clsSTATUS::vbYes} : QList<int>{clsSTATUS::vbNo, clsSTATUS::vbYes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == clsSTATUS::vbNo ? ", answered No" : ""));
+            ASSERT_FALSE(c.bytes[c.at - 1] == '\r' && c.bytes[c.at] == '\n');
+            status->messages.clear();
+            status->questions.clear();
+            const QString p = file(c.name, c.bytes);
+            ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+            if (c.text)
+                EXPECT_TRUE(status->messages.isEmpty());
+            else
+                EXPECT_EQ(status->messages, (QList<QPair<long, QString>>{{clsDOCUMENTS::kMessageNotText, p}}));
+
+            QPlainTextEdit *box = active()->TextBox();
+            QTextCursor cursor = box->textCursor();
+            cursor.setPosition(caretAt(c.bytes, c.at, c.utf8));
+            box->setTextCursor(cursor);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_X, Qt::NoModifier);
+            EXPECT_EQ(panel4(), "Modified");
+            EXPECT_EQ(Form<mdiPRGMAIN>()->StatusPanel(5)->text(), sizePanel(c.bytes.size() + 1));
+
+            status->answers = {answer};
+            const QByteArray edited = c.bytes.left(c.at) + "x" + c.bytes.mid(c.at);
+            EXPECT_EQ(svc::clsDOCUMENTS->DocumentSaveExists(), answer == clsSTATUS::vbYes);
+            EXPECT_EQ(status->questions, c.text ? QList<long>{} : QList<long>{clsDOCUMENTS::kQuestionNotText});
+            const QByteArray onDisk = testenv::readFile(p);
+            EXPECT_TRUE(onDisk == (answer == clsSTATUS::vbYes ? edited : c.bytes))
+                << "size " << onDisk.size() << " against " << edited.size();
+            EXPECT_EQ(panel4(), answer == clsSTATUS::vbYes ? "Original" : "Modified");
+            active()->SetUnsaved(false);
+            svc::clsDOCUMENTS->DocumentWindowClose(active());
+        }
+    }
+}
+
+// A file that is no text and was not changed is never written, by Save or by Save All.
+TEST_F(Docs, AFileThatIsNoTextIsNotWrittenUnchanged)
+{
+    const QString p = file("picture.png", pngBytes());
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const QDateTime stamp = QFileInfo(p).lastModified();
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+    EXPECT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    svc::clsDOCUMENTS->DocumentSaveAll();
+    EXPECT_TRUE(status->questions.isEmpty());
+    EXPECT_EQ(QFileInfo(p).lastModified(), stamp);
+    EXPECT_TRUE(testenv::readFile(p) == pngBytes());
 }

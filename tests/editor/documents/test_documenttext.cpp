@@ -2,8 +2,12 @@
 #include "common/FileTraps.h"
 #include "common/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace DocumentText;
@@ -113,12 +117,70 @@ TEST(DocumentText, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(WriteFileAtomic(dir + "/no/such/folder/x.txt", "x", &error));
     EXPECT_FALSE(error.isEmpty());
 
-    if (::geteuid() != 0) { // root writes into read-only folders anyway
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        testenv::ReadOnlyFolder locked(dir);
+        if (!locked.ok())
+            GTEST_SKIP() << "no way to make a folder read-only here";
+        SCOPED_TRACE(locked.how().toStdString());
         EXPECT_FALSE(WriteFileAtomic(file, "third\n", &error));
-        EXPECT_EQ(testenv::readFile(file), "second\n");
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_FALSE(error.isEmpty());
     }
+    EXPECT_EQ(testenv::readFile(file), "second\n");
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"page.txt"});
+}
+
+// A folder the user may not add to, holding a file the user may write: the file itself is
+// written, longer or shorter than it was, and stays the same file.
+TEST(DocumentText, AWritableFileInAFolderThatTakesNoNewFileIsWrittenOver)
+{
+    const QString dir = testenv::freshDir("closed");
+    const QString file = dir + "/page.txt";
+    ASSERT_TRUE(WriteFileAtomic(file, "first version\n"));
+    const auto stated = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(file).constData(), &st);
+        return st;
+    };
+    const auto before = stated().st_ino;
+    testenv::ClosedFolder closed(dir);
+    if (!closed.ok())
+        GTEST_SKIP() << "no way to close a folder to new files here";
+    SCOPED_TRACE(closed.how().toStdString());
+    ASSERT_FALSE(QFile(dir + "/probe").open(QIODevice::WriteOnly)) << "the folder takes no new file";
+    QString error;
+    EXPECT_TRUE(WriteFileAtomic(file, "a much longer second version\nof two lines\n", &error)) << error.toStdString();
+    EXPECT_EQ(testenv::readFile(file), "a much longer second version\nof two lines\n");
+    EXPECT_TRUE(WriteFileAtomic(file, "short\n", &error)) << error.toStdString();
+    EXPECT_EQ(testenv::readFile(file), "short\n");
+    EXPECT_EQ(stated().st_ino, before);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"page.txt"});
+    // Permissions asked for are the file's after the write.
+    EXPECT_TRUE(WriteFileAtomic(file, "third\n", &error, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(stated().st_mode & 07777, 0600u);
+}
+
+// The same folder on a disk that fills up while the file is written over: the write fails in the
+// system's words and the file holds its old content, not the part of the new one that fitted.
+TEST(DocumentText, AWriteOverTheFileThatFailsPartWayPutsTheOldContentBack)
+{
+    const QString dir = testenv::freshDir("closed-full");
+    testenv::FullFolder full(dir, 64 * 1024);
+    if (!full.ok())
+        GTEST_SKIP() << "neither a small file system nor a file-size limit can be made here";
+    const QString file = dir + "/page.txt";
+    QByteArray old;
+    for (int i = 0; i < 1000; ++i)
+        old += "line " + QByteArray::number(i) + " of the old content\r\n";
+    ASSERT_TRUE(WriteFileAtomic(file, old));
+    testenv::ClosedFolder closed(dir);
+    if (!closed.ok())
+        GTEST_SKIP() << "no way to close a folder to new files here";
+    SCOPED_TRACE((full.how() + " / " + closed.how()).toStdString());
+    QString error;
+    EXPECT_FALSE(WriteFileAtomic(file, QByteArray(200 * 1024, 'n'), &error));
+    EXPECT_EQ(error, full.reason());
+    EXPECT_EQ(testenv::readFile(file), old);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"page.txt"});
 }
 
 // Every encoding and line-end style the reader knows: read a real file, change one character,
@@ -198,5 +260,108 @@ TEST(DocumentText, OnlyFilesThatCanBeReadAreRead)
         EXPECT_FALSE(ReadFile(path, &doc, &reason)) << path.toStdString();
         EXPECT_EQ(doc.text, "kept");
         EXPECT_FALSE(reason.isEmpty()) << path.toStdString();
+    }
+}
+
+// A text whose lines end in different ways: every edit writes back each line the user left
+// with the line end it was read with; a line the user made takes the end of the line it was
+// split from.
+TEST(DocumentText, EveryLineKeepsItsOwnLineEnd)
+{
+    const QByteArray file = "first\r\nsecond\nthird\rfourth\r\nfifth\n";
+    const struct {
+        const char *edit;
+        std::function<QString(QString)> change;
+        QByteArray saved;
+    } cases[] = {
+        {"a letter in the second line", [](QString t) { return t.replace("second", "seXond"); },
+         "first\r\nseXond\nthird\rfourth\r\nfifth\n"},
+        {"a letter in every line", [](QString t) { return t.replace('i', 'I').replace('o', 'O'); },
+         "fIrst\r\nsecOnd\nthIrd\rfOurth\r\nfIfth\n"},
+        {"the third line split", [](QString t) { return t.replace("third", "th\nird"); },
+         "first\r\nsecond\nth\rird\rfourth\r\nfifth\n"},
+        {"the first line split", [](QString t) { return t.replace("first", "fi\nrst"); },
+         "fi\r\nrst\r\nsecond\nthird\rfourth\r\nfifth\n"},
+        {"a new line after the fourth", [](QString t) { return t.replace("fourth\n", "fourth\nnew\n"); },
+         "first\r\nsecond\nthird\rfourth\r\nnew\r\nfifth\n"},
+        {"the second and third lines joined", [](QString t) { return t.replace("second\nthird", "secondthird"); },
+         "first\r\nsecondthird\rfourth\r\nfifth\n"},
+        {"the third line removed", [](QString t) { return t.replace("third\n", ""); },
+         "first\r\nsecond\nfourth\r\nfifth\n"},
+        {"a line added at the top", [](QString t) { return "zero\n" + t; }, "zero\r\nfirst\r\nsecond\nthird\rfourth\r\nfifth\n"},
+        {"a line added at the end", [](QString t) { return t + "sixth\n"; }, "first\r\nsecond\nthird\rfourth\r\nfifth\nsixth\n"},
+        {"two lines far apart edited, one line added between",
+         [](QString t) { return t.replace("first", "First").replace("third", "third\nplus").replace("fifth", "Fifth"); },
+         "First\r\nsecond\nthird\rplus\rfourth\r\nFifth\n"},
+    };
+    const Loaded doc = Decode(file);
+    EXPECT_EQ(doc.text, "first\nsecond\nthird\nfourth\nfifth\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit);
+        bool ok = false;
+        EXPECT_EQ(BytesToSave(c.change(doc.text), doc, true, &ok), c.saved);
+        EXPECT_TRUE(ok);
+    }
+    // The same with a thousand lines between two edits: the lines between keep their own ends.
+    QByteArray longFile = "top\n";
+    for (int i = 0; i < 1000; ++i)
+        longFile += "line " + QByteArray::number(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    longFile += "bottom\r\n";
+    const Loaded big = Decode(longFile);
+    QString edited = big.text;
+    edited.replace("top\n", "top\nadded\n").replace("bottom", "Bottom").replace("line 501\n", "line 501\nsplit\n");
+    QByteArray expected = longFile;
+    expected.replace("top\n", "top\nadded\n").replace("bottom", "Bottom").replace("line 501\r\n", "line 501\r\nsplit\r\n");
+    EXPECT_EQ(BytesToSave(edited, big, true), expected);
+}
+
+// Bytes that are no text in the encoding they are read in: NUL bytes, bytes Windows-1252 does
+// not define, sequences that are not UTF-8 after a UTF-8 mark, half a UTF-16 character.
+TEST(DocumentText, BytesThatAreNoTextAreTold)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool notText;
+    } cases[] = {
+        {"plain", "plain text\r\n", false},
+        {"utf-8", "caf\xC3\xA9\n", false},
+        {"windows-1252", "caf\xE9 \x80\n", false},
+        {"nul", QByteArray("a\0b\n", 4), true},
+        {"undefined in windows-1252", "odd \x81 byte\n", true},
+        {"bad utf-8 after a mark", "\xEF\xBB\xBF" "caf\xE9\n", true},
+        {"half a utf-16 character", QByteArray("\xFF\xFE" "a\0b", 5), true},
+        {"a lone utf-16 surrogate", QByteArray("\xFF\xFE" "\x00\xD8" "a\0", 6), true},
+        {"utf-16", QByteArray("\xFF\xFE" "a\0\x3D\xD8\x00\xDE", 8), false},
+        {"png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), true},
+    };
+    for (const auto &c : cases) {
+        const Loaded doc = Decode(c.bytes);
+        EXPECT_EQ(doc.notText, c.notText) << c.name;
+        // Read and written back unedited, any of them is the same bytes.
+        EXPECT_EQ(BytesToSave(doc.text, doc, false), c.bytes) << c.name;
+    }
+}
+
+// The size a text will have on disk, counted as it is typed, is the size of what is written:
+// in every encoding, with each line's own line end and a final one added.
+TEST(DocumentText, TheSizeCountedIsTheSizeWritten)
+{
+    const QByteArray files[] = {
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\r\nline\nend\r",
+        "\xEF\xBB\xBFmark\r\nand more\r\n",
+        "caf\xE9 \x80\r\nline\n",
+        QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10),
+        QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+        "no line end",
+        "",
+    };
+    for (const QByteArray &bytes : files) {
+        const Loaded doc = Decode(bytes);
+        for (const QString &edited : {doc.text, doc.text + "x", "new\n" + doc.text, doc.text + QStringLiteral(u"\n\u00e9\u20ac"),
+                                      QString(doc.text).replace('\n', "\n\n")})
+            for (const bool finalEnd : {true, false})
+                EXPECT_EQ(SavedSize(edited, doc, finalEnd), BytesToSave(edited, doc, finalEnd).size())
+                    << bytes.toStdString() << " / " << edited.toStdString() << " / " << finalEnd;
     }
 }

@@ -2,8 +2,10 @@
 // sequence, menu pictures and a screenshot.
 #include "MainWindowFixture.h"
 
+#include "common/FileTraps.h"
 #include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
+#include "docwindows/WorkingCopy.h"
 #include "documents/RecentFiles.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/MenuTable.h"
@@ -191,31 +193,47 @@ TEST_F(MainWindowTest, ClosingWithAllAnsweredUnloadsTheDocumentsAndSavesPlacemen
     EXPECT_FALSE(width.isEmpty());
 }
 
-// The desktop asks the program to end while a dialog is open (the changed-on-disk question,
-// say): nothing closes under it; once it is answered, each document asks its own question and
-// the windows close.
-TEST_F(MainWindowTest, AnEndRequestWaitsForTheOpenDialogAndThenClosesAsTheUserWould)
+// The desktop ends the session while a question is open and a document is modified: nothing
+// more is asked, no document is saved or closed, the placement is written, and every working
+// copy goes: beside a page, in the temporary folder, and one standing in for a page whose folder
+// cannot be written.
+TEST_F(MainWindowTest, TheSessionEndAsksNothingWritesThePlacementAndRemovesEveryWorkingCopy)
 {
     FakeDocument *a = open("HTML", "/tmp/a.html");
     a->modified = true;
-    QPointer<FakeDocument> pa(a);
-    services->status.answers = {clsSTATUS::vbNo};
+    const QString dir = testenv::freshDir("session-end");
+    QStringList copies;
+    copies << WorkingCopy::Write(dir + "/page.html.tmpfl", "<p>beside</p>", nullptr);
+    copies << WorkingCopy::Write(WorkingCopy::NewTemporaryPath(), "<p>untitled</p>", nullptr);
+    const QString locked = dir + "/locked";
+    QDir().mkpath(locked);
+    {
+        testenv::ReadOnlyFolder ro(locked);
+        if (ro.ok()) {
+            copies << WorkingCopy::Write(locked + "/page.html.tmpfl", "<p>stand-in</p>", nullptr);
+            ASSERT_FALSE(copies.last().startsWith(locked)) << "the copy stands in elsewhere";
+        }
+    }
+    for (const QString &c : std::as_const(copies))
+        ASSERT_TRUE(QFileInfo::exists(c)) << c.toStdString();
+    const QString key = modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGWINDOW;
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "Width", "");
+    main->resize(700, 500);
+
     QDialog question;
     question.setWindowModality(Qt::ApplicationModal);
-    bool ended = false, shownInside = false;
-    int askedInside = -1;
     QTimer::singleShot(0, &question, [&] {
-        modPRGMAIN::EndRequested([&] { ended = true; });
-        askedInside = a->asked;
-        shownInside = main->isVisible();
+        modPRGMAIN::SessionEnd(true);
         question.accept();
     });
     question.exec();
-    EXPECT_EQ(askedInside, 0);
-    EXPECT_TRUE(shownInside);
-    ASSERT_TRUE(testenv::waitFor([&] { return ended; }, 10000));
-    EXPECT_TRUE(pa.isNull());
-    EXPECT_EQ(services->status.questions.size(), 1u);
+    EXPECT_EQ(a->asked, 0);
+    EXPECT_TRUE(services->status.questions.empty());
+    EXPECT_EQ(main->DocumentWindows().size(), 1);
+    EXPECT_FALSE(svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, "Width", "").isEmpty());
+    for (const QString &c : std::as_const(copies))
+        EXPECT_FALSE(QFileInfo::exists(c)) << c.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(locked + "/page.html.tmpfl"));
 }
 
 namespace {

@@ -1,17 +1,23 @@
 // Starts the real executable with a temporary HOME and closes its main window the way the
 // desktop does at log-out, then reads the settings file it left.
 #include "common/TestEnv.h"
+#include "platform/shell/LocalFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <unistd.h>
 
 TEST(Process, ClosingTheMainWindowStoresItsPlacement)
 {
@@ -31,7 +37,7 @@ TEST(Process, ClosingTheMainWindowStoresItsPlacement)
     for (int i = 0; i < 200 && !QDir(folder).exists(); ++i)
         QThread::msleep(50);
     QThread::msleep(500);
-    p.terminate(); // SIGTERM: the program closes its windows as a user would
+    p.terminate(); // SIGTERM, as at log-out: the program ends and writes its placement
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
@@ -124,3 +130,271 @@ TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
     // The socket goes with the instance.
     EXPECT_FALSE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
 }
+
+namespace {
+// The next line the process writes, without its line end; "" when none comes in time.
+QByteArray nextLine(QProcess &p, QByteArray *buffer, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!buffer->contains('\n') && clock.elapsed() < ms)
+        if (!p.waitForReadyRead(int(qMax<qint64>(1, ms - clock.elapsed()))))
+            break;
+        else
+            *buffer += p.readAllStandardOutput();
+    const qsizetype end = buffer->indexOf('\n');
+    if (end < 0)
+        return {};
+    const QByteArray line = buffer->left(end);
+    buffer->remove(0, end + 1);
+    return line;
+}
+} // namespace
+
+// A second start whose path cannot be opened while an instance runs: it ends, and the running
+// instance, still the only one, tells the user why with the catalogue's message.
+TEST(Process, ASecondStartWithAPathThatCannotBeOpenedEndsAndTheRunningInstanceSaysWhy)
+{
+    const QString home = testenv::freshDir("process-refused");
+    const QString pages = home + "/pages";
+    const QString first = pages + "/first.html";
+    ASSERT_TRUE(testenv::writeFile(first, "<html><body><p>one</p></body></html>"));
+    QDir().mkpath(pages + "/a folder");
+
+    QProcess one;
+    one.setProcessEnvironment(homeEnvironment(home));
+    one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    one.setChildProcessModifier([] { ::setpgid(0, 0); });
+    one.start(DRIVENRUN, {"messages", first});
+    ASSERT_TRUE(one.waitForStarted(60000));
+    const pid_t group = pid_t(one.processId());
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    ASSERT_EQ(nextLine(one, &said, 120000), "READY");
+
+    const struct {
+        const char *what;
+        QStringList args; // from the pages folder
+        QString path;     // as the message names it
+    } cases[] = {
+        {"a missing file", {"gone.html"}, pages + "/gone.html"},
+        {"a folder", {"a folder"}, pages + "/a folder"},
+        {"two words, neither a file", {"no such", "page.html"}, pages + "/no such page.html"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString reason;
+        ASSERT_FALSE(platform::localfile::Readable(c.path, &reason));
+        QProcess two;
+        two.setProcessEnvironment(homeEnvironment(home));
+        two.setWorkingDirectory(pages);
+        two.start(PELORINMAIN, c.args);
+        ASSERT_TRUE(two.waitForStarted(60000));
+        const bool ended = two.waitForFinished(30000);
+        if (!ended)
+            two.kill();
+        ASSERT_TRUE(ended) << "the second start stayed as an editor of its own";
+        EXPECT_EQ(two.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(two.exitCode(), 0);
+        const QString message = QString::fromUtf8(nextLine(one, &said, 60000));
+        EXPECT_TRUE(message.startsWith("MODAL The document cannot be opened.")) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.path)) << message.toStdString();
+        EXPECT_TRUE(message.contains(reason)) << message.toStdString();
+        EXPECT_EQ(one.state(), QProcess::Running);
+    }
+    EXPECT_EQ(QDir(home + "/runtime").entryList({"*.relay"}, QDir::System), QStringList{"pelorin-html.relay"});
+}
+
+namespace {
+struct SessionEndCase {
+    const char *name;
+    bool group;    // to the program's whole process group, as at log-out
+    bool question; // the close question stands open when the signal comes
+};
+
+class SessionEnd : public ::testing::TestWithParam<SessionEndCase>
+{
+};
+} // namespace
+
+// The desktop ends the session with two edited pages open: the program ends within 2 s, asks
+// nothing, leaves both files as they were and no working copy anywhere, removes its socket and
+// writes its placement.
+TEST_P(SessionEnd, SigtermEndsTheProgramAtOnceAndLosesNothing)
+{
+    const SessionEndCase c = GetParam();
+    const QString home = testenv::freshDir(QString("process-end-") + (c.group ? "group" : "alone") + (c.question ? "-question" : ""));
+    const QByteArray one = "<html><head><title>One</title></head><body><p>first page</p></body></html>\n";
+    const QByteArray two = "<!DOCTYPE HTML>\r\n<html><body><p>second page</p></body></html>\r\n";
+    const QString first = home + "/pages/one.html", second = home + "/pages/two.html";
+    ASSERT_TRUE(testenv::writeFile(first, one));
+    ASSERT_TRUE(testenv::writeFile(second, two));
+
+    QProcess p;
+    p.setProcessEnvironment(homeEnvironment(home));
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A process group of its own, with the page views' helper processes in it, as a desktop
+    // session's programs have.
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start(DRIVENRUN, {c.question ? "question" : "edit", first, second});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    // Whatever the test ends with, nothing of the group outlives it.
+    const pid_t group = pid_t(p.processId());
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    while (!said.contains('\n') && p.waitForReadyRead(120000))
+        said += p.readAllStandardOutput();
+    ASSERT_EQ(said, "READY\n");
+    ASSERT_TRUE(QFileInfo::exists(first + ".tmpfl"));
+    ASSERT_TRUE(QFileInfo::exists(second + ".tmpfl"));
+    ASSERT_TRUE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(::kill(c.group ? -group : group, SIGTERM), 0);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+
+    EXPECT_EQ(testenv::readFile(first), one);
+    EXPECT_EQ(testenv::readFile(second), two);
+    EXPECT_EQ(QDir(home + "/pages").entryList(QDir::Files | QDir::Hidden), QStringList({"one.html", "two.html"}));
+    const QString temporary = home + "/.local/share/ZAV Software Dev./Pelorin HTML/Templates/Temporary Files";
+    EXPECT_TRUE(QDir(temporary).entryList(QDir::Files | QDir::Hidden).isEmpty()) << QDir(temporary).entryList(QDir::Files).join(", ").toStdString();
+    EXPECT_FALSE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
+    const QJsonObject win = storedKeys(home).value("SOFTWARE\\ZAV Software Dev.\\Pelorin HTML\\mdiPRGMAIN\\Window").toObject();
+    EXPECT_FALSE(win.value("Window State").toString().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, SessionEnd,
+                         ::testing::Values(SessionEndCase{"group", true, false}, SessionEndCase{"alone", false, false},
+                                           SessionEndCase{"groupWithAQuestionOpen", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+// An X display of the test's own with a window manager that frames windows as a desktop does:
+// Xvfb on a free display number, openbox on it. ok() is false where either is missing.
+class FramedDisplay
+{
+public:
+    FramedDisplay()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb"), openbox = QStandardPaths::findExecutable("openbox");
+        m_xprop = QStandardPaths::findExecutable("xprop");
+        if (xvfb.isEmpty() || openbox.isEmpty() || m_xprop.isEmpty()) {
+            why = "Xvfb, openbox or xprop is not installed";
+            return;
+        }
+        for (int n = 150; n < 200 && m_name.isEmpty(); ++n) {
+            if (QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+                continue;
+            // The server writes its number once it takes connections.
+            m_x.start(xvfb, {":" + QString::number(n), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-displayfd", "1"});
+            QByteArray said;
+            while (m_x.waitForStarted(10000) && !said.contains('\n') && m_x.waitForReadyRead(10000))
+                said += m_x.readAllStandardOutput();
+            if (said.trimmed() == QByteArray::number(n)) {
+                m_name = ":" + QString::number(n);
+            } else {
+                m_x.kill();
+                m_x.waitForFinished();
+            }
+        }
+        if (m_name.isEmpty()) {
+            why = "no display number is free";
+            return;
+        }
+        m_wm.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+        m_wm.start(openbox, {"--sm-disable"});
+        // The manager has taken the display once it names itself on the root window.
+        if (!waitFor([this] { return managed(); }, 20000))
+            why = "openbox did not take the display";
+    }
+    ~FramedDisplay()
+    {
+        for (QProcess *p : {&m_wm, &m_x}) {
+            p->terminate();
+            if (!p->waitForFinished(10000))
+                p->kill();
+        }
+    }
+    bool ok() const { return why.isEmpty(); }
+    QProcessEnvironment environment(QProcessEnvironment env) const
+    {
+        env.insert("DISPLAY", m_name);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        return env;
+    }
+    QString why;
+
+private:
+    bool managed()
+    {
+        QProcess xprop;
+        xprop.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
+        xprop.start(m_xprop, {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+    }
+    QProcess m_x, m_wm;
+    QString m_name, m_xprop;
+};
+
+struct PlacementCase {
+    const char *name;
+    const char *left, *top, *width, *height; // stored, in twips
+    bool keepsItsCorner;                      // the frame's top left corner is the area's
+};
+
+class Placement : public ::testing::TestWithParam<PlacementCase>
+{
+protected:
+    static void SetUpTestSuite() { display = new FramedDisplay; }
+    static void TearDownTestSuite()
+    {
+        delete display;
+        display = nullptr;
+    }
+    static inline FramedDisplay *display = nullptr;
+};
+} // namespace
+
+// A stored placement that, with the frame the desktop adds, would not fit the screen's free
+// area: the whole frame, title bar included, lies inside it.
+TEST_P(Placement, TheWholeFrameOfTheMainWindowLiesInsideTheFreeArea)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    const PlacementCase c = GetParam();
+    const QString home = testenv::freshDir(QString("process-placement-") + c.name);
+    const QProcessEnvironment env = display->environment(homeEnvironment(home));
+    const QJsonObject window{{"Window State", "0"}, {"Left", c.left}, {"Top", c.top}, {"Width", c.width}, {"Height", c.height}};
+    const QJsonObject keys{{"SOFTWARE\\ZAV Software Dev.\\Pelorin HTML\\mdiPRGMAIN\\Window", window}};
+    ASSERT_TRUE(testenv::writeFile(home + "/.config/pelorin/HKEY_CURRENT_USER.json",
+                                   QJsonDocument(QJsonObject{{"format", "pelorin-registry 1"}, {"keys", keys}}).toJson()));
+
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start(DRIVENRUN, {"placement", ""});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    const pid_t group = pid_t(p.processId());
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    const QList<QByteArray> words = nextLine(p, &said, 120000).split(' ');
+    ASSERT_EQ(words.size(), 10) << said.toStdString();
+    ASSERT_EQ(words[0], "FRAME");
+    const QRect frame(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt());
+    const QRect area(words[6].toInt(), words[7].toInt(), words[8].toInt(), words[9].toInt());
+    EXPECT_TRUE(area.contains(frame)) << words.join(' ').toStdString();
+    if (c.keepsItsCorner)
+        EXPECT_EQ(frame.topLeft(), area.topLeft()) << words.join(' ').toStdString();
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, Placement,
+                         ::testing::Values(PlacementCase{"largerThanTheScreen", "0", "0", "30000", "30000", false},
+                                           PlacementCase{"inTheTopLeftCorner", "0", "0", "9000", "6000", true}),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -1,10 +1,20 @@
 #include "startup/clsFILEFOLDR.h"
 #include "startup/modASSCHK.h"
 #include "startup/modTEXTLIB.h"
+#include "common/FileTraps.h"
 #include "common/TestEnv.h"
+#include "startup/Services.h"
+#include "status/MessageCatalogue.h"
+#include "MessageLog.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 TEST(TextTable, VersionTextsAndSettingsRoot)
 {
@@ -122,6 +132,67 @@ TEST(FileRoutines, ExistenceFoldersAndFileOperations)
     f.FileDelete(dir + "/sub/b.txt");
     EXPECT_FALSE(f.FileExists(dir + "/sub/b.txt"));
     EXPECT_TRUE(QFileInfo::exists(testenv::home() + "/.local/share/Trash/files/b.txt")) << "deleted files go to the trash";
+}
+
+// A delete, move or rename that fails says so with the catalogue's message, the file and the
+// system's reason, and changes nothing; one that works says nothing.
+TEST(FileRoutines, AFailedDeleteMoveOrRenameTellsTheUserWhy)
+{
+    clsFILEFOLDR f;
+    MessageLog status;
+    svc::clsSTATUS = &status;
+    const auto restore = qScopeGuard([] { svc::clsSTATUS = nullptr; });
+    const QString dir = testenv::freshDir("failing");
+    const QString a = dir + "/a.txt", b = dir + "/b.txt", locked = dir + "/locked", kept = locked + "/kept.txt";
+    ASSERT_TRUE(testenv::writeFile(a, "alpha"));
+    ASSERT_TRUE(testenv::writeFile(b, "beta"));
+    ASSERT_TRUE(testenv::writeFile(kept, "kept"));
+    const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QString taken = QString::fromLocal8Bit(std::strerror(EEXIST));
+    using namespace MessageCatalogue;
+    const struct {
+        const char *what;
+        std::function<void()> run;
+        long message;
+        QString file, reason; // reason "": whatever the system says, not empty
+    } cases[] = {
+        {"delete a missing file", [&] { f.FileDelete(dir + "/gone.txt"); }, FileDeleteFailedMessage, dir + "/gone.txt", missing},
+        {"rename onto a name that is taken", [&] { f.FileRename(a, b); }, FileRenameFailedMessage, a, taken},
+        {"rename a missing file", [&] { f.FileRename(dir + "/gone.txt", dir + "/new.txt"); }, FileRenameFailedMessage, dir + "/gone.txt", missing},
+        {"move onto a file that is there", [&] { f.FileMove(a, b); }, FileMoveFailedMessage, a, taken},
+        {"move a missing file", [&] { f.FileMove(dir + "/gone.txt", locked); }, FileMoveFailedMessage, dir + "/gone.txt", missing},
+        {"move into a read-only folder", [&] { f.FileMove(a, locked); }, FileMoveFailedMessage, a, {}},
+        {"delete from a read-only folder", [&] { f.FileDelete(kept); }, FileDeleteFailedMessage, kept, {}},
+        {"rename in a read-only folder", [&] { f.FileRename(kept, locked + "/new.txt"); }, FileRenameFailedMessage, kept, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        status.messages.clear();
+        testenv::ReadOnlyFolder ro(locked);
+        if (!ro.ok() && QString(c.what).contains("read-only"))
+            continue;
+        c.run();
+        ASSERT_EQ(status.messages.size(), 1u);
+        EXPECT_EQ(status.messages[0].number, c.message);
+        EXPECT_EQ(status.messages[0].detail, c.file);
+        if (c.reason.isEmpty())
+            EXPECT_FALSE(status.messages[0].reason.isEmpty());
+        else
+            EXPECT_EQ(status.messages[0].reason, c.reason);
+        EXPECT_EQ(testenv::readFile(a), "alpha");
+        EXPECT_EQ(testenv::readFile(b), "beta");
+        EXPECT_EQ(testenv::readFile(kept), "kept");
+    }
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"a.txt", "b.txt"}));
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList{"kept.txt"});
+
+    // What works says nothing.
+    status.messages.clear();
+    f.FileRename(a, dir + "/c.txt");
+    f.FileMove(dir + "/c.txt", locked);
+    f.FileDelete(locked + "/c.txt");
+    EXPECT_TRUE(status.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(locked + "/c.txt"));
 }
 
 TEST(FileRoutines, TemporaryNamesAreWellFormedAndFree)

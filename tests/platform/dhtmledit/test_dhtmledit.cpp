@@ -1,6 +1,7 @@
 // The page editor over the real engine, headless. One editor serves all cases: each engine
 // start is costly.
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/dhtmledit/HtmlForms.h"
 #include "common/ModalAnswerer.h"
 #include "common/PagePoints.h"
 #include "common/TestEnv.h"
@@ -895,4 +896,33 @@ TEST_F(PageEditor, DocumentHtmlFollowsEveryChangeAndOnlyChanges)
         before = now;
     }
     ed().hide();
+}
+
+// The page's DOCTYPE comes back as the page wrote it, after an edit too, though the object model
+// keeps only its name and identifiers; a page handed over whole brings its own.
+TEST_F(PageEditor, ThePagesOwnDoctypeTextComesBackAfterAnEdit)
+{
+    const char *doctypes[] = {
+        "<!DOCTYPE HTML>",
+        "<!doctype html>",
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\n   \"http://www.w3.org/TR/html4/loose.dtd\">",
+        "<!DOCTYPE html SYSTEM 'about:legacy-compat'>",
+    };
+    int n = 0;
+    for (const char *doctype : doctypes) {
+        SCOPED_TRACE(doctype);
+        ASSERT_NO_FATAL_FAILURE(load(QString("doctype%1.html").arg(++n), QByteArray(doctype) + "\n<html><body><p>some words</p></body></html>\n"));
+        selectText("words");
+        ed().ExecCommand(DECMD_BOLD, OLECMDEXECOPT_DONTPROMPTUSER);
+        ASSERT_TRUE(ed().IsDirty());
+        const QString html = ed().DocumentHTML();
+        EXPECT_TRUE(html.startsWith(dhtml::toCrLf(doctype) + "\r\n<HTML>")) << html.toStdString();
+        EXPECT_TRUE(html.contains("<B>words</B>")) << html.toStdString();
+        EXPECT_EQ(ed().FilterSourceCode(html), html);
+    }
+    const QString other = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">";
+    ed().setDocumentHTML(other + "\r\n<html><body><p>new</p></body></html>");
+    EXPECT_TRUE(ed().DocumentHTML().startsWith(other + "\r\n<HTML>")) << ed().DocumentHTML().toStdString();
+    ed().setDocumentHTML("<html><body><p>none</p></body></html>");
+    EXPECT_TRUE(ed().DocumentHTML().startsWith("<HTML>")) << ed().DocumentHTML().toStdString();
 }

@@ -145,3 +145,37 @@ TEST(HtmlForms, LineEndHelpers)
     EXPECT_EQ(lineEndOf("ab"), "\r\n");
     EXPECT_EQ(withLineEnds(toCrLf("a\nb\rc\r\nd"), "\n"), "a\nb\nc\nd");
 }
+
+// A page's DOCTYPE as its text writes it, and markup given back that text where it declares the
+// same; a declaration that differs, or none, leaves the markup as it is.
+TEST(HtmlForms, ThePagesOwnDoctypeStandsWhereTheMarkupDeclaresTheSame)
+{
+    const QString loose = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\n  \"http://www.w3.org/TR/html4/loose.dtd\">";
+    const struct {
+        const char *what;
+        QString page;    // the page's text
+        QString doctype; // what pageDoctype finds
+        QString markup;  // as the object model writes it
+        QString result;
+    } cases[] = {
+        {"upper-case name", "<!DOCTYPE HTML>\n<html>", "<!DOCTYPE HTML>", "<!DOCTYPE html>\r\n<HTML>", "<!DOCTYPE HTML>\r\n<HTML>"},
+        {"lower-case keyword", "<!doctype html><html>", "<!doctype html>", "<!DOCTYPE html>\r\n<HTML>", "<!doctype html>\r\n<HTML>"},
+        {"public and system identifiers", loose + "\n<html>", loose,
+         "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">\r\n<HTML>",
+         platform::dhtml::toCrLf(loose) + "\r\n<HTML>"},
+        {"single quotes", "<!DOCTYPE html SYSTEM 'about:legacy-compat'>", "<!DOCTYPE html SYSTEM 'about:legacy-compat'>",
+         "<!DOCTYPE html SYSTEM \"about:legacy-compat\">\r\n<HTML>", "<!DOCTYPE html SYSTEM 'about:legacy-compat'>\r\n<HTML>"},
+        {"after a byte-order mark, blanks and a comment", QString(QChar(0xFEFF)) + "\n<!-- made by hand -->\n<!DOCTYPE HTML>", "<!DOCTYPE HTML>",
+         "<!-- made by hand -->\r\n<!DOCTYPE html>\r\n<HTML>", "<!-- made by hand -->\r\n<!DOCTYPE HTML>\r\n<HTML>"},
+        {"another declaration", "<!DOCTYPE HTML>", "<!DOCTYPE HTML>",
+         "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n<HTML>", "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n<HTML>"},
+        {"none in the markup", "<!DOCTYPE HTML>", "<!DOCTYPE HTML>", "<HTML>", "<HTML>"},
+        {"none in the page", "<html><!DOCTYPE HTML>", "", "<!DOCTYPE html>\r\n<HTML>", "<!DOCTYPE html>\r\n<HTML>"},
+        {"not a declaration that reads", "<!DOCTYPE HTML PUBLIC unquoted>", "<!DOCTYPE HTML PUBLIC unquoted>",
+         "<!DOCTYPE html>\r\n<HTML>", "<!DOCTYPE html>\r\n<HTML>"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(platform::dhtml::pageDoctype(c.page), c.doctype) << c.what;
+        EXPECT_EQ(platform::dhtml::withPageDoctype(c.markup, platform::dhtml::pageDoctype(c.page)), c.result) << c.what;
+    }
+}

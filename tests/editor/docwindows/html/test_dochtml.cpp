@@ -7,6 +7,7 @@
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/ViewTabs.h"
+#include "docwindows/WorkingCopy.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/frmSTORE.h"
@@ -1253,4 +1254,48 @@ TEST_F(PageWindow, APageInAFolderThatCannotBeWrittenIsPreviewedAndEdited)
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
     EXPECT_FALSE(QFileInfo::exists(elsewhere)) << "the copy kept elsewhere goes with the window";
     EXPECT_EQ(platform::localpages::servedPath(copy), copy);
+}
+
+// A page edited in the page editor and saved keeps its DOCTYPE as it wrote it: the case of its
+// name, its identifiers, the line break between them, in the page's own line ends.
+TEST_F(PageWindow, AnEditInThePageEditorKeepsThePagesDoctypeAsItWasWritten)
+{
+    const QByteArray doctypes[] = {
+        "<!DOCTYPE HTML>",
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\n  \"http://www.w3.org/TR/html4/loose.dtd\">",
+    };
+    for (const QByteArray &doctype : doctypes) {
+        SCOPED_TRACE(doctype.constData());
+        frmDOCHTML *w = openPage("doctype", doctype + "\n<html><head><title>T</title></head>\n<body><p>alpha</p></body>\n</html>\n");
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+        editor(w)->DOM().parentWindow().focus();
+        caretAfter(w, "alpha");
+        QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+        const QByteArray saved = testenv::readFile(w->Caption());
+        EXPECT_TRUE(saved.startsWith(doctype + "\n<HTML>")) << saved.constData();
+        EXPECT_TRUE(saved.contains("alphaX")) << saved.constData();
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
+    }
+}
+
+// The working copy a save from the page editor writes beside the page is known with the others:
+// a session end that closes no window removes it.
+TEST_F(PageWindow, TheWorkingCopyASaveWritesGoesAtTheSessionEnd)
+{
+    frmDOCHTML *w = openPage("save-copy", "<html><body><p>alpha</p></body></html>\n");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    const QString copy = w->Caption() + ".tmpfl";
+    QFile::remove(copy);
+    editor(w)->DOM().parentWindow().focus();
+    caretAfter(w, "alpha");
+    QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    WorkingCopy::RemoveAll();
+    EXPECT_FALSE(QFileInfo::exists(copy));
 }
