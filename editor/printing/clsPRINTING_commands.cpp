@@ -11,6 +11,8 @@
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
+#include "status/frmPLSEWAIT.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,6 +140,14 @@ void pageEditorPreview(clsPRINTING *printing, QWidget *form)
         platform::localpages::removeStandIn(besidePage);
 }
 
+// A half-second pause under the main window, so that pending paints and loads run first.
+void pause()
+{
+    auto *wait = new frmPLSEWAIT(MainWindowIfLoaded());
+    wait->setAttribute(Qt::WA_DeleteOnClose);
+    wait->exec();
+}
+
 } // namespace
 
 void clsPRINTING::FilePrint(QWidget *form)
@@ -195,14 +205,17 @@ void clsPRINTING::FilePrintPreview(QWidget *form)
         pageEditorPreview(this, form);
         break;
     case View::PagePreview:
+        pause();
         fileNameRecord(form);
         PagePreview(browserRender(browserOf(form)));
         break;
     case View::SourceEditor:
+        pause();
         fileNameRecord(form);
         PrintPreview(form->findChild<QObject *>(QStringLiteral("srcTEXT")), form->property("Tag").toString());
         break;
     case View::Text:
+        pause();
         fileNameRecord(form);
         PrintPreview(textControl(form), form->property("Tag").toString());
         break;
@@ -214,8 +227,12 @@ void clsPRINTING::FilePageSetup(QWidget *form)
 {
     // One Page Setup for every view: the rendered page prints on its paper, inside its
     // margins and with its header and footer, as the source does.
-    if (viewOf(form) == View::None)
+    const View view = viewOf(form);
+    if (view == View::None)
         return;
+    // In the page editor the page is made ready for printing first: a pause lets it settle.
+    if (view == View::PageEditor)
+        pause();
     fileNameRecord(form);
     PageSettings();
 }

@@ -29,6 +29,9 @@ void ModalAnswerer::poll()
     QWidget *w = QApplication::activeModalWidget();
     if (!w || !w->isVisible() || m_done.contains(w))
         return;
+    // The wait pause asks nothing and closes itself: it is no window to answer.
+    if (w->objectName() == QLatin1String("frmPLSEWAIT"))
+        return;
     m_done.insert(w);
     // A window made later at the same address (a dialog on the stack, shown twice) is new.
     connect(w, &QObject::destroyed, this, [this, w] { m_done.remove(w); });

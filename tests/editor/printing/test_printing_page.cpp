@@ -195,6 +195,48 @@ TEST_F(PagePrinting, PageEditorPreviewAndPageSetupLeaveTheDocumentsFilesAlone)
     EXPECT_EQ(w->strTABSEL, "Page Editor");
 }
 
+// Print Preview pauses for the wait window before the source view's and the page preview's
+// previews, Page Setup before the page editor's; the page editor's preview does not.
+TEST_F(PagePrinting, PrintPreviewAndPageSetupPauseFirstWhereTheyShouldAndThePreviewShowsNoMaximiseBox)
+{
+    struct WaitWindows : QObject {
+        int shown = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmPLSEWAIT"))
+                ++shown;
+            return false;
+        }
+    } waits;
+    const QString path = testenv::freshDir("page-pauses") + "/pause.html";
+    ASSERT_TRUE(testenv::writeFile(path, "<html><body><p>Pause here</p></body></html>\n"));
+    frmDOCHTML *w = openPage(path);
+    ASSERT_NE(w, nullptr);
+    qApp->installEventFilter(&waits);
+    const struct {
+        const char *view, *command;
+        int waits;
+    } cases[] = {{"mnuVIEWPAGEEDITOR", "mnuFILEPRINTPREVIEW", 0}, {"mnuVIEWSOURCEEDITOR", "mnuFILEPRINTPREVIEW", 1},
+                 {"mnuVIEWPAGEPREVIEW", "mnuFILEPRINTPREVIEW", 1}, {"mnuVIEWPAGEEDITOR", "mnuFILEPAGESETUP", 1},
+                 {"mnuVIEWSOURCEEDITOR", "mnuFILEPAGESETUP", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.command);
+        menu(c.view);
+        waits.shown = 0;
+        Qt::WindowFlags flags;
+        ModalAnswerer close({[&](QWidget *window) {
+            flags = window->windowFlags();
+            if (!ModalAnswerer::pressButton(window, "Cancel"))
+                window->close();
+        }});
+        menu(c.command);
+        EXPECT_EQ(close.answered(), 1);
+        EXPECT_EQ(waits.shown, c.waits);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
+    qApp->removeEventFilter(&waits);
+}
+
 // A page in a folder no one may write: the print preview's copy lies in the temporary folder,
 // read as if it lay beside the page, so the page's pictures still show; the page's folder is
 // left as it was.
