@@ -31,9 +31,6 @@ QString signOf(int op)
     }
 }
 
-// Results keep 15 significant digits, so 0.1 + 0.2 is 0.3.
-double rounded(double v) { return CalcEngine::Value(CalcEngine::Plain(v)); }
-
 } // namespace
 
 CalcEngine::CalcEngine()
@@ -92,6 +89,11 @@ QString CalcEngine::Grouped(const QString &text)
 
 // --- Shared steps --------------------------------------------------------------------------------
 
+bool CalcEngine::zero(const QString &number) const
+{
+    return ZeroCheck ? ZeroCheck(number) : Value(number) == 0;
+}
+
 void CalcEngine::entryKeysEnable()
 {
     m_keys.del = m_keys.clear = m_keys.clearAll = m_keys.memoryAdd = m_keys.memorySubtract = true;
@@ -107,72 +109,79 @@ void CalcEngine::entryCheck()
     m_decimal = m_display.contains(QLatin1Char('.'));
 }
 
-bool CalcEngine::settle()
+void CalcEngine::newNumber()
 {
-    const double b = Value(m_entry);
-    if (m_op == Divide && b == 0) {
-        refused();
-        return false;
-    }
-    double r = b;
-    switch (m_op) {
-    case Multiply:
-        r = m_running * b;
-        break;
-    case Divide:
-        r = m_running / b;
-        break;
-    case Add:
-        r = m_running + b;
-        break;
-    case Subtract:
-        r = m_running - b;
-        break;
-    default:
-        break;
-    }
-    // An overflow leaves the value it would have replaced.
-    if (std::isfinite(r))
-        m_running = rounded(r);
-    m_entry = Plain(m_running);
-    return true;
+    if (!m_newEntry)
+        return;
+    m_display = QStringLiteral("0");
+    // The point of the number shown before belongs to that number, not to the new one.
+    m_decimal = false;
 }
 
-void CalcEngine::refused()
+bool CalcEngine::operatorApply(int next)
 {
-    if (DivideByZero)
-        DivideByZero();
-    m_op = None;
-    m_awaiting = false;
-    m_running = 0;
-    m_entry = QStringLiteral("0");
-    m_sign.clear();
+    bool refused = false;
+    if (m_op == Multiply || m_op == Divide || m_op == Add || m_op == Subtract) {
+        // Only a division that is worked out is checked, and only its divisor: zero itself may
+        // be divided.
+        if (m_op == Divide && m_operand && zero(m_entry)) {
+            refused = true;
+        } else {
+            if (m_operand) {
+                const double a = Value(m_running), b = Value(m_entry);
+                const double r = m_op == Multiply ? a * b : m_op == Divide ? a / b : m_op == Add ? a + b : a - b;
+                // An overflow leaves the value it would have replaced.
+                if (std::isfinite(r))
+                    m_running = Plain(r);
+                m_operand = false;
+            } else {
+                m_running = m_entry;
+                m_operand = true;
+            }
+            m_sign = signOf(m_op);
+            m_entry = m_running;
+        }
+    }
+    if (m_op == None)
+        m_running = m_entry;
+    m_operand = true;
+    // A refused division leaves no division waiting for the same divisor.
+    m_op = next == Divide && refused ? None : next;
+    if (next == None)
+        m_sign.clear();
     m_decimal = false;
-    display(Pattern(0));
+    return refused;
 }
 
 void CalcEngine::function(double (*f)(double))
 {
-    const double v = Value(m_display);
-    const double r = f(v);
+    m_entry = withoutSeparators(m_display);
+    const double r = f(Value(m_entry));
     // A root of a negative number or an overflow keeps the number shown.
-    m_entry = Pattern(std::isfinite(r) ? rounded(r) : v);
+    if (std::isfinite(r))
+        m_entry = Plain(r);
+    m_entry = Pattern(Value(m_entry));
     display(m_entry);
     m_newEntry = true;
-    m_awaiting = false;
+}
+
+void CalcEngine::memoryChange(double sign)
+{
+    m_entry = withoutSeparators(m_display);
+    const double r = Value(m_memory) + sign * Value(m_entry);
+    if (std::isfinite(r))
+        m_memory = Plain(r);
+    m_memoryLabel = QStringLiteral("MEM :") + Pattern(Value(m_memory));
+    m_keys.memoryClear = m_keys.memoryRecall = true;
 }
 
 // --- Keys --------------------------------------------------------------------------------------
 
 void CalcEngine::Digits(const QString &key)
 {
-    if (m_newEntry) {
-        m_display = QStringLiteral("0");
-        m_decimal = false;
-    }
+    newNumber();
     m_entry = m_display;
     m_newEntry = false;
-    m_awaiting = false;
     entryKeysEnable();
     if (m_display == QLatin1String("0"))
         m_entry = key;
@@ -183,16 +192,12 @@ void CalcEngine::Digits(const QString &key)
 
 void CalcEngine::DecimalPoint()
 {
-    if (m_newEntry) {
-        m_display = QStringLiteral("0");
-        m_decimal = false;
-    }
+    newNumber();
     m_entry = m_display;
     if (m_decimal)
         return;
     m_display = m_entry + QLatin1Char('.');
     m_newEntry = false;
-    m_awaiting = false;
     m_entry = m_display;
     entryKeysEnable();
     m_decimal = true;
@@ -202,8 +207,8 @@ void CalcEngine::PlusMinus()
 {
     display(Plain(-Value(m_display)));
     m_entry = m_display;
+    // "12." turns into "-12": the point can be typed again.
     m_decimal = m_display.contains(QLatin1Char('.'));
-    m_awaiting = false;
 }
 
 void CalcEngine::Pi()
@@ -212,7 +217,6 @@ void CalcEngine::Pi()
     display(QString::fromLatin1(kPi));
     m_entry = m_display;
     m_newEntry = true;
-    m_awaiting = false;
 }
 
 void CalcEngine::Square()
@@ -232,11 +236,8 @@ void CalcEngine::SquareRoot()
 
 void CalcEngine::Reciprocal()
 {
-    if (Value(m_display) == 0) {
-        if (DivideByZero)
-            DivideByZero();
+    if (zero(m_display))
         return;
-    }
     function([](double v) { return 1 / v; });
 }
 
@@ -252,8 +253,9 @@ void CalcEngine::Percent()
     if (m_newEntry)
         m_display = QStringLiteral("0");
     m_newEntry = true;
-    m_awaiting = false;
-    display(Plain(rounded(m_running / 100 * Value(m_display))));
+    const double r = Value(m_running) / 100 * Value(m_display);
+    if (std::isfinite(r))
+        display(Plain(r));
     m_entry = m_display;
     entryKeysEnable();
 }
@@ -264,23 +266,21 @@ void CalcEngine::Delete()
     display(Plain(Value(t)).left(t.size() - 1));
     entryCheck();
     m_newEntry = false;
-    m_awaiting = false;
 }
 
 void CalcEngine::ClearEntry()
 {
     m_display = QStringLiteral("0");
     entryCheck();
-    m_awaiting = false;
 }
 
 void CalcEngine::ClearAll()
 {
     m_keys.clearAll = false;
-    m_running = 0;
+    m_running = QStringLiteral("0");
+    m_operand = false;
     m_decimal = false;
     m_op = None;
-    m_awaiting = false;
     m_entry = QStringLiteral("0");
     m_sign.clear();
     display(m_entry);
@@ -292,45 +292,30 @@ void CalcEngine::OperatorKey(int op)
     if (op < Multiply || op > Subtract)
         return;
     m_newEntry = true;
-    // A second operator key without a number between only changes the operator.
-    if (!m_awaiting && !settle())
-        return;
-    m_op = op;
-    m_awaiting = true;
+    const bool refused = operatorApply(op);
+    m_operand = false;
     m_decimal = false;
-    m_sign = signOf(op);
-    display(Pattern(m_running));
+    m_sign.clear();
+    display(Pattern(Value(m_entry)));
+    // The number shown becomes the first number of the operator just pressed.
+    if (!refused)
+        operatorApply(op);
 }
 
 void CalcEngine::Equals()
 {
     m_newEntry = true;
-    // Right after an operator key there is no second number: the first stands.
-    if (!m_awaiting && !settle())
-        return;
-    m_op = None;
-    m_awaiting = false;
+    // The operator stays, without a first number: "=" again shows the same value.
+    operatorApply(m_op);
+    m_operand = false;
     m_decimal = false;
     m_sign.clear();
-    m_entry = Plain(m_running);
-    display(Pattern(m_running));
+    display(Pattern(Value(m_entry)));
 }
 
-void CalcEngine::MemoryAdd()
-{
-    m_entry = withoutSeparators(m_display);
-    m_memory = Plain(rounded(Value(m_memory) + Value(m_entry)));
-    m_memoryLabel = QStringLiteral("MEM :") + Pattern(Value(m_memory));
-    m_keys.memoryClear = m_keys.memoryRecall = true;
-}
+void CalcEngine::MemoryAdd() { memoryChange(1); }
 
-void CalcEngine::MemorySubtract()
-{
-    m_entry = withoutSeparators(m_display);
-    m_memory = Plain(rounded(Value(m_memory) - Value(m_entry)));
-    m_memoryLabel = QStringLiteral("MEM :") + Pattern(Value(m_memory));
-    m_keys.memoryClear = m_keys.memoryRecall = true;
-}
+void CalcEngine::MemorySubtract() { memoryChange(-1); }
 
 void CalcEngine::MemoryRecall()
 {
@@ -341,7 +326,6 @@ void CalcEngine::MemoryRecall()
         entryKeysEnable();
     // The next digit starts a new number, also when the memory holds 0.
     m_newEntry = true;
-    m_awaiting = false;
 }
 
 void CalcEngine::MemoryClear()
@@ -358,11 +342,6 @@ void CalcEngine::SetMemory(const QString &stored)
     m_memory = Plain(v);
     m_memoryLabel = v != 0 ? QStringLiteral("MEM :") + Pattern(v) : QString();
     m_keys.memoryClear = m_keys.memoryRecall = v != 0;
-}
-
-QString CalcEngine::InsertText() const
-{
-    return withoutSeparators(m_display);
 }
 
 bool CalcEngine::Press(const QString &caption)

@@ -1,8 +1,9 @@
 #pragma once
 // The desk calculator behind the Calculator window: its keys as operations on the display, the
-// pending operator, the running value and the memory. Numbers are written with "." as the
-// decimal point and "," between groups of three digits, whatever the user's locale. Free of
-// widgets, so tests press its keys directly.
+// pending operator, the running value and the memory. Numbers are kept as texts written with "."
+// as the decimal point and "," between groups of three digits, whatever the user's locale; a
+// result keeps 15 significant digits, so 0.1 + 0.2 is 0.3. Free of widgets, so tests press its
+// keys directly.
 #include <QString>
 #include <functional>
 
@@ -49,8 +50,6 @@ public:
     QString Memory() const { return m_memory; }
     // The memory read back from the store (a text that is no number counts as 0).
     void SetMemory(const QString &stored);
-    // The display as it goes into a document: the same digits without group separators.
-    QString InsertText() const;
 
     struct Keys {
         bool del = false, clear = false, clearAll = false;
@@ -58,8 +57,9 @@ public:
     };
     const Keys &Enabled() const { return m_keys; }
 
-    // Runs when a division or a reciprocal of zero is refused; the window shows its message.
-    std::function<void()> DivideByZero;
+    // Asked before a division or a reciprocal: true when the number is 0, after telling the
+    // user. Without it a zero is refused silently.
+    std::function<bool(const QString &number)> ZeroCheck;
 
     // --- Number texts
     // The number a text spells once its "," are removed; 0 for "", a lone sign or no number.
@@ -75,19 +75,25 @@ public:
     static QString Grouped(const QString &text);
 
 private:
+    bool zero(const QString &number) const;
     void entryKeysEnable();
     void entryCheck();
+    // A digit or the point after a result starts from 0.
+    void newNumber();
     void display(const QString &text) { m_display = Grouped(text); }
-    bool settle();
-    void refused();
+    // Settles the pending operator and makes next pending; true when it refused a division.
+    bool operatorApply(int next);
     void function(double (*f)(double));
+    void memoryChange(double sign);
 
     QString m_display = QStringLiteral("0");
+    // The number typed or the last result, separators and all.
     QString m_entry = QStringLiteral("0");
-    double m_running = 0;
+    // The first number of the pending operator, or the result so far.
+    QString m_running = QStringLiteral("0");
     int m_op = None;
-    // An operator key was the last key: the running value waits for its second number.
-    bool m_awaiting = false;
+    // The running value waits for its second number.
+    bool m_operand = false;
     bool m_newEntry = false;
     bool m_decimal = false;
     QString m_memory = QStringLiteral("0");

@@ -11,11 +11,9 @@
 #include "startup/modMETRICS.h"
 #include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
-#include "status/clsSTATUS.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -94,6 +92,8 @@ frmCALCULAT::frmCALCULAT(QWidget *parent)
 
     picframSCREEN = Control<PictureBox>(this, "picframSCREEN", 135, 90, 3255, 825);
     picframSCREEN->AutoRedraw = true;
+    // The panel paints all of itself: redrawing it never repaints the window beneath.
+    picframSCREEN->setAttribute(Qt::WA_OpaquePaintEvent);
     const QString memoryTip = QStringLiteral("If M, memory  not zero");
     lblDISPLAYFUNCTION = Control<QLabel>(picframSCREEN, "lblDISPLAYFUNCTION", 60, 0, 480, 420);
     lblDISPLAYFUNCTION->setToolTip(memoryTip);
@@ -140,9 +140,8 @@ frmCALCULAT::frmCALCULAT(QWidget *parent)
     connect(btnCLOSE, &QPushButton::clicked, this, &frmCALCULAT::btnCLOSE_Click);
     connect(btnHELP, &QPushButton::clicked, this, &frmCALCULAT::btnHELP_Click);
 
-    m_engine.DivideByZero = [] {
-        if (svc::clsSTATUS)
-            svc::clsSTATUS->MessageBoxOpen(5, QString(), QString());
+    m_engine.ZeroCheck = [](const QString &number) {
+        return svc::clsLIBRARY ? svc::clsLIBRARY->MathZeroCheck(number) : CalcEngine::Value(number) == 0;
     };
     Show();
 }
@@ -169,11 +168,22 @@ void frmCALCULAT::Load()
     Show();
 }
 
-void frmCALCULAT::showEvent(QShowEvent *e)
+void frmCALCULAT::paintEvent(QPaintEvent *e)
 {
-    DocumentDialog::showEvent(e);
-    // The display's gradient, from the 3D light colour down to the button shadow.
+    DocumentDialog::paintEvent(e);
+    // The display's gradient is painted afresh whenever the window paints, so a change of the
+    // system colours shows; drawn after this paint, never inside it.
+    if (m_gradientQueued)
+        return;
+    m_gradientQueued = true;
+    QMetaObject::invokeMethod(this, &frmCALCULAT::GradientDraw, Qt::QueuedConnection);
+}
+
+void frmCALCULAT::GradientDraw()
+{
+    // From the 3D light colour down to the button shadow.
     modPRGMAIN::PictureGradientDraw(picframSCREEN, 270, qint32(0x80000016), qint32(0x80000010));
+    m_gradientQueued = false;
 }
 
 bool frmCALCULAT::eventFilter(QObject *watched, QEvent *event)
@@ -183,59 +193,6 @@ bool frmCALCULAT::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return DocumentDialog::eventFilter(watched, event);
-}
-
-QString frmCALCULAT::KeyCaption(const QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("=");
-    case Qt::Key_Backspace: return QStringLiteral("Del");
-    default: break;
-    }
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return QString();
-    const QString t = e->text();
-    if (t.size() != 1)
-        return QString();
-    const QChar c = t.at(0);
-    if (c.isDigit() && c.unicode() < 128)
-        return t;
-    switch (c.unicode()) {
-    case '.':
-    case ',': return QStringLiteral(".");
-    case '+': return QStringLiteral("+");
-    case '-': return QStringLiteral("-");
-    case '*':
-    case 'x':
-    case 'X': return QStringLiteral("X");
-    case '/': return QStringLiteral("/");
-    case '%': return QStringLiteral("%");
-    case '=': return QStringLiteral("=");
-    default: return QString();
-    }
-}
-
-void frmCALCULAT::keyPressEvent(QKeyEvent *e)
-{
-    const QString caption = KeyCaption(e);
-    if (QPushButton *b = caption.isEmpty() ? nullptr : m_keys.value(caption)) {
-        e->accept();
-        // As a click does: a key that is off now does nothing.
-        if (b->isEnabled())
-            b->click();
-        return;
-    }
-    DocumentDialog::keyPressEvent(e);
-}
-
-void frmCALCULAT::EscapePressed()
-{
-    QPushButton *clearAll = m_keys.value(QStringLiteral("CA"));
-    if (clearAll && clearAll->isEnabled())
-        clearAll->click();
-    else
-        close();
 }
 
 void frmCALCULAT::KeyPressed(const QString &caption)
@@ -269,7 +226,7 @@ void frmCALCULAT::MemorySave()
 
 void frmCALCULAT::btnINSERT_Click()
 {
-    InsertMenu::Text(m_engine.InsertText());
+    InsertMenu::Text(m_engine.Display());
 }
 
 void frmCALCULAT::btnCLOSE_Click()

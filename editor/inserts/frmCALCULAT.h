@@ -1,9 +1,8 @@
 #pragma once
 // Tools > Calculator: a desk calculator in a tool window whose number can be typed into the
 // active document at the caret. Its memory outlives the window and the program. The keys are
-// the engine's (CalcEngine); the window shows what the engine holds after each key. The
-// keyboard works the keys: digits, the point, the operators, Enter (=), BackSpace (Del) and
-// Escape (clear).
+// the engine's (CalcEngine); the window shows what the engine holds after each key. Input is by
+// the keys alone: Enter presses "=", Escape closes the window.
 #include "CalcEngine.h"
 
 #include "documents/DocumentDialog.h"
@@ -40,19 +39,16 @@ public slots:
 protected:
     void Load() override;
     void HelpPressed() override { btnHELP_Click(); }
-    // Escape clears what was entered; with nothing to clear it closes the window.
-    void EscapePressed() override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void KeyPressed(const QString &caption);
     void Show();
     void MemorySave();
-    // The caption of the key that a keyboard key stands for, "" for none.
-    static QString KeyCaption(const QKeyEvent *e);
+    void GradientDraw();
 
     CalcEngine m_engine;
     QHash<QString, QPushButton *> m_keys;
+    bool m_gradientQueued = false;
 };

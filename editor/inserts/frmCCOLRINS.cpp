@@ -5,6 +5,8 @@
 #include "frmCCOLRADD.h"
 
 #include "controls/buttons/Separators.h"
+#include "pageedit/clsDOCEDIT.h"
+#include "pageedit/clsPAGEEDIT.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsCOLRSTYLE.h"
@@ -288,11 +290,17 @@ void frmCCOLRINS::lstWEBCOLORS_Click()
 
 void frmCCOLRINS::lstWEBCOLORS_DblClick()
 {
-    // The code goes where Insert sends it, and the manager closes.
-    const bool open = isVisible();
-    btnINSERT_Click();
-    if (open && isVisible())
-        close();
+    const QString code = SelectedCode();
+    if (m_tag == QLatin1String("BackColor") || m_tag == QLatin1String("Color")) {
+        // Opened for the style-sheet editor, its box is what is being edited, not the document
+        // behind the modal manager.
+        if (m_styleBox && !code.isEmpty())
+            m_styleBox->setText(code);
+    } else if (!code.isEmpty() && clsPAGEEDIT::TextBox(clsDOCEDIT::ActiveForm())) {
+        // Into the selected text of the document's focused text box; the page editor has none.
+        InsertMenu::Text(code);
+    }
+    close();
 }
 
 void frmCCOLRINS::btnADD_Click()
@@ -364,8 +372,12 @@ void frmCCOLRINS::btnINSERT_Click()
         close();
         return;
     }
-    // Typed text in every view that takes text, with the undo step and the modified mark.
-    InsertMenu::Text(code);
+    // In the page editor the code goes in as markup in place of the selection; in the source
+    // and text views it is typed at the caret.
+    if (clsDOCEDIT::ActiveView() == clsDOCEDIT::View::PageEditor)
+        InsertMenu::PageHTML(code);
+    else
+        InsertMenu::Text(code);
 }
 
 void frmCCOLRINS::btnCANCEL_Click()

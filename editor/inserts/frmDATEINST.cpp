@@ -11,6 +11,7 @@
 #include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
+#include "startup/modSYSCOLORS.h"
 #include "startup/modNUMBERS.h"
 #include "startup/modTEXTLIB.h"
 
@@ -163,15 +164,18 @@ void frmDATEINST::CalendarBuild()
 {
     // The system colours of the desktop scheme; style sheets, as a program style may override
     // a palette.
-    const QPalette base = QApplication::palette();
-    auto look = [](QLabel *l, const QColor &back, const QColor &text) {
-        l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(back.name(), text.name()));
+    auto look = [](QLabel *l, qint32 back, qint32 text) {
+        l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }")
+                             .arg(modSYSCOLORS::ToQColor(back).name(), modSYSCOLORS::ToQColor(text).name()));
     };
+    constexpr qint32 kButtonFace = qint32(0x8000000F), kButtonShadow = qint32(0x80000010);
+    constexpr qint32 kWindowText = qint32(0x80000008), kHighlight = qint32(0x8000000D);
+    constexpr qint32 kHighlightText = qint32(0x8000000E);
     for (int cell = 0; cell < kCells; ++cell) {
         QLabel *l = lblDAYNO[cell];
         l->setText(QString());
         l->setEnabled(false);
-        look(l, base.color(weekend(cell) ? QPalette::Mid : QPalette::Button), base.color(QPalette::WindowText));
+        look(l, weekend(cell) ? kButtonShadow : kButtonFace, kWindowText);
         l->setFont(QFont(QStringLiteral("Tahoma"), 10));
     }
     const qint64 year = ShownYear();
@@ -186,8 +190,7 @@ void frmDATEINST::CalendarBuild()
     if (lngSELECTEDDAY > lngMONTHDAYS || lngSELECTEDDAY < 1)
         lngSELECTEDDAY = 1;
     DateFormatsFill();
-    look(lblDAYNO[lngFIRSTDAYCELL + lngSELECTEDDAY - 1], base.color(QPalette::Highlight),
-         base.color(QPalette::HighlightedText));
+    look(lblDAYNO[lngFIRSTDAYCELL + lngSELECTEDDAY - 1], kHighlight, kHighlightText);
 }
 
 void frmDATEINST::CellSelect(int cell)

@@ -12,6 +12,7 @@
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsCOLRSTYLE.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/modMETRICS.h"
 
@@ -33,11 +34,10 @@ QString webColour(qint32 value)
         .toUpper();
 }
 
-QString attribute(const char *name, const QString &value)
+// As the element writes a colour: "#" and red, green, blue in upper-case hexadecimal.
+QString elementColour(qint32 value)
 {
-    if (value.isEmpty())
-        return QString();
-    return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value.toHtmlEscaped() + QLatin1Char('"');
+    return svc::clsCOLRSTYLE ? svc::clsCOLRSTYLE->ColorSTRtoHTML(QString::number(value)) : webColour(value);
 }
 
 void swatchSet(QLabel *swatch, qint32 value)
@@ -75,10 +75,10 @@ QVector<QRadioButton *> options(QGroupBox *frame, const char *name, const std::v
 
 QString frmMARQUEE::MarqueeHTML(const Marquee &m)
 {
-    return QStringLiteral("<MARQUEE") + attribute("ALIGN", m.align) + attribute("BEHAVIOR", m.behavior) +
-           attribute("BGCOLOR", webColour(m.backColor)) + attribute("DIRECTION", m.direction) +
-           attribute("SCROLLAMOUNT", m.amount) + attribute("SCROLLDELAY", m.delay) + QStringLiteral("><FONT") +
-           attribute("COLOR", webColour(m.textColor)) + QLatin1Char('>') + m.text.toHtmlEscaped() +
+    return QStringLiteral("<MARQUEE ALIGN =") + m.align + QStringLiteral(" BEHAVIOR=") + m.behavior +
+           QStringLiteral(" BGCOLOR=") + elementColour(m.backColor) + QStringLiteral(" DIRECTION=") + m.direction +
+           QStringLiteral(" SCROLLAMOUNT=") + m.amount + QStringLiteral(" SCROLLDELAY=") + m.delay +
+           QStringLiteral("><FONT COLOR=") + elementColour(m.textColor) + QLatin1Char('>') + m.text +
            QStringLiteral("</FONT></MARQUEE>");
 }
 
@@ -214,8 +214,13 @@ void frmMARQUEE::CustomColour(cbtnddp *button, QLabel *swatch)
     m->cdlDIALOG.Color = MainWindow::ColourFromNumber(button->SelectedColor());
     m->cdlDIALOG.DialogTitle = QStringLiteral("Custom Color");
     m->cdlDIALOG.Flags = 3;
-    // A cancelled dialog changes nothing.
-    if (!m->cdlDIALOG.ShowColor(this))
+    // Centred on the screen; a cancelled dialog changes nothing.
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookSetup();
+    const bool chosen = m->cdlDIALOG.ShowColor(this);
+    if (svc::clsDLGHOOK)
+        svc::clsDLGHOOK->DialogHookClose();
+    if (!chosen)
         return;
     button->setSelectedColor(int(MainWindow::ColourToNumber(m->cdlDIALOG.Color)));
     swatchSet(swatch, button->SelectedColor());

@@ -33,8 +33,8 @@ public:
         qint32 textColor = 16728064;
         QString text;
     };
-    // The element: every value quoted and the text escaped, so what the user typed shows as
-    // typed; an empty number leaves its attribute out.
+    // The element: values without quotes, and the text as typed, so markup typed there stays
+    // markup.
     static QString MarqueeHTML(const Marquee &m);
     // The choices the dialog shows now.
     Marquee Choices();

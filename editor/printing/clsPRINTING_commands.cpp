@@ -11,6 +11,8 @@
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
+#include "status/frmPLSEWAIT.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -214,7 +216,8 @@ void clsPRINTING::FilePageSetup(QWidget *form)
 {
     // One Page Setup for every view: the rendered page prints on its paper, inside its
     // margins and with its header and footer, as the source does.
-    if (viewOf(form) == View::None)
+    const View view = viewOf(form);
+    if (view == View::None)
         return;
     fileNameRecord(form);
     PageSettings();

@@ -108,6 +108,8 @@ void clsPRINTING::PreviewOpen(int pages)
     if (MainWindow *main = MainWindowIfLoaded())
         if (w->parentWidget() != main)
             w->setParent(main, w->windowFlags());
+    if (svc::clsREGISTRY)
+        svc::clsREGISTRY->FormDimensionsSetup(w, true);
     QApplication::restoreOverrideCursor();
     w->exec();
 }

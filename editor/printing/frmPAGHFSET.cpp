@@ -9,6 +9,7 @@
 #include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
+#include "startup/modSYSCOLORS.h"
 #include "startup/modTEXTLIB.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ void fill(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
+QColor sys(qint32 colour) { return modSYSCOLORS::ToQColor(colour); }
+
 // A filled bar or a one-pixel rule on the sample page.
 QFrame *bar(QWidget *parent, const char *name, double left, double top, double width, double height, const QColor &c)
 {
@@ -44,6 +47,17 @@ QFrame *bar(QWidget *parent, const char *name, double left, double top, double w
     f->setObjectName(QString::fromLatin1(name));
     place(f, left, top, width, height);
     fill(f, c);
+    return f;
+}
+
+// A field's bar: filled in the inactive caption colour, bordered in the active one.
+QFrame *fieldBar(QWidget *parent, const char *name, double left, double top, double width, double height)
+{
+    QFrame *f = bar(parent, name, left, top, width, height, sys(qint32(0x80000003)));
+    f->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette p = f->palette();
+    p.setColor(QPalette::WindowText, sys(qint32(0x80000002)));
+    f->setPalette(p);
     return f;
 }
 
@@ -57,7 +71,6 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
 {
     setModal(true);
     setFixedSize(twipsToPixels(9330), twipsToPixels(4980));
-    const QPalette pal = QApplication::palette();
 
     framHEADERDETAILS = new QGroupBox(QStringLiteral(" Header "), this);
     framHEADERDETAILS->setObjectName(QStringLiteral("framHEADERDETAILS"));
@@ -84,7 +97,7 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
     txtHEADDATE = text(framHEADERDETAILS, "txtHEADDATE", 2340, 315, 2220);
     txtHEADTITLE = text(framHEADERDETAILS, "txtHEADTITLE", 2340, 765, 3375);
     txtHEADTIME = text(framHEADERDETAILS, "txtHEADTIME", 2340, 1215, 2220);
-    lneHEADER = bar(framHEADERDETAILS, "lneHEADER", 2340, 1800, 3240, 15, pal.color(QPalette::Dark));
+    lneHEADER = bar(framHEADERDETAILS, "lneHEADER", 2340, 1800, 3240, 15, sys(qint32(0x80000006)));
 
     framFOOTERETAILS = new QGroupBox(QStringLiteral(" Footer "), this);
     framFOOTERETAILS->setObjectName(QStringLiteral("framFOOTERETAILS"));
@@ -96,7 +109,7 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
     chkFOOTNAME = check(foot, "chkFOOTNAME", "Enter your &name:", 405);
     chkFOOTPGNO = check(foot, "chkFOOTPGNO", "&Page number:", 855);
     chkFOOTFILENAME = check(foot, "chkFOOTFILENAME", "File na&me:", 1305);
-    lneFOOTER = bar(framFOOTERETAILS, "lneFOOTER", 2385, 450, 3240, 15, pal.color(QPalette::Dark));
+    lneFOOTER = bar(framFOOTERETAILS, "lneFOOTER", 2385, 450, 3240, 15, sys(qint32(0x80000006)));
     txtFOOTNAME = text(framFOOTERETAILS, "txtFOOTNAME", 2385, 675, 3300);
     txtFOOTPGNO = text(framFOOTERETAILS, "txtFOOTPGNO", 2385, 1125, 465);
     txtFOOTPGNO->setAlignment(Qt::AlignRight);
@@ -109,15 +122,14 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
     place(framPREVIEW, 135, 90, 2985, 4245);
     auto *preview = new QWidget(framPREVIEW);
     place(preview, 225 - 135, 360 - 90, 2805, 3885);
-    shpSHADOW = bar(preview, "shpSHADOW", 630, 810, 1740, 2370, pal.color(QPalette::Dark));
+    shpSHADOW = bar(preview, "shpSHADOW", 630, 810, 1740, 2370, sys(qint32(0x8000000F)));
     picSAMPLEPAGE = bar(preview, "picSAMPLEPAGE", 555, 750, 1725, 2355, Qt::white);
     picSAMPLEPAGE->setFrameStyle(QFrame::Box | QFrame::Plain);
     picSAMPLEPAGE->setEnabled(false);
-    const QColor fillColour = pal.color(QPalette::Inactive, QPalette::Highlight).lighter(140);
-    shpDATE = bar(picSAMPLEPAGE, "shpDATE", 165, 165, 255, 60, fillColour);
-    shpPROJECTNAME = bar(picSAMPLEPAGE, "shpPROJECTNAME", 525, 165, 555, 60, fillColour);
-    shpTIME = bar(picSAMPLEPAGE, "shpTIME", 1200, 165, 255, 60, fillColour);
-    lneHEADERSAMPLE = bar(picSAMPLEPAGE, "lneHEADERSAMPLE", 135, 300, 1380, 15, pal.color(QPalette::WindowText));
+    shpDATE = fieldBar(picSAMPLEPAGE, "shpDATE", 165, 165, 255, 60);
+    shpPROJECTNAME = fieldBar(picSAMPLEPAGE, "shpPROJECTNAME", 525, 165, 555, 60);
+    shpTIME = fieldBar(picSAMPLEPAGE, "shpTIME", 1200, 165, 255, 60);
+    lneHEADERSAMPLE = bar(picSAMPLEPAGE, "lneHEADERSAMPLE", 135, 300, 1380, 15, sys(qint32(0x80000006)));
     // Three blocks of grey lines stand for the page's text.
     const double blockTops[3] = {435, 1005, 1530};
     for (double top : blockTops) {
@@ -126,10 +138,10 @@ frmPAGHFSET::frmPAGHFSET(QWidget *parent)
         for (int i = 0; i < 5; ++i)
             bar(block, "lneSAMPLETEXT", 0, 30 + i * 75, widths[i] * 1200 / 1365, 15, QColor(0xE0, 0xE0, 0xE0));
     }
-    lneFOOTERSAMPLE = bar(picSAMPLEPAGE, "lneFOOTERSAMPLE", 150, 2040, 1380, 15, pal.color(QPalette::WindowText));
-    shpNAME = bar(picSAMPLEPAGE, "shpNAME", 180, 2130, 450, 60, fillColour);
-    shpPAGENO = bar(picSAMPLEPAGE, "shpPAGENO", 720, 2130, 150, 60, fillColour);
-    shpFILENAME = bar(picSAMPLEPAGE, "shpFILENAME", 975, 2130, 495, 60, fillColour);
+    lneFOOTERSAMPLE = bar(picSAMPLEPAGE, "lneFOOTERSAMPLE", 150, 2040, 1380, 15, sys(qint32(0x80000006)));
+    shpNAME = fieldBar(picSAMPLEPAGE, "shpNAME", 180, 2130, 450, 60);
+    shpPAGENO = fieldBar(picSAMPLEPAGE, "shpPAGENO", 720, 2130, 150, 60);
+    shpFILENAME = fieldBar(picSAMPLEPAGE, "shpFILENAME", 975, 2130, 495, 60);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -198,15 +210,16 @@ void frmPAGHFSET::Load()
 void frmPAGHFSET::RowUpdate(const Row &r)
 {
     const bool on = r.check->checkState() == Qt::Checked;
-    const QPalette pal = QApplication::palette();
     if (r.text) {
         r.text->setEnabled(on);
         QPalette p = r.text->palette();
-        p.setColor(QPalette::Base, on ? pal.color(QPalette::Base) : pal.color(QPalette::Button));
+        // window background when on, button face when off
+        p.setColor(QPalette::Base, sys(qint32(on ? 0x80000005 : 0x8000000F)));
         r.text->setPalette(p);
         r.sample->setVisible(on);
     } else {
-        fill(r.rule, on ? pal.color(QPalette::WindowText) : pal.color(QPalette::Dark));
+        // window text when on, button shadow when off
+        fill(r.rule, sys(qint32(on ? 0x80000008 : 0x80000010)));
         r.sample->setVisible(on);
     }
 }

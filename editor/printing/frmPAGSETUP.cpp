@@ -9,7 +9,9 @@
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/clsOBJECTS.h"
 #include "startup/modMETRICS.h"
+#include "startup/modSYSCOLORS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
@@ -45,11 +47,14 @@ QString marginName(int i) { return modTEXTLIB::strPAGEMARGIN + QStringLiteral(" 
 
 PrinterDevice *printer() { return svc::clsPRINTING ? &svc::clsPRINTING->Printer() : nullptr; }
 
-void solid(QFrame *f, QPalette::ColorRole role)
+// A filled shape in a system colour (&H800000nn); its border, when it has one, in another.
+void solid(QFrame *f, qint32 fill, qint32 border = 0)
 {
     f->setAutoFillBackground(true);
     QPalette p = f->palette();
-    p.setColor(QPalette::Window, QApplication::palette().color(role));
+    p.setColor(QPalette::Window, modSYSCOLORS::ToQColor(fill));
+    if (border)
+        p.setColor(QPalette::WindowText, modSYSCOLORS::ToQColor(border));
     f->setPalette(p);
 }
 
@@ -141,7 +146,7 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
     place(picFRAMESAMPLE, 270, 360, 3885, 4290);
     shpSHADOW = new QFrame(picFRAMESAMPLE);
     shpSHADOW->setObjectName(QStringLiteral("shpSHADOW"));
-    solid(shpSHADOW, QPalette::Dark);
+    solid(shpSHADOW, qint32(0x8000000F)); // button face
     picPAGESAMPLE = new QFrame(picFRAMESAMPLE);
     picPAGESAMPLE->setObjectName(QStringLiteral("picPAGESAMPLE"));
     picPAGESAMPLE->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -154,11 +159,11 @@ frmPAGSETUP::frmPAGSETUP(QWidget *parent)
     shpMARGINAREA = new QFrame(picPAGESAMPLE);
     shpMARGINAREA->setObjectName(QStringLiteral("shpMARGINAREA"));
     shpMARGINAREA->setFrameStyle(QFrame::Box | QFrame::Plain);
-    solid(shpMARGINAREA, QPalette::Base);
+    solid(shpMARGINAREA, qint32(0x80000005), qint32(0x80000006)); // window, in a window frame
     framSAMPLEMARGINS = new QFrame(picPAGESAMPLE);
     framSAMPLEMARGINS->setObjectName(QStringLiteral("framSAMPLEMARGINS"));
     framSAMPLEMARGINS->setEnabled(false);
-    solid(framSAMPLEMARGINS, QPalette::Midlight);
+    solid(framSAMPLEMARGINS, qint32(0x80000003)); // inactive title bar
     lblPRINTERROR = new QLabel(QStringLiteral("Printer unable to use this paper size."), picFRAMESAMPLE);
     lblPRINTERROR->setObjectName(QStringLiteral("lblPRINTERROR"));
     lblPRINTERROR->setAlignment(Qt::AlignCenter);
@@ -205,6 +210,10 @@ void frmPAGSETUP::Load()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modMETRICS::FormFontsSetup(this);
+    if (svc::clsOBJECTS) {
+        svc::clsOBJECTS->ComboDropDownSize(cboPAPERSIZE, 12);
+        svc::clsOBJECTS->ComboDropDownSize(cboPRINTER, 12);
+    }
     PrinterDevice *p = printer();
     const bool available = svc::clsPRINTING && !svc::clsPRINTING->PrinterAvailableCheck().isEmpty();
     if (!available || !p) {
@@ -362,12 +371,10 @@ void frmPAGSETUP::btnOKfrmFILPGS_Click()
 {
     blnPAGESETUPOK = true;
     UpDown *boxes[4] = {udnLEFT, udnRIGHT, udnTOP, udnBOTTOM};
-    for (int i = 0; i < 4; ++i) {
-        // An emptied box is the 0 that the sample shows, never an empty setting.
-        const QString text = boxes[i]->Text().trimmed().isEmpty() ? QStringLiteral("0") : boxes[i]->Text();
+    // The texts as they stand; the printing reads an empty one as 0, as the sample shows it.
+    for (int i = 0; i < 4; ++i)
         if (svc::clsREGISTRY)
-            svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, marginsKey(), marginName(i), text);
-    }
+            svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, marginsKey(), marginName(i), boxes[i]->Text());
     strLASTORIENTATION = QString::number(int(std::lround(strORIENTATION.toDouble())));
     strLASTPAPERSIZE = QString::number(int(std::lround(strPAPERSIZE.toDouble())));
     accept();

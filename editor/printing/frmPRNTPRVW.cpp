@@ -10,6 +10,7 @@
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/clsMETRICS.h"
+#include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
@@ -41,12 +42,12 @@ frmPRNTPRVW::frmPRNTPRVW(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPRNTPRVW"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Print Preview"));
-    setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) & ~Qt::WindowContextHelpButtonHint &
-                   ~Qt::WindowMinimizeButtonHint);
+    // A sizable window without minimise and maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setMinimumSize(300, 200);
-    // Room for a page at the default zoom until the user's own placement is stored.
-    resize(twipsToPixels(10500), twipsToPixels(11000));
+    setMinimumWidth(300);
+    // Its design place and size, until the user's own placement is stored.
+    setGeometry(twipsToPixels(2520), twipsToPixels(990), twipsToPixels(6795), twipsToPixels(7050));
 
     framcTOOLBARprinprev = new QFrame(this);
     framcTOOLBARprinprev->setObjectName(QStringLiteral("framcTOOLBARprinprev"));
@@ -146,6 +147,8 @@ void frmPRNTPRVW::Form_Load()
         if (QWidget *form = main->ActiveForm())
             caption = form->windowTitle();
     setWindowTitle(modTEXTLIB::strPRINTPREVIEW + QStringLiteral(" - ") + caption);
+    if (svc::clsOBJECTS)
+        svc::clsOBJECTS->ToolbarFlat(tlbPRINTPREVIEW, true);
     framcTOOLBARprinprev->raise();
     picFRAMEPREVIEW->lower();
     if (svc::clsREGISTRY)

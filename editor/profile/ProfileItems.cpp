@@ -43,11 +43,8 @@ QString Text(const Item &item, const QVector<QString> &details)
     case Join::Single:
         return at(details, item.details.value(0, -1));
     case Join::FullName: {
-        const QString first = at(details, item.details.value(0, -1));
-        const QString last = at(details, item.details.value(1, -1));
-        if (first.isEmpty() && last.isEmpty())
-            return QString();
-        return first + QLatin1Char(' ') + last;
+        // The blank stands between them whatever is empty.
+        return at(details, item.details.value(0, -1)) + QLatin1Char(' ') + at(details, item.details.value(1, -1));
     }
     case Join::Address: {
         QString text;

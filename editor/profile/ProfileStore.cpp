@@ -74,6 +74,14 @@ bool ProfileStore::Overlay(const QString &path)
 
 bool ProfileStore::readOver(const QString &path)
 {
+    // A profile that is not there yet is begun as an empty file, the user's alone; a name that
+    // is taken (a dangling link too) is never written through.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        QFile begun(path);
+        if (!begun.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
+        begun.close();
+    }
     const Stamp stamp = StampOf(path);
     QByteArray bytes;
     if (!platform::localfile::Read(path, &bytes, nullptr, ProfileFile::kMaxBytes))

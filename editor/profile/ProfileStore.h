@@ -3,7 +3,7 @@
 // (the Insert > My Profile items, their menu state) and by the My Profile window, which edits
 // them in place. While the window holds the store its boxes' texts are the details, unconfirmed
 // edits included; when it lets go, those edits are thrown away and the next reader reads the
-// file again. Reading never creates a file; writing keeps the file the user's alone.
+// file again. Reading a file that is not there begins it empty; files are the user's alone.
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -28,10 +28,10 @@ public:
     // Sets a detail; DetailChanged when the text differs.
     void SetDetail(int d, const QString &text);
 
-    // Empties every detail, then reads the file over them (a missing file leaves them empty).
+    // Empties every detail, then reads the file over them (a missing file is begun empty).
     void Load(const QString &path);
-    // Reads the file over the details; those it holds no record for keep their texts. False
-    // when the file cannot be read, and nothing changes.
+    // Reads the file over the details; those it holds no record for keep their texts. A missing
+    // file is begun empty. False when the file can be neither read nor begun, and nothing changes.
     bool Overlay(const QString &path);
     // Writes the details to the file, replacing it whole or not at all, readable and writable
     // by the user alone. False with the system's reason when it cannot.

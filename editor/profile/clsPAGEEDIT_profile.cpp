@@ -29,7 +29,8 @@ void insertItem(clsPAGEEDIT *self, const char *menu)
         return;
     ProfileStore::Shared().Refresh();
     const QString text = ProfileItems::Text(*item, ProfileStore::Shared().Details());
-    // Nothing to put in leaves the document as it is, its modified mark included.
+    // An empty text would only replace the selected text with nothing: the document is left
+    // as it is, its modified mark included.
     if (!text.isEmpty())
         self->TextString(text);
 }
@@ -117,14 +118,14 @@ QString clsPAGEEDIT::ProfileLocation()
     const QString fallback = slashed(ProgramFolder::path());
     const QString subKey = modTEXTLIB::strREGROOT + modTEXTLIB::strREGPREFERENCES + modTEXTLIB::strREGDETAILS;
     clsREGISTRY *reg = svc::clsREGISTRY;
-    const QString stored = reg ? reg->StringLoad(modTEXTLIB::strHKCU, subKey, modTEXTLIB::strPROFILELOCATION, QString())
-                               : QString();
+    const QString stored = reg ? reg->StringLoad(modTEXTLIB::strHKCU, subKey, modTEXTLIB::strPROFILELOCATION, fallback)
+                               : fallback;
     const QString folder = slashed(stored);
     // Only a profile the user keeps in a folder of their own is read from there.
     if (QDir::isAbsolutePath(folder) && QFileInfo(ProgramFolder::Join(folder, modTEXTLIB::strPROFILEFILE)).isFile()
         && !ProfileStore::FolderShared(folder))
         return folder;
-    if (reg && folder != fallback)
+    if (reg)
         reg->StringSave(modTEXTLIB::strHKCU, subKey, modTEXTLIB::strPROFILELOCATION, fallback);
     return fallback;
 }

@@ -23,16 +23,8 @@ QString strNEWFOLDERPATH;
 
 namespace {
 constexpr long kMessageCannotCreate = 37;
-constexpr long kMessageNotAFolderName = 57;
 
 using statusdlg::tw;
-
-// A name that makes one folder inside the parent, not another folder's path.
-bool plainName(const QString &name)
-{
-    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) && name != QLatin1String(".")
-           && name != QLatin1String("..");
-}
 } // namespace
 
 frmFLDRCNEW::frmFLDRCNEW(QWidget *owner) : QDialog(owner)
@@ -107,8 +99,8 @@ QString frmFLDRCNEW::FullPath() const
 
 void frmFLDRCNEW::txtFILENAME_Change()
 {
-    // Nothing of that name may be there yet, a folder or a file.
-    btnCREATE->setEnabled(!txtFILENAME->text().isEmpty() && !QFileInfo::exists(FullPath()));
+    btnCREATE->setEnabled(!txtFILENAME->text().isEmpty()
+                          && !(svc::clsFILEFOLDR && svc::clsFILEFOLDR->FolderExists(FullPath())));
 }
 
 void frmFLDRCNEW::btnCREATE_Click()
@@ -116,15 +108,10 @@ void frmFLDRCNEW::btnCREATE_Click()
     if (!btnCREATE->isEnabled())
         return;
     const QString path = FullPath();
-    if (!plainName(txtFILENAME->text())) {
-        if (svc::clsSTATUS)
-            svc::clsSTATUS->MessageBoxOpen(kMessageNotAFolderName, txtFILENAME->text());
-        return;
-    }
     // Only inside a folder that is there: a parent that names no folder ("My Computer") would
-    // put the new one wherever the program happens to run.
+    // put the new one wherever the program happens to run, and a NUL would cut the name short.
     const QFileInfo parent(QFileInfo(path).path());
-    if (!QDir::isAbsolutePath(path) || !parent.isDir() || !QDir().mkdir(path)) {
+    if (!QDir::isAbsolutePath(path) || path.contains(QChar(0)) || !parent.isDir() || !QDir().mkdir(path)) {
         if (svc::clsSTATUS)
             svc::clsSTATUS->MessageBoxOpen(kMessageCannotCreate, path, QString());
         return;

@@ -14,6 +14,7 @@
 #include "status/StatusDialogs.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -101,7 +102,16 @@ frmMYPROFDLG::frmMYPROFDLG(const QString &folderPath, QWidget *owner) : QDialog(
         if (btnOK->isEnabled())
             btnOK_Click();
     });
-    connect(txtSELECTED, &QLineEdit::textEdited, this, &frmMYPROFDLG::SelectedFolderUpdate);
+    txtSELECTED->installEventFilter(this);
+}
+
+bool frmMYPROFDLG::eventFilter(QObject *watched, QEvent *event)
+{
+    // The typed name is never used; each key released there compares the tree's folder with
+    // the folder as it was handed over.
+    if (watched == txtSELECTED && event->type() == QEvent::KeyRelease)
+        SelectedFolderUpdate(strFOLDERPATH);
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmMYPROFDLG::Form_Load()
@@ -145,10 +155,12 @@ void frmMYPROFDLG::NameBoxUpdate()
         txtSELECTED->setText(slashed(f));
 }
 
-void frmMYPROFDLG::SelectedFolderUpdate()
+void frmMYPROFDLG::SelectedFolderUpdate() { SelectedFolderUpdate(slashed(txtTEMPSTORE->text())); }
+
+void frmMYPROFDLG::SelectedFolderUpdate(const QString &against)
 {
     const QString f = ftvFOLDERS->SelectedFolder();
-    const bool same = slashed(f) == slashed(txtTEMPSTORE->text());
+    const bool same = slashed(f) == against;
     btnOK->setEnabled(!same && !f.isEmpty() && f != modTEXTLIB::strMYCOMPUTER);
 }
 

@@ -37,11 +37,14 @@ public slots:
 
 protected:
     void done(int r) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
     void NameBoxUpdate();
+    // Select is on unless the tree's folder is the one compared against or My Computer.
     void SelectedFolderUpdate();
+    void SelectedFolderUpdate(const QString &against);
 
     QString strFOLDERPATH;
     QString m_start;

@@ -141,38 +141,6 @@ bool matchesExactly(QStringView w)
     return QChar::toUpper(c) == c;
 }
 
-// Optimal string alignment distance: insertions, deletions, changes and swaps of two
-// neighbours each count one.
-int closeness(const std::u16string &a, const std::u16string &b, std::vector<int> &rows)
-{
-    const size_t n = a.size(), m = b.size();
-    rows.assign((m + 1) * 3, 0);
-    int *prev2 = rows.data(), *prev = prev2 + (m + 1), *cur = prev + (m + 1);
-    for (size_t j = 0; j <= m; ++j)
-        prev[j] = int(j);
-    for (size_t i = 1; i <= n; ++i) {
-        cur[0] = int(i);
-        for (size_t j = 1; j <= m; ++j) {
-            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            int d = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d = std::min(d, prev2[j - 2] + 1);
-            cur[j] = d;
-        }
-        std::swap(prev2, prev);
-        std::swap(prev, cur);
-    }
-    return prev[m];
-}
-
-size_t commonPrefix(const std::u16string &a, const std::u16string &b)
-{
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    return i;
-}
-
 } // namespace
 
 WordStore::Key WordStore::KeyOf(QStringView word)
@@ -339,7 +307,7 @@ bool WordStore::Accepts(QStringView word, std::u16string &scratch) const
     return m_folded.contains(QStringView(scratch.data(), qsizetype(scratch.size())));
 }
 
-WordStore::Suggestions WordStore::Suggest(QStringView lowered, int max) const
+WordStore::Suggestions WordStore::Suggest(QStringView lowered) const
 {
     Suggestions out;
     const auto it = m_buckets.constFind(KeyOf(lowered));
@@ -348,49 +316,16 @@ WordStore::Suggestions WordStore::Suggest(QStringView lowered, int max) const
     out.bucket = true;
     std::u16string target, entry;
     Fold(lowered, target);
-    const std::vector<uint32_t> &bucket = *it;
-    for (const uint32_t i : bucket) {
+    // The whole bucket in stored order, unless one entry is the word itself in another case:
+    // then that entry alone.
+    for (const uint32_t i : *it) {
         Fold(Word(i), entry);
         if (entry == target) {
             out.exact = true;
-            out.words.push_back(i);
+            out.words.assign(1, i);
             return out;
         }
-    }
-
-    struct Candidate {
-        int distance;
-        int prefix;
-        int lengthGap;
-        uint32_t order;
-        uint32_t word;
-    };
-    std::vector<Candidate> ranked;
-    ranked.reserve(bucket.size());
-    std::vector<int> rows;
-    for (uint32_t n = 0; n < bucket.size(); ++n) {
-        const uint32_t i = bucket[n];
-        if (m_words[i].len == 0)
-            continue;
-        Fold(Word(i), entry);
-        ranked.push_back({closeness(target, entry, rows), -int(commonPrefix(target, entry)),
-                          std::abs(int(entry.size()) - int(target.size())), n, i});
-    }
-    std::sort(ranked.begin(), ranked.end(), [](const Candidate &a, const Candidate &b) {
-        if (a.distance != b.distance)
-            return a.distance < b.distance;
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        if (a.lengthGap != b.lengthGap)
-            return a.lengthGap < b.lengthGap;
-        return a.order < b.order;
-    });
-    for (const Candidate &c : ranked) {
-        if (int(out.words.size()) >= max)
-            break;
-        const QStringView w = Word(c.word);
-        if (std::none_of(out.words.begin(), out.words.end(), [&](uint32_t t) { return Word(t) == w; }))
-            out.words.push_back(c.word);
+        out.words.push_back(i);
     }
     return out;
 }

@@ -43,7 +43,7 @@ public:
     static Key KeyOf(QStringView word);
     static QString KeyText(Key key);
 
-    // Case folding that keeps one character for one: the look-ups and the closeness measure.
+    // Case folding that keeps one character for one: the look-ups.
     static void Fold(QStringView in, std::u16string &out);
 
     void Clear();
@@ -73,14 +73,14 @@ public:
     bool Accepts(QStringView word, std::u16string &scratch) const;
 
     // The suggestions for a word (trimmed and in lower case) from its own bucket: when a
-    // stored word equals it in any case, that word alone (exact); otherwise the stored words
-    // closest to it first, at most max of them, each written once.
+    // stored word equals it in any case, that word alone (exact); otherwise every word of the
+    // bucket in stored order.
     struct Suggestions {
         bool exact = false;
         bool bucket = false; // the word's key has a bucket
         std::vector<uint32_t> words;
     };
-    Suggestions Suggest(QStringView lowered, int max) const;
+    Suggestions Suggest(QStringView lowered) const;
 
 private:
     struct Entry {

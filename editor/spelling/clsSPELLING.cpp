@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kMaxSuggestions = 20;
-
 void statusNotice(const QString &text)
 {
     if (MainWindow *m = MainWindowIfLoaded())
@@ -99,16 +97,10 @@ void clsSPELLING::DictionaryFileLoad(const QString &path)
 {
     blnDICTNOTFOUND = false;
     spelling::BusyCursor busy;
-    // Another file (the Preferences chose the other dictionary) replaces the words of the one
-    // read before; what the user added or ignored in this run stays.
-    WordStore read;
-    if (!read.AppendFile(path)) {
+    // The file's words join what the buckets hold already: after the Preferences chose the
+    // other dictionary, both files' words and the run's own words count.
+    if (!m_store.AppendFile(path))
         blnDICTNOTFOUND = true;
-        return;
-    }
-    m_store = std::move(read);
-    for (const QString &w : m_sessionWords)
-        m_store.Store(w);
 }
 
 QString clsSPELLING::WordPhoneticKey(QStringView word) { return WordStore::KeyText(WordStore::KeyOf(word)); }
@@ -120,7 +112,6 @@ QStringList clsSPELLING::DictionaryBucketGet(const QString &key) const { return 
 void clsSPELLING::DictionaryWordStore(const QString &key, const QString &word)
 {
     m_store.Store(keyFromText(key, word), word);
-    m_sessionWords.push_back(word);
 }
 
 bool clsSPELLING::DictionaryWordAdd(const QString &word)
@@ -143,12 +134,9 @@ QStringList clsSPELLING::SuggestionsFor(const QString &word) const
     if (w.isEmpty())
         return out;
     const bool capital = word.isEmpty() || word.at(0).unicode() < 91;
-    const WordStore::Suggestions s = m_store.Suggest(w, kMaxSuggestions);
-    for (const uint32_t i : s.words) {
+    for (const uint32_t i : m_store.Suggest(w).words) {
         const QStringView entry = m_store.Word(i);
-        const QString shown = capital ? capitalFirst(entry) : entry.toString();
-        if (!out.contains(shown))
-            out << shown;
+        out << (capital ? capitalFirst(entry) : entry.toString());
     }
     return out;
 }

@@ -85,14 +85,12 @@ public:
     static bool WordCapitalsCheck(QStringView word);
     static bool WordCharacterCheck(QStringView word);
     // The 1-based position of the last character of the word that starts at start (1-based,
-    // 0 counts as 1), up to the next blank or control character; the length + 1 when none.
+    // 0 counts as 1), up to the next character that WordBreak ends a word at; the length + 1
+    // when none.
     static qsizetype WordEndFind(QStringView text, qsizetype start);
-    // A character that ends a word: a control character, a blank, or a space of any script.
-    static bool WordBreak(QChar c)
-    {
-        const char16_t u = c.unicode();
-        return u <= 32 || (u >= 0x80 && c.isSpace());
-    }
+    // A character that ends a word: one whose code read as a signed 16-bit number is 32 or
+    // less, that is a blank or a control character, or any unit from U+8000 on.
+    static bool WordBreak(QChar c) { return qint16(c.unicode()) <= 32; }
     // The run with quotes, brackets, commas, periods and apostrophes stripped from its ends
     // (six rounds); front counts the characters taken from its front.
     static QStringView WordStrip(QStringView run, qsizetype *front);
@@ -100,7 +98,8 @@ public:
     // .5, -1, &H1F): such words are not checked.
     static bool WordIsNumber(QStringView word);
     // The 0-based places of the whole-word occurrences of word in text at or after from, in
-    // any case; whole means no letter, digit, apostrophe, hyphen or underscore beside it.
+    // any case; whole means one of blank , ( ) . LF CR before it, and one of these or the end
+    // of the text after it. An occurrence at from itself (the word checked) always counts.
     static std::vector<qsizetype> WordOccurrences(QStringView text, QStringView word, qsizetype from);
 
     // --- Answers to the unfamiliar word W in the dialog (the check goes on afterwards)
@@ -128,7 +127,8 @@ public:
     // replaces it. Message 23 when there is none. True when something was replaced.
     bool WebTextReplace(const QString &findText, const QString &replacement);
     // Replaces every hit of the find text in the page (with the page find options) by the
-    // replacement as plain text, as one undo step; message 23; the number replaced.
+    // replacement as HTML, as one undo step; message 23 (none for an empty page); the caret
+    // back where the selection ended; the number replaced.
     int WebTextReplaceAll(const QString &findText, const QString &replacement);
     // The options from the Find dialog's boxes: the first ticked makes the search
     // case-sensitive, the second whole words only; the counters to 0.
@@ -154,8 +154,6 @@ private:
     bool WebSpellCheckWord();
     bool WebWordCheck(const QString &word);
     bool WebAnswer(frmSPELLING::Answer answer);
-    // Replace All without its closing message: the Spelling dialog's Replace reports nothing.
-    int WebReplaceEvery(const QString &findText, const QString &replacement);
     // The modified mark of the active document window.
     static void DocumentModifiedMark();
     static void UndoSnapshotTake();
@@ -170,7 +168,6 @@ private:
 
     // the word list
     WordStore m_store;
-    std::vector<QString> m_sessionWords; // added and ignored in this run, stored again after a load
     QStringList arrADDEDWORDS;
     int m_addedSaved = 0;                // how many of them are in the dictionary file already
     bool blnWORDSADDED = false;

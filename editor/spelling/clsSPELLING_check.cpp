@@ -98,9 +98,8 @@ void clsSPELLING::SpellingStart(QObject *control)
         return;
     box.select(0, 0);
     if (spelling::readsTrue(spelling::preference(modTEXTLIB::strSPELLCHECKLOADFIRST, QStringLiteral("True")))) {
-        // a moment for the window to paint before the long load
-        if (!blnDICTIONARYLOADED)
-            Form<frmPLSEWAIT>()->exec();
+        // a moment for the window to paint before the load
+        Form<frmPLSEWAIT>()->exec();
         DictionaryLoadCheck();
         FormUnload<frmPLSEWAIT>();
     }
@@ -243,14 +242,13 @@ bool clsSPELLING::TextAnswer(frmSPELLING::Answer answer)
         return true;
     case A::Replace:
         UndoSnapshotTake();
-        if (WordReplaceAll()) {
-            blnUNDOPENDING = true;
-            if (objSPELLTEXT)
-                objSPELLTEXT->setProperty("Tag", QStringLiteral("1"));
-            DocumentModifiedMark();
-            if (QWidget *form = ActiveDocument::Form())
-                QMetaObject::invokeMethod(form, "EditUndoRedoUpdate");
-        }
+        WordReplaceAll();
+        blnUNDOPENDING = true;
+        if (objSPELLTEXT)
+            objSPELLTEXT->setProperty("Tag", QStringLiteral("1"));
+        DocumentModifiedMark();
+        if (QWidget *form = ActiveDocument::Form())
+            QMetaObject::invokeMethod(form, "EditUndoRedoUpdate");
         return true;
     case A::Cancel:
     case A::None:

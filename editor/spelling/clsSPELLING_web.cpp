@@ -139,6 +139,7 @@ bool clsSPELLING::WebWordCheck(const QString &word)
     if (WordScanner(m_store, m_switches).WordCheck(word))
         return false;
     Form<frmPLSEWAIT>()->show();
+    Form<frmPLSEWAIT>()->show();
     DictionaryMakeList(word);
     frmSPELLING *dlg = Form<frmSPELLING>();
     dlg->txtUNKNOWN->setText(word);
@@ -174,12 +175,13 @@ bool clsSPELLING::WebAnswer(frmSPELLING::Answer answer)
         const QString word = dlg ? dlg->txtUNKNOWN->text() : QString();
         const QString replacement = dlg ? dlg->txtREPLACE->text() : QString();
         FormUnload<frmSPELLING>();
+        // An empty replacement changes nothing, and the check goes on.
         if (replacement.isEmpty())
             return false;
-        if (WebReplaceEvery(word, replacement) == 0)
-            return false; // nothing changed: the check goes on rather than asking again
+        const int replaced = WebTextReplaceAll(word, replacement);
         DocumentModifiedMark();
-        return true;
+        // Nothing replaced: the check goes on rather than asking about the same word again.
+        return replaced > 0;
     }
     case A::IgnoreOnce:
     case A::Cancel:
@@ -348,20 +350,6 @@ void clsSPELLING::WebFindResetVals() { intFINDTOTAL = intFINDCURRENT = 0; }
 
 int clsSPELLING::WebTextReplaceAll(const QString &findText, const QString &replacement)
 {
-    if (findText.isEmpty() || !pageEditor())
-        return 0;
-    bool empty = true;
-    step([&] { empty = WebBodyRange().text().isEmpty(); });
-    if (empty)
-        return 0; // an empty page: nothing to replace, nothing to say
-    const int replaced = WebReplaceEvery(findText, replacement);
-    if (svc::clsSTATUS)
-        svc::clsSTATUS->MessageBoxOpen(23, QString(), findText);
-    return replaced;
-}
-
-int clsSPELLING::WebReplaceEvery(const QString &findText, const QString &replacement)
-{
     platform::DHTMLEditInterface *ed = pageEditor();
     if (findText.isEmpty() || !ed)
         return 0;
@@ -372,20 +360,55 @@ int clsSPELLING::WebReplaceEvery(const QString &findText, const QString &replace
     QString text;
     step([&] { text = rngBODY.text(); });
     if (text.isEmpty())
-        return 0;
-    // One edit for all hits, so one Undo takes the whole Replace All back; the replacement
-    // goes in as text, as Replace puts it in.
+        return 0; // an empty page: nothing to replace, nothing to say
     int replaced = 0;
-    step([&] { replaced = ed->TextReplaceAll(findText, replacement, int(lngFINDFLAGS)); });
-    if (replaced > 0)
-        pageEdited();
+    if (!replacement.contains(QLatin1Char('<')) && !replacement.contains(QLatin1Char('>'))
+        && !replacement.contains(QLatin1Char('&'))) {
+        // Without markup the replacement reads the same pasted as HTML or written as text, and
+        // one edit of the page does what pasting it hit by hit does without laying a large page
+        // out again for every hit.
+        step([&] { replaced = ed->TextReplaceAll(findText, replacement, int(lngFINDFLAGS)); });
+        if (replaced > 0)
+            pageEdited();
+    } else {
+        // Every hit of the page first, then that many passes from the top.
+        intFINDTOTAL = 0;
+        step([&] {
+            while (rngBODY.findText(findText, kWholePage, int(lngFINDFLAGS))) {
+                if (intFINDTOTAL < 32767)
+                    ++intFINDTOTAL;
+                if (coincide(rngBODY, rngFIND))
+                    break;
+                rngBODY.collapse(false);
+            }
+        });
+        // one Undo takes the whole Replace All back
+        platform::EditStep undoStep(ed);
+        rngBODY = WebBodyRange();
+        for (int pass = 0; pass < intFINDTOTAL; ++pass) {
+            bool found = false;
+            step([&] { found = rngBODY.findText(findText, kWholePage, int(lngFINDFLAGS)); });
+            if (!found)
+                break;
+            show(rngBODY);
+            // The replacement goes in as HTML: markup typed in it takes effect.
+            if (step([&] { rngBODY.pasteHTML(replacement); })) {
+                ++replaced;
+                pageEdited();
+            }
+            step([&] { rngBODY.collapse(false); });
+        }
+    }
     intFINDTOTAL = intFINDCURRENT = 0;
+    if (svc::clsSTATUS)
+        svc::clsSTATUS->MessageBoxOpen(23, QString(), findText);
     rngSELECTION = WebSelectionRange();
     rngBODY = WebBodyRange();
     step([&] { strPAGETEXT = rngBODY.text(); });
-    step([&] {
-        rngFIND.collapse(false);
-        rngFIND.select();
-    });
+    if (ours(rngFIND))
+        step([&] {
+            rngFIND.collapse(false);
+            rngFIND.select();
+        });
     return replaced;
 }

@@ -111,33 +111,21 @@ bool clsSPELLING::WordIsNumber(QStringView w)
 
 namespace {
 
-// Letters, digits and marks of every script, and the characters that join a word's parts.
-bool joinsWord(char32_t c)
+// The characters that may stand beside a word that Replace replaces.
+bool bounds(QChar c)
 {
-    if (c == U'\'' || c == U'-' || c == U'_')
+    switch (c.unicode()) {
+    case u' ':
+    case u',':
+    case u'(':
+    case u')':
+    case u'.':
+    case u'\n':
+    case u'\r':
         return true;
-    return QChar::isLetterOrNumber(c) || QChar::category(c) == QChar::Mark_NonSpacing
-        || QChar::category(c) == QChar::Mark_SpacingCombining || QChar::category(c) == QChar::Mark_Enclosing;
-}
-
-bool joinsBefore(QStringView t, qsizetype at)
-{
-    if (at <= 0)
+    default:
         return false;
-    char32_t c = t[at - 1].unicode();
-    if (at >= 2 && t[at - 1].isLowSurrogate() && t[at - 2].isHighSurrogate())
-        c = QChar::surrogateToUcs4(t[at - 2], t[at - 1]);
-    return joinsWord(c);
-}
-
-bool joinsAt(QStringView t, qsizetype at)
-{
-    if (at >= t.size())
-        return false;
-    char32_t c = t[at].unicode();
-    if (at + 1 < t.size() && t[at].isHighSurrogate() && t[at + 1].isLowSurrogate())
-        c = QChar::surrogateToUcs4(t[at], t[at + 1]);
-    return joinsWord(c);
+    }
 }
 
 } // namespace
@@ -149,9 +137,13 @@ std::vector<qsizetype> clsSPELLING::WordOccurrences(QStringView text, QStringVie
         return out;
     for (qsizetype at = text.indexOf(word, qMax<qsizetype>(0, from), Qt::CaseInsensitive); at >= 0;
          at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
-        if (!joinsBefore(text, at) && !joinsAt(text, at + word.size())) {
+        // The word the check stopped at is one whatever stands beside it: the check cut it
+        // out of the text itself.
+        const qsizetype end = at + word.size();
+        const bool checked = at == from;
+        if (checked || ((at > 0 && bounds(text[at - 1])) && (end == text.size() || bounds(text[end])))) {
             out.push_back(at);
-            at += word.size() - 1;
+            at = end - 1;
         }
     }
     return out;

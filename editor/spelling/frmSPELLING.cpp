@@ -319,13 +319,14 @@ bool frmSPELLING::eventFilter(QObject *watched, QEvent *e)
             QMetaObject::invokeMethod(txtUNKNOWN, &QLineEdit::selectAll, Qt::QueuedConnection);
     } else if (watched == txtREPLACE && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
-        // the typed character when the key makes one, else its key code
-        if (!k->text().isEmpty())
-            intLASTKEY = short(k->text().at(0).unicode());
-        else if (k->key() == Qt::Key_Delete)
+        // Delete and Backspace by their key codes (the platform gives them a text of their
+        // own), else the typed character when the key makes one, else its key code
+        if (k->key() == Qt::Key_Delete)
             intLASTKEY = 46;
         else if (k->key() == Qt::Key_Backspace)
             intLASTKEY = 8;
+        else if (!k->text().isEmpty())
+            intLASTKEY = short(k->text().at(0).unicode());
         else
             intLASTKEY = short(k->key() & 0xFF);
     }

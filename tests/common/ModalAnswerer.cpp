@@ -32,6 +32,10 @@ void ModalAnswerer::poll()
     m_done.insert(w);
     // A window made later at the same address (a dialog on the stack, shown twice) is new.
     connect(w, &QObject::destroyed, this, [this, w] { m_done.remove(w); });
+    m_shown << QString::fromLatin1(w->metaObject()->className());
+    // The wait pause asks nothing and closes itself: it is no window to answer.
+    if (w->objectName() == QLatin1String("frmPLSEWAIT"))
+        return;
     m_seen << windowText(w);
     auto action = m_actions[size_t(m_answered)];
     ++m_answered;

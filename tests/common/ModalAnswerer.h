@@ -21,6 +21,8 @@ public:
     int answered() const { return m_answered; }
     // Texts of the windows answered, captured before they were closed (window title + labels).
     const QStringList &seenTexts() const { return m_seen; }
+    // Class names of every modal window met so far, in order, the wait pauses among them.
+    const QStringList &shownClasses() const { return m_shown; }
 
     // Presses the button whose text matches (ignoring '&'); true when one was found.
     static bool pressButton(QWidget *window, const QString &text);
@@ -33,6 +35,7 @@ private:
     QSet<QWidget *> m_done;
     int m_answered = 0;
     QStringList m_seen;
+    QStringList m_shown;
     int m_timer = 0;
 protected:
     void timerEvent(QTimerEvent *) override;

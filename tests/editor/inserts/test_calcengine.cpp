@@ -31,20 +31,25 @@ TEST(CalcEngine, KeySequencesShowTheirResult)
         {"8 / 0 = 3 =", "3.00", "", 1},      // no operator stays pending after a refusal
         {"8 / 0 + 3 =", "3.00", "", 1},
         {"0 / 5 =", "0.00", "", 0},          // nothing wrong with dividing zero
-        {"5 + =", "5.00", "", 0},            // no second number: the first stands
-        {"5 + = =", "5.00", "", 0},
-        {"5 + +", "5.00", "+", 0},           // a second operator only changes the operator
-        {"5 + X 3 =", "15.00", "", 0},
+        {"0 /", "0.00", "/", 0},
+        {"5 - 5 / 4 =", "0.00", "", 0},
+        {"5 + =", "10.00", "", 0},           // = takes the number shown as the second number
+        {"5 + = =", "10.00", "", 0},         // and does not repeat the operation
+        {"5 + +", "10.00", "+", 0},          // a second operator applies the pending one
+        {"5 + X 3 =", "30.00", "", 0},
         {"5 + 3 = =", "8.00", "", 0},
+        {"5 + 3 = 7 =", "7.00", "", 0},      // a number typed after = shows that number
         {"5 + 3 = X 2 =", "16.00", "", 0},
         {"5 + 3 X", "8.00", "x", 0},
         {"5 - 3 - 1 =", "1.00", "", 0},
+        {"8 / 2 / 2 =", "2.00", "", 0},
         {"2 0 0 + 1 0 %", "20", "+", 0},
         {"2 0 0 + 1 0 % =", "220.00", "", 0},
         {"1 2 3 4 5 6 7", "1,234,567", "", 0},
         {"1 2 3 4 5 6 7 +/-", "-1,234,567", "", 0},
         {"1 2 3 4 5 6 +/-", "-123,456", "", 0},
         {"5 + 1 2 3 4 5 =", "12,350.00", "", 0},
+        {"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", "12,345,678,901,234,567,890", "", 0},
         {"00", "00", "", 0},
         {"00 5", "005", "", 0},
         {"1 2 3 4 5 Del", "1,234", "", 0},
@@ -61,6 +66,8 @@ TEST(CalcEngine, KeySequencesShowTheirResult)
         {"3 cub", "27.00", "", 0},
         {"Pi", "3.14159265359", "", 0},
         {"1 . 5 Pi . 5", "0.5", "", 0},      // a new number starts without the old point
+        {"1 . 5 sqr . 5", "0.5", "", 0},
+        {"1 2 . +/- . 5", "-12.5", "", 0},   // the point that +/- dropped can be typed again
         {"1 2 . . 3", "12.3", "", 0},
         {"5 + 3 C =", "5.00", "", 0},
         {"5 + 3 CA", "0", "", 0},
@@ -70,7 +77,11 @@ TEST(CalcEngine, KeySequencesShowTheirResult)
         SCOPED_TRACE(r.keys);
         CalcEngine c;
         int refusals = 0;
-        c.DivideByZero = [&] { ++refusals; };
+        c.ZeroCheck = [&](const QString &number) {
+            const bool zero = CalcEngine::Value(number) == 0;
+            refusals += zero;
+            return zero;
+        };
         press(c, r.keys);
         EXPECT_EQ(c.Display(), QString(r.display));
         EXPECT_EQ(c.Sign(), QString(r.sign));
@@ -78,13 +89,16 @@ TEST(CalcEngine, KeySequencesShowTheirResult)
     }
 }
 
-TEST(CalcEngine, InsertsTheNumberWithoutSeparators)
+TEST(CalcEngine, AnOverflowKeepsTheValueItWouldHaveReplaced)
 {
     CalcEngine c;
-    press(c, "5 + 1 2 3 4 5 =");
-    EXPECT_EQ(c.InsertText(), "12350.00");
-    press(c, "CA 1 2 3 4 5 6 7 +/-");
-    EXPECT_EQ(c.InsertText(), "-1234567");
+    press(c, "9 9 sqr sqr sqr sqr sqr sqr sqr"); // 99 to the 128th, about 2.7e255
+    const QString big = c.Display();
+    ASSERT_TRUE(big.startsWith("2")) << big.toStdString();
+    press(c, "sqr");
+    EXPECT_EQ(c.Display(), big);
+    press(c, "X 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 =");
+    EXPECT_EQ(c.Display(), big);
 }
 
 TEST(CalcEngine, MemoryAndTheKeysItEnables)
@@ -117,6 +131,11 @@ TEST(CalcEngine, MemoryAndTheKeysItEnables)
     EXPECT_EQ(stored.Display(), "-5.00");
     press(stored, "7");
     EXPECT_EQ(stored.Display(), "7"); // the next digit starts a new number
+    // A memory of 0 recalled shows 0.00, and the next digit starts a new number there too.
+    press(stored, "CA M+ MC 0 M+ MR");
+    EXPECT_EQ(stored.Display(), "0.00");
+    press(stored, "5");
+    EXPECT_EQ(stored.Display(), "5");
     CalcEngine unreadable;
     unreadable.SetMemory("abc");
     EXPECT_EQ(unreadable.Memory(), "0");

@@ -121,6 +121,37 @@ TEST_F(ColourManagerTest, ASliderMovedIsAddedAndInsertedAsText)
     EXPECT_TRUE(page->blnDOCUNSAVED);
 }
 
+TEST_F(ColourManagerTest, ADoubleClickedCodeReplacesTheSelectedTextOfTheFocusedBoxAndCloses)
+{
+    struct Row {
+        const char *view;
+        const char *box; // afterwards; the page editor has no selected text to replace
+        bool modified;
+    };
+    const Row rows[] = {{"S", "hello #3A6B9C", true}, {"T", "hello #3A6B9C", true}, {"P", "", false}, {"V", "", false}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.view);
+        if (!FormLoaded<frmCCOLRINS>()) {
+            call("mnuINSERTHTMLCOLORCODE_Click");
+            m = FormIfLoaded<frmCCOLRINS>();
+            ASSERT_NE(m, nullptr);
+        }
+        m->lstWEBCOLORS->clear();
+        m->lstWEBCOLORS->addItems({"#3A6B9C", "#FFFFFF"});
+        m->sldGREEN->setValue(200); // a colour moved but not added stays out of the list
+        reset(r.view);
+        m->lstWEBCOLORS->setCurrentRow(0);
+        QPointer<frmCCOLRINS> gone(m);
+        emit m->lstWEBCOLORS->itemDoubleClicked(m->lstWEBCOLORS->item(0));
+        QApplication::processEvents();
+        EXPECT_EQ(boxText(r.view), QString(r.box));
+        EXPECT_EQ(modified(r.view), r.modified);
+        EXPECT_TRUE(pasted().isEmpty());
+        EXPECT_TRUE(!gone || !gone->isVisible());
+        EXPECT_EQ(storedTotal(), "2") << "the list is kept as it was when the manager closes";
+    }
+}
+
 TEST_F(ColourManagerTest, TypedValuesNeedAddAndTheListNeverHoldsACodeTwice)
 {
     m->txtGREEN->setText("255");
@@ -216,5 +247,17 @@ TEST_F(ColourManagerTest, FromTheStyleSheetEditorTheCodeGoesBackIntoItsBox)
     });
     frmCCOLRINS::StyleSheetOpen(main, "BackColor", &words);
     EXPECT_EQ(words.text(), "red");
+    QApplication::processEvents();
+    // A code double-clicked in the list goes into the editor's box too, not into the document.
+    QTimer::singleShot(0, [] {
+        frmCCOLRINS *modal = FormIfLoaded<frmCCOLRINS>();
+        ASSERT_NE(modal, nullptr);
+        ASSERT_GT(modal->lstWEBCOLORS->count(), 0);
+        modal->lstWEBCOLORS->setCurrentRow(0);
+        emit modal->lstWEBCOLORS->itemDoubleClicked(modal->lstWEBCOLORS->item(0));
+    });
+    frmCCOLRINS::StyleSheetOpen(main, "BackColor", &words);
+    EXPECT_EQ(words.text(), "#3A6B9C");
+    EXPECT_EQ(boxText("S"), "hello ");
     strSTARTCOLOR.clear();
 }

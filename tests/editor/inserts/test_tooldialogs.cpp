@@ -3,7 +3,9 @@
 #include "InsertsFixture.h"
 #include "common/TextFits.h"
 #include "startup/modGLOBALS.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/modMETRICS.h"
+#include "startup/modSYSCOLORS.h"
 
 #include "inserts/frmARNGSNAP.h"
 #include "inserts/frmCALCULAT.h"
@@ -13,6 +15,7 @@
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "spinner/UpDown.h"
+#include "startup/PictureBox.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -68,9 +71,9 @@ TEST_F(ToolDialogsTest, CalculatorInsertsItsNumberInEveryViewThatTakesText)
         QStringList page;
     };
     const Row rows[] = {
-        {"S", "hello 12350.00", true, 1, {}},
-        {"T", "hello 12350.00", true, 1, {}},
-        {"P", "", true, 0, {"12350.00"}},
+        {"S", "hello 12,350.00", true, 1, {}},
+        {"T", "hello 12,350.00", true, 1, {}},
+        {"P", "", true, 0, {"12,350.00"}},
         {"V", "", true, 0, {}},  // nothing goes in, but the insert marks the document
     };
     for (const Row &r : rows) {
@@ -99,50 +102,46 @@ TEST_F(ToolDialogsTest, CalculatorInsertsItsNumberInEveryViewThatTakesText)
     closeNow(calc);
 }
 
-TEST_F(ToolDialogsTest, CalculatorTakesItsKeysFromTheKeyboard)
+TEST_F(ToolDialogsTest, CalculatorIsWorkedByItsKeysAloneEnterIsEqualsAndEscapeCloses)
 {
     call("mnuINSERTCALC_Click");
     frmCALCULAT *calc = FormIfLoaded<frmCALCULAT>();
     ASSERT_NE(calc, nullptr);
-    struct Row {
-        const char *typed;      // typed text, then the special keys below
-        QVector<int> keys;
-        const char *display;
-    };
-    const Row rows[] = {
-        {"12+30", {Qt::Key_Return}, "42.00"},
-        {"7*6", {Qt::Key_Enter}, "42.00"},
-        {"7x6=", {}, "42.00"},
-        {"84/2", {Qt::Key_Return}, "42.00"},
-        {"50-8", {Qt::Key_Return}, "42.00"},
-        {"2.5+1,5", {Qt::Key_Return}, "4.00"},
-        {"12345", {Qt::Key_Backspace, Qt::Key_Backspace}, "123"},
-        {"200+10%", {Qt::Key_Return}, "220.00"},
-        {"99", {Qt::Key_Escape}, "0"},
-    };
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.typed);
-        calc->Key("CA")->click();
-        QTest::keyClicks(calc, r.typed);
-        for (int k : r.keys)
-            QTest::keyClick(calc, Qt::Key(k));
-        EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), QString(r.display));
-        EXPECT_TRUE(calc->isVisible());
-    }
+    // Typed digits and operators are not the calculator's keys.
+    QTest::keyClicks(calc, "12+30*");
+    QTest::keyClick(calc, Qt::Key_Backspace);
+    EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), "0");
+    EXPECT_EQ(calc->lblDISPLAYFUNCTION->text(), "");
     // Enter is "=" even where the focus stands on a key that was tabbed to.
-    calc->Key("CA")->click();
-    QTest::keyClicks(calc, "6*7");
+    for (const char *k : {"6", "X", "7"})
+        calc->Key(k)->click();
     calc->Key("7")->setFocus();
     QTest::keyClick(calc->Key("7"), Qt::Key_Return);
     EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), "42.00");
-    // Escape clears first; with nothing left to clear it closes the window.
-    QTest::keyClick(calc, Qt::Key_Escape);
-    EXPECT_EQ(calc->lblDISPLAYNUMBER->text(), "0");
-    EXPECT_TRUE(calc->isVisible());
+    // Escape closes the window at once, whatever the display holds.
     QPointer<frmCALCULAT> gone(calc);
     QTest::keyClick(calc, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(!gone || !gone->isVisible());
+}
+
+TEST_F(ToolDialogsTest, CalculatorPaintsItsDisplayGradientAtEveryPaintOfTheWindow)
+{
+    call("mnuINSERTCALC_Click");
+    frmCALCULAT *calc = FormIfLoaded<frmCALCULAT>();
+    ASSERT_NE(calc, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calc));
+    QImage &image = calc->picframSCREEN->Image();
+    const QPoint top(image.width() / 2, 1), bottom(image.width() / 2, image.height() - 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image.pixel(top) != image.pixel(bottom); }, 5000));
+    const QRgb painted = image.pixel(top);
+    ASSERT_NE(painted, QColor(Qt::red).rgb());
+    // Anything drawn over the panel is painted over at the window's next paint.
+    image.fill(Qt::red);
+    calc->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calc->picframSCREEN->Image().pixel(top) == painted; }, 5000));
+    EXPECT_NE(calc->picframSCREEN->Image().pixel(bottom), QColor(Qt::red).rgb());
+    closeNow(calc);
 }
 
 TEST_F(ToolDialogsTest, DateDialogChoosesADayAndInsertsItsRendering)
@@ -230,6 +229,29 @@ TEST_F(ToolDialogsTest, DateDialogChoosesADayAndInsertsItsRendering)
     }
 }
 
+TEST_F(ToolDialogsTest, DateCellsTakeTheSystemColours)
+{
+    call("mnuINSERTDATE_Click");
+    frmDATEINST *d = FormIfLoaded<frmDATEINST>();
+    ASSERT_NE(d, nullptr);
+    auto colours = [](qint32 back, qint32 text) {
+        return QStringLiteral("background-color: %1; color: %2;")
+            .arg(modSYSCOLORS::ToQColor(back).name(), modSYSCOLORS::ToQColor(text).name());
+    };
+    // 15 March 2006 is chosen (cell 16); cell 41 is a blank weekend cell, cell 0 a blank weekday.
+    const struct {
+        int cell;
+        qint32 back, text;
+    } cells[] = {{0, qint32(0x8000000F), qint32(0x80000008)},  {41, qint32(0x80000010), qint32(0x80000008)},
+                 {17, qint32(0x8000000F), qint32(0x80000008)}, {19, qint32(0x80000010), qint32(0x80000008)},
+                 {16, qint32(0x8000000D), qint32(0x8000000E)}};
+    ASSERT_NE(modSYSCOLORS::ToQColor(qint32(0x80000010)), QApplication::palette().color(QPalette::Mid));
+    for (const auto &c : cells)
+        EXPECT_TRUE(d->lblDAYNO[c.cell]->styleSheet().contains(colours(c.back, c.text)))
+            << c.cell << ": " << d->lblDAYNO[c.cell]->styleSheet().toStdString();
+    closeNow(d);
+}
+
 TEST_F(ToolDialogsTest, TimeDialogRowsAndTheStoredClock)
 {
     const struct {
@@ -302,20 +324,22 @@ TEST_F(ToolDialogsTest, TimeDialogStoredRowsThatAreNoRow)
     }
 }
 
-TEST_F(ToolDialogsTest, MarqueeMarkupIsQuotedAndEscaped)
+TEST_F(ToolDialogsTest, MarqueeMarkupIsWrittenAsTyped)
 {
     frmMARQUEE::Marquee m;
     m.text = "Hello";
     EXPECT_EQ(frmMARQUEE::MarqueeHTML(m),
-              "<MARQUEE ALIGN=\"left\" BEHAVIOR=\"Scroll\" BGCOLOR=\"#FFFFFF\" DIRECTION=\"left\" SCROLLAMOUNT=\"6\" "
-              "SCROLLDELAY=\"90\"><FONT COLOR=\"#0040FF\">Hello</FONT></MARQUEE>");
-    m.text = "a<b>c</b> & \"q\"";
+              "<MARQUEE ALIGN =left BEHAVIOR=Scroll BGCOLOR=#FFFFFF DIRECTION=left SCROLLAMOUNT=6 SCROLLDELAY=90>"
+              "<FONT COLOR=#0040FF>Hello</FONT></MARQUEE>");
+    // Markup typed as the text stays markup; an empty number is an attribute without a value.
+    m.text = "a<b>c</b>";
     m.amount.clear();
-    m.delay = "9\" onmouseover=\"x";
+    m.backColor = 0x563412;
     EXPECT_EQ(frmMARQUEE::MarqueeHTML(m),
-              "<MARQUEE ALIGN=\"left\" BEHAVIOR=\"Scroll\" BGCOLOR=\"#FFFFFF\" DIRECTION=\"left\" "
-              "SCROLLDELAY=\"9&quot; onmouseover=&quot;x\"><FONT COLOR=\"#0040FF\">a&lt;b&gt;c&lt;/b&gt; &amp; "
-              "&quot;q&quot;</FONT></MARQUEE>");
+              "<MARQUEE ALIGN =left BEHAVIOR=Scroll BGCOLOR=#123456 DIRECTION=left SCROLLAMOUNT= SCROLLDELAY=90>"
+              "<FONT COLOR=#0040FF>a<b>c</b></FONT></MARQUEE>");
+    m.text.clear();
+    EXPECT_TRUE(frmMARQUEE::MarqueeHTML(m).endsWith("<FONT COLOR=#0040FF></FONT></MARQUEE>"));
 
     call("mnuINSERTMARQUEE_Click");
     frmMARQUEE *d = FormIfLoaded<frmMARQUEE>();
@@ -328,9 +352,9 @@ TEST_F(ToolDialogsTest, MarqueeMarkupIsQuotedAndEscaped)
     d->optBEHAVIOR[2]->click();
     d->optDIRECTION[1]->click();
     d->cbtndBACKCOLOR->setSelectedColor(0x0000FF);
-    d->txtTEXTBAR->setText("Tom & Jerry");
-    const QString html = "<MARQUEE ALIGN=\"center\" BEHAVIOR=\"Alternate\" BGCOLOR=\"#FF0000\" DIRECTION=\"right\" "
-                         "SCROLLAMOUNT=\"6\" SCROLLDELAY=\"90\"><FONT COLOR=\"#0040FF\">Tom &amp; Jerry</FONT></MARQUEE>";
+    d->txtTEXTBAR->setText("Tom <i>and</i> Jerry");
+    const QString html = "<MARQUEE ALIGN =center BEHAVIOR=Alternate BGCOLOR=#FF0000 DIRECTION=right "
+                         "SCROLLAMOUNT=6 SCROLLDELAY=90><FONT COLOR=#0040FF>Tom <i>and</i> Jerry</FONT></MARQUEE>";
     reset("P");
     d->btnINSERT->click();
     EXPECT_EQ(pasted(), QStringList{html});
@@ -350,10 +374,18 @@ TEST_F(ToolDialogsTest, MarqueeMarkupIsQuotedAndEscaped)
         EXPECT_EQ(page->strLASTEDITED, "PAGEEDIT");
     }
     // More colours: a custom colour is the one the next Insert writes; a cancel changes nothing.
+    // The colour dialog opens in the middle of the screen, as every common dialog does.
     auto colourDialog = [](const QColor &pick) {
         QTimer::singleShot(0, [pick] {
             auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            int x = 0, y = 0;
+            const QRect screen = dialog->screen()->geometry();
+            ModDLGHOOK::CentrePosition(screen.width(), screen.height(), dialog->frameGeometry().width(),
+                                       dialog->frameGeometry().height(),
+                                       1440.0 / dialog->screen()->logicalDotsPerInchX(), &x, &y);
+            EXPECT_EQ(dialog->pos(), screen.topLeft() + QPoint(x, y));
+            EXPECT_FALSE(ModDLGHOOK::HookInstalled());
             if (pick.isValid()) {
                 dialog->setCurrentColor(pick);
                 dialog->accept();
@@ -371,7 +403,7 @@ TEST_F(ToolDialogsTest, MarqueeMarkupIsQuotedAndEscaped)
     reset("P");
     d->btnINSERT->click();
     ASSERT_EQ(pasted().size(), 1);
-    EXPECT_TRUE(pasted().first().contains("<FONT COLOR=\"#123456\">")) << pasted().first().toStdString();
+    EXPECT_TRUE(pasted().first().contains("<FONT COLOR=#123456>")) << pasted().first().toStdString();
 
     // Closing forgets the choices.
     closeNow(d);

@@ -375,20 +375,18 @@ TEST_F(MainWindowTest, PrintPreviewAndPageSetupPauseWhereTheirViewsNeedIt)
         for (const char *n : {"mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR", "mnuVIEWPAGEPREVIEW"})
             main->Item(n)->setChecked(qstrcmp(n, c.view) == 0);
         // The pause closes by itself; whatever the printing service shows next is closed.
-        QStringList shown;
         const auto close = [&](QWidget *w) {
-            shown << w->metaObject()->className();
-            if (w->inherits("frmPLSEWAIT"))
-                return;
             if (auto *d = qobject_cast<QDialog *>(w))
                 d->reject();
             else
                 w->close();
         };
+        QStringList shown;
         {
-            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{close, close, close});
+            ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{close, close});
             QMetaObject::invokeMethod(main, (QByteArray(c.item) + "_Click").constData());
             QTest::qWait(50);
+            shown = answer.shownClasses();
         }
         EXPECT_EQ(shown.value(0) == "frmPLSEWAIT", c.pause) << shown.join(", ").toStdString();
         EXPECT_LE(shown.count("frmPLSEWAIT"), 1);

@@ -106,16 +106,16 @@ TEST_F(RealPageEditor, PageViewReplaceTakesTheHitFindNextSelectedAndInsertsText)
     EXPECT_TRUE(g_page->blnDOCUNSAVED);
     EXPECT_EQ(g_page->strLASTEDITED, "PAGEEDIT");
 
-    // Replace All puts the replacement in as text, keeps the markup around each hit, is one
+    // Replace All puts the replacement in as HTML, keeps the markup around each hit, is one
     // undo step, and the caret goes back behind the earlier selection
     page("<p>cat <b>cat</b> x</p><p>concat cat</p>");
     findDialog("cat", "<b>dog</b>", false, true);
     select("x");
     g_status->messages.clear();
     d->btnREPLACEALL->click();
-    EXPECT_EQ(body(), "<P>&lt;b&gt;dog&lt;/b&gt; <B>&lt;b&gt;dog&lt;/b&gt;</B> x</P><P>concat &lt;b&gt;dog&lt;/b&gt;</P>");
+    EXPECT_EQ(body(), "<P><B>dog</B> <B><B>dog</B></B> x</P><P>concat <B>dog</B></P>");
     EXPECT_EQ(g_status->messages, QStringList({"23::cat"}));
-    EXPECT_EQ(selected(ed()), "@" + QString::number(QString("<b>dog</b> <b>dog</b> x").size()));
+    EXPECT_EQ(selected(ed()), "@" + QString::number(QString("dog dog x").size()));
     item("mnuEDITUNDO");
     EXPECT_TRUE(bodyIs("<P>cat <B>cat</B> x</P><P>concat cat</P>"));
 

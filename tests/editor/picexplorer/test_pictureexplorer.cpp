@@ -484,12 +484,13 @@ TEST_F(Explorer, CopyDialogMakesItsNewFolderInTheNewFolderDialog)
         ASSERT_TRUE(dialog);
         dialog->ftvFOLDERS->SetSelectedFolder(target);
         {
-            // a name with a folder in it is refused and the dialog stays; then Cancel
+            // a name with a folder in it that is not there is refused and the dialog stays;
+            // then Cancel
             auto refused = newFolder([&](frmFLDRCNEW *made) {
                 EXPECT_EQ(made->txtPREVIOUSFILENAME->text(), target);
                 made->txtFILENAME->setText("sub/deeper");
                 made->btnCREATE->click();
-                EXPECT_EQ(status().messages, QList<long>{57});
+                EXPECT_EQ(status().messages, QList<long>{37});
                 EXPECT_TRUE(made->isVisible()) << "stays open for another name";
                 made->btnCANCEL->click();
             });

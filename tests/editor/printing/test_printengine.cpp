@@ -2,6 +2,8 @@
 // Word Count; the print dialog's answer and choices; failures that print nothing.
 #include "PrintFixture.h"
 
+#include "startup/clsDLGHOOK.h"
+
 #include "common/ModalAnswerer.h"
 #include "docwindows/WordCount.h"
 #include "printing/frmPRNTPRVW.h"
@@ -14,6 +16,7 @@
 #include <unistd.h>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -97,9 +100,21 @@ TEST_F(PrintTest, CancelInThePrintDialogPrintsNothing)
 {
     const auto box = textBox(numberedLines(20));
     const QString file = pdfFile("print-cancel");
-    ModalAnswerer cancel({"Cancel"});
+    // The print dialog opens in the middle of the screen, as every common dialog does.
+    QPoint at, centre;
+    ModalAnswerer cancel({[&](QWidget *w) {
+        at = w->pos();
+        int x = 0, y = 0;
+        const QRect screen = w->screen()->geometry();
+        ModDLGHOOK::CentrePosition(screen.width(), screen.height(), w->frameGeometry().width(),
+                                   w->frameGeometry().height(), 1440.0 / w->screen()->logicalDotsPerInchX(), &x, &y);
+        centre = screen.topLeft() + QPoint(x, y);
+        ModalAnswerer::pressButton(w, "Cancel");
+    }});
     printing->PagesPrint(box.get(), false, "TXT");
     EXPECT_EQ(cancel.answered(), 1);
+    EXPECT_EQ(at, centre);
+    EXPECT_FALSE(ModDLGHOOK::HookInstalled());
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_TRUE(s->status.messages.empty());
 }

@@ -55,8 +55,6 @@ protected:
         return w;
     }
     static void menu(const char *item) { Form<mdiPRGMAIN>()->Item(item)->trigger(); }
-    // The half-second pause some commands show first: it closes by itself.
-    static void pause(QWidget *w) { EXPECT_TRUE(w->inherits("frmPLSEWAIT")) << w->metaObject()->className(); }
     static QByteArray page300()
     {
         QByteArray html = "<html><head><title>Printing</title></head><body>\n";
@@ -107,7 +105,7 @@ TEST_F(PagePrinting, SourceViewPrintsAsThePreviewAndWordCountCountIt)
     ASSERT_GT(printed, 3);
 
     int previewed = -1;
-    ModalAnswerer preview({pause, [&](QWidget *window) {
+    ModalAnswerer preview({[&](QWidget *window) {
         if (auto *p = qobject_cast<frmPRNTPRVW *>(window))
             previewed = p->cbocPAGENO->count();
         window->close();
@@ -189,12 +187,54 @@ TEST_F(PagePrinting, PageEditorPreviewAndPageSetupLeaveTheDocumentsFilesAlone)
     EXPECT_EQ(testenv::readFile(path + ".tmpfl"), workingCopy);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
 
-    ModalAnswerer cancelSetup({pause, [](QWidget *w) { ModalAnswerer::pressButton(w, "Cancel"); }});
+    ModalAnswerer cancelSetup({[](QWidget *w) { ModalAnswerer::pressButton(w, "Cancel"); }});
     menu("mnuFILEPAGESETUP");
-    EXPECT_EQ(cancelSetup.answered(), 2);
+    EXPECT_EQ(cancelSetup.answered(), 1);
     EXPECT_EQ(testenv::readFile(path + ".tmpfl"), workingCopy);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
     EXPECT_EQ(w->strTABSEL, "Page Editor");
+}
+
+// Print Preview pauses for the wait window before the source view's and the page preview's
+// previews, Page Setup before the page editor's; the page editor's preview does not.
+TEST_F(PagePrinting, PrintPreviewAndPageSetupPauseFirstWhereTheyShouldAndThePreviewShowsNoMaximiseBox)
+{
+    struct WaitWindows : QObject {
+        int shown = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmPLSEWAIT"))
+                ++shown;
+            return false;
+        }
+    } waits;
+    const QString path = testenv::freshDir("page-pauses") + "/pause.html";
+    ASSERT_TRUE(testenv::writeFile(path, "<html><body><p>Pause here</p></body></html>\n"));
+    frmDOCHTML *w = openPage(path);
+    ASSERT_NE(w, nullptr);
+    qApp->installEventFilter(&waits);
+    const struct {
+        const char *view, *command;
+        int waits;
+    } cases[] = {{"mnuVIEWPAGEEDITOR", "mnuFILEPRINTPREVIEW", 0}, {"mnuVIEWSOURCEEDITOR", "mnuFILEPRINTPREVIEW", 1},
+                 {"mnuVIEWPAGEPREVIEW", "mnuFILEPRINTPREVIEW", 1}, {"mnuVIEWPAGEEDITOR", "mnuFILEPAGESETUP", 1},
+                 {"mnuVIEWSOURCEEDITOR", "mnuFILEPAGESETUP", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.command);
+        menu(c.view);
+        waits.shown = 0;
+        Qt::WindowFlags flags;
+        ModalAnswerer close({[&](QWidget *window) {
+            flags = window->windowFlags();
+            if (!ModalAnswerer::pressButton(window, "Cancel"))
+                window->close();
+        }});
+        menu(c.command);
+        EXPECT_EQ(close.answered(), 1);
+        EXPECT_EQ(waits.shown, c.waits);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
+    qApp->removeEventFilter(&waits);
 }
 
 // A page in a folder no one may write: the print preview's copy lies in the temporary folder,
@@ -321,10 +361,7 @@ TEST_F(PagePrinting, ThePreviewOfTheRenderedPageShowsTheSheetsThatPrint)
         int pages = -1;
         QVector<QImage> sheets;
         QVector<QSize> shown;
-        // The preview's browser pauses first; the page editor's route goes straight on.
         std::vector<std::function<void(QWidget *)>> answers;
-        if (QString(v.view) == "Page Preview")
-            answers.push_back(pause);
         answers.push_back([&](QWidget *window) {
             if (auto *p = qobject_cast<frmPRNTPRVW *>(window)) {
                 pages = p->cbocPAGENO->count();

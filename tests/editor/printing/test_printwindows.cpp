@@ -223,14 +223,18 @@ TEST_F(PrintTest, PageSetupOkStoresTheMarginsAndKeepsThePaper)
         EXPECT_DOUBLE_EQ(d->SampleShown().page.width, 9 * 210);
         EXPECT_DOUBLE_EQ(d->SampleShown().page.height, 12 * 210);
         d->udnTOP->setText("1.25");
-        d->udnLEFT->setText(""); // emptied: stored as the 0 the sample shows
+        d->udnLEFT->setText(""); // emptied: the sample shows it as 0
         EXPECT_DOUBLE_EQ(d->SampleShown().marginArea.left, -15);
         ModalAnswerer::pressButton(d, "OK");
     }});
     printing->PageSettings();
     ASSERT_EQ(ok.answered(), 1);
     EXPECT_EQ(stored(marginsKey(), "Page Margin 2"), "1.25");
-    EXPECT_EQ(stored(marginsKey(), "Page Margin 0"), "0");
+    // stored as typed, empty and all; the printing reads the empty margin as 0
+    EXPECT_EQ(stored(marginsKey(), "Page Margin 0"), "");
+    printing->PaperMarginsGet();
+    EXPECT_DOUBLE_EQ(printing->dblMARGINLEFT, 0);
+    EXPECT_DOUBLE_EQ(printing->dblMARGINTOP, 1.25);
     EXPECT_EQ(p.PaperSize(), 9);
     EXPECT_EQ(frmPAGSETUP::strLASTPAPERSIZE, "9");
 

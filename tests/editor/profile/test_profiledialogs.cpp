@@ -230,7 +230,7 @@ TEST_F(ProfileTest, BrowseTakesAnotherFolderWithoutMakingAFileThere)
         EXPECT_EQ(answer.answered(), 1);
     }
     EXPECT_EQ(w->txtPROFILELOCN->text(), other + "/");
-    EXPECT_FALSE(QFileInfo::exists(other + "/My Profile.prb")) << "choosing a folder makes no file";
+    EXPECT_EQ(testenv::readFile(other + "/My Profile.prb"), QByteArray()) << "the chosen folder's profile is begun empty";
     EXPECT_EQ(w->DetailText(0), "Lovelace");
     EXPECT_TRUE(w->btnOKfrmPRFEDT->isEnabled());
     w->btnOKfrmPRFEDT->click();
@@ -244,15 +244,22 @@ TEST_F(ProfileTest, OpeningAProfileFileReadsItOverTheProfileAndOKWritesToTheProf
     ASSERT_TRUE(testenv::writeFile(dir + "/Other.prb", "\"Byron\"\r\n"));
 
     main->cdlDIALOG.FileName.clear();
-    {
+    {   // A profile file that can be neither read nor begun is reported.
         ModalAnswerer answer(QStringList{"Close"});
-        EXPECT_FALSE(frmMYPROFSET::ProfileFileOpen(dir + "/Missing.prb"));
+        EXPECT_FALSE(frmMYPROFSET::ProfileFileOpen(dir + "/no folder/Missing.prb"));
         EXPECT_EQ(answer.answered(), 1);
         EXPECT_TRUE(answer.seenTexts().value(0).contains("The document cannot be opened."));
     }
     EXPECT_FALSE(FormLoaded<frmMYPROFSET>());
-    EXPECT_FALSE(QFileInfo::exists(dir + "/Missing.prb"));
+    EXPECT_FALSE(QFileInfo::exists(dir + "/no folder"));
     EXPECT_TRUE(main->cdlDIALOG.FileName.isEmpty());
+
+    // One that is not there yet is begun empty and shows the profile as it is.
+    ASSERT_TRUE(frmMYPROFSET::ProfileFileOpen(dir + "/Missing.prb"));
+    EXPECT_EQ(testenv::readFile(dir + "/Missing.prb"), QByteArray());
+    EXPECT_EQ(Form<frmMYPROFSET>()->DetailText(0), "Lovelace");
+    EXPECT_EQ(main->cdlDIALOG.FileName, dir + "/Missing.prb");
+    FormUnload<frmMYPROFSET>();
 
     ASSERT_TRUE(frmMYPROFSET::ProfileFileOpen(dir + "/Other.prb"));
     frmMYPROFSET *w = Form<frmMYPROFSET>();
@@ -369,6 +376,23 @@ TEST_F(ProfileTest, SelectFolderAnswers)
         d.btnCANCEL->click();
         EXPECT_EQ(d.FolderPath(), start + "a/b/");
     }
+    {   // A key released in the name box compares the tree's folder with the folder as it was
+        // handed over, without adding a slash to that one; the typed name is never used.
+        struct Case { QString given; bool afterKey; };
+        for (const Case &c : {Case{start + "a", true}, Case{start + "a/", false}}) {
+            frmMYPROFDLG d(c.given, nullptr);
+            d.show();
+            d.ftvFOLDERS->SetSelectedFolder(start + "a");
+            EXPECT_FALSE(d.btnOK->isEnabled()) << c.given.toStdString();
+            QTest::keyClicks(d.txtSELECTED, "elsewhere");
+            EXPECT_EQ(d.btnOK->isEnabled(), c.afterKey) << c.given.toStdString();
+            d.ftvFOLDERS->SetSelectedFolder(start + "a/b");
+            QTest::keyClick(d.txtSELECTED, Qt::Key_End);
+            EXPECT_TRUE(d.btnOK->isEnabled()) << c.given.toStdString();
+            d.btnOK->click();
+            EXPECT_EQ(d.FolderPath(), start + "a/b/") << "the tree's folder, not the typed name";
+        }
+    }
     {   // A folder inside a hidden one is shown when asked for; one that is not there is not.
         frmMYPROFDLG d(hidden + "/", nullptr);
         EXPECT_EQ(d.ftvFOLDERS->SelectedFolder(), hidden);
@@ -416,10 +440,12 @@ TEST_F(ProfileTest, NewFolderNamesAndPlaces)
     const QString parent = testenv::freshDir("parent");
     QDir().mkpath(parent + "/Docs");
     QDir().mkpath(desktop() + "/Taken");
+    ASSERT_TRUE(testenv::writeFile(parent + "/notes.txt", "x"));
     struct Name { QString parent, name; bool create; };
     const Name names[] = {
         {parent, "Docs", false}, {parent, "Doc", true}, {parent, "", false}, {parent, "..", false},
         {parent, ".", false}, {parent + "/", "New one", true}, {"Desktop", "Taken", false}, {"Desktop", "Fresh", true},
+        {parent, "notes.txt", true}, {parent, "Docs/", false}, {parent, "Docs/Inner", true},
     };
     for (const Name &c : names) {
         frmFLDRCNEW n;
@@ -431,8 +457,9 @@ TEST_F(ProfileTest, NewFolderNamesAndPlaces)
     struct Make { QString parent, name; long message; QString made; };
     const Make makes[] = {
         {"Desktop", "Reports", 0, desktop() + "/Reports"},
-        {parent, "Docs/Inner", 57, QString()},
-        {parent, "gone/Inner", 57, QString()},
+        {parent, "Docs/Inner", 0, parent + "/Docs/Inner"},
+        {parent, "gone/Inner", 37, QString()},
+        {parent, "notes.txt", 37, QString()},
         {"My Computer", "Reports", 37, QString()},
         {parent + "/missing", "Reports", 37, QString()},
     };
@@ -454,12 +481,13 @@ TEST_F(ProfileTest, NewFolderNamesAndPlaces)
         }
         EXPECT_EQ(answer.answered(), 1) << c.name.toStdString();
         const QString said = answer.seenTexts().value(0);
-        EXPECT_TRUE(said.contains(c.message == 57 ? "That is not a folder name." : "There is an error with that location."))
-            << said.toStdString();
+        EXPECT_TRUE(said.contains("There is an error with that location.")) << said.toStdString();
+        EXPECT_TRUE(said.contains(n.FullPath())) << said.toStdString();
         EXPECT_TRUE(n.isVisible()) << "the dialog stays open with the name";
         EXPECT_EQ(n.txtFILENAME->text(), c.name);
         EXPECT_EQ(strNEWFOLDERPATH, "earlier");
     }
-    EXPECT_FALSE(QFileInfo::exists(parent + "/Docs/Inner"));
+    EXPECT_FALSE(QFileInfo::exists(parent + "/gone"));
+    EXPECT_TRUE(QFileInfo(parent + "/notes.txt").isFile());
     EXPECT_FALSE(QFileInfo::exists("My Computer"));
 }

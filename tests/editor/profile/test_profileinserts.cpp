@@ -73,7 +73,9 @@ TEST_F(ProfileTest, EachItemJoinsItsDetailsAndIsOfferedByItsFirstTwo)
             const auto on = c.offered.find(name);
             const auto off = c.offStillText.find(name);
             EXPECT_EQ(ProfileItems::Enabled(*item, d), on != c.offered.end()) << c.name << ": " << name;
-            const QString text = on != c.offered.end() ? on->second : off != c.offStillText.end() ? off->second : QString();
+            // With neither name the full name is the blank that stands between them.
+            const QString none = QLatin1String(name) == QLatin1String("mnuINSERTPROFILEFULLNAME") ? " " : "";
+            const QString text = on != c.offered.end() ? on->second : off != c.offStillText.end() ? off->second : none;
             EXPECT_EQ(ProfileItems::Text(*item, d), text) << c.name << ": " << name;
         }
 
@@ -97,18 +99,21 @@ TEST_F(ProfileTest, EachItemJoinsItsDetailsAndIsOfferedByItsFirstTwo)
     }
 }
 
-TEST_F(ProfileTest, AnItemLeftOnByAnEarlierRefreshPutsNothingInAndLeavesTheDocumentAlone)
+TEST_F(ProfileTest, AnItemLeftOnByAnEarlierRefreshLeavesTheSelectionButTheFullNameIsABlank)
 {
     writeProfile(defaultFile(), {});
     FakeText *doc = open<FakeText>();
-    doc->box->setPlainText("kept");
-    doc->box->selectAll();
-    doc->blnDOCUNSAVED = false;
     for (const char *name : kItems) {
+        doc->box->setPlainText("kept");
+        doc->box->selectAll();
+        doc->blnDOCUNSAVED = false;
         main->Item(name)->setEnabled(true);
         main->Item(name)->trigger();
-        EXPECT_EQ(doc->box->toPlainText(), "kept") << name;
-        EXPECT_FALSE(doc->blnDOCUNSAVED) << name;
+        const bool fullName = QLatin1String(name) == QLatin1String("mnuINSERTPROFILEFULLNAME");
+        // The full name is the blank between the two names, even with neither; an empty text
+        // leaves the selected text and the modified mark alone.
+        EXPECT_EQ(doc->box->toPlainText(), fullName ? " " : "kept") << name;
+        EXPECT_EQ(doc->blnDOCUNSAVED, fullName) << name;
     }
 }
 

@@ -1,10 +1,11 @@
 // The shared profile store and the profile folder: where the profile is read from, that reading
-// creates nothing, and that a written profile is the user's alone.
+// a profile that is not there begins it empty, and that a profile file is the user's alone.
 #include "ProfileFixture.h"
 
 #include "common/FileTraps.h"
 
 #include "pageedit/clsPAGEEDIT.h"
+#include "platform/registry/Registry.h"
 
 #include <QFileInfo>
 #include <sys/stat.h>
@@ -48,19 +49,44 @@ TEST_F(ProfileTest, TheProfileFolderFollowsWhereAProfileOfTheUsersOwnLies)
         ProfileStore::Shared().Release();
         EXPECT_EQ(ProfileStore::Shared().Detail(0), c.folder == mine + "/" ? "Mine" : "") << c.name;
     }
-    // Nothing was made by reading: no profile in the program folder or the empty folder.
-    EXPECT_FALSE(QFileInfo::exists(defaultFile()));
+    // Reading the program folder's profile began it there, empty; the folders given up on got
+    // nothing.
+    EXPECT_EQ(testenv::readFile(defaultFile()), QByteArray());
+    EXPECT_EQ(modeOf(defaultFile()), mode_t(0600));
     EXPECT_FALSE(QFileInfo::exists(empty + "/My Profile.prb"));
 }
 
-TEST_F(ProfileTest, ReadingNeverCreatesAFile)
+TEST_F(ProfileTest, FirstStartWithAProfileInTheProgramFolderWritesNoSetting)
+{
+    writeProfile(defaultFile(), {{0, "Here"}});
+    platform::Registry::instance().deleteValue(platform::Registry::HKEY_CURRENT_USER, subKey(), "Profile Location");
+    ASSERT_EQ(storedFolder(), "<none>");
+    EXPECT_EQ(svc::clsPAGEEDIT->ProfileLocation(), defaultFolder());
+    EXPECT_EQ(storedFolder(), "<none>");
+    EXPECT_EQ(ProfileStore::Shared().Detail(0), "Here");
+}
+
+TEST_F(ProfileTest, ReadingAProfileThatIsNotThereBeginsItEmpty)
 {
     const QString dir = testenv::freshDir("reading");
     ProfileStore &store = ProfileStore::Shared();
     store.Load(dir + "/My Profile.prb");
-    EXPECT_FALSE(store.Overlay(dir + "/other.prb"));
+    EXPECT_EQ(store.FilePath(), dir + "/My Profile.prb");
+    store.SetDetail(0, "Typed");
+    EXPECT_TRUE(store.Overlay(dir + "/other.prb"));
+    EXPECT_EQ(store.Details()[0], "Typed") << "an empty file holds no record";
+    EXPECT_EQ(store.FilePath(), dir + "/other.prb");
     EXPECT_FALSE(store.Overlay(dir + "/no folder/My Profile.prb"));
-    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    ASSERT_TRUE(QFile::link(dir + "/nowhere.prb", dir + "/link.prb"));
+    EXPECT_FALSE(store.Overlay(dir + "/link.prb")) << "a dangling link is not written through";
+    EXPECT_EQ(store.FilePath(), dir + "/other.prb");
+    QStringList made = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    made.sort();
+    EXPECT_EQ(made, QStringList({"My Profile.prb", "link.prb", "other.prb"}));
+    for (const char *name : {"/My Profile.prb", "/other.prb"}) {
+        EXPECT_EQ(testenv::readFile(dir + name), QByteArray()) << name;
+        EXPECT_EQ(modeOf(dir + name), mode_t(0600)) << name;
+    }
 
     // A file read over the details leaves those it has no record for.
     writeProfile(dir + "/a.prb", {{0, "Ada"}, {24, "http://a.example"}});

@@ -3,6 +3,7 @@
 #include "SpellingFixture.h"
 
 #include "docwindows/frmDOCTXT.h"
+#include "status/frmPLSEWAIT.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -68,17 +69,61 @@ TEST_F(TextCheck, ReplaceReachesEveryWholeWordFromTheStartOfTheText)
         {"Teh cat TEH", "the cat the", "the"},
         // a longer replacement pushes the last ones past the text's old length
         {"aa aa aa aa", "cat cat cat cat", "cat"},
+        // beside a word only a blank , ( ) . or a line end counts: not a semicolon, not a tab
+        {"teh cat teh; teh", "the cat teh; the", "the"},
+        {"teh\r\nteh cat", "the\nthe cat", "the"},
+        // the word asked about is replaced whatever stands beside it (an Ignore follows here)
+        {"thw\tthw cat", "the\tthw cat", "the"},
     };
     for (const auto &c : cases) {
         frmDOCTXT *w = textDocument(c.before);
         ASSERT_NE(w, nullptr);
         DialogAnswers answers({DialogAnswers::replace(c.with)}, DialogAnswers::ignore());
         spell();
-        EXPECT_EQ(text(w), c.after) << c.before;
+        EXPECT_EQ(text(w), c.after) << c.before << " asked: " << answers.words.join("|").toStdString();
         EXPECT_EQ(messages().count("1:"), 1) << c.before;
         s->status.messages.clear();
         svc::clsDOCUMENTS->DocumentWindowClose(w);
     }
+}
+
+TEST_F(TextCheck, ReplaceMarksTheDocumentEvenWhenItReplacedNothing)
+{
+    dictionary("cat\r\n");
+    frmDOCTXT *w = textDocument("teh cat");
+    ASSERT_NE(w, nullptr);
+    DialogAnswers answers({DialogAnswers::replace("")});
+    spell();
+    EXPECT_EQ(answers.words, QStringList({"teh"}));
+    EXPECT_EQ(text(w), "teh cat") << "an empty replacement changes nothing";
+    EXPECT_TRUE(w->blnDOCUNSAVED);
+    EXPECT_TRUE(blnUNDOPENDING);
+    EXPECT_EQ(messages(), QStringList({"1:"}));
+}
+
+// With "Spell Check Load on First" on, every check pauses for the wait window before it
+// reads the dictionary, also when the dictionary was read already.
+TEST_F(TextCheck, EveryCheckPausesForTheWaitWindow)
+{
+    struct WaitWindows : QObject {
+        int shown = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && qobject_cast<frmPLSEWAIT *>(o))
+                ++shown;
+            return false;
+        }
+    } waits;
+    qApp->installEventFilter(&waits);
+    dictionary("good\r\n");
+    frmDOCTXT *w = textDocument("good good");
+    ASSERT_NE(w, nullptr);
+    DialogAnswers none({});
+    spell();
+    spell();
+    qApp->removeEventFilter(&waits);
+    EXPECT_EQ(waits.shown, 2);
+    EXPECT_EQ(messages(), QStringList({"1:", "1:"}));
 }
 
 TEST_F(TextCheck, CancelStopsWithTheWordSelectedAndANewCheckStartsAtTheTop)

@@ -15,7 +15,9 @@
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,7 +104,7 @@ TEST_F(Dictionary, ReadsLinesWholeAcrossBlockBoundaries)
     EXPECT_TRUE(known("straddle")) << "a failed load keeps what was there";
 }
 
-TEST_F(Dictionary, AnotherDictionaryReplacesTheFirstAndKeepsTheRunsWords)
+TEST_F(Dictionary, AnotherDictionaryAddsToWhatTheBucketsHold)
 {
     const QString us = file("a.dct", "alpha\r\nshared\r\n"), uk = file("b.dct", "beta\r\nshared\r\n");
     spelling.DictionaryFileLoad(us);
@@ -110,11 +112,11 @@ TEST_F(Dictionary, AnotherDictionaryReplacesTheFirstAndKeepsTheRunsWords)
     spelling.DictionaryWordStore(clsSPELLING::WordPhoneticKey(u"omega"), "omega");
     spelling.DictionaryFileLoad(uk);
     spelling.DictionaryFileLoad(uk);
-    EXPECT_FALSE(known("alpha"));
-    for (const char *w : {"beta", "shared", "zeta", "omega"})
+    for (const char *w : {"alpha", "beta", "shared", "zeta", "omega"})
         EXPECT_TRUE(known(w)) << w;
-    EXPECT_EQ(spelling.DictionaryBucketGet(clsSPELLING::WordPhoneticKey(u"shared")).count("shared"), 1);
-    EXPECT_EQ(spelling.Store().Count(), size_t(4));
+    // nothing is removed and nothing is checked for duplicates
+    EXPECT_EQ(spelling.DictionaryBucketGet(clsSPELLING::WordPhoneticKey(u"shared")).count("shared"), 3);
+    EXPECT_EQ(spelling.Store().Count(), size_t(2 + 2 + 2 + 2));
 }
 
 TEST_F(Dictionary, AddedWordsAreWrittenOnceEach)
@@ -205,24 +207,34 @@ TEST_F(Dictionary, ASettingNamesAFileOfTheProgramFolderOnly)
     svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, modTEXTLIB::strSPELLINGLANGUAGE, "Wordslst_US.dct");
 }
 
-TEST_F(Dictionary, SuggestionsShownClosestFirstInTheWordsCase)
+TEST_F(Dictionary, SuggestionsAreTheWholeBucketInStoredOrder)
 {
     QByteArray words = "the\r\nThe\r\nthy\r\nthou\r\nthough\r\nTeh's\r\nParis\r\n";
     for (int i = 0; i < 30; ++i)
         words += "taa" + QByteArray::number(i) + "\r\n"; // 30 words of key T000
+    words += "tab\r\n";
     spelling.DictionaryFileLoad(file("Wordslst_US.dct", words));
     const struct {
         const char *word;
         QStringList shown;
     } cases[] = {
-        {"teh", {"the", "The", "Teh's", "thy", "thou", "though"}},
-        {"Teh", {"The", "Teh's", "Thy", "Thou", "Though"}},
+        // as stored, duplicates and all
+        {"teh", {"the", "The", "thy", "thou", "though", "Teh's"}},
+        // a first character up to "Z" shows them with a capital
+        {"Teh", {"The", "The", "Thy", "Thou", "Though", "Teh's"}},
+        {" teh ", {"The", "The", "Thy", "Thou", "Though", "Teh's"}},
+        // an entry equal to the word in another case stands alone
         {"PARIS", {"Paris"}},
         {"paris", {"Paris"}},
+        {"THOU", {"Thou"}},
+        {"", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(spelling.SuggestionsFor(c.word), c.shown) << c.word << ": " << spelling.SuggestionsFor(c.word).join(' ').toStdString();
-    EXPECT_EQ(spelling.SuggestionsFor("tab").size(), 20) << "a long bucket shows its closest entries";
+    const QStringList bucket = spelling.SuggestionsFor("tae");
+    ASSERT_EQ(bucket.size(), 31) << "no limit: the list shows the whole bucket";
+    EXPECT_EQ(bucket.first(), "taa0");
+    EXPECT_EQ(bucket.last(), "tab");
 
     frmSPELLING *dlg = Form<frmSPELLING>();
     spelling.DictionaryMakeList("teh");
@@ -250,6 +262,24 @@ TEST_F(Dictionary, BestFitAfterBackspaceClearsTheSelection)
     dlg->SelectionsLoad();
     EXPECT_TRUE(dlg->lstSUGGESTIONS->selectedItems().isEmpty());
     EXPECT_EQ(dlg->txtREPLACE->text(), "");
+    frmSPELLING::intLASTKEY = 0;
+}
+
+TEST_F(Dictionary, TheLastKeyInTheReplaceBoxByItsCode)
+{
+    frmSPELLING *dlg = Form<frmSPELLING>();
+    const struct {
+        Qt::Key key;
+        const char *text;
+        short code;
+    } cases[] = {{Qt::Key_Delete, "\x7f", 46}, {Qt::Key_Backspace, "\b", 8}, {Qt::Key_Period, ".", 46},
+                 {Qt::Key_A, "a", 97},         {Qt::Key_A, "A", 65}};
+    for (const auto &c : cases) {
+        frmSPELLING::intLASTKEY = 0;
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+        QCoreApplication::sendEvent(dlg->txtREPLACE, &press);
+        EXPECT_EQ(frmSPELLING::intLASTKEY, c.code) << c.text;
+    }
     frmSPELLING::intLASTKEY = 0;
 }
 

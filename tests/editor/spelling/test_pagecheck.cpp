@@ -49,8 +49,9 @@ TEST_F(PageCheck, ReplaceInThePageKeepsItsMarkupAndChecksAgainFromTheTop)
     EXPECT_EQ(answers.words, QStringList({"Ths", "tst"}));
     EXPECT_FALSE(answers.replaceOnceShown) << "a page offers no Replace Once";
     EXPECT_EQ(body(w), "<P><B>This</B> is a <I>tst</I> of <A href=\"x.html\">This</A> pages.</P><P>Second This line</P>");
-    // The Spelling dialog's Replace says nothing of its own: the check's one message is the last.
-    EXPECT_EQ(messages(), QStringList({"1:"}));
+    // The Spelling dialog's Replace is the page's Replace All, with its message, and the check's
+    // message comes once at the end.
+    EXPECT_EQ(messages(), QStringList({"23:Ths", "1:"}));
     EXPECT_TRUE(w->blnDOCUNSAVED);
     EXPECT_EQ(w->strLASTEDITED, "PAGEEDIT");
     EXPECT_FALSE(FormLoaded<frmSPELLING>());
@@ -61,6 +62,33 @@ TEST_F(PageCheck, ReplaceInThePageKeepsItsMarkupAndChecksAgainFromTheTop)
     DialogAnswers cancel({DialogAnswers::cancel()});
     spell();
     EXPECT_EQ(cancel.words, QStringList({"Wrng"}));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PageCheck, ReplaceAllPutsTheReplacementInAsHTML)
+{
+    frmDOCHTML *w = openPage("all", "<html><body><p>cat Cat concatenate cAT</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    spelling->lngFINDFLAGS = 2;
+    EXPECT_EQ(spelling->WebTextReplaceAll("cat", "<b>dog</b>"), 3);
+    EXPECT_EQ(body(w), "<P><B>dog</B> <B>dog</B> concatenate <B>dog</B></P>");
+    EXPECT_EQ(messages(), QStringList({"23:cat"}));
+    EXPECT_EQ(w->strLASTEDITED, "PAGEEDIT");
+    // one Undo takes all of it back
+    w->dhtmlEDITOR->ExecCommand(platform::DECMD_UNDO);
+    EXPECT_EQ(body(w), "<P>cat Cat concatenate cAT</P>");
+
+    // no hit: the message all the same, nothing changed
+    s->status.messages.clear();
+    EXPECT_EQ(spelling->WebTextReplaceAll("dog", "cat"), 0);
+    EXPECT_EQ(messages(), QStringList({"23:dog"}));
+    EXPECT_EQ(body(w), "<P>cat Cat concatenate cAT</P>");
+
+    // an empty page: nothing at all
+    s->status.messages.clear();
+    w->dhtmlEDITOR->setDocumentHTML("<html><body></body></html>");
+    ASSERT_TRUE(editor(w)->waitReady(30000));
+    EXPECT_EQ(spelling->WebTextReplaceAll("cat", "dog"), 0);
     EXPECT_TRUE(messages().isEmpty());
 }
 

@@ -54,8 +54,11 @@ TEST(SpellingWords, WordEndFindStopsAtBlanksAndControlsOnly)
         qsizetype start, end;
     } cases[] = {{u"hello world", 1, 5}, {u"hello world", 7, 12}, {u" hello", 1, 0},
                  {u"e.g. this", 1, 4},   {u"a\tb", 1, 1},         {u"hello", 0, 6},
-                 // letters of every script are letters, not blanks
-                 {u"\u65e5\u672c \u8a9e", 1, 2}, {u"\U0001D49Cx y", 1, 3}, {u"caf\u00e9\u00a0au", 1, 4}};
+                 // a code read as a signed 16-bit number: from U+8000 on it is below 32
+                 {u"\u65e5\u672c \u8a9e", 1, 2}, {u"\u65e5\u8a9e\u672c", 1, 1}, {u"\u8a9e\u65e5", 1, 0},
+                 {u"x\U0001D49Cy", 1, 1},         {u"ab\uffff", 2, 2},
+                 // any other character stays in the word, whatever space it may be
+                 {u"caf\u00e9\u00a0au", 1, 8},    {u"a\u3000b", 1, 4}, {u"a\u7fffb", 1, 4}};
     for (const auto &c : cases)
         EXPECT_EQ(clsSPELLING::WordEndFind(QStringView(c.text), c.start), c.end)
             << QString::fromUtf16(c.text).toStdString() << " from " << c.start;
@@ -80,6 +83,7 @@ TEST(SpellingWords, WordCheckWithTheSwitchesOnAndOff)
         {u"\u65e5\u672c\u8a9e", true, false},
         {u"\u041f\u0440\u0438\u0432\u0435\u0442", true, true},
         {u"\u043c\u0438\u0440", true, false},
+        {u"\ud55c\uad6d\uc5b4", true, false},
     };
     WordScanner withSwitches(store, on), without(store, off);
     for (const auto &c : cases) {
@@ -99,9 +103,10 @@ TEST(SpellingWords, ScanStripsPunctuationAndSkipsNumbers)
         << all.join(' ').toStdString();
     // with Number Check on, O2 passes
     EXPECT_FALSE(scanAll(store, SpellSwitches{true, false, false}, text).contains("36:O2"));
-    // a text of other scripts is cut at blanks only
+    // a character from U+8000 on ends a word as a blank does
     EXPECT_EQ(scanAll(store, SpellSwitches{false, false, false}, QString::fromUtf16(u"\u65e5\u672c\u8a9e\u30c6\u30ad \u043c\u0438\u0440")),
-              QStringList({QString::fromUtf16(u"0:\u65e5\u672c\u8a9e\u30c6\u30ad"), QString::fromUtf16(u"6:\u043c\u0438\u0440")}));
+              QStringList({QString::fromUtf16(u"0:\u65e5\u672c"), QString::fromUtf16(u"3:\u30c6\u30ad"),
+                           QString::fromUtf16(u"6:\u043c\u0438\u0440")}));
 
     WordScanner scanner(store, SpellSwitches{});
     WordScanner::Hit hit;
@@ -119,9 +124,16 @@ TEST(SpellingWords, WholeWordOccurrences)
     } cases[] = {
         {u"teh cat, teh. (teh) tehran teh", u"teh", 0, {0, 9, 15, 27}},
         {u"teh cat, teh. (teh) tehran teh", u"teh", 5, {9, 15, 27}},
-        {u"Teh TEH teh's xteh teh-teh\tteh!", u"teh", 0, {0, 4, 27}},
+        // only a blank , ( ) . LF or CR bounds a word, or the text's end
+        {u"Teh TEH teh's xteh teh-teh\tteh!", u"teh", 0, {0, 4}},
+        {u"(teh)\r\nteh,teh.", u"teh", 0, {1, 7, 11}},
+        {u"[teh] \"teh\" teh! teh;", u"teh", 0, {}},
+        {u"xteh teh", u"teh", 0, {5}},
+        // the word checked, at from, counts whatever stands beside it
+        {u"[teh] \"teh\" teh! teh;", u"teh", 1, {1}},
+        {u"a\tteh!", u"teh", 2, {2}},
         {u"aa aa aa", u"aa", 0, {0, 3, 6}},
-        {u"\u043c\u0438\u0440\u043c\u0438\u0440 \u043c\u0438\u0440", u"\u043c\u0438\u0440", 0, {7}},
+        {u"\u043c\u0438\u0440\u043c\u0438\u0440 \u043c\u0438\u0440", u"\u043c\u0438\u0440", 1, {7}},
         {u"x", u"", 0, {}},
     };
     for (const auto &c : cases)
@@ -129,9 +141,9 @@ TEST(SpellingWords, WholeWordOccurrences)
             << QString::fromUtf16(c.text).toStdString();
 }
 
-TEST(SpellingWords, SuggestionsComeClosestFirstFromTheWordsBucket)
+TEST(SpellingWords, SuggestionsAreTheWordsBucketInStoredOrder)
 {
-    // all five share the key T600; stored farthest first
+    // all but tab share the key T600
     const WordStore store = storeOf({u"theocracy", u"though", u"thou", u"thy", u"the", u"thy", u"tab"});
     auto texts = [&](const WordStore::Suggestions &s) {
         QStringList out;
@@ -139,13 +151,12 @@ TEST(SpellingWords, SuggestionsComeClosestFirstFromTheWordsBucket)
             out << store.Word(i).toString();
         return out;
     };
-    const WordStore::Suggestions s = store.Suggest(u"thw", 20);
+    const WordStore::Suggestions s = store.Suggest(u"thw");
     EXPECT_TRUE(s.bucket);
     EXPECT_FALSE(s.exact);
-    EXPECT_EQ(texts(s), QStringList({"thy", "the", "thou", "though", "theocracy"}));
-    EXPECT_EQ(texts(store.Suggest(u"thw", 2)), QStringList({"thy", "the"}));
-    const WordStore::Suggestions exact = store.Suggest(u"thou", 20);
+    EXPECT_EQ(texts(s), QStringList({"theocracy", "though", "thou", "thy", "the", "thy"}));
+    const WordStore::Suggestions exact = store.Suggest(u"thou");
     EXPECT_TRUE(exact.exact);
     EXPECT_EQ(texts(exact), QStringList({"thou"}));
-    EXPECT_FALSE(store.Suggest(u"zzz", 20).bucket);
+    EXPECT_FALSE(store.Suggest(u"zzz").bucket);
 }
