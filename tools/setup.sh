@@ -10,6 +10,7 @@ PKGS=(
   libgtest-dev poppler-utils cups printer-driver-cups-pdf
   wamerican wbritish
   fonts-wine fonts-liberation2 fonts-dejavu-core adwaita-icon-theme
+  xvfb openbox x11-utils
 )
 missing=()
 for p in "${PKGS[@]}"; do
