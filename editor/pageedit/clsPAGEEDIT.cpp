@@ -11,6 +11,7 @@
 #include "documents/DocumentTabs.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/shell/PasteGuard.h"
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "platform/dhtmledit/HtmlForms.h"
@@ -240,7 +241,11 @@ void boxCommand(void (QPlainTextEdit::*command)())
 // Copy changes no text but closes the run of edits before it all the same.
 void clsPAGEEDIT::EditCopy() { boxCommand(&QPlainTextEdit::copy); }
 void clsPAGEEDIT::EditCut() { boxCommand(&QPlainTextEdit::cut); }
-void clsPAGEEDIT::EditPaste() { boxCommand(&QPlainTextEdit::paste); }
+void clsPAGEEDIT::EditPaste()
+{
+    if (platform::pasteguard::HasData())
+        boxCommand(&QPlainTextEdit::paste);
+}
 
 void clsPAGEEDIT::EditDelete()
 {

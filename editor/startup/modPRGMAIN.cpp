@@ -20,6 +20,7 @@
 #include "status/clsSTATUS.h"
 #include "stylesheets/frmCSSNEW.h"
 
+#include "platform/shell/PasteGuard.h"
 #include "platform/shell/LocalFile.h"
 
 #include <QApplication>
@@ -182,6 +183,7 @@ int Run(QApplication &app, const QString &commandLine, const std::function<void(
 {
     QApplication::setApplicationName("Pelorin HTML");
     QApplication::setOrganizationName("ZAV Software Dev.");
+    platform::pasteguard::Install(&app);
     sessionEndOnSignals(app);
     // A second start hands its file to the running instance and ends.
     if (modASSSET::InstanceHandoff(commandLine))
