@@ -1,6 +1,7 @@
 // Speed of the HTML source box on a big page, against a bare QPlainTextEdit given the same text.
 //
-//   bench_htmlcol PAGE            loads PAGE into both, in turn, BENCH_RUNS times (5 unless told)
+//   bench_htmlcol PAGE            loads PAGE into both, in turn, BENCH_RUNS times (5 unless told),
+//                                 lines unwrapped (BENCH_WRAP=1: wrapped at the edge)
 //   bench_htmlcol --generate FILE writes the generated page (25,000 lines of tags, attributes of
 //                                 every kind, comments and text) to FILE
 //
@@ -98,11 +99,16 @@ int main(int argc, char **argv)
     // The two side by side, in the source view's font, each the only one on show when timed.
     QFont font(QStringLiteral("Courier New"));
     font.setPointSizeF(9.75);
+    // Lines as the source view has them: unwrapped, as the editor starts, or with BENCH_WRAP=1
+    // wrapped at the edge.
+    const bool wrap = qEnvironmentVariableIntValue("BENCH_WRAP") == 1;
     HTMLCol col;
     col.resize(900, 700);
+    col.setRightMargin(wrap ? 0 : 99999);
     QPlainTextEdit bare;
     bare.setFont(font);
     bare.resize(900, 700);
+    bare.setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 
     std::vector<double> coloured, plain;
     QElapsedTimer t;
