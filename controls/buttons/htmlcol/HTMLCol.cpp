@@ -7,7 +7,6 @@
 #include "platform/shell/SystemColors.h"
 #include "platform/shell/Twips.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -17,6 +16,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>

@@ -11,7 +11,6 @@
 #include "platform/activex/PropertyBag.h"
 
 #include <QFont>
-#include <QTextBlock>
 #include <QVariant>
 #include <QWidget>
 #include <memory>
@@ -86,7 +85,8 @@ public:
     Q_INVOKABLE void Refresh();
     // vFlags 1 saves the plain text, anything else the rich text.
     Q_INVOKABLE void SaveFile(const QString &bstrFilename, const QVariant &vFlags = QVariant::fromValue<short>(-1));
-    // Colours the whole text again, without raising Change.
+    // Colours the whole text again, without raising Change: the lines on show when they are
+    // drawn, the rest in idle time or when something reads the colours.
     Q_INVOKABLE void ColorUpdate();
     Q_INVOKABLE void GetEditStatus();
     // Takes the current font into the document header and reloads the text coloured.
