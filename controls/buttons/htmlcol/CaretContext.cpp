@@ -40,14 +40,28 @@ void scan(QStringView text, QStringView x, int from, int to, std::vector<int> &i
 }
 } // namespace
 
+// One pass over the text: every delimiter starts with one of four characters.
 void DelimiterIndex::Rebuild(QStringView text)
 {
-    for (int d = 0; d < DelimiterCount; ++d) {
-        std::vector<int> &v = m_starts[d];
+    for (std::vector<int> &v : m_starts)
         v.clear();
-        const QStringView x = DelimiterText(Delimiter(d));
-        for (qsizetype at = text.indexOf(x); at >= 0; at = text.indexOf(x, at + 1))
-            v.push_back(int(at));
+    const int n = int(text.size());
+    for (int i = 0; i < n; ++i) {
+        switch (text[i].unicode()) {
+        case u'<':
+            m_starts[LessThan].push_back(i);
+            if (text.mid(i, 4) == u"<!--")
+                m_starts[CommentOpen].push_back(i);
+            break;
+        case u'>': m_starts[GreaterThan].push_back(i); break;
+        case u'"': m_starts[DoubleQuote].push_back(i); break;
+        case u'=': m_starts[Equals].push_back(i); break;
+        case u'-':
+            if (text.mid(i, 3) == u"-->")
+                m_starts[CommentClose].push_back(i);
+            break;
+        default: break;
+        }
     }
 }
 

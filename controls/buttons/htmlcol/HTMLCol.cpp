@@ -7,7 +7,6 @@
 #include "platform/shell/SystemColors.h"
 #include "platform/shell/Twips.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -17,11 +16,14 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace htmlcol;
 
@@ -55,6 +57,52 @@ QHash<int, QPointer<QPlainTextEdit>> &handles()
 {
     static QHash<int, QPointer<QPlainTextEdit>> h;
     return h;
+}
+
+// Characters the idle colouring takes at a time: well under a millisecond's work, so keys and
+// clicks that come meanwhile wait no longer than that.
+constexpr int SliceCharacters = 65536;
+
+// Where a line ends for the box's document: at a CR LF pair, a lone CR or LF, a paragraph
+// separator and the two frame marks; the box reads a line separator as a line end too.
+constexpr char16_t LineEnds[] = {u'\n', u'\r', 0x2029, 0x2028, 0xFDD0, 0xFDD1};
+inline bool endsLine(QChar c) { return std::find(std::begin(LineEnds), std::end(LineEnds), c.unicode()) != std::end(LineEnds); }
+
+// True when the text holds a line end other than a line feed. Characters from U+2000 on are
+// rare in source, and looking for them four at a time costs little.
+bool holdsOtherLineEnds(QStringView text)
+{
+    if (text.contains(u'\r'))
+        return true;
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    bool high = false;
+    for (; i + 4 <= n && !high; i += 4) {
+        quint64 four;
+        std::memcpy(&four, p + i, sizeof four);
+        high = (four & 0xE000E000E000E000ull) != 0;
+    }
+    for (; i < n && !high; ++i)
+        high = p[i] >= 0x2000;
+    return high && std::any_of(std::begin(LineEnds) + 2, std::end(LineEnds), [&](char16_t c) { return text.contains(QChar(c)); });
+}
+
+// The text as the box holds it once loaded into its document, line ends as "\n"; a text with
+// nothing to change comes back shared, not copied.
+QString documentText(const QString &text)
+{
+    if (!holdsOtherLineEnds(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        out += endsLine(c) ? QChar(u'\n') : c;
+    }
+    return out;
 }
 
 // A whole number from text; false when the text is no number.
@@ -98,6 +146,10 @@ HTMLCol::HTMLCol(QWidget *parent) : QWidget(parent)
     });
     connect(rtbTEXTBOX, &QPlainTextEdit::cursorPositionChanged, this, &HTMLCol::onCursorMoved);
     connect(rtbTEXTBOX, &QPlainTextEdit::selectionChanged, this, &HTMLCol::onCursorMoved);
+    m_idle = new QTimer(this);
+    m_idle->setSingleShot(true);
+    m_idle->setInterval(0);
+    connect(m_idle, &QTimer::timeout, this, &HTMLCol::colourSlice);
 
     // Creation: default colours, wrapping at the box's edge, the patterns, the header.
     lngTEXTCOLOR = DefaultTextColour;
@@ -230,6 +282,7 @@ void HTMLCol::setText(const QString &text)
 
 QString HTMLCol::TextRTF() const
 {
+    finishColouring();
     const QFont f = rtbTEXTBOX->font();
     const QString font = f.family() + '/' + QString::number(f.pointSizeF());
     if (m_rtfAt == m_changes && m_rtfFont == font)
@@ -263,9 +316,13 @@ void HTMLCol::setTextRTF(const QString &rtf)
 // Replaces the whole text; the characters take the given colours, or the box's text colour.
 void HTMLCol::loadContent(const QString &text, const std::vector<uint8_t> *colours)
 {
+    m_loadText = documentText(text);
+    m_loading = true;
     m_loadColours = colours;
     m_loadColour = colours ? -1 : 0;
     rtbTEXTBOX->setPlainText(text);
+    m_loading = false;
+    m_loadText.clear();
     m_loadColours = nullptr;
     m_loadColour = -1;
 }
@@ -322,9 +379,23 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
         removed = oldLen;
         added = newLen;
     }
+    const bool whole = pos == 0 && removed == oldLen;
+    // The colouring under way is of the text before this change: a change of part of it comes
+    // after it, a new text makes it void (only the first character's colour may pass on).
+    if (whole)
+        colourTo(1);
+    else
+        finishColouring();
+    const uint8_t colour = uint8_t(insertionColour(pos, removed));
+    if (whole) {
+        m_pass.reset();
+        m_passText.clear();
+    }
 
     QString inserted;
-    if (added > 0) {
+    if (whole && m_loading && m_loadText.size() == added)
+        inserted = m_loadText;
+    if (added > 0 && inserted.isEmpty()) {
         QTextCursor c(doc);
         c.setPosition(pos);
         c.setPosition(pos + added, QTextCursor::KeepAnchor);
@@ -332,26 +403,34 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
         inserted.replace(QChar::ParagraphSeparator, u'\n');
         inserted.replace(QChar::LineSeparator, u'\n');
     }
-    const uint8_t colour = uint8_t(insertionColour(pos, removed));
-    m_text.replace(pos, removed, inserted);
     ++m_changes;
     m_rtf.clear();
 
-    m_colour.erase(m_colour.begin() + pos, m_colour.begin() + pos + removed);
-    if (m_loadColours && int(m_loadColours->size()) == added)
-        m_colour.insert(m_colour.begin() + pos, m_loadColours->begin(), m_loadColours->end());
-    else
-        m_colour.insert(m_colour.begin() + pos, size_t(added), colour);
-
-    if (added > 4096 || removed > 4096) {
-        m_index.Rebuild(m_text);
-        // Room to type into, so that keys do not move the whole page into a bigger buffer.
-        const qsizetype room = m_text.size() + m_text.size() / 8 + 4096;
-        m_text.reserve(room);
-        m_colour.reserve(size_t(room));
-        TextHTML.reserve(room);
+    // Room to type into, so that keys do not move the whole page into a bigger buffer.
+    const auto room = [](qsizetype size) { return size + size / 8 + 4096; };
+    if (whole) {
+        m_text = inserted;
+        m_colour.clear();
+        m_colour.reserve(size_t(room(added)));
+        if (m_loadColours && int(m_loadColours->size()) == added)
+            m_colour.assign(m_loadColours->begin(), m_loadColours->end());
+        else
+            m_colour.assign(size_t(added), colour);
+        m_indexStale = true;
     } else {
-        m_index.Update(m_text, pos, removed, added);
+        const qsizetype size = oldLen - removed + added;
+        if (!m_text.isDetached() || m_text.capacity() < size)
+            m_text.reserve(room(size));
+        m_text.replace(pos, removed, inserted);
+        m_colour.erase(m_colour.begin() + pos, m_colour.begin() + pos + removed);
+        if (m_loadColours && int(m_loadColours->size()) == added)
+            m_colour.insert(m_colour.begin() + pos, m_loadColours->begin(), m_loadColours->end());
+        else
+            m_colour.insert(m_colour.begin() + pos, size_t(added), colour);
+        if (added > 4096 || removed > 4096)
+            m_indexStale = true;
+        else if (!m_indexStale)
+            m_index.Update(m_text, pos, removed, added);
     }
 
     // Text put in other than by typing (a paste, a drop, the host's inserted tags) takes the
@@ -359,7 +438,8 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
     // once; inside a tag or a comment it keeps the colour around it.
     const bool typed = m_keyDepth > 0 && added <= 1;
     if (added > 0 && !typed && m_loadColour < 0 && !m_loadColours) {
-        const auto last = [this](Delimiter d, int n) { return m_index.Last(d, n); };
+        const DelimiterIndex &delimiters = index();
+        const auto last = [&delimiters](Delimiter d, int n) { return delimiters.Last(d, n); };
         if (!htmlcol::CaretInTag(last, pos) && !htmlcol::CaretInComment(last, pos)) {
             uint8_t map[5];
             classColours(map);
@@ -369,81 +449,66 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
                 out[i] = map[out[i]];
         }
     }
-
-    // The lines touched take their colours now when they are few, else when they come into view.
-    QTextBlock b = doc->findBlock(pos);
-    const QTextBlock last = doc->findBlock(pos + added);
-    const bool few = last.blockNumber() - b.blockNumber() < 64;
-    for (; b.isValid(); b = b.next()) {
-        if (few)
-            formatBlock(b);
-        else
-            b.setUserState(-1);
-        if (b == last)
-            break;
-    }
 }
 
-// A copy into TextHTML's own buffer: sharing the text would make the next key copy the whole
-// page into a newly allocated buffer.
+// TextHTML keeps a copy in a buffer of its own, with room to grow: sharing the text would make
+// each key copy the whole page into a newly allocated buffer. A text just loaded is shared
+// still with whoever gave it, so its first change copies it anyway; TextHTML shares it too.
 void HTMLCol::keepTextHTML()
 {
-    if (TextHTML.isDetached() && TextHTML.capacity() >= m_text.size()) {
-        TextHTML.resize(m_text.size());
-        std::copy(m_text.constBegin(), m_text.constEnd(), TextHTML.begin());
-    } else {
-        TextHTML = QString(m_text.constData(), m_text.size());
-    }
-}
-
-void HTMLCol::formatBlock(QTextBlock block)
-{
-    QTextLayout *layout = block.layout();
-    if (!layout)
+    const bool fits = TextHTML.isDetached() && TextHTML.capacity() >= m_text.size();
+    if (!fits && !m_text.isDetached()) {
+        TextHTML = m_text;
         return;
-    const int start = block.position();
-    const int end = qMin(start + block.length() - 1, int(m_colour.size()));
-    QList<QTextLayout::FormatRange> ranges;
-    for (int i = start; i < end;) {
-        int j = i + 1;
-        while (j < end && m_colour[size_t(j)] == m_colour[size_t(i)])
-            ++j;
-        const int rgb = m_palette.value(m_colour[size_t(i)], Automatic);
-        if (rgb != Automatic) {
-            QTextLayout::FormatRange r;
-            r.start = i - start;
-            r.length = j - i;
-            r.format.setForeground(QColor::fromRgb(QRgb(rgb)));
-            ranges.append(r);
-        }
-        i = j;
     }
-    layout->setFormats(ranges);
-    block.setUserState(m_generation);
+    if (!fits) {
+        TextHTML = QString();
+        TextHTML.reserve(m_text.size() + m_text.size() / 8 + 4096);
+    }
+    TextHTML.resize(m_text.size());
+    std::copy(m_text.constBegin(), m_text.constEnd(), TextHTML.begin());
 }
 
-void HTMLCol::applyVisibleColours()
+const uint8_t *HTMLCol::boxColours(int end) const
 {
-    QTextDocument *doc = rtbTEXTBOX->document();
-    rtbTEXTBOX->forEachVisibleBlock([&](QTextBlock b) {
-        if (b.userState() == m_generation)
-            return;
-        formatBlock(b);
-        doc->markContentsDirty(b.position(), b.length());
-    });
+    colourTo(end);
+    return m_colour.data();
 }
 
-void HTMLCol::recolourRange(int from, int to)
+void HTMLCol::colourTo(int end) const
 {
-    QTextDocument *doc = rtbTEXTBOX->document();
-    QTextBlock b = doc->findBlock(from);
-    const QTextBlock last = doc->findBlock(to);
-    for (; b.isValid(); b = b.next()) {
-        formatBlock(b);
-        doc->markContentsDirty(b.position(), b.length());
-        if (b == last)
-            break;
+    if (!m_pass)
+        return;
+    const int from = m_pass->Done();
+    end = qMin(end, m_pass->Size());
+    if (end > from) {
+        m_pass->ColourTo(end, m_colour.data());
+        for (int i = from; i < end; ++i)
+            m_colour[size_t(i)] = m_passMap[m_colour[size_t(i)]];
     }
+    if (m_pass->Finished()) {
+        m_pass.reset();
+        m_passText.clear();
+    }
+}
+
+void HTMLCol::colourSlice()
+{
+    if (m_pass)
+        colourTo(m_pass->Done() + SliceCharacters);
+    else if (m_indexStale)
+        index();
+    if (m_pass || m_indexStale)
+        m_idle->start();
+}
+
+const DelimiterIndex &HTMLCol::index() const
+{
+    if (m_indexStale) {
+        m_index.Rebuild(m_text);
+        m_indexStale = false;
+    }
+    return m_index;
 }
 
 void HTMLCol::setSelColour(quint32 colour)
@@ -451,10 +516,11 @@ void HTMLCol::setSelColour(quint32 colour)
     const uint8_t idx = paletteIndex(rgbOf(colour));
     const QTextCursor c = rtbTEXTBOX->textCursor();
     if (c.hasSelection()) {
+        finishColouring();
         std::fill(m_colour.begin() + c.selectionStart(), m_colour.begin() + c.selectionEnd(), idx);
         ++m_changes;
         m_rtf.clear();
-        recolourRange(c.selectionStart(), c.selectionEnd());
+        rtbTEXTBOX->viewport()->update();
         m_explicitValid = false;
     } else {
         m_explicitColour = idx;
@@ -486,11 +552,12 @@ void HTMLCol::ColorUpdate()
     classColours(map);
     // A text coloured so already, with these colours, keeps what it has.
     if (m_colouredAt != m_changes || !std::equal(map, map + 5, m_colouredMap)) {
+        // The lines on show take their colours when they are drawn, the rest in idle time.
         m_colour.resize(size_t(m_text.size()));
-        ColourCharacters(m_text, m_colour.data());
-        for (uint8_t &c : m_colour)
-            c = map[c];
-        ++m_generation;
+        m_passText = m_text;
+        m_pass = std::make_unique<SourceColourer>(m_passText);
+        std::copy(map, map + 5, m_passMap);
+        m_idle->start();
         m_rtf.clear();
         m_colouredAt = ++m_changes;
         std::copy(map, map + 5, m_colouredMap);
@@ -530,17 +597,21 @@ void HTMLCol::SetNewFontInfo() { HeaderRTFBuild(); }
 
 bool HTMLCol::CaretInTag() const
 {
-    return htmlcol::CaretInTag([this](Delimiter d, int n) { return m_index.Last(d, n); }, selStart());
+    const DelimiterIndex &delimiters = index();
+    return htmlcol::CaretInTag([&delimiters](Delimiter d, int n) { return delimiters.Last(d, n); }, selStart());
 }
 
 bool HTMLCol::CaretInComment() const
 {
-    return htmlcol::CaretInComment([this](Delimiter d, int n) { return m_index.Last(d, n); }, selStart());
+    const DelimiterIndex &delimiters = index();
+    return htmlcol::CaretInComment([&delimiters](Delimiter d, int n) { return delimiters.Last(d, n); }, selStart());
 }
 
 bool HTMLCol::CaretInPropertyValue() const
 {
-    return htmlcol::CaretInPropertyValue([this](Delimiter d, int n) { return m_index.Last(d, n); }, selStart());
+    const DelimiterIndex &delimiters = index();
+    return htmlcol::CaretInPropertyValue([&delimiters](Delimiter d, int n) { return delimiters.Last(d, n); },
+                                         selStart());
 }
 
 void HTMLCol::TypingColour(short &KeyAscii)

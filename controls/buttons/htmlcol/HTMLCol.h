@@ -11,14 +11,15 @@
 #include "platform/activex/PropertyBag.h"
 
 #include <QFont>
-#include <QTextBlock>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QKeyEvent;
 class QMouseEvent;
 class QPlainTextEdit;
+class QTimer;
 class SourceTextBox;
 
 class HTMLCol : public QWidget, public platform::PersistentControl
@@ -84,7 +85,8 @@ public:
     Q_INVOKABLE void Refresh();
     // vFlags 1 saves the plain text, anything else the rich text.
     Q_INVOKABLE void SaveFile(const QString &bstrFilename, const QVariant &vFlags = QVariant::fromValue<short>(-1));
-    // Colours the whole text again, without raising Change.
+    // Colours the whole text again, without raising Change: the lines on show when they are
+    // drawn, the rest in idle time or when something reads the colours.
     Q_INVOKABLE void ColorUpdate();
     Q_INVOKABLE void GetEditStatus();
     // Takes the current font into the document header and reloads the text coloured.
@@ -103,7 +105,14 @@ public:
     void boxKeyPress(QKeyEvent *e);
     bool boxKeyRelease(QKeyEvent *e);
     void boxMouse(MouseKind kind, QMouseEvent *e);
-    void applyVisibleColours();
+    // For the inner box's drawing: the text, each character's colour as an entry of the
+    // palette (Automatic: the box's own text colour), coloured up to end first where the
+    // whole-text colouring has not come yet.
+    QStringView boxText() const { return m_text; }
+    const uint8_t *boxColours(int end) const;
+    const QVector<int> &boxPalette() const { return m_palette; }
+    // True while the whole-text colouring still has text to colour in idle time.
+    bool ColouringPending() const { return bool(m_pass); }
 
 signals:
     void Change();
@@ -143,8 +152,10 @@ private:
     int insertionColour(int pos, int removed) const;
     void onContentsChange(int pos, int removed, int added);
     void onCursorMoved();
-    void recolourRange(int from, int to);
-    void formatBlock(QTextBlock block);
+    void colourTo(int end) const;
+    void finishColouring() const { colourTo(int(m_text.size())); }
+    void colourSlice();
+    const htmlcol::DelimiterIndex &index() const;
     void keepTextHTML();
     void updateWrap();
 
@@ -160,13 +171,20 @@ private:
     QString strRTFHEADER;
 
     // The box's text (line ends "\n") and each character's colour, an index into m_palette
-    // (entry 0 is the box's own text colour); the layouts of the lines take their colours from
-    // here when they come into view.
+    // (entry 0 is the box's own text colour), which the box draws the lines on show in.
     QString m_text;
-    std::vector<uint8_t> m_colour;
+    mutable std::vector<uint8_t> m_colour;
     QVector<int> m_palette;
-    htmlcol::DelimiterIndex m_index;
-    int m_generation = 1;
+    // Built when first asked after a new text, or in idle time.
+    mutable htmlcol::DelimiterIndex m_index;
+    mutable bool m_indexStale = false;
+    // The whole-text colouring under way: ColorUpdate colours the lines on show when they are
+    // drawn and the rest in slices of idle time. It colours the text as it stood then, which
+    // stays so: a change of the text, and anything that reads the colours, finishes it first.
+    mutable QString m_passText;
+    mutable std::unique_ptr<htmlcol::SourceColourer> m_pass;
+    uint8_t m_passMap[5] = {};
+    QTimer *m_idle = nullptr;
     // Counts every change of the text or of its colours. The colours made by ColorUpdate and
     // the rich text last made stay valid while it stands where it stood then.
     int m_changes = 0;
@@ -180,7 +198,10 @@ private:
     bool m_explicitValid = false;
     int m_explicitPos = 0;
     uint8_t m_explicitColour = 0;
-    // Colours for the characters of a load in progress (nullptr: none), or a forced one (-1: none).
+    // The text of a load in progress as the document takes it, its colours (nullptr: none), or
+    // a forced one (-1: none).
+    bool m_loading = false;
+    QString m_loadText;
     const std::vector<uint8_t> *m_loadColours = nullptr;
     int m_loadColour = -1;
     // Above 0 while a key is handled: a single character then is a typed one.

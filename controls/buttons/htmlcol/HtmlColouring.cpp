@@ -2,6 +2,10 @@
 
 #include "cmSTRING.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace htmlcol {
 
 namespace {
@@ -9,62 +13,102 @@ namespace {
 // White space of the attribute pattern. A carriage return is not among them: by the time the
 // attribute pass runs, every CR has become the control word "\par \r", which starts with a
 // backslash, so a CR ends a name and stands between "=" and a value like any other character.
-inline bool isSpace(char16_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\v'; }
-inline bool isDigit(char16_t c) { return c >= '0' && c <= '9'; }
-inline bool isWord(char16_t c)
+// The classes come from a table, since the attribute scan asks them of every character.
+enum CharClass : uint8_t { Space = 1, Digit = 2, Word = 4, NameChar = 8 };
+
+constexpr std::array<uint8_t, 128> charClasses()
 {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    std::array<uint8_t, 128> t{};
+    for (char16_t c : {u' ', u'\t', u'\n', u'\f', u'\v'})
+        t[c] = Space | NameChar;
+    for (char16_t c = '0'; c <= '9'; ++c)
+        t[c] = Digit | Word | NameChar;
+    for (char16_t c = 'a'; c <= 'z'; ++c)
+        t[c] = t[c - 'a' + 'A'] = Word | NameChar;
+    t['_'] = Word | NameChar;
+    for (char16_t c : {u':', u'-', u'.'})
+        t[c] = NameChar;
+    return t;
 }
-inline bool isNameChar(char16_t c) { return isWord(c) || isSpace(c) || c == ':' || c == '-' || c == '.'; }
+constexpr std::array<uint8_t, 128> kClasses = charClasses();
 
-struct Span {
-    int start;
-    int end; // one past the last character
-};
+inline bool is(char16_t c, CharClass k) { return c < 128 && (kClasses[c] & k); }
+inline bool isSpace(char16_t c) { return is(c, Space); }
+inline bool isDigit(char16_t c) { return is(c, Digit); }
+inline bool isWord(char16_t c) { return is(c, Word); }
+inline bool isNameChar(char16_t c) { return is(c, NameChar); }
 
-struct Code {
-    int pos;
-    SourceColour colour;
-};
+} // namespace
 
-// Searches forward for one character; remembers its last answer, since the attribute scan asks
-// with growing starts and a quote that never closes must not be searched for again and again.
-class ForwardFinder
+void SourceColourer::findComments(int limit)
 {
-public:
-    ForwardFinder(QStringView t, char16_t c) : m_t(t), m_c(c) {}
-    int from(int start)
-    {
-        if (m_searched && start >= m_from && (m_found < 0 || m_found >= start))
-            return m_found;
-        m_searched = true;
-        m_from = start;
-        m_found = int(m_t.indexOf(QChar(m_c), start));
-        return m_found;
+    // Comments: (<!--[\w\W]*?-->). Once a "<!--" has no "-->" after it, no later one has either.
+    while (!m_commentsEnd) {
+        if (m_commentNext == -2)
+            m_commentNext = int(m_text.indexOf(u"<!--", m_commentFrom));
+        if (m_commentNext < 0) {
+            m_commentsEnd = true;
+            break;
+        }
+        if (m_commentNext >= limit)
+            break;
+        const int e = int(m_text.indexOf(u"-->", m_commentNext + 4));
+        if (e < 0) {
+            m_commentsEnd = true;
+            break;
+        }
+        m_comments.push_back({m_commentNext, e + 3});
+        m_commentFrom = e + 3;
+        m_commentNext = -2;
     }
+}
 
-private:
-    QStringView m_t;
-    char16_t m_c;
-    bool m_searched = false;
-    int m_from = 0;
-    int m_found = -1;
-};
+void SourceColourer::findTags(int limit)
+{
+    // Tags: (<[^>]*>*) — a "<", all up to the next ">", and the run of ">" there.
+    const int n = Size();
+    while (!m_tagsEnd) {
+        if (m_tagNext == -2)
+            m_tagNext = int(m_text.indexOf(u'<', m_tagFrom));
+        if (m_tagNext < 0) {
+            m_tagsEnd = true;
+            break;
+        }
+        if (m_tagNext >= limit)
+            break;
+        const int g = int(m_text.indexOf(u'>', m_tagNext + 1));
+        int e = g < 0 ? n : g;
+        while (e < n && m_text[e] == u'>')
+            ++e;
+        m_tags.push_back({m_tagNext, e});
+        m_tagFrom = e;
+        m_tagNext = -2;
+    }
+}
+
+int SourceColourer::quoteAfter(char16_t quote, int from)
+{
+    const int k = quote == u'"' ? 0 : 1;
+    if (m_quoteFrom[k] >= 0 && from >= m_quoteFrom[k] && (m_quoteFound[k] < 0 || m_quoteFound[k] >= from))
+        return m_quoteFound[k];
+    m_quoteFrom[k] = from;
+    m_quoteFound[k] = int(m_text.indexOf(QChar(quote), from));
+    return m_quoteFound[k];
+}
 
 // Attributes: (\s\w[\w\d\s:_\-\.]*\s*=\s*)("[^"]+"|'[^']+'|\d+), every match left to right.
 // The name run that follows a start is the same for every start inside one run of name
 // characters, so a run that fails once fails for all its starts and is skipped whole.
-std::vector<Code> attributeCodes(QStringView t)
+void SourceColourer::findAttributes(int limit)
 {
-    std::vector<Code> codes;
-    const int n = int(t.size());
-    ForwardFinder dq(t, '"'), sq(t, '\'');
+    const QStringView t = m_text;
+    const int n = Size();
     auto valueEnd = [&](int v) -> int {
         if (v >= n)
             return -1;
         const char16_t c = t[v].unicode();
         if (c == '"' || c == '\'') {
-            const int q = (c == '"' ? dq : sq).from(v + 1);
+            const int q = quoteAfter(c, v + 1);
             return q > v + 1 ? q + 1 : -1;
         }
         if (!isDigit(c))
@@ -74,13 +118,16 @@ std::vector<Code> attributeCodes(QStringView t)
             ++e;
         return e;
     };
-    int i = 0;
+    int i = m_attributeFrom;
     while (i < n - 1) {
+        const int stop = std::min(n - 1, limit);
         int p = i;
-        while (p < n - 1 && !(isSpace(t[p].unicode()) && isWord(t[p + 1].unicode())))
+        while (p < stop && !(isSpace(t[p].unicode()) && isWord(t[p + 1].unicode())))
             ++p;
-        if (p >= n - 1)
+        if (p >= stop) {
+            i = p; // no start before p: the scan goes on there
             break;
+        }
         int r = p + 2;
         while (r < n && isNameChar(t[r].unicode()))
             ++r;
@@ -90,93 +137,73 @@ std::vector<Code> attributeCodes(QStringView t)
                 ++v;
             const int e = valueEnd(v);
             if (e > 0) {
-                codes.push_back({p, PropertyColour});
-                codes.push_back({v, PropertyValueColour});
-                codes.push_back({e, TagColour});
+                m_attributes.push_back({p, PropertyColour});
+                m_attributes.push_back({v, PropertyValueColour});
+                m_attributes.push_back({e, TagColour});
                 i = e;
                 continue;
             }
         }
         i = r;
     }
-    return codes;
+    m_attributeFrom = i;
 }
-
-// Tags: (<[^>]*>*) — a "<", all up to the next ">", and the run of ">" there.
-std::vector<Span> tagSpans(QStringView t)
-{
-    std::vector<Span> spans;
-    const int n = int(t.size());
-    int i = 0;
-    for (;;) {
-        const int s = int(t.indexOf(u'<', i));
-        if (s < 0)
-            break;
-        const int g = int(t.indexOf(u'>', s + 1));
-        int e = g < 0 ? n : g;
-        while (e < n && t[e] == u'>')
-            ++e;
-        spans.push_back({s, e});
-        i = e;
-    }
-    return spans;
-}
-
-// Comments: (<!--[\w\W]*?-->). Once a "<!--" has no "-->" after it, no later one has either.
-std::vector<Span> commentSpans(QStringView t)
-{
-    std::vector<Span> spans;
-    int i = 0;
-    for (;;) {
-        const int s = int(t.indexOf(u"<!--", i));
-        if (s < 0)
-            break;
-        const int e = int(t.indexOf(u"-->", s + 4));
-        if (e < 0)
-            break;
-        spans.push_back({s, e + 3});
-        i = e + 3;
-    }
-    return spans;
-}
-
-} // namespace
 
 // The document gives each character the colour of the last colour code before it. The codes at
 // one place stand in this order: end of a comment, end of a tag, the attribute codes, start of
 // a tag, start of a comment; codes that the tag and attribute passes put inside a comment are
-// gone once the comment is put back whole.
+// gone once the comment is put back whole. Between two places that hold codes the colour stays,
+// so the sweep goes from one such place to the next.
+void SourceColourer::ColourTo(int end, uint8_t *out)
+{
+    end = std::min(end, Size());
+    if (end <= m_done)
+        return;
+    findComments(end);
+    findTags(end);
+    findAttributes(end);
+    int p = m_done;
+    while (p < end) {
+        const bool inside = p > m_activeStart && p < m_activeEnd;
+        for (; m_ce < m_comments.size() && m_comments[m_ce].end <= p; ++m_ce)
+            if (!inside)
+                m_cur = TextColour;
+        for (; m_te < m_tags.size() && m_tags[m_te].end <= p; ++m_te)
+            if (!inside)
+                m_cur = TextColour;
+        for (; m_at < m_attributes.size() && m_attributes[m_at].pos <= p; ++m_at)
+            if (!inside)
+                m_cur = m_attributes[m_at].colour;
+        for (; m_ts < m_tags.size() && m_tags[m_ts].start <= p; ++m_ts)
+            if (!inside)
+                m_cur = TagColour;
+        for (; m_cs < m_comments.size() && m_comments[m_cs].start <= p; ++m_cs) {
+            m_activeStart = m_comments[m_cs].start;
+            m_activeEnd = m_comments[m_cs].end;
+            m_cur = CommentColour;
+        }
+        const uint8_t colour = (p >= m_activeStart && p < m_activeEnd) ? CommentColour : m_cur;
+        int next = end;
+        if (m_ce < m_comments.size())
+            next = std::min(next, m_comments[m_ce].end);
+        if (m_te < m_tags.size())
+            next = std::min(next, m_tags[m_te].end);
+        if (m_at < m_attributes.size())
+            next = std::min(next, m_attributes[m_at].pos);
+        if (m_ts < m_tags.size())
+            next = std::min(next, m_tags[m_ts].start);
+        if (m_cs < m_comments.size())
+            next = std::min(next, m_comments[m_cs].start);
+        std::memset(out + p, colour, size_t(next - p));
+        p = next;
+    }
+    m_done = end;
+}
+
 void ColourCharacters(QStringView t, uint8_t *out)
 {
-    const int n = int(t.size());
-    const std::vector<Span> comments = commentSpans(t);
-    const std::vector<Span> tags = tagSpans(t);
-    const std::vector<Code> attrs = attributeCodes(t);
-
-    size_t ce = 0, te = 0, at = 0, ts = 0, cs = 0;
-    int activeStart = -1, activeEnd = -1;
-    SourceColour cur = TextColour;
-    for (int p = 0; p < n; ++p) {
-        const bool inside = p > activeStart && p < activeEnd;
-        for (; ce < comments.size() && comments[ce].end <= p; ++ce)
-            if (!inside)
-                cur = TextColour;
-        for (; te < tags.size() && tags[te].end <= p; ++te)
-            if (!inside)
-                cur = TextColour;
-        for (; at < attrs.size() && attrs[at].pos <= p; ++at)
-            if (!inside)
-                cur = attrs[at].colour;
-        for (; ts < tags.size() && tags[ts].start <= p; ++ts)
-            if (!inside)
-                cur = TagColour;
-        for (; cs < comments.size() && comments[cs].start <= p; ++cs) {
-            activeStart = comments[cs].start;
-            activeEnd = comments[cs].end;
-            cur = CommentColour;
-        }
-        out[p] = (p >= activeStart && p < activeEnd) ? CommentColour : cur;
-    }
+    SourceColourer colourer(t);
+    colourer.ColourTo(int(t.size()), out);
 }
 
 std::vector<uint8_t> ColourCharacters(QStringView text)

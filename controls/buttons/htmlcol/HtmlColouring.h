@@ -42,6 +42,55 @@ std::vector<uint8_t> ColourCharacters(QStringView text);
 // The same as maximal runs of one colour.
 QVector<ColourRun> ColourRuns(QStringView text);
 
+// The same colouring a piece at a time, from the start of the text on: after ColourTo(n) the
+// first n entries of out hold what ColourCharacters gives those characters, however the text
+// was cut into pieces. The text must stay as it is while the colourer lives.
+class SourceColourer
+{
+public:
+    explicit SourceColourer(QStringView text) : m_text(text) {}
+    int Size() const { return int(m_text.size()); }
+    int Done() const { return m_done; }
+    bool Finished() const { return m_done >= Size(); }
+    // Colours the characters from Done() up to end; out holds an entry for every character.
+    void ColourTo(int end, uint8_t *out);
+
+private:
+    struct Span {
+        int start;
+        int end; // one past the last character
+    };
+    struct Code {
+        int pos;
+        SourceColour colour;
+    };
+    // Each finds every match that starts before limit, left to right, as one pass over the
+    // whole text would; a match may reach past limit.
+    void findComments(int limit);
+    void findTags(int limit);
+    void findAttributes(int limit);
+    int quoteAfter(char16_t quote, int from);
+
+    QStringView m_text;
+    int m_done = 0;
+
+    std::vector<Span> m_comments, m_tags;
+    std::vector<Code> m_attributes;
+    // Where each search goes on, the start it found and has not taken yet (-2: none looked
+    // for), and whether the text holds no further match.
+    int m_commentFrom = 0, m_commentNext = -2, m_tagFrom = 0, m_tagNext = -2, m_attributeFrom = 0;
+    bool m_commentsEnd = false, m_tagsEnd = false;
+    // The last answer of the search for each kind of quote: the attribute scan asks with growing
+    // starts, and a quote that never closes must not be searched for again and again.
+    int m_quoteFrom[2] = {-1, -1}, m_quoteFound[2] = {-1, -1};
+
+    // Where the sweep stands: the next comment end, tag end, attribute code, tag start and
+    // comment start to take, the comment it is in, and the colour in force.
+    size_t m_ce = 0, m_te = 0, m_at = 0, m_ts = 0, m_cs = 0;
+    int m_activeStart = -1, m_activeEnd = -1;
+    SourceColour m_cur = TextColour;
+};
+
 // The colour-table entry of a colour 0x00BBGGRR: "\red192\green0\blue192;" for 0xC000C0.
 QString ColorRTFEntry(quint32 colour);
 // The first position characters of text, then newtext, then what follows the replaced length.

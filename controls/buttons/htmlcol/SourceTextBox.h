@@ -1,9 +1,13 @@
 #pragma once
 // The text box inside the HTML source box: a plain-text editor whose characters carry the
-// colours the source box keeps for them. It hands its keys, mouse and paint to its owner, which
-// raises the events and puts the colours of the lines on show into their layouts.
+// colours the source box keeps for them. It hands its keys and mouse to its owner, which raises
+// the events, and draws each character in its colour.
+//
+// The colours are not formats of the lines' layouts: a layout with a format range for every
+// tag is shaped piece by piece and costs two to three times as much to lay out and draw as the
+// plain line. The box lays its lines out plain, as any plain editor does, and draws their
+// glyphs in the colours of their characters.
 #include <QPlainTextEdit>
-#include <QTextBlock>
 
 class HTMLCol;
 
@@ -15,18 +19,6 @@ public:
 
     // The key handling of the plain editor, for keys the owner lets through.
     void baseKeyPress(QKeyEvent *e) { QPlainTextEdit::keyPressEvent(e); }
-    // The blocks on show, first to last.
-    template <class F>
-    void forEachVisibleBlock(F f)
-    {
-        const QPointF offset = contentOffset();
-        const qreal bottom = viewport()->height();
-        for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
-            if (blockBoundingGeometry(b).translated(offset).top() > bottom)
-                break;
-            f(b);
-        }
-    }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

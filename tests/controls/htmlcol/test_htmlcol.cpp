@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -52,6 +54,104 @@ QString directColours(const QString &text)
     QString s;
     for (uint8_t c : ColourCharacters(text))
         s += QChar(u'0' + c);
+    return s;
+}
+
+// The whole-text colouring as its regular-expression passes make it, one digit a character.
+QString documentColours(const HTMLCol &c, const QString &text)
+{
+    QString s;
+    for (int rgb : RtfRead(c.ColorHtml(text), false).colours)
+        s += QChar(u'0' + (rgb == Automatic ? 0 : classOf(rgb)));
+    return s;
+}
+
+// The colour class of the ink drawn in a character's cell, on the box's background: the
+// direction of (background - pixel) tells the colour whatever share of the pixel the glyph
+// covers. "." where nothing is drawn.
+QChar inkClass(const QImage &img, const QRect &cell, QColor ground)
+{
+    static const QColor classes[5] = {QColor(0, 0, 0), QColor(0, 0, 0xC0), QColor(0xC0, 0, 0xC0), QColor(0, 0xC0, 0),
+                                      QColor(0xFF, 0, 0)};
+    int best = 0;
+    QColor ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (!img.rect().contains(x, y))
+                continue;
+            const QColor p = img.pixelColor(x, y);
+            const int d = std::abs(ground.red() - p.red()) + std::abs(ground.green() - p.green())
+                          + std::abs(ground.blue() - p.blue());
+            if (d > best)
+                best = d, ink = p;
+        }
+    if (best < 60)
+        return u'.';
+    int found = 9;
+    double closest = -2;
+    for (int k = 0; k < 5; ++k) {
+        const double a[3] = {double(ground.red() - ink.red()), double(ground.green() - ink.green()),
+                             double(ground.blue() - ink.blue())};
+        const double b[3] = {double(ground.red() - classes[k].red()), double(ground.green() - classes[k].green()),
+                             double(ground.blue() - classes[k].blue())};
+        const double cosine = (a[0] * b[0] + a[1] * b[1] + a[2] * b[2])
+                              / (std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) * std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]) + 1e-9);
+        if (cosine > closest)
+            closest = cosine, found = k;
+    }
+    return QChar(u'0' + found);
+}
+
+// The cell of the character at pos in the box's view.
+QRect cellOf(QPlainTextEdit *box, int pos)
+{
+    QTextCursor c(box->document());
+    c.setPosition(pos);
+    const QRect r = box->cursorRect(c);
+    const QChar ch = box->document()->characterAt(pos);
+    return QRect(r.x() + 1, r.top(), qMax(1, box->fontMetrics().horizontalAdvance(ch) - 1), r.height());
+}
+
+// What the box draws for its characters from..to, one sign each as inkClass gives it. The
+// caret, a line of its own, is kept out: the box has no focus while it is drawn.
+QString drawnColours(HTMLCol &c, int from, int to)
+{
+    QPlainTextEdit *box = c.box();
+    box->clearFocus();
+    const QImage img = box->viewport()->grab().toImage();
+    const QColor ground = box->palette().color(QPalette::Base);
+    QString s;
+    for (int i = from; i < to; ++i)
+        s += inkClass(img, cellOf(box, i), ground);
+    return s;
+}
+
+// The colours a text's characters are drawn in where each draws ink: the classes of the
+// whole-text colouring, "." for blanks.
+QString expectedDrawn(const QString &text, const QString &colours)
+{
+    QString s = colours;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i].isSpace())
+            s[i] = u'.';
+    return s;
+}
+
+// A page of about n characters with every kind of source: tags, attributes and values of each
+// kind, comments across lines, scripts, text, long lines.
+QString bigPage(int n)
+{
+    const QString parts[] = {
+        QStringLiteral("<p class=\"text\" id='p%1' width=80>Some text of line %1 &amp; more</p>\n"),
+        QStringLiteral("<!-- section %1: <b x='1'> inside\n   and a second line -->\n"),
+        QStringLiteral("<script type=\"text/javascript\">\n  var s%1 = {id: %1, kind: 'x'};\n"
+                       "  if (a < b && c > d) { f(\"q\"); }\n</script>\n"),
+        QStringLiteral("<a href=\"p%1.html\" target=_top title=\"A > B\">link</a> plain p x = 5 q\n"),
+        QStringLiteral("<table border=\"0\" cellspacing=\"2\"><tr><td align=\"right\">%1</td></tr></table>\n"),
+    };
+    QString s;
+    for (int i = 0; s.size() < n; ++i)
+        s += parts[i % 5].arg(i);
     return s;
 }
 
@@ -105,8 +205,25 @@ TEST_F(HTMLColTest, SettingTextRaisesChangeAndDoesNotColour)
 
 TEST_F(HTMLColTest, LineEndsReadBackAsLineFeeds)
 {
-    col->setText(QStringLiteral("a\r\nb\rc\n\u00a0"));
-    EXPECT_EQ(col->text(), QStringLiteral("a\nb\nc\n\u00a0"));
+    const struct {
+        QString text, read;
+    } cases[] = {
+        {QStringLiteral("a\r\nb\rc\n\u00a0"), QStringLiteral("a\nb\nc\n\u00a0")},
+        {QStringLiteral("a\u2028b\u2029c"), QStringLiteral("a\nb\nc")},
+        {QStringLiteral("a\uFDD0b\uFDD1c\r"), QStringLiteral("a\nb\nc\n")},
+        {QStringLiteral("\r\n\r\n\n\r"), QStringLiteral("\n\n\n\n")},
+        {QStringLiteral("<b>\u201c\u00e9\u20ac</b>\n"), QStringLiteral("<b>\u201c\u00e9\u20ac</b>\n")},
+    };
+    for (const auto &c : cases) {
+        col->setText(c.text);
+        EXPECT_EQ(col->text(), c.read);
+        // As the document holds it, character for character.
+        QTextCursor all(col->box()->document());
+        all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        QString doc = all.selectedText();
+        doc.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        EXPECT_EQ(col->text(), doc);
+    }
 }
 
 TEST_F(HTMLColTest, EditStatus)
@@ -403,17 +520,7 @@ TEST_F(HTMLColTest, CopyLeavesTheSelectionsColours)
 TEST_F(HTMLColTest, TypedColoursAreDrawnAtOnce)
 {
     type(QStringLiteral("<a href=\"x\">t"));
-    const QTextBlock b = col->box()->document()->firstBlock();
-    QString drawn;
-    const QList<QTextLayout::FormatRange> f = b.layout()->formats();
-    for (int i = 0; i < b.length() - 1; ++i) {
-        int rgb = Automatic;
-        for (const QTextLayout::FormatRange &r : f)
-            if (i >= r.start && i < r.start + r.length)
-                rgb = int(r.format.foreground().color().rgb() & 0xFFFFFF);
-        drawn += QChar(u'0' + classOf(rgb));
-    }
-    EXPECT_EQ(drawn, QStringLiteral("11222222333") + QStringLiteral("1") + QStringLiteral("0"));
+    EXPECT_EQ(drawnColours(*col, 0, 13), QStringLiteral("11.22222333") + QStringLiteral("1") + QStringLiteral("0"));
 }
 
 TEST_F(HTMLColTest, RichTextRoundTrip)
@@ -543,23 +650,188 @@ TEST_F(HTMLColTest, LockedBoxTakesNoTypedCharacters)
     EXPECT_EQ(col->text(), QStringLiteral("<p a"));
 }
 
-// Lines far down a long page show their colours once scrolled into view.
+// Lines far down a long page show their colours once scrolled into view, though the colouring
+// in idle time has not come so far yet.
 TEST_F(HTMLColTest, LinesShowTheirColoursWhenScrolledTo)
 {
     QString page;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 20000; ++i)
         page += QStringLiteral("<b x='1'>t</b>\n");
     col->setText(page);
     col->ColorUpdate();
-    col->setSelStart(QString::number(page.size() - 5));
-    col->box()->viewport()->repaint();
-    const QTextBlock b = col->box()->document()->findBlock(page.size() - 5);
-    const QList<QTextLayout::FormatRange> f = b.layout()->formats();
-    ASSERT_EQ(f.size(), 6); // tag, attribute, value, tag, text, tag
-    EXPECT_EQ(f[0].start, 0);
-    EXPECT_EQ(f[0].format.foreground().color(), QColor(0x00, 0x00, 0xC0));
-    EXPECT_EQ(f[1].format.foreground().color(), QColor(0xC0, 0x00, 0xC0));
-    EXPECT_EQ(f[2].format.foreground().color(), QColor(0x00, 0xC0, 0x00));
-    EXPECT_EQ(f[4].format.foreground().color(), QColor(0, 0, 0));
-    EXPECT_EQ(f[4].start, 9);
+    EXPECT_TRUE(col->ColouringPending());
+    const int line = int(page.size()) - 15;
+    col->setSelStart(QString::number(line));
+    col->box()->ensureCursorVisible();
+    EXPECT_EQ(drawnColours(*col, line, line + 14), QStringLiteral("11.22333101111"));
+}
+
+// The colouring of a big page in idle time, in slices and from the lines on show, ends with the
+// colours of the whole-text colouring, for pages of every kind of source.
+TEST_F(HTMLColTest, ColouringInIdleTimeEndsAsTheWholeTextColouring)
+{
+    const QString long_comment = QStringLiteral("<!--") + QString(70000, u'c') + QStringLiteral("-->");
+    const struct {
+        const char *name;
+        QString text;
+    } pages[] = {
+        {"a page of every kind", bigPage(300000)},
+        {"a comment across slices", bigPage(40000) + long_comment + bigPage(40000)},
+        {"a tag across slices", bigPage(50000) + QStringLiteral("<p ") + QString(80000, u'a') + QStringLiteral(" x='1'>t")},
+        {"a quote that never closes", bigPage(70000) + QStringLiteral("<p a=\"") + bigPage(70000)},
+        {"an unclosed comment at the end", bigPage(70000) + QStringLiteral("<!-- ") + bigPage(10000)},
+        {"a < with no > at the end", bigPage(70000) + QStringLiteral("<b ") + QString(70000, u'z')},
+    };
+    for (const auto &page : pages) {
+        col->setText(page.text);
+        col->ColorUpdate();
+        EXPECT_TRUE(col->ColouringPending()) << page.name;
+        col->box()->viewport()->repaint();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !col->ColouringPending(); }, 8000)) << page.name;
+        const QString colours = boxColours(*col);
+        EXPECT_TRUE(colours == documentColours(*col, page.text)) << page.name;
+        EXPECT_TRUE(colours == directColours(page.text)) << page.name;
+    }
+}
+
+// What reads the colours before the idle colouring has ended gets the final ones: the rich
+// text (printing, the undo steps), the file saved, the stored settings.
+TEST_F(HTMLColTest, ColoursReadBeforeTheIdleColouringEndsAreFinal)
+{
+    const QString page = bigPage(200000);
+    const QString expected = directColours(page);
+    const QString dir = testenv::freshDir(QStringLiteral("htmlcol-lazy"));
+    const struct {
+        const char *name;
+        std::function<QString()> read;
+    } readers[] = {
+        {"TextRTF", [&] { return col->TextRTF(); }},
+        {"SaveFile", [&] {
+             col->SaveFile(dir + "/p.rtf");
+             return QString::fromUtf8(testenv::readFile(dir + "/p.rtf"));
+         }},
+        {"WriteProperties", [&] {
+             platform::PropertyBag bag;
+             col->WriteProperties(bag);
+             return bag.ReadProperty(QStringLiteral("TextRTF")).toString();
+         }},
+    };
+    for (const auto &r : readers) {
+        col->setText(page);
+        col->ColorUpdate();
+        ASSERT_TRUE(col->ColouringPending()) << r.name;
+        QString got;
+        for (int rgb : RtfRead(r.read()).colours)
+            got += QChar(u'0' + classOf(rgb));
+        EXPECT_TRUE(got == expected) << r.name;
+    }
+}
+
+// A change of the text while the idle colouring is under way comes after the whole-text
+// colouring, as it does once that has ended.
+TEST_F(HTMLColTest, AChangeDuringTheIdleColouringComesAfterIt)
+{
+    const QString page = bigPage(200000);
+    const struct {
+        const char *name;
+        std::function<void(HTMLCol &)> change;
+    } changes[] = {
+        {"a key far down", [&](HTMLCol &c) {
+             c.setSelStart(QString::number(page.size() - 100));
+             c.box()->setFocus();
+             QTest::keyClick(c.box(), '<');
+         }},
+        {"a tag put in", [&](HTMLCol &c) {
+             c.setSelStart(QString::number(page.size() / 2));
+             c.setSelText(QStringLiteral("<i x='1'>"));
+         }},
+        {"a colour set on a selection", [&](HTMLCol &c) {
+             c.setSelStart(QString::number(page.size() - 300));
+             c.setSelLength(QStringLiteral("50"));
+             c.box()->setFocus();
+             QTest::keyClick(c.box(), '=');
+         }},
+    };
+    for (const auto &ch : changes) {
+        HTMLCol settled;
+        settled.setText(page);
+        settled.ColorUpdate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !settled.ColouringPending(); }, 8000)) << ch.name;
+        ch.change(settled);
+
+        col->setText(page);
+        col->ColorUpdate();
+        ASSERT_TRUE(col->ColouringPending()) << ch.name;
+        ch.change(*col);
+        EXPECT_EQ(col->text(), settled.text()) << ch.name;
+        EXPECT_TRUE(boxColours(*col) == boxColours(settled)) << ch.name;
+    }
+}
+
+// The lines on show are coloured when first drawn, before the rest of the page.
+TEST_F(HTMLColTest, TheLinesOnShowAreColouredFirst)
+{
+    const QString page = bigPage(300000);
+    col->setText(page);
+    col->ColorUpdate();
+    const QString first = page.left(page.indexOf(u'\n'));
+    EXPECT_EQ(drawnColours(*col, 0, int(first.size())), expectedDrawn(first, directColours(page).left(first.size())));
+    EXPECT_TRUE(col->ColouringPending());
+}
+
+// A line the box cannot draw glyph by glyph (a tab, another script, a character outside the
+// basic plane) is still drawn in its characters' colours.
+TEST_F(HTMLColTest, LinesOfAnyScriptAreDrawnInTheirColours)
+{
+    const struct {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"tabs", QStringLiteral("<b\tx='1'>\tt</b>")},
+        {"right to left", QStringLiteral("<b x='\u05d0\u05d1'>t</b>")},
+        {"outside the basic plane", QStringLiteral("<b x='1'>\U0001F600</b>t")},
+        {"Latin with marks", QStringLiteral("<b x='e\u0301'>t</b>")},
+    };
+    for (const auto &c : cases) {
+        col->setText(c.text);
+        col->ColorUpdate();
+        const QString want = expectedDrawn(c.text, directColours(c.text));
+        const QString got = drawnColours(*col, 0, int(c.text.size()));
+        // Characters that draw no ink of their own (a mark on the letter before, the second
+        // half of a pair) are left out of the comparison.
+        for (int i = 0; i < c.text.size(); ++i)
+            if (c.text[i].isMark() || c.text[i].isLowSurrogate() || c.text[i].isHighSurrogate() || want[i] == u'.'
+                || got[i] == u'.')
+                continue;
+            else
+                EXPECT_EQ(got[i], want[i]) << c.name << " at " << i;
+        EXPECT_GT(got.count(u'1'), 3) << c.name;
+    }
+}
+
+// A selection is drawn on the highlight, its text in the highlighted-text colour; the rest of
+// the line keeps its colours.
+TEST_F(HTMLColTest, SelectionIsDrawnHighlighted)
+{
+    const QString text = QStringLiteral("<a href=\"x\">text</a>");
+    col->setText(text);
+    col->ColorUpdate();
+    col->box()->setFocus();
+    col->setSelStart(QStringLiteral("12"));
+    col->setSelLength(QStringLiteral("4"));
+    const QImage img = col->box()->viewport()->grab().toImage();
+    const QPalette pal = col->box()->palette();
+    const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
+    for (int i = 12; i < 16; ++i) {
+        const QRect cell = cellOf(col->box(), i);
+        int ground = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                ground += img.pixelColor(x, y) == highlight;
+        EXPECT_GT(ground, cell.width() * cell.height() / 2) << i;
+        EXPECT_NE(inkClass(img, cell, highlight), u'.') << i;
+    }
+    const QString rest = QString(inkClass(img, cellOf(col->box(), 1), pal.color(QPalette::Base)))
+                         + inkClass(img, cellOf(col->box(), 17), pal.color(QPalette::Base));
+    EXPECT_EQ(rest, QStringLiteral("11"));
 }

@@ -77,6 +77,35 @@ TEST(HtmlColouring, GivesEachCharacterItsColour)
         EXPECT_EQ(colourString(c.text), c.colours) << c.name;
 }
 
+// Coloured a piece at a time, cut anywhere, a text gets the colours of one pass over it: the
+// cases above and random texts, with matches that run across the cuts.
+TEST(HtmlColouring, PiecesColourAsOnePass)
+{
+    const QString alphabet = QStringLiteral("<>!-=\"' \n\tax1.:_");
+    QRandomGenerator rng(20261218);
+    QStringList texts = {QStringLiteral("<a href=\"x\">t</a><!-- c -->"), QStringLiteral("<!-- a > b x='1' -->z"),
+                         QStringLiteral("p x = 5 q <b>z"), QStringLiteral("<p a=\"") + QString(300, u'v'),
+                         QStringLiteral("<!--") + QString(200, u'-') + QStringLiteral(">"), QString()};
+    for (int round = 0; round < 2000; ++round) {
+        QString t;
+        const int n = int(rng.bounded(120));
+        for (int i = 0; i < n; ++i)
+            t += alphabet[int(rng.bounded(int(alphabet.size())))];
+        texts << t;
+    }
+    for (const QString &t : texts) {
+        const std::vector<uint8_t> whole = ColourCharacters(t);
+        std::vector<uint8_t> pieces(size_t(t.size()), 9);
+        SourceColourer colourer(t);
+        while (!colourer.Finished()) {
+            const int next = colourer.Done() + 1 + int(rng.bounded(12));
+            colourer.ColourTo(next, pieces.data());
+            ASSERT_EQ(colourer.Done(), qMin(next, int(t.size())));
+        }
+        ASSERT_EQ(pieces, whole) << t.toStdString();
+    }
+}
+
 TEST(HtmlColouring, RunsJoinEqualColours)
 {
     const QVector<ColourRun> runs = ColourRuns(u"<b>x");
@@ -220,6 +249,24 @@ TEST(CaretContext, LastWithinCountsWholeOccurrences)
     EXPECT_EQ(LastWithin(u"a<!--b", u"<!--", 5), 2);
     EXPECT_EQ(LastWithin(u"a<!--b", u"<!--", 4), 0);
     EXPECT_EQ(LastWithin(u"<", u"<", 0), 0);
+}
+
+// The index built from a text answers as a search of the text would.
+TEST(CaretContext, IndexBuiltFromATextAnswersAsASearch)
+{
+    const QString alphabet = QStringLiteral("<>!-=\"ab");
+    QRandomGenerator rng(11);
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        for (int i = int(rng.bounded(60)); i > 0; --i)
+            text += alphabet[int(rng.bounded(int(alphabet.size())))];
+        DelimiterIndex index;
+        index.Rebuild(text);
+        for (int d = 0; d < DelimiterCount; ++d)
+            for (int n = 0; n <= text.size() + 1; ++n)
+                ASSERT_EQ(index.Last(Delimiter(d), n), LastWithin(text, DelimiterText(Delimiter(d)), n))
+                    << text.toStdString() << " d=" << d << " n=" << n;
+    }
 }
 
 // The index kept up to date over edits answers as a search of the text would.
