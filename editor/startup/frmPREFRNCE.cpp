@@ -47,7 +47,7 @@ QGroupBox *frame(QWidget *page, const char *caption, int top, int height)
 {
     auto *f = new QGroupBox(QString::fromLatin1(caption), page);
     f->setObjectName(QStringLiteral("fram") + QString::fromLatin1(caption).trimmed().remove(' '));
-    f->setGeometry(tw(0, top, 5100, height));
+    f->setGeometry(tw(135, top, 5055, height)); // under the title strip, as wide
     return f;
 }
 
@@ -111,7 +111,7 @@ frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : MainWindow
     lblTITLE->setPalette(tp);
 
     // General
-    picframPALETTES = control<QWidget>(this, "picframPALETTES", tw(1620, 540, 5100, 3900));
+    picframPALETTES = control<QWidget>(this, "picframPALETTES", tw(1620, 540, 5190, 3900));
     QGroupBox *wrap = frame(picframPALETTES, " Word wrap ", 0, 1380);
     picWORDWRAP = control<PictureBox>(wrap, "picWORDWRAP", tw(120, 300, 690, 690));
     label(wrap, "lblWORDWRAP", "The following options cater for Text and HTML source documents.", tw(900, 270, 4100, 480));

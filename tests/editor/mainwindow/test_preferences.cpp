@@ -26,6 +26,27 @@
 
 namespace {
 
+// A page's source box as OK reaches it: by name, its Font and its ColorUpdate.
+class SourceBoxFake : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QFont Font READ Font WRITE setBoxFont)
+public:
+    explicit SourceBoxFake(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName("srcTEXT");
+        m_font = QFont("DejaVu Serif", 7);
+        m_font.setItalic(true);
+    }
+    QFont Font() const { return m_font; }
+    void setBoxFont(const QFont &f) { m_font = f; }
+    Q_INVOKABLE void ColorUpdate() { ++colourings; }
+    int colourings = 0;
+
+private:
+    QFont m_font;
+};
+
 struct MessageRecorder : RecordingStatus {
     std::vector<long> messages;
     void MessageBoxOpen(long Number, const QString &, const QString &) override { messages.push_back(Number); }
@@ -258,6 +279,35 @@ TEST_F(PreferencesTest, OkClosesAnOpenTablePaintWindowWhenAPageIsActive)
     }
 }
 
+// OK gives a page's source box the text font only while the source view is shown, and then
+// colours it again in the new font; in the page editor the box is left alone.
+TEST_F(PreferencesTest, OkGivesAPagesSourceBoxTheTextFontOnlyInTheSourceView)
+{
+    store("frmPREFRNCE", "Text Font Name", "Courier New");
+    for (bool sourceView : {false, true}) {
+        FakeDocument *page = open("HTML", sourceView ? "source.html" : "page.html");
+        auto *src = new SourceBoxFake(page);
+        main->Item("mnuVIEWSOURCEEDITOR")->setChecked(sourceView);
+        main->Item("mnuVIEWPAGEEDITOR")->setChecked(!sourceView);
+        frmPREFRNCE *p = opened();
+        const int size = p->cboFONTSIZETXT->findText("16");
+        ASSERT_GE(size, 0);
+        p->cboFONTSIZETXT->setCurrentIndex(size);
+        p->btnOK->click();
+        if (sourceView) {
+            EXPECT_EQ(src->Font().family(), "Courier New");
+            EXPECT_EQ(src->Font().pointSizeF(), 16.0);
+            EXPECT_FALSE(src->Font().italic());
+            EXPECT_EQ(src->colourings, 1);
+        } else {
+            EXPECT_EQ(src->Font().family(), "DejaVu Serif") << "the page editor's view keeps the box as it is";
+            EXPECT_EQ(src->Font().pointSizeF(), 7.0);
+            EXPECT_EQ(src->colourings, 0);
+        }
+    }
+    main->Item("mnuVIEWSOURCEEDITOR")->setChecked(false);
+}
+
 // The window as designed: the title strip, the page containers, the buttons and the samples.
 TEST_F(PreferencesTest, TheDesignPlacesAndTheSamples)
 {
@@ -331,3 +381,5 @@ TEST_F(PreferencesTest, OkAppliesThePaletteTheWrapAndTheTextFontToTheActiveDocum
     EXPECT_TRUE(doc->findChild<QPlainTextEdit *>("txtTEXTMAIN")->isVisibleTo(doc));
     svc::clsDOCUMENTS->DocumentCloseAll();
 }
+
+#include "test_preferences.moc"
