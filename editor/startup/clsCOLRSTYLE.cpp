@@ -67,11 +67,15 @@ void clsCOLRSTYLE::DropDownPaletteSize(QObject *BtnPaletteName)
 {
     if (!BtnPaletteName || !svc::clsREGISTRY)
         return;
-    const QString t = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
+    PaletteSizeApply(BtnPaletteName, svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
         modTEXTLIB::strREGROOT + modTEXTLIB::strREGPREFERENCES + modTEXTLIB::strREGDETAILS,
-        modTEXTLIB::strPALETTESIZE, "3");
+        modTEXTLIB::strPALETTESIZE, "3"));
+}
+
+void clsCOLRSTYLE::PaletteSizeApply(QObject *BtnPaletteName, const QString &stored)
+{
     qint32 n = 0;
-    if (!modNUMBERS::IntegerConvert(t, &n))
+    if (!BtnPaletteName || !modNUMBERS::IntegerConvert(stored, &n))
         return;
     static const int layouts[] = {0, 1, 2, 3, 5};
     if (n < 1 || n > 4)

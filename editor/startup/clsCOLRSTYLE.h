@@ -23,6 +23,10 @@ public:
     QString ColorWebtoStr(const QString &HTMLColor);
     // Sets a colour drop-down's Palette from the "Palette Size" preference.
     void DropDownPaletteSize(QObject *BtnPaletteName);
+    // The layout a stored "Palette Size" names ("1" to "4" give 1, 2, 3, 5), set on an object that
+    // has a Palette property; any other text changes nothing. The settings store's routine of
+    // the same name uses it too.
+    static void PaletteSizeApply(QObject *BtnPaletteName, const QString &stored);
     // An HTML colour text, with or without "#", as a colour value; "" gives 0.
     qint32 HextoLongRGB(const QString &HexNum);
     // Its red, green and blue.

@@ -4,6 +4,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/shell/Twips.h"
 #include "startup/ProgramFolder.h"
+#include "startup/clsCOLRSTYLE.h"
 #include "startup/modTEXTLIB.h"
 
 #include <QApplication>
@@ -339,13 +340,7 @@ void clsREGISTRY::DropDownPaletteSize(QObject *BtnPaletteName)
 {
     if (!BtnPaletteName)
         return;
-    const QString t = StringLoad(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + "frmPREFRNCE\\Details", "Palette Size", "3");
-    bool ok = false;
-    const int n = t.trimmed().toInt(&ok);
-    if (!ok)
-        return;
-    static const int layouts[] = {0, 1, 2, 3, 5};
-    if (n < 1 || n > 4)
-        return;
-    BtnPaletteName->setProperty("Palette", layouts[n]);
+    clsCOLRSTYLE::PaletteSizeApply(BtnPaletteName,
+        StringLoad(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + modTEXTLIB::strREGPREFERENCES + modTEXTLIB::strREGDETAILS,
+                   modTEXTLIB::strPALETTESIZE, "3"));
 }

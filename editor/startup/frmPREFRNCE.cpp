@@ -1,10 +1,10 @@
 #include "frmPREFRNCE.h"
 
 #include "documents/clsDOCUMENTS.h"
-#include "mainwindow/frmSTORE.h"
 #include "mainwindow/MainWindow.h"
 #include "controls/colourbutton/cbtnddp.h"
 #include "pageedit/clsPAGEEDIT.h"
+#include "pageedit/frmFNTPROPS.h"
 #include "platform/shell/Twips.h"
 #include "profile/frmMYPROFSET.h"
 #include "startup/Forms.h"
@@ -19,8 +19,10 @@
 #include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "tables/frmTBLPAINT.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,7 +47,7 @@ QGroupBox *frame(QWidget *page, const char *caption, int top, int height)
 {
     auto *f = new QGroupBox(QString::fromLatin1(caption), page);
     f->setObjectName(QStringLiteral("fram") + QString::fromLatin1(caption).trimmed().remove(' '));
-    f->setGeometry(tw(0, top, 5100, height));
+    f->setGeometry(tw(135, top, 5055, height)); // under the title strip, as wide
     return f;
 }
 
@@ -102,14 +104,14 @@ frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : MainWindow
     setFixedSize(twipsToPixels(6975), twipsToPixels(5505));
 
     lstOPTIONS = control<QListWidget>(this, "lstOPTIONS", tw(135, 135, 1455, 4695));
-    picBORDERTITLE = control<PictureBox>(this, "picBORDERTITLE", tw(1680, 135, 5100, 375));
+    picBORDERTITLE = control<PictureBox>(this, "picBORDERTITLE", tw(1755, 135, 5055, 375));
     lblTITLE = label(picBORDERTITLE, "lblTITLE", QString(), tw(120, 60, 4800, 270));
     QPalette tp = lblTITLE->palette();
     tp.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
     lblTITLE->setPalette(tp);
 
     // General
-    picframPALETTES = control<QWidget>(this, "picframPALETTES", tw(1680, 560, 5100, 3900));
+    picframPALETTES = control<QWidget>(this, "picframPALETTES", tw(1620, 540, 5190, 3900));
     QGroupBox *wrap = frame(picframPALETTES, " Word wrap ", 0, 1380);
     picWORDWRAP = control<PictureBox>(wrap, "picWORDWRAP", tw(120, 300, 690, 690));
     label(wrap, "lblWORDWRAP", "The following options cater for Text and HTML source documents.", tw(900, 270, 4100, 480));
@@ -168,7 +170,6 @@ frmPREFRNCE::frmPREFRNCE(QWidget *parent) : QDialog(parent ? parent : MainWindow
     txtSAMPLEHTML = control<QLineEdit>(html, "txtSAMPLEHTML", tw(900, 1000, 4050, 600));
     for (QLineEdit *sample : {txtSAMPLETEXT, txtSAMPLEHTML}) {
         sample->setText("Abc 123 XYZ");
-        sample->setReadOnly(true);
         QPalette p = sample->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Button));
         sample->setPalette(p);
@@ -279,10 +280,7 @@ void frmPREFRNCE::Save(const QString &subKey, const QString &name, const QString
                                      name, value);
 }
 
-bool frmPREFRNCE::DictionaryIsUK(const QString &stored)
-{
-    return stored.trimmed().compare(modTEXTLIB::strDICTUK, Qt::CaseInsensitive) == 0;
-}
+bool frmPREFRNCE::DictionaryIsUK(const QString &stored) { return stored == modTEXTLIB::strDICTUK; }
 
 void frmPREFRNCE::IconsDraw()
 {
@@ -299,8 +297,10 @@ void frmPREFRNCE::IconsDraw()
 void frmPREFRNCE::lstOPTIONS_Click()
 {
     QListWidgetItem *item = lstOPTIONS->currentItem();
-    if (!item)
+    if (!item) {
+        lblTITLE->clear();
         return;
+    }
     const QString page = item->text();
     const std::pair<QString, QWidget *> pages[] = {
         {"General", picframPALETTES}, {"Spelling", picframSPELL}, {"Colors", picframCOLORS}, {"Fonts", picframFONTS}};
@@ -353,21 +353,8 @@ void frmPREFRNCE::btnOK_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString prefs = modTEXTLIB::strREGPREFERENCES;
     const QString palette = optPALETTE1->isChecked() ? "1" : optPALETTE2->isChecked() ? "2" : optPALETTE4->isChecked() ? "4" : "3";
+    // The menus read it when they load: at the next start, as the page says.
     Save(kMainIcons, "ICONMENU", chkICONMENUS->isChecked() ? "1" : "0");
-    // The menus show the choice at once, the main window's and the context menus alike.
-    MainWindow *menus = MainWindowIfLoaded();
-    frmSTORE *store = FormIfLoaded<frmSTORE>();
-    if (chkICONMENUS->isChecked()) {
-        if (menus)
-            menus->ICONMENU();
-        if (store)
-            store->ICONMENU();
-    } else {
-        if (menus)
-            menus->PopMenuRelease();
-        if (store)
-            store->PopMenuRelease();
-    }
 
     // A new dictionary is loaded by the next spelling check; the same one stays in use.
     const bool storedUK = DictionaryIsUK(Load(kSpelling, "Spelling Language Version", modTEXTLIB::strDICTUS));
@@ -380,6 +367,16 @@ void frmPREFRNCE::btnOK_Click()
     if (main && svc::clsREGISTRY) {
         svc::clsREGISTRY->DropDownPaletteSize(main->cbtndBACKCOLOR);
         svc::clsREGISTRY->DropDownPaletteSize(main->cbtndTEXTCOLOR);
+    }
+    // The page's colour dialogs take the new palette when they are next loaded; an open Table
+    // Paint window closes for it.
+    if (QWidget *active = main ? main->ActiveForm() : nullptr; active && active->property("Tag").toString() == "HTML") {
+        if (FormLoaded<frmFNTPROPS>())
+            FormUnload<frmFNTPROPS>();
+        if (frmTBLPAINT *paint = FormIfLoaded<frmTBLPAINT>()) {
+            paint->reject();
+            paint->deleteLater();
+        }
     }
 
     Save(prefs, "Number Check", chkCUSTNOS->isChecked() ? "1" : "0");
@@ -448,7 +445,21 @@ void frmPREFRNCE::btnCANCEL_Click()
     done(Rejected);
 }
 
-void frmPREFRNCE::reject() { btnCANCEL_Click(); }
+void frmPREFRNCE::reject()
+{
+    // The close box closes as Cancel does, but leaves the profile window as it is.
+    if (m_closeBox)
+        done(Rejected);
+    else
+        btnCANCEL_Click();
+}
+
+void frmPREFRNCE::closeEvent(QCloseEvent *e)
+{
+    m_closeBox = true;
+    QDialog::closeEvent(e);
+    m_closeBox = false;
+}
 
 void frmPREFRNCE::btnHELP_Click()
 {

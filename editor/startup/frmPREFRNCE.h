@@ -69,13 +69,16 @@ public:
     void btnOPENLST_Click();
     void FontSamplesUpdate();
 
-    // Whether a stored dictionary name is the UK one, in any letter case.
+    // Whether a stored dictionary name is exactly the UK one.
     static bool DictionaryIsUK(const QString &stored);
 
 public slots:
-    // Esc and the close box: as Cancel.
+    // Esc: as Cancel. The close box: as Cancel, but the profile window stays loaded.
     void reject() override;
     void done(int r) override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void PageSelectStep(int step);
@@ -84,6 +87,7 @@ private:
     void Save(const QString &subKey, const QString &name, const QString &value) const;
 
     bool m_spellLoadFirst = true;
+    bool m_closeBox = false;
     // The text font as stored, kept when its face is not installed here.
     QString m_storedTextFont;
 };

@@ -51,7 +51,12 @@ bool captionIsEllipsis(const QWidget *w)
     return b && b->text().trimmed() == "...";
 }
 
-void call(QWidget *w, const char *member) { QMetaObject::invokeMethod(w, member, Qt::DirectConnection); }
+// A control without the member is left as it is, silently.
+void call(QWidget *w, const char *member)
+{
+    if (w->metaObject()->indexOfMethod(QByteArray(member) + "()") >= 0)
+        QMetaObject::invokeMethod(w, member, Qt::DirectConnection);
+}
 
 // A part of a hosted control (the text box of an up-down box, say) is the control's own: the
 // window sets the control's font, and the control its parts.

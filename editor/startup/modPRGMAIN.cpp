@@ -49,14 +49,9 @@ void Main(const QString &commandLine)
     frmDOCHTMLRegister();
     frmCSSNEWRegister();
 
-    bytWORDWRAP = 0;
-    const QString wrap = svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
+    bytWORDWRAP = WordWrapFromText(svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
         modTEXTLIB::strREGROOT + modTEXTLIB::strREGPREFERENCES + modTEXTLIB::strREGDETAILS,
-        modTEXTLIB::strWORDWRAPVERSION, "2");
-    bool ok = false;
-    const int w = wrap.trimmed().toInt(&ok);
-    if (ok && w >= 0 && w <= 255)
-        bytWORDWRAP = static_cast<unsigned char>(w);
+        modTEXTLIB::strWORDWRAPVERSION, "2"));
 
     CommandLineOpen(commandLine);
     ProgramFolder::SeedWait();
@@ -65,6 +60,14 @@ void Main(const QString &commandLine)
         MainWindowForm()->strTABPREVIOUS.clear();
         MainWindowForm()->strTABPREVIOUSTXT.clear();
     }
+}
+
+unsigned char WordWrapFromText(const QString &text)
+{
+    double v = 0;
+    if (!clsREGISTRY::NumberParse(text, &v) || v != std::floor(v) || v < 0 || v > 255)
+        return 0;
+    return static_cast<unsigned char>(v);
 }
 
 void ServicesCreate()

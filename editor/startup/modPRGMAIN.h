@@ -11,6 +11,8 @@ namespace modPRGMAIN {
 // Brings the program into its working state: service objects, text table, user-interface
 // font, word-wrap preference, then the command-line file or a new untitled page.
 void Main(const QString &commandLine);
+// The word-wrap preference as a byte: a whole number from 0 to 255, anything else 0.
+unsigned char WordWrapFromText(const QString &text);
 // The service objects, the text table and the user-interface font: what a message needs, for a
 // start that ends with one before Main. Main makes them itself.
 void ServicesCreate();

@@ -78,6 +78,15 @@ TEST_F(CommandLine, MainCreatesTheServicesInOrderAndOpensANewPage)
     EXPECT_EQ(bytWORDWRAP, 2) << "an absent preference wraps to the window";
 }
 
+// "Word Wrap Version" as start-up reads it: a whole number from 0 to 255, anything else no wrapping.
+TEST(StartUp, TheWordWrapPreferenceIsAWholeNumberOfAByte)
+{
+    const std::pair<const char *, int> cases[] = {{"2", 2}, {"1", 1}, {" 2 ", 2}, {"2.0", 2}, {"0", 0}, {"255", 255},
+                                                  {"256", 0}, {"-1", 0}, {"2.5", 0}, {"abc", 0}, {"", 0}, {"nan", 0}};
+    for (const auto &[text, expect] : cases)
+        EXPECT_EQ(modPRGMAIN::WordWrapFromText(text), expect) << '"' << text << '"';
+}
+
 TEST_F(CommandLine, PathsProfilesAndQuotes)
 {
     const QString dir = testenv::freshDir("cmd");

@@ -1,5 +1,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/shell/Twips.h"
+#include "startup/Services.h"
+#include "startup/clsCOLRSTYLE.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
@@ -254,14 +256,23 @@ TEST_F(Settings, PlacementSaveRules)
 TEST_F(Settings, PaletteSizeAndSystemFacts)
 {
     const QString prefs = root + "frmPREFRNCE\\Details";
+    // The store's routine and the colour service's are one: a whole number, halves to even.
     struct Case { QString stored; int expect; };
-    for (const Case &c : {Case{"1", 1}, Case{"2", 2}, Case{"3", 3}, Case{"4", 5}, Case{"7", -1}, Case{"x", -1}}) {
+    svc::CreateAll(); // the colour service reads through the program's store
+    clsCOLRSTYLE colours;
+    for (const Case &c : {Case{"1", 1}, Case{"2", 2}, Case{"3", 3}, Case{"4", 5}, Case{"7", -1}, Case{"x", -1},
+                          Case{"3.6", 5}, Case{"2.5", 2}, Case{" 1 ", 1}, Case{"&H2", 2}, Case{"", -1}, Case{"0", -1}}) {
         reg.StringSave(hkcu, prefs, "Palette Size", c.stored);
-        PaletteHolder b;
-        b.Palette = -1;
+        PaletteHolder b, d;
+        b.Palette = d.Palette = -1;
         reg.DropDownPaletteSize(&b);
         EXPECT_EQ(b.Palette, c.expect) << c.stored.toStdString();
+        colours.DropDownPaletteSize(&d);
+        EXPECT_EQ(d.Palette, c.expect) << c.stored.toStdString();
     }
+    QObject plain;
+    reg.DropDownPaletteSize(&plain);
+    EXPECT_FALSE(plain.property("Palette").isValid()) << "an object without the property is left alone";
     EXPECT_EQ(reg.CompanyName(), platform::Registry::registeredOwner());
     EXPECT_GT(reg.WindowsVersion().toDouble(), 4.99);
     EXPECT_FALSE(reg.SpecialFLDRMyDocuments().isEmpty());
