@@ -30,7 +30,7 @@ QString stored(const QString &owner, const QString &name)
 {
     return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key(owner), name, "<none>");
 }
-void store(const QString &owner, const QString &name, const QString &value)
+void storePreference(const QString &owner, const QString &name, const QString &value)
 {
     svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key(owner), name, value);
 }
@@ -96,11 +96,11 @@ TEST_F(PreferencesTest, AnEmptyStoreShowsTheDefaultsAndOkWritesThem)
 
 TEST_F(PreferencesTest, AFontNotInstalledIsKeptAndTheDictionaryIsReadInAnyCase)
 {
-    store("frmPREFRNCE", "Text Font Name", "No Such Font Here");
-    store("frmPREFRNCE", "Text Font Size", "13.5");
-    store("frmSPELLING", "Spelling Language Version", "wordslst_uk.dct");
-    store("frmPREFRNCE", "Palette Size", "9");
-    store("frmPREFRNCE", "Number Check", "yes");
+    storePreference("frmPREFRNCE", "Text Font Name", "No Such Font Here");
+    storePreference("frmPREFRNCE", "Text Font Size", "13.5");
+    storePreference("frmSPELLING", "Spelling Language Version", "wordslst_uk.dct");
+    storePreference("frmPREFRNCE", "Palette Size", "9");
+    storePreference("frmPREFRNCE", "Number Check", "yes");
     blnDICTIONARYLOADED = true;
     frmPREFRNCE *p = Form<frmPREFRNCE>();
     EXPECT_EQ(p->cboFONTNAMETXT->currentIndex(), -1);
