@@ -1,5 +1,6 @@
 // Colour arithmetic of the colour button and its access-key rule.
 #include "controls/buttons/cbtn.h"
+#include "TestRgb.h"
 #include "controls/colourbutton/ColourMath.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 using namespace zavddp;
 
 namespace {
-int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 }
 
 TEST(ColourMath, ShiftBrightenAndShade)

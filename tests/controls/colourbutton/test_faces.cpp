@@ -1,6 +1,7 @@
 // The face painter: picture faces, the XP looks, the disabled tail, and a grid of every style in
 // every state saved for a person to look at.
 #include "controls/colourbutton/ColourMath.h"
+#include "TestRgb.h"
 #include "controls/colourbutton/cbtnddp.h"
 #include "controls/colourbutton/cbtnddpFace.h"
 
@@ -15,7 +16,6 @@ using namespace zavddp;
 
 namespace {
 
-int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 int pixel(const QImage &img, int x, int y) { return int(zavctl::ButtonDraw::PixelRead(img, x, y)); }
 
 // A classic grey face for the duration of a test.

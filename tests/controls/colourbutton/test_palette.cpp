@@ -1,13 +1,13 @@
 // The palette model: the twelve layouts, the colour conversions, lookups and the window's
 // geometry.
 #include "controls/colourbutton/PaletteModel.h"
+#include "TestRgb.h"
 
 #include <gtest/gtest.h>
 
 using namespace zavddp;
 
 namespace {
-int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 }
 
 TEST(PaletteLayouts, EveryLayoutHasItsCellsGridAndWindow)

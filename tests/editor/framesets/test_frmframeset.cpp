@@ -33,7 +33,7 @@ namespace {
 
 const QByteArray kCRLF = "\r\n";
 
-QByteArray golden(const QString &name)
+QByteArray goldenBytes(const QString &name)
 {
     QFile f(QStringLiteral(FRAMESET_GOLDEN_DIR "/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -281,7 +281,7 @@ TEST_F(FramesetDialog, CreateWritesTheIndexAndEveryMissingFramePageAndOpensThem)
     QDir::setCurrent(oldCurrent);
     ASSERT_TRUE(done);
 
-    EXPECT_EQ(testenv::readFile(folder + "/FramesIndex.html"), golden("template08.html"));
+    EXPECT_EQ(testenv::readFile(folder + "/FramesIndex.html"), goldenBytes("template08.html"));
     EXPECT_EQ(testenv::readFile(folder + "/Frame1.html"), framePage("Frame1.html"));
     EXPECT_EQ(testenv::readFile(folder + "/Frame2.html"), mine);
     EXPECT_EQ(testenv::readFile(folder + "/Frame3.html"), framePage("Frame3.html"));

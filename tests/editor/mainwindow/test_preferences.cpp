@@ -57,7 +57,7 @@ QString stored(const QString &owner, const QString &name)
 {
     return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key(owner), name, "<none>");
 }
-void store(const QString &owner, const QString &name, const QString &value)
+void storePreference(const QString &owner, const QString &name, const QString &value)
 {
     svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key(owner), name, value);
 }
@@ -130,10 +130,10 @@ TEST_F(PreferencesTest, AnEmptyStoreShowsTheDefaultsAndOkWritesThem)
 
 TEST_F(PreferencesTest, AFontNotInstalledIsKeptAndStoredTextsThatFitNoControlGiveTheDesign)
 {
-    store("frmPREFRNCE", "Text Font Name", "No Such Font Here");
-    store("frmPREFRNCE", "Text Font Size", "13.5");
-    store("frmPREFRNCE", "Palette Size", "9");
-    store("frmPREFRNCE", "Number Check", "yes");
+    storePreference("frmPREFRNCE", "Text Font Name", "No Such Font Here");
+    storePreference("frmPREFRNCE", "Text Font Size", "13.5");
+    storePreference("frmPREFRNCE", "Palette Size", "9");
+    storePreference("frmPREFRNCE", "Number Check", "yes");
     frmPREFRNCE *p = Form<frmPREFRNCE>();
     EXPECT_EQ(p->cboFONTNAMETXT->currentIndex(), -1);
     EXPECT_EQ(p->cboFONTSIZETXT->currentText(), "10");
@@ -168,7 +168,7 @@ TEST_F(PreferencesTest, TheDictionaryIsUKOnlyByItsExactNameAndIsReloadedOnlyWhen
     for (const Case &c : cases) {
         const std::string label = c.stored ? c.stored : "(none)";
         if (c.stored)
-            store("frmSPELLING", "Spelling Language Version", c.stored);
+            storePreference("frmSPELLING", "Spelling Language Version", c.stored);
         else
             platform::Registry::instance().deleteValue(platform::Registry::HKEY_CURRENT_USER, key("frmSPELLING"),
                                                       "Spelling Language Version");
@@ -283,7 +283,7 @@ TEST_F(PreferencesTest, OkClosesAnOpenTablePaintWindowWhenAPageIsActive)
 // colours it again in the new font; in the page editor the box is left alone.
 TEST_F(PreferencesTest, OkGivesAPagesSourceBoxTheTextFontOnlyInTheSourceView)
 {
-    store("frmPREFRNCE", "Text Font Name", "Courier New");
+    storePreference("frmPREFRNCE", "Text Font Name", "Courier New");
     for (bool sourceView : {false, true}) {
         FakeDocument *page = open("HTML", sourceView ? "source.html" : "page.html");
         auto *src = new SourceBoxFake(page);

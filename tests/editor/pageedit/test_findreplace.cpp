@@ -3,6 +3,7 @@
 // their captions, each document's own search place, the modified mark, Page Clean and Insert
 // Files.
 #include "common/TestEnv.h"
+#include "ActivateWindow.h"
 #include "PageEditFixture.h"
 
 #include "common/ModalAnswerer.h"
@@ -37,13 +38,6 @@ struct RecordingStatus : clsSTATUS {
         messages << QString("%1:%2:%3").arg(n).arg(p1, p2);
     }
 };
-
-void activate(QWidget *w)
-{
-    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-    ASSERT_NE(sub, nullptr);
-    sub->mdiArea()->setActiveSubWindow(sub);
-}
 
 QString selection(QPlainTextEdit *box)
 {

@@ -52,7 +52,7 @@ public:
 };
 
 frmDOCHTML *g_format = nullptr;
-AnsweringStatus *g_status = nullptr;
+AnsweringStatus *g_formatStatus = nullptr;
 
 class FormatOnThePage : public ::testing::Test
 {
@@ -60,12 +60,12 @@ protected:
     static void SetUpTestSuite()
     {
         static AnsweringStatus status;
-        g_status = &status;
+        g_formatStatus = &status;
         g_format = realpage::Open(&status, "formatpage");
     }
     static void TearDownTestSuite()
     {
-        g_status->answer = clsSTATUS::vbNo;
+        g_formatStatus->answer = clsSTATUS::vbNo;
         realpage::Close(g_format);
     }
     void SetUp() override
@@ -73,8 +73,8 @@ protected:
         ASSERT_NE(g_format, nullptr);
         ASSERT_TRUE(ed().waitReady(30000));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main()));
-        g_status->answer = clsSTATUS::vbNo;
-        g_status->asked = 0;
+        g_formatStatus->answer = clsSTATUS::vbNo;
+        g_formatStatus->asked = 0;
         strLINKTEXT.clear();
     }
     static mdiPRGMAIN *main() { return Form<mdiPRGMAIN>(); }
@@ -114,7 +114,7 @@ TEST_F(FormatOnThePage, TextCaseKeepsTheMarkupOfTheSelection)
     select("a bold word. next");
     item("mnuFORMATTEXTCASESENTENCE");
     EXPECT_TRUE(bodyIs("<P>A <B>bold</B> word. Next</P>")) << body().toStdString();
-    EXPECT_EQ(g_status->asked, 0);
+    EXPECT_EQ(g_formatStatus->asked, 0);
     EXPECT_EQ(g_format->strLASTEDITED, "PAGEEDIT");
     item("mnuEDITUNDO");
     EXPECT_TRUE(bodyIs("<P>a <B>bold</B> word. next</P>")) << body().toStdString();
@@ -139,9 +139,9 @@ TEST_F(FormatOnThePage, SentenceCaseOfTheWholePageKeepsItsMarkup)
     r.collapse(true);
     r.select();
     item("mnuFORMATTEXTCASESENTENCE");
-    EXPECT_EQ(g_status->asked, 1);
+    EXPECT_EQ(g_formatStatus->asked, 1);
     EXPECT_EQ(body(), "<H1>TITLE here</H1><P>one. two <I>THREE</I></P><TABLE><TBODY><TR><TD>cell</TD></TR></TBODY></TABLE>");
-    g_status->answer = clsSTATUS::vbYes;
+    g_formatStatus->answer = clsSTATUS::vbYes;
     item("mnuFORMATTEXTCASESENTENCE");
     EXPECT_TRUE(bodyIs("<H1>Title here</H1><P>One. Two <I>three</I></P><TABLE><TBODY><TR><TD>Cell</TD></TR></TBODY></TABLE>"))
         << body().toStdString();

@@ -1,6 +1,7 @@
 // The Format menu, Text Case and the four format dialogs in every view, against the recording
 // page editor, the real source box and a text window.
 #include "PageEditFixture.h"
+#include "ActivateWindow.h"
 #include "common/ModalAnswerer.h"
 
 #include "controls/colourbutton/cbtnddp.h"
@@ -46,13 +47,6 @@ QStringList changes(const QStringList &calls)
         }
     }
     return out;
-}
-
-void activate(QWidget *w)
-{
-    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-    ASSERT_NE(sub, nullptr);
-    sub->mdiArea()->setActiveSubWindow(sub);
 }
 
 void select(QPlainTextEdit *box, int from, int to)

@@ -1,6 +1,7 @@
 // Every edit command in every view: what reaches the page editor (the recording stand-in), the
 // source box or the text box, and the modified and undo flags afterwards.
 #include "PageEditFixture.h"
+#include "ActivateWindow.h"
 
 #include "pageedit/clsDOCEDIT.h"
 #include "pageedit/clsPAGEEDIT.h"
@@ -13,13 +14,6 @@
 #include <functional>
 
 namespace {
-
-void activate(QWidget *w)
-{
-    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-    ASSERT_NE(sub, nullptr);
-    sub->mdiArea()->setActiveSubWindow(sub);
-}
 
 // The calls that act on the page; reads (selection, range, IsDirty) are left out.
 QStringList actions(const QStringList &calls)

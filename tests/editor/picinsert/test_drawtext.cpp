@@ -178,7 +178,7 @@ void drag(QWidget *w, Qt::MouseButton button, QPoint from, QPoint to)
     mouse(w, QEvent::MouseButtonRelease, button, Qt::NoButton, to);
 }
 
-void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QStringList storedRecent()
 {
@@ -203,7 +203,7 @@ protected:
     void TearDown() override
     {
         FormUnload<frmDRAWTEXT>();
-        flush();
+        flushDeletes();
         PictureWindowsTest::TearDown();
     }
     frmDRAWTEXT *show()
@@ -269,7 +269,7 @@ TEST_F(DrawTextWindow, OpensAfreshAndEveryChangeRedrawsAndDropsTheSelection)
 
     // Closing and opening again starts afresh.
     d->close();
-    flush();
+    flushDeletes();
     d = show();
     EXPECT_EQ(d->txtMAIN->text(), "Text Here");
     EXPECT_EQ(d->Current().look, frmDRAWTEXT::FXNORMAL);
@@ -330,7 +330,7 @@ TEST_F(DrawTextWindow, InsertAllPutsANewBitmapIntoThePageByItsFullPath)
         const QImage drawn = d->picMAINWINDOW->Picture();
         QPointer<frmDRAWTEXT> alive(d);
         d->btnINS->click();
-        flush();
+        flushDeletes();
         EXPECT_TRUE(alive.isNull() || !alive->isVisible());
         const QString file = pastedPicture();
         ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
@@ -349,7 +349,7 @@ TEST_F(DrawTextWindow, InsertAllPutsANewBitmapIntoThePageByItsFullPath)
     activate("S");
     frmDRAWTEXT *d = show();
     d->btnINS->click();
-    flush();
+    flushDeletes();
     EXPECT_TRUE(PastedHTML(page->dhtmlEDITOR).isEmpty());
     const QString source = page->srcTEXT->box()->toPlainText();
     EXPECT_TRUE(source.startsWith("<p>source</p><img src=\"")) << source.toStdString();
@@ -363,7 +363,7 @@ TEST_F(DrawTextWindow, InsertSelectionCutsThePartInsideTheOutline)
     drag(d->picMAINWINDOW, Qt::LeftButton, {30, 30}, {80, 60});
     const QImage drawn = d->picMAINWINDOW->Picture();
     d->btnSEL->click();
-    flush();
+    flushDeletes();
     const QString file = pastedPicture();
     ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
     // A rectangle of 735 x 435 twips gives a picture of 49 x 29 pixels: the 48 x 28 inside
@@ -388,7 +388,7 @@ TEST_F(DrawTextWindow, ATextDocumentTakesNoPictureAndKeepsItsClipboard)
         EXPECT_EQ(answer.answered(), 1);
         EXPECT_TRUE(answer.seenTexts().join(' ').contains("kept but not inserted"));
     }
-    flush();
+    flushDeletes();
     EXPECT_FALSE(text->blnDOCUNSAVED);
     EXPECT_EQ(text->box->toPlainText(), before);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's text");
