@@ -34,6 +34,10 @@ struct Kind {
 
 const Kind kinds[] = {
     {"frmNEWDOC", [] { return new frmNEWDOC; }, "lblSUBJECTS", false},
+    {"frmFILETMPSV", [] { return new frmFILETMPSV; }, "lblFILENAME", false},
+    {"frmFILELANG", [] { return new frmFILELANG; }, "lblCHARSET", true},
+    {"frmOPENWD", [] { return new frmOPENWD; }, "lblADDRESS", true},
+    {"frmTITLE", [] { return new frmTITLE; }, "lblMETATITLE", true},
 };
 
 // The program's interface font for one test.
@@ -61,6 +65,23 @@ std::unique_ptr<DocumentDialog> loaded(const Kind &k)
 }
 } // namespace
 
+TEST(DocumentDialogStyles, TheControlsTakeTheProgramsFont)
+{
+    DialogServices services;
+    services.NewPage();
+    ProgramFont font("Courier New", 11);
+    for (const Kind &k : kinds) {
+        auto d = loaded(k);
+        auto *w = d->findChild<QWidget *>(k.control);
+        ASSERT_TRUE(w) << k.name;
+        EXPECT_EQ(w->font().family(), "Courier New") << k.name;
+        EXPECT_EQ(w->font().pointSize(), 11) << k.name;
+        auto *ok = d->findChild<QWidget *>("btnOK");
+        ASSERT_TRUE(ok) << k.name;
+        EXPECT_EQ(ok->font().family(), "Courier New") << k.name;
+    }
+}
+
 TEST(DocumentDialogStyles, TheNewDialogsSectionBarsKeepTheirBoldCaptions)
 {
     DialogServices services;
@@ -74,6 +95,56 @@ TEST(DocumentDialogStyles, TheNewDialogsSectionBarsKeepTheirBoldCaptions)
     }
     for (const char *name : {"lblDESC0", "lblSUBJECTS"})
         EXPECT_FALSE(d->findChild<QLabel *>(name)->font().bold()) << name;
+}
+
+TEST(DocumentDialogStyles, NoMinimiseOrMaximiseButtonAndTheFixedOnesKeepTheirSize)
+{
+    DialogServices services;
+    services.NewPage();
+    for (const Kind &k : kinds) {
+        auto d = loaded(k);
+        const Qt::WindowFlags f = d->windowFlags();
+        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint) << k.name;
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint) << k.name;
+        EXPECT_TRUE(f & Qt::WindowCloseButtonHint) << k.name;
+        EXPECT_EQ(d->minimumSize() == d->maximumSize(), k.fixedSize) << k.name;
+    }
+}
+
+TEST(DocumentDialogStyles, OpenFromWebAndPageTitleOpenCentredOnTheScreen)
+{
+    DialogServices services;
+    services.NewPage();
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 150);
+    owner.show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Neither stores a place, so each opens where it starts.
+    for (const Kind &k : {kinds[3], kinds[4]}) {
+        std::unique_ptr<DocumentDialog> d(k.make());
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        d->setParent(&owner, d->windowFlags());
+        d->show();
+        const QPoint centre = d->frameGeometry().center();
+        EXPECT_LE((centre - screen.center()).manhattanLength(), 4)
+            << k.name << " at " << centre.x() << "," << centre.y() << ", not over its owner";
+        d->reject();
+    }
+}
+
+TEST(DocumentDialogStyles, PageTitleShowsTheSystemsPageIcon)
+{
+    DialogServices services;
+    services.NewPage();
+    auto d = loaded(kinds[4]);
+    auto *title = static_cast<frmTITLE *>(d.get());
+    const QImage &icon = title->picICON->Image();
+    bool drawn = false;
+    const QRgb back = icon.pixel(0, 0);
+    for (int y = 0; y < icon.height() && !drawn; ++y)
+        for (int x = 0; x < icon.width() && !drawn; ++x)
+            drawn = icon.pixel(x, y) != back;
+    EXPECT_TRUE(drawn) << "icon 72 drawn into the picture box";
 }
 
 TEST(DocumentDialogStyles, TheNewDialogPausesBetweenReadingTheListAndChoosingTheSubject)
