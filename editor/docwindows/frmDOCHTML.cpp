@@ -885,17 +885,22 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
                              "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
         itemEnabled(name, positioned);
     // The context menus' z-order items run the Arrange commands: off where those are off.
-    if (frmSTORE *store = FormIfLoaded<frmSTORE>())
-        for (QAction *a : {store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
-                           store->mnuPICTURESENDBACK})
+    frmSTORE *store = Form<frmSTORE>();
+    const auto storeEnabled = [](std::initializer_list<QAction *> items, bool on) {
+        for (QAction *a : items)
             if (a)
-                a->setEnabled(positioned);
+                a->setEnabled(on);
+    };
+    storeEnabled({store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
+                  store->mnuPICTURESENDBACK},
+                 positioned);
     itemEnabled("mnuEDITUNDO", state(DECMD_UNDO) == DECMDF_ENABLED);
     buttonFollows("UNDO", "mnuEDITUNDO");
     const int all = state(DECMD_SELECTALL);
     if (all != DECMDF_ENABLED || page) {
         for (const char *name : {"mnuEDITSELECTALL", "mnuEDITFIND", "mnuEDITREPLACE", "mnuTOOLSSPELLING"})
             itemEnabled(name, all == DECMDF_ENABLED);
+        storeEnabled({store->mnuEDITSPELLING, store->mnuEDITFIND}, all == DECMDF_ENABLED);
         buttonFollows("SPELLING", "mnuTOOLSSPELLING");
         buttonFollows("FIND", "mnuEDITFIND");
         buttonFollows("REPLACE", "mnuEDITREPLACE");
@@ -910,6 +915,9 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
     const bool cut = state(DECMD_CUT) == DECMDF_ENABLED && page;
     for (const char *name : {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITDELETE"})
         itemEnabled(name, cut);
+    storeEnabled({store->mnuEDITCUT, store->mnuEDITCOPY, store->mnuTABLESELCUT, store->mnuTABLESELCOPY,
+                  store->mnuTABLECUT, store->mnuTABLECOPY, store->mnuPICTURECUT, store->mnuPICTURECOPY},
+                 cut);
     buttonFollows("CUT", "mnuEDITCUT");
     buttonFollows("COPY", "mnuEDITCOPY");
     for (const Format &f : formats) {
@@ -921,11 +929,42 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
             if (QAction *a = menuItem(f.item))
                 a->setChecked(on);
     }
+    if (QAction *a = menuItem("mnuFORMATALIGNFULLJUSTIFY"))
+        a->setChecked(DocumentCommandValue("JustifyFull"));
+    FormatButtonStateCheck("JustifyFull", "ALIGNFULLJUSTIFY");
+    FormatScriptStateCheck("SuperScript", "SuperScript");
+    FormatScriptStateCheck("SubScript", "SubScript");
     // The font boxes show the selection's font; the boxes send nothing back meanwhile.
     blnFONTCOMBOSET = true;
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->FontSizeDocTypeSetup();
     blnFONTCOMBOSET = false;
+}
+
+bool frmDOCHTML::DocumentCommandValue(const QString &command)
+{
+    bool on = false; // a failed query counts as off
+    step([&] { on = dhtmlEDITOR->DOM().queryCommandValue(command); });
+    return on;
+}
+
+void frmDOCHTML::FormatButtonStateCheck(const QString &command, const QString &key)
+{
+    const bool on = DocumentCommandValue(command);
+    if (MainWindow *m = mainWindow(); m && m->tlbFORMAT)
+        if (QAction *b = m->tlbFORMAT->Button(key))
+            KeyedToolBar::SetValue(b, on ? 1 : 0);
+}
+
+void frmDOCHTML::FormatScriptStateCheck(const QString &command, const QString &item)
+{
+    const char *name = item == QLatin1String("SuperScript") ? "mnuFORMATTEXTSCRIPTSUPER"
+                       : item == QLatin1String("SubScript") ? "mnuFORMATTEXTSCRIPTSUB"
+                                                            : nullptr;
+    const bool on = DocumentCommandValue(command);
+    if (name)
+        if (QAction *a = menuItem(name))
+            a->setChecked(on);
 }
 
 // --- Source editor events ------------------------------------------------------------------

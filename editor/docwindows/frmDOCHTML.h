@@ -149,6 +149,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The page document's value of a named command ("JustifyFull"); false when it fails.
+    bool DocumentCommandValue(const QString &command);
+    // The format toolbar's button of that key pressed while the command's value is on.
+    void FormatButtonStateCheck(const QString &command, const QString &key);
+    // Format > Superscript ("SuperScript") or Subscript ("SubScript") checked by the value.
+    void FormatScriptStateCheck(const QString &command, const QString &item);
     // A load begun before the window was placed that the page editor has not finished yet.
     bool PageOnItsWay() const;
     void cTABS_TabDeactivated(cmTAB *oTab);
