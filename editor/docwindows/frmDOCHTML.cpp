@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -205,6 +206,8 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     srcTEXT = new HTMLCol(this);
     srcTEXT->setObjectName("srcTEXT");
     srcTEXT->setBoxFont(QFont("Courier New", 10));
+    // The program's text menu pops up at a right click, not the box's own.
+    srcTEXT->box()->setContextMenuPolicy(Qt::PreventContextMenu);
     srcTEXT->hide();
     webPREVIEW = new platform::WebBrowser(this);
     webPREVIEW->setObjectName("webPREVIEW");
@@ -244,6 +247,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     connect(srcTEXT, &HTMLCol::Change, this, &frmDOCHTML::srcTEXT_Change);
     connect(srcTEXT, &HTMLCol::KeyDown, this, &frmDOCHTML::srcTEXT_KeyDown);
     connect(srcTEXT, &HTMLCol::KeyUp, this, &frmDOCHTML::srcTEXT_KeyUp);
+    connect(srcTEXT, &HTMLCol::MouseDown, this, [this](short Button) { srcTEXT_MouseDown(Button); });
     connect(srcTEXT, &HTMLCol::SelChange, this, &frmDOCHTML::srcTEXT_SelChange);
     connect(srcTEXT, &HTMLCol::MouseUp, this, [this] { srcTEXT_SelChange(); });
     connect(webPREVIEW, &platform::WebBrowser::CommandStateChange, this, &frmDOCHTML::webPREVIEW_CommandStateChange);
@@ -996,9 +1000,12 @@ void frmDOCHTML::EndGroup()
 
 void frmDOCHTML::srcTEXT_KeyDown(short &KeyCode, short &Shift)
 {
-    // F3 reaches the box only while Edit > Find Next is off: then it opens the Find dialog.
-    if (KeyCode == 114 && Shift == 0 && svc::clsFINDREPL) {
-        svc::clsFINDREPL->FindDialogShow();
+    // F3, with any Shift state, opens the Find dialog while Edit > Find Next is off (before the
+    // first search); it edits nothing.
+    if (KeyCode == 114) {
+        const QAction *findNext = menuItem("mnuEDITFINDNEXT");
+        if (svc::clsFINDREPL && !(findNext && findNext->isEnabled()))
+            svc::clsFINDREPL->FindDialogShow();
         return;
     }
     if (KeyCode == 90 && Shift == 2) {
@@ -1040,7 +1047,43 @@ void frmDOCHTML::srcTEXT_KeyDown(short &KeyCode, short &Shift)
     strLASTEDITED = "SOURCEEDIT";
 }
 
-void frmDOCHTML::srcTEXT_KeyUp() { CaretStatus::TextSelectLineNumber(srcTEXT->box()); }
+void frmDOCHTML::srcTEXT_KeyUp(short &KeyCode, short &)
+{
+    if (KeyCode == 93)
+        if (MainWindow *m = mainWindow()) {
+            // Where the window has always put it for the context-menu key: the main window's
+            // place plus 200 and 1000 twips, taken in this window.
+            const QPoint at(m->x() + platform::twipsToPixels(200), m->y() + platform::twipsToPixels(1000));
+            SourceContextMenu(mapToGlobal(at));
+        }
+    CaretStatus::TextSelectLineNumber(srcTEXT->box());
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->EditFindReset();
+}
+
+void frmDOCHTML::srcTEXT_MouseDown(short Button)
+{
+    if (Button == 2) {
+        frmSTORE *store = Form<frmSTORE>();
+        store->MENUCHECK();
+        srcTEXT->setEnabled(false);
+        srcTEXT->setEnabled(true);
+        if (isVisible())
+            srcTEXT->box()->setFocus(Qt::MouseFocusReason);
+        SourceContextMenu(QCursor::pos());
+    }
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->EditFindReset();
+}
+
+void frmDOCHTML::SourceContextMenu(const QPoint &globalPos)
+{
+    frmSTORE *store = Form<frmSTORE>();
+    store->MENUCHECK();
+    // The chosen command runs before the menu returns.
+    if (QMenu *menu = store->mnuEDITTOP)
+        menu->exec(globalPos);
+}
 
 void frmDOCHTML::SourceMark(const char *mark) { srcTEXT->setProperty("Tag", QString::fromLatin1(mark)); }
 

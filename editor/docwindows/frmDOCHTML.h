@@ -170,7 +170,10 @@ private:
     void btnUPDATE_Click();
     void srcTEXT_Change();
     void srcTEXT_KeyDown(short &KeyCode, short &Shift);
-    void srcTEXT_KeyUp();
+    void srcTEXT_KeyUp(short &KeyCode, short &Shift);
+    void srcTEXT_MouseDown(short Button);
+    // The program's text menu over the source box, its items as the Edit menu has them.
+    void SourceContextMenu(const QPoint &globalPos);
     // The source box's change marker: "1" while the page editor holds edits it has not seen.
     void SourceMark(const char *mark);
     void srcTEXT_SelChange();

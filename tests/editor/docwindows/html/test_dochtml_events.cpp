@@ -138,6 +138,79 @@ TEST_F(PageEvents, TheRefreshSwitchesTheContextMenusClipboardAndSearchItems)
     EXPECT_TRUE(store->mnuRCHTMLCUT->isEnabled()) << "the form-field menu is not the refresh's";
 }
 
+TEST_F(PageEvents, ARightClickInTheSourceBoxPopsUpTheProgramsTextMenu)
+{
+    view("mnuVIEWSOURCEEDITOR");
+    ASSERT_TRUE(g_page->srcTEXT->isVisible());
+    QPlainTextEdit *box = g_page->srcTEXT->box();
+    frmSTORE *store = Form<frmSTORE>();
+    QWidget *seen = nullptr;
+    QWidget *focus = nullptr;
+    bool formatting = true;
+    const auto closeTheMenu = [&] {
+        QTimer::singleShot(0, [&] {
+            seen = QApplication::activePopupWidget();
+            focus = g_page->window()->focusWidget();
+            formatting = store->mnuEDITFORMAT->menuAction()->isEnabled();
+            if (seen)
+                seen->close();
+        });
+    };
+    closeTheMenu();
+    QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+    ASSERT_TRUE(testenv::waitFor([&] { return seen != nullptr; }, 5000));
+    EXPECT_EQ(seen, store->mnuEDITTOP) << "the Edit context menu, not the box's own";
+    EXPECT_EQ(focus, box) << "the box has the focus under its menu";
+    EXPECT_FALSE(formatting) << "the page-formatting items are off in the source view";
+    seen = nullptr;
+    closeTheMenu();
+    QTest::keyClick(box, Qt::Key_Menu);
+    ASSERT_TRUE(testenv::waitFor([&] { return seen != nullptr; }, 5000));
+    EXPECT_EQ(seen, store->mnuEDITTOP) << "the context-menu key";
+}
+
+TEST_F(PageEvents, F3InTheSourceBoxOpensFindUntilTheFirstSearch)
+{
+    view("mnuVIEWSOURCEEDITOR");
+    QPlainTextEdit *box = g_page->srcTEXT->box();
+    box->setFocus();
+    const bool wasEnabled = item("mnuEDITFINDNEXT")->isEnabled();
+    item("mnuEDITFINDNEXT")->setEnabled(false);
+    FormUnload<frmFINDREPL>();
+    QTextCursor c = box->textCursor();
+    c.setPosition(box->toPlainText().indexOf("plain"));
+    c.setPosition(box->toPlainText().indexOf("plain") + 5, QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+    QTest::keyClick(box, Qt::Key_F3, Qt::ShiftModifier);
+    frmFINDREPL *find = FormIfLoaded<frmFINDREPL>();
+    ASSERT_NE(find, nullptr) << "Shift+F3 too";
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_FALSE(find->isModal());
+    EXPECT_EQ(find->cboFINDWHAT->currentText(), "plain");
+    FormUnload<frmFINDREPL>();
+
+    item("mnuEDITFINDNEXT")->setEnabled(true);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(FormIfLoaded<frmFINDREPL>(), nullptr) << "after a search F3 is Find Next's";
+    item("mnuEDITFINDNEXT")->setEnabled(wasEnabled);
+}
+
+TEST_F(PageEvents, AKeyOrAClickInTheSourceBoxStartsTheSearchCountsAgain)
+{
+    view("mnuVIEWSOURCEEDITOR");
+    QPlainTextEdit *box = g_page->srcTEXT->box();
+    box->setFocus();
+    lngFINDCOUNT = 3;
+    lngREPLACECOUNT = 2;
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(lngFINDCOUNT, 0);
+    EXPECT_EQ(lngREPLACECOUNT, 0);
+    lngFINDCOUNT = 3;
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(lngFINDCOUNT, 0);
+}
+
 TEST_F(PageEvents, ThePreviewBarFollowsThePreview)
 {
     view("mnuVIEWPAGEPREVIEW");
