@@ -195,6 +195,9 @@ void frmGOTOLINE::FindLine(QWidget *control)
     } else if (auto *l = qobject_cast<QLineEdit *>(text)) {
         l->setCursorPosition(start);
     }
+    // The focus goes to the control in its own window, which takes the keys from here on; the
+    // dialog, owned by the main window, stays in front of it.
+    text->window()->activateWindow();
     text->setFocus(Qt::OtherFocusReason);
 }
 

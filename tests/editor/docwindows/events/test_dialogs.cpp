@@ -1,6 +1,7 @@
 // Go To and Word Count on real text controls, with the message catalogue recorded.
 #include "docwindows/frmGOTOLINE.h"
 #include "docwindows/frmWORDCONT.h"
+#include "common/TestEnv.h"
 #include "common/TextFits.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
@@ -90,6 +91,21 @@ TEST_F(GoToLine, MovesTheCaretToTheStartOfTheLine)
     EXPECT_FALSE(editor.textCursor().hasSelection());
     EXPECT_TRUE(status.messages.isEmpty());
     EXPECT_TRUE(dialog->cboGOTOLINE->isVisibleTo(dialog));
+}
+
+// The caret moved, the keys go to the text in its own window; the dialog stays open.
+TEST_F(GoToLine, TheTextTakesTheKeysAfterFindLine)
+{
+    editor.setPlainText("one\ntwo\nthree");
+    dialog->show();
+    dialog->activateWindow();
+    dialog->cboGOTOLINE->setFocus();
+    ASSERT_TRUE(testenv::waitFor([&] { return QApplication::activeWindow() == dialog; }, 5000));
+    find("2");
+    EXPECT_TRUE(testenv::waitFor([&] { return QApplication::activeWindow() == &editor; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    EXPECT_EQ(editor.textCursor().position(), 4);
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(GoToLine, TellsHowManyLinesThereAre)
