@@ -13,11 +13,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -292,6 +294,32 @@ TEST(WordCountDialog, OpensWhereItWasLastClosed)
     EXPECT_FALSE(second->isVisible());
     if (registry)
         svc::clsREGISTRY = nullptr;
+}
+
+// Close, Enter and Escape close alike, under the hourglass until the dialog has gone.
+TEST(WordCountDialog, ClosesUnderTheHourglass)
+{
+    const struct {
+        const char *how;
+        std::function<void(frmWORDCONT *)> close;
+    } ways[] = {
+        {"Close", [](frmWORDCONT *d) { d->btnCLOSE->click(); }},
+        {"Enter", [](frmWORDCONT *d) { QTest::keyClick(d, Qt::Key_Return); }},
+        {"Escape", [](frmWORDCONT *d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        frmWORDCONT dialog;
+        dialog.show();
+        bool hourglass = false;
+        QObject::connect(&dialog, &QDialog::finished, [&] {
+            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        way.close(&dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(hourglass);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back after the closing";
+    }
 }
 
 } // namespace
