@@ -1,6 +1,7 @@
 #include "DocumentDialog.h"
 
 #include "startup/Services.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/clsREGISTRY.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,8 @@ void DocumentDialog::Form_Load()
     if (m_loaded)
         return;
     m_loaded = true;
+    if (m_centred)
+        ModDLGHOOK::DialogCentreProc(this);
     if (m_restored != Placement::None && svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, m_restored == Placement::PositionAndSize);
     Load();

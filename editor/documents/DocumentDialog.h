@@ -21,6 +21,8 @@ protected:
     virtual void EscapePressed() { reject(); }
     // What F1 does; the key never reaches the focused control.
     virtual void HelpPressed() {}
+    // Opens centred on the screen rather than over its owner; a stored place still wins.
+    void setCentredOnScreen(bool on) { m_centred = on; }
 
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -30,4 +32,5 @@ private:
     Placement m_restored;
     Placement m_saved;
     bool m_loaded = false;
+    bool m_centred = false;
 };

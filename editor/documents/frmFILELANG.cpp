@@ -12,8 +12,10 @@
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/modMETRICS.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,6 +70,8 @@ frmFILELANG::frmFILELANG(QWidget *parent)
 
 void frmFILELANG::Load()
 {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    modMETRICS::FormFontsSetup(this);
     {
         const QSignalBlocker quiet(cboLANGUAGE);
         cboLANGUAGE->clear();
@@ -95,6 +99,7 @@ void frmFILELANG::Load()
         }
     }
     btnOK->setEnabled(OldCharset() != txtLANGUAGE->text());
+    QGuiApplication::restoreOverrideCursor();
 }
 
 QString frmFILELANG::OldCharset() const { return txtLANGUAGE->property("Tag").toString(); }

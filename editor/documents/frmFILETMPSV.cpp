@@ -8,12 +8,13 @@
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsOBJECTS.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
+#include "profile/frmFLDRCNEW.h"
 
 #include <QAction>
-#include <QDir>
 #include <QGridLayout>
-#include <QInputDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,12 +62,7 @@ frmFILETMPSV::frmFILETMPSV(QWidget *parent)
 
     connect(newFolder, &QAction::triggered, this, &frmFILETMPSV::Toolbar1_ButtonClick);
     connect(ftvFOLDERS, &TemplateFolderTree::FolderSelected, this, &frmFILETMPSV::SaveTest);
-    connect(ftvFOLDERS, &TemplateFolderTree::FolderDoubleClicked, this, [this] {
-        // A double-click opens a folder too often to overwrite a template unasked: it saves
-        // only what Save itself would.
-        if (btnOK->isEnabled())
-            btnOK_Click();
-    });
+    connect(ftvFOLDERS, &TemplateFolderTree::FolderDoubleClicked, this, &frmFILETMPSV::Save);
     connect(txtSELECTED, &QLineEdit::textChanged, this, &frmFILETMPSV::SaveTest);
     connect(btnOK, &QPushButton::clicked, this, &frmFILETMPSV::btnOK_Click);
     connect(btnCANCEL, &QPushButton::clicked, this, &QDialog::reject);
@@ -76,6 +72,8 @@ void frmFILETMPSV::Load()
 {
     if (svc::clsOBJECTS)
         svc::clsOBJECTS->ToolbarFlat(Toolbar1, true);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    modMETRICS::FormFontsSetup(this);
     m_form = ActiveDocument::Form();
     if (DocumentWindow *doc = AsDocumentWindow(m_form)) {
         const QString caption = doc->Caption();
@@ -87,6 +85,7 @@ void frmFILETMPSV::Load()
     }
     ftvFOLDERS->SetRootFolder(modTEXTLIB::strTEMPLATESFOLDER);
     SaveTest();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 QString frmFILETMPSV::TargetPath() const
@@ -96,18 +95,30 @@ QString frmFILETMPSV::TargetPath() const
         + (doc ? doc->Tag() : QString());
 }
 
-void frmFILETMPSV::SaveTest()
+bool frmFILETMPSV::TargetAllowed() const
 {
     const QString name = txtSELECTED->text();
-    // A plain name: an empty one would make a hidden file, a "/" another folder.
-    const bool plain = !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String("..");
-    const bool free = svc::clsFILEFOLDR && !svc::clsFILEFOLDR->FileExists(TargetPath());
-    btnOK->setEnabled(m_form && plain && !ftvFOLDERS->SelectedFolder().isEmpty() && free);
+    // Without a folder the file would land at the top of the file system; a "/" names another
+    // folder; a name that is empty or starts with "." makes a hidden file, which the New
+    // dialog never lists.
+    return !ftvFOLDERS->SelectedFolder().isEmpty() && !name.isEmpty() && !name.startsWith(QLatin1Char('.'))
+        && !name.contains(QLatin1Char('/'));
+}
+
+void frmFILETMPSV::SaveTest()
+{
+    btnOK->setEnabled(TargetAllowed() && svc::clsFILEFOLDR && !svc::clsFILEFOLDR->FileExists(TargetPath()));
 }
 
 void frmFILETMPSV::btnOK_Click()
 {
-    if (!btnOK->isEnabled())
+    if (btnOK->isEnabled())
+        Save();
+}
+
+void frmFILETMPSV::Save()
+{
+    if (!TargetAllowed())
         return;
     QString text;
     if (svc::clsDOCUMENTS && ActiveDocument::NewestText(m_form, &text))
@@ -115,25 +126,13 @@ void frmFILETMPSV::btnOK_Click()
     accept();
 }
 
-QString frmFILETMPSV::NewFolder(const QString &name)
-{
-    const QString parent = ftvFOLDERS->SelectedFolder().isEmpty() ? ftvFOLDERS->RootFolder() : ftvFOLDERS->SelectedFolder();
-    if (name.trimmed().isEmpty() || name.contains(QLatin1Char('/')) || parent.isEmpty())
-        return QString();
-    const QString path = parent + QLatin1Char('/') + name.trimmed();
-    if (!QDir().mkdir(path))
-        return QString();
-    ftvFOLDERS->Reread();
-    ftvFOLDERS->SetSelectedFolder(path);
-    return path;
-}
-
 void frmFILETMPSV::Toolbar1_ButtonClick()
 {
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("New Folder"), QStringLiteral("&Name:"),
-                                               QLineEdit::Normal, QString(), &ok);
-    if (ok)
-        NewFolder(name);
+    auto *folder = new frmFLDRCNEW(this);
+    folder->txtPREVIOUSFILENAME->setText(ftvFOLDERS->SelectedFolder());
+    folder->exec();
+    delete folder;
+    ftvFOLDERS->Reread();
+    if (!strNEWFOLDERPATH.isEmpty() && svc::clsFILEFOLDR && svc::clsFILEFOLDR->FolderExists(strNEWFOLDERPATH))
+        ftvFOLDERS->SetSelectedFolder(strNEWFOLDERPATH);
 }
-

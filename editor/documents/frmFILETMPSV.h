@@ -26,14 +26,17 @@ public:
 
     // The file Save writes: selected folder + "/" + name + "." + the window's Tag.
     QString TargetPath() const;
-    // Asks for a folder name and makes it below the selected folder, which then selects it.
-    // Returns the new folder's path, "" when none was made.
-    QString NewFolder(const QString &name);
+    // A folder is selected and the name makes one visible file in it.
+    bool TargetAllowed() const;
 
 public slots:
-    // Enables Save for a plain, free file name in a selected folder.
+    // Enables Save for an allowed target that holds no file yet.
     void SaveTest();
     void btnOK_Click();
+    // Writes the newest text to the target and closes, over a file there too (a double-click
+    // on a folder).
+    void Save();
+    // The New Folder dialog below the selected folder; the folder made becomes the selection.
     void Toolbar1_ButtonClick();
 
 protected:

@@ -12,8 +12,10 @@
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "status/frmPLSEWAIT.h"
 #include "stylesheets/frmCSSNEW.h"
 
 #include <QDir>
@@ -228,6 +230,14 @@ QString frmNEWDOC::TemplateSubjectIcon(const QString &path) { return DocumentDia
 void frmNEWDOC::Load()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    modMETRICS::FormFontsSetup(this);
+    // The section bars take the program's face and size and keep their bold captions.
+    for (const char *name : {"sepbar1", "sepbar2", "sepbar3"})
+        if (auto *bar = findChild<QLabel *>(QString::fromLatin1(name))) {
+            QFont f = bar->font();
+            f.setBold(true);
+            bar->setFont(f);
+        }
     TemplatesListFill(templatesPrefix());
     ftvSUBJECTS->SetRootFolder(modTEXTLIB::strTEMPLATESFOLDER);
 
@@ -244,6 +254,8 @@ void frmNEWDOC::Load()
             svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, detailsKey(), kPreviousItem + QString::number(i), QString()),
             templatesPrefix()));
 
+    // A pause between reading the list and choosing the first subject.
+    (new frmPLSEWAIT(this))->exec();
     ftvSUBJECTS->SetSelectedFolder(templatesPrefix() + QStringLiteral("Pages/"));
     btnCLEAR->setEnabled(count > 0);
     btnCLEARALL->setEnabled(count > 0);

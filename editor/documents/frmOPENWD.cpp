@@ -8,6 +8,7 @@
 #include "startup/clsOBJECTS.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
+#include "startup/modMETRICS.h"
 #include "status/clsSTATUS.h"
 
 #include <QCloseEvent>
@@ -82,6 +83,7 @@ frmOPENWD::frmOPENWD(QWidget *parent)
     v->addWidget(framRECENT);
     v->addLayout(bottom);
     setFixedSize(460, 330);
+    setCentredOnScreen(true);
 
     connect(txtURL, &QLineEdit::textChanged, this, &frmOPENWD::txtURL_Change);
     connect(lstRECENT, &QListWidget::itemClicked, this, &frmOPENWD::lstRECENT_Click);
@@ -104,6 +106,7 @@ frmOPENWD::frmOPENWD(QWidget *parent)
 
 void frmOPENWD::Load()
 {
+    modMETRICS::FormFontsSetup(this);
     if (svc::clsOBJECTS)
         svc::clsOBJECTS->ListLoad(lstRECENT, kOwner);
     lstRECENT->sortItems();
@@ -162,7 +165,8 @@ void frmOPENWD::btnOK_Click()
         return;
     m_address = address;
     setLoading(true);
-    Inet1.Start(QUrl(address));
+    // The transfer speaks HTTP: an address typed without its scheme is an HTTP address.
+    Inet1.Start(address.contains(QStringLiteral("://")) ? QUrl(address) : QUrl::fromUserInput(address));
 }
 
 void frmOPENWD::fetchFinished(const platform::Inet::Result &result)
@@ -170,8 +174,7 @@ void frmOPENWD::fetchFinished(const platform::Inet::Result &result)
     setLoading(false);
     if (result.outcome == platform::Inet::Outcome::Cancelled)
         return; // the user stopped it: back to the address, nothing to report
-    // An empty reply holds no page: nothing is opened for it.
-    if (!result.ok() || result.data.isEmpty() || !svc::clsFILEFOLDR) {
+    if (!result.ok() || !svc::clsFILEFOLDR) {
         if (svc::clsSTATUS)
             svc::clsSTATUS->MessageBoxOpen(kMessageWebNotOpened);
         return;
@@ -186,6 +189,13 @@ void frmOPENWD::fetchFinished(const platform::Inet::Result &result)
     m_lastFile = path;
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentOpenType(path);
+    // An empty reply opens as an empty page, but it is no page: the address stays out of the
+    // list and the dialog open.
+    if (result.data.isEmpty()) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(kMessageWebNotOpened);
+        return;
+    }
     if (svc::clsLIBRARY)
         svc::clsLIBRARY->ListAddUnique(lstRECENT, m_address);
     accept();

@@ -5,25 +5,30 @@
 #include "clsDOCUMENTS.h"
 #include "docwindows/WorkingCopy.h"
 #include "mainwindow/MainWindow.h"
+#include "controls/buttons/Separators.h"
+#include "platform/shell/Twips.h"
 #include "startup/Forms.h"
+#include "startup/PictureBox.h"
 #include "startup/Services.h"
+#include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
+#include "startup/modMETRICS.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 
 frmTITLE::frmTITLE(QWidget *parent)
     : DocumentDialog(parent, QStringLiteral("frmTITLE"), QStringLiteral("Page Title"),
                      Placement::Position, Placement::None)
 {
-    picICON = new QLabel(this);
+    picICON = new PictureBox(this);
     picICON->setObjectName(QStringLiteral("picICON"));
-    picICON->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
+    picICON->setFixedSize(32, 32);
     lblMETATITLE = new QLabel(QStringLiteral("&Title:"), this);
     lblMETATITLE->setObjectName(QStringLiteral("lblMETATITLE"));
     txtBORDERMETATITLE = new QPlainTextEdit(this);
@@ -31,10 +36,9 @@ frmTITLE::frmTITLE(QWidget *parent)
     txtBORDERMETATITLE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBORDERMETATITLE->setTabChangesFocus(true);
     lblMETATITLE->setBuddy(txtBORDERMETATITLE);
-    auto *sepbar1 = new QFrame(this);
+    auto *sepbar1 = new sepbar(this);
     sepbar1->setObjectName(QStringLiteral("sepbar1"));
-    sepbar1->setFrameShape(QFrame::HLine);
-    sepbar1->setFrameShadow(QFrame::Sunken);
+    sepbar1->setFixedHeight(platform::twipsToPixels(240));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -52,6 +56,7 @@ frmTITLE::frmTITLE(QWidget *parent)
     buttons->addWidget(btnCANCEL);
     grid->addLayout(buttons, 3, 0, 1, 2);
     setFixedSize(400, 220);
+    setCentredOnScreen(true);
 
     connect(btnOK, &QPushButton::clicked, this, &frmTITLE::btnOK_Click);
     connect(btnCANCEL, &QPushButton::clicked, this, &QDialog::reject);
@@ -59,13 +64,19 @@ frmTITLE::frmTITLE(QWidget *parent)
 
 void frmTITLE::Load()
 {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (svc::clsLIBRARY && svc::clsREGISTRY)
+        svc::clsLIBRARY->IconfromWindows(svc::clsREGISTRY->SpecialFLDRSystem() + QStringLiteral("/shell32.dll"), picICON, 0,
+                                         0, 72);
     m_form = ActiveDocument::Form();
     QString source;
-    if (!ActiveDocument::SourceText(m_form, &source))
-        return;
-    const QString found = DocumentDialogText::TitleFound(source);
-    txtBORDERMETATITLE->setProperty("Tag", found);
-    txtBORDERMETATITLE->setPlainText(DocumentDialogText::TitleShown(found));
+    if (ActiveDocument::SourceText(m_form, &source)) {
+        const QString found = DocumentDialogText::TitleFound(source);
+        txtBORDERMETATITLE->setProperty("Tag", found);
+        txtBORDERMETATITLE->setPlainText(DocumentDialogText::TitleShown(found));
+    }
+    modMETRICS::FormFontsSetup(this);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void frmTITLE::btnOK_Click()

@@ -5,6 +5,7 @@
 #include "DocumentDialog.h"
 #include <QPointer>
 
+class PictureBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,7 +16,7 @@ class frmTITLE : public DocumentDialog
 public:
     explicit frmTITLE(QWidget *parent = nullptr);
 
-    QLabel *picICON = nullptr;
+    PictureBox *picICON = nullptr;
     QLabel *lblMETATITLE = nullptr;
     QPlainTextEdit *txtBORDERMETATITLE = nullptr;  // property "Tag": the title as found
     QPushButton *btnOK = nullptr;

@@ -5,6 +5,7 @@
 #include "pageedit/FindState.h"
 #include "startup/Forms.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
@@ -13,12 +14,41 @@
 
 namespace CaretStatus {
 
-QString LineColumnText(const QString &text, int caret)
+int BlockRows(QTextDocument *doc, const QTextBlock &block)
 {
-    caret = qBound(0, caret, int(text.size()));
-    const int line = int(text.left(caret).count(QLatin1Char('\n')));
-    // A search from -1 would start at the text's end: the caret at 0 is on the first line.
-    const int start = caret == 0 ? 0 : int(text.lastIndexOf(QLatin1Char('\n'), caret - 1)) + 1;
+    doc->documentLayout()->blockBoundingRect(block); // lays the block out when it is not yet
+    return qMax(1, block.layout() ? block.layout()->lineCount() : 1);
+}
+
+int DisplayLine(QPlainTextEdit *box, int position, int *lineStart)
+{
+    QTextDocument *doc = box->document();
+    position = qBound(0, position, qMax(0, doc->characterCount() - 1));
+    const QTextBlock at = doc->findBlock(position);
+    if (!at.isValid()) {
+        *lineStart = 0;
+        return 0;
+    }
+    if (box->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        *lineStart = at.position();
+        return at.blockNumber();
+    }
+    int line = 0;
+    for (QTextBlock b = doc->begin(); b.isValid() && b != at; b = b.next())
+        line += BlockRows(doc, b);
+    BlockRows(doc, at);
+    const QTextLayout *layout = at.layout();
+    const int row = layout ? qMax(0, layout->lineForTextPosition(position - at.position()).lineNumber()) : 0;
+    const QTextLine l = layout ? layout->lineAt(row) : QTextLine();
+    *lineStart = at.position() + (l.isValid() ? l.textStart() : 0);
+    return line + row;
+}
+
+QString LineColumnText(QPlainTextEdit *box)
+{
+    const int caret = box->textCursor().selectionStart();
+    int start = 0;
+    const int line = DisplayLine(box, caret, &start);
     return QString("Line: %1, Column: %2").arg(line + 1).arg(caret + 1 - start);
 }
 
@@ -27,10 +57,8 @@ void TextSelectLineNumber(QPlainTextEdit *box)
     MainWindow *m = MainWindowIfLoaded();
     if (!m || !m->ActiveForm() || !box)
         return;
-    QString t = box->document()->toRawText();
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     if (QLabel *panel = m->StatusPanel(2))
-        panel->setText(LineColumnText(t, box->textCursor().position()));
+        panel->setText(LineColumnText(box));
 }
 
 // Runs inside key and caret handlers: it must not run the event loop, or the keys queued

@@ -125,9 +125,11 @@ Figures Count(const QString &documentText, const QString &selectionText, const Q
     f.characters = Characters(documentText);
     f.wordsSelected = Words(selectionText);
     f.charactersSelected = Characters(selectionText);
-    // The pages as they print: the printer's paper, the margins with their fractions.
+    // The printer's paper, each margin taken as the nearest whole inch (halves to the even one).
     const PageGeometry::Paper paper = svc::clsPRINTING ? svc::clsPRINTING->Printer().Paper() : PageGeometry::Paper{};
-    f.pages = Pages(documentText, font, margins, paper);
+    const Margins whole{modNUMBERS::RoundEven(margins.left), modNUMBERS::RoundEven(margins.right),
+                        modNUMBERS::RoundEven(margins.top), modNUMBERS::RoundEven(margins.bottom)};
+    f.pages = Pages(documentText, font, whole, paper);
     f.lines = Lines(documentText, font);
     return f;
 }

@@ -40,7 +40,8 @@ int Pages(const QString &text, const QFont &font, const Margins &margins, const 
 // The stored margins ("Page Margin 0" to "3" of the print preview's details; "1" when
 // missing, 0 when the value is no number).
 Margins MarginsLoad();
-// All six figures; the pages are those that print on the current printer's paper.
+// All six figures; the pages are counted on the current printer's paper with each margin
+// taken as the nearest whole inch, halves going to the even one.
 Figures Count(const QString &documentText, const QString &selectionText, const QFont &font, const Margins &margins);
 
 } // namespace WordCount

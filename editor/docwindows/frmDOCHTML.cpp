@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -205,6 +206,8 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     srcTEXT = new HTMLCol(this);
     srcTEXT->setObjectName("srcTEXT");
     srcTEXT->setBoxFont(QFont("Courier New", 10));
+    // The program's text menu pops up at a right click, not the box's own.
+    srcTEXT->box()->setContextMenuPolicy(Qt::PreventContextMenu);
     srcTEXT->hide();
     webPREVIEW = new platform::WebBrowser(this);
     webPREVIEW->setObjectName("webPREVIEW");
@@ -244,6 +247,7 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     connect(srcTEXT, &HTMLCol::Change, this, &frmDOCHTML::srcTEXT_Change);
     connect(srcTEXT, &HTMLCol::KeyDown, this, &frmDOCHTML::srcTEXT_KeyDown);
     connect(srcTEXT, &HTMLCol::KeyUp, this, &frmDOCHTML::srcTEXT_KeyUp);
+    connect(srcTEXT, &HTMLCol::MouseDown, this, [this](short Button) { srcTEXT_MouseDown(Button); });
     connect(srcTEXT, &HTMLCol::SelChange, this, &frmDOCHTML::srcTEXT_SelChange);
     connect(srcTEXT, &HTMLCol::MouseUp, this, [this] { srcTEXT_SelChange(); });
     connect(webPREVIEW, &platform::WebBrowser::CommandStateChange, this, &frmDOCHTML::webPREVIEW_CommandStateChange);
@@ -885,17 +889,22 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
                              "mnuARRANGEBACKWARDONE", "mnuARRANGEABOVETEXT", "mnuARRANGEBELOWTEXT"})
         itemEnabled(name, positioned);
     // The context menus' z-order items run the Arrange commands: off where those are off.
-    if (frmSTORE *store = FormIfLoaded<frmSTORE>())
-        for (QAction *a : {store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
-                           store->mnuPICTURESENDBACK})
+    frmSTORE *store = Form<frmSTORE>();
+    const auto storeEnabled = [](std::initializer_list<QAction *> items, bool on) {
+        for (QAction *a : items)
             if (a)
-                a->setEnabled(positioned);
+                a->setEnabled(on);
+    };
+    storeEnabled({store->mnuTABLEBRINGFRONT, store->mnuTABLESENDBACK, store->mnuPICTUREBRINGFRONT,
+                  store->mnuPICTURESENDBACK},
+                 positioned);
     itemEnabled("mnuEDITUNDO", state(DECMD_UNDO) == DECMDF_ENABLED);
     buttonFollows("UNDO", "mnuEDITUNDO");
     const int all = state(DECMD_SELECTALL);
     if (all != DECMDF_ENABLED || page) {
         for (const char *name : {"mnuEDITSELECTALL", "mnuEDITFIND", "mnuEDITREPLACE", "mnuTOOLSSPELLING"})
             itemEnabled(name, all == DECMDF_ENABLED);
+        storeEnabled({store->mnuEDITSPELLING, store->mnuEDITFIND}, all == DECMDF_ENABLED);
         buttonFollows("SPELLING", "mnuTOOLSSPELLING");
         buttonFollows("FIND", "mnuEDITFIND");
         buttonFollows("REPLACE", "mnuEDITREPLACE");
@@ -910,6 +919,9 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
     const bool cut = state(DECMD_CUT) == DECMDF_ENABLED && page;
     for (const char *name : {"mnuEDITCUT", "mnuEDITCOPY", "mnuEDITDELETE"})
         itemEnabled(name, cut);
+    storeEnabled({store->mnuEDITCUT, store->mnuEDITCOPY, store->mnuTABLESELCUT, store->mnuTABLESELCOPY,
+                  store->mnuTABLECUT, store->mnuTABLECOPY, store->mnuPICTURECUT, store->mnuPICTURECOPY},
+                 cut);
     buttonFollows("CUT", "mnuEDITCUT");
     buttonFollows("COPY", "mnuEDITCOPY");
     for (const Format &f : formats) {
@@ -921,11 +933,42 @@ void frmDOCHTML::dhtmlEDITOR_DisplayChanged()
             if (QAction *a = menuItem(f.item))
                 a->setChecked(on);
     }
+    if (QAction *a = menuItem("mnuFORMATALIGNFULLJUSTIFY"))
+        a->setChecked(DocumentCommandValue("JustifyFull"));
+    FormatButtonStateCheck("JustifyFull", "ALIGNFULLJUSTIFY");
+    FormatScriptStateCheck("SuperScript", "SuperScript");
+    FormatScriptStateCheck("SubScript", "SubScript");
     // The font boxes show the selection's font; the boxes send nothing back meanwhile.
     blnFONTCOMBOSET = true;
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->FontSizeDocTypeSetup();
     blnFONTCOMBOSET = false;
+}
+
+bool frmDOCHTML::DocumentCommandValue(const QString &command)
+{
+    bool on = false; // a failed query counts as off
+    step([&] { on = dhtmlEDITOR->DOM().queryCommandValue(command); });
+    return on;
+}
+
+void frmDOCHTML::FormatButtonStateCheck(const QString &command, const QString &key)
+{
+    const bool on = DocumentCommandValue(command);
+    if (MainWindow *m = mainWindow(); m && m->tlbFORMAT)
+        if (QAction *b = m->tlbFORMAT->Button(key))
+            KeyedToolBar::SetValue(b, on ? 1 : 0);
+}
+
+void frmDOCHTML::FormatScriptStateCheck(const QString &command, const QString &item)
+{
+    const char *name = item == QLatin1String("SuperScript") ? "mnuFORMATTEXTSCRIPTSUPER"
+                       : item == QLatin1String("SubScript") ? "mnuFORMATTEXTSCRIPTSUB"
+                                                            : nullptr;
+    const bool on = DocumentCommandValue(command);
+    if (name)
+        if (QAction *a = menuItem(name))
+            a->setChecked(on);
 }
 
 // --- Source editor events ------------------------------------------------------------------
@@ -957,9 +1000,12 @@ void frmDOCHTML::EndGroup()
 
 void frmDOCHTML::srcTEXT_KeyDown(short &KeyCode, short &Shift)
 {
-    // F3 reaches the box only while Edit > Find Next is off: then it opens the Find dialog.
-    if (KeyCode == 114 && Shift == 0 && svc::clsFINDREPL) {
-        svc::clsFINDREPL->FindDialogShow();
+    // F3, with any Shift state, opens the Find dialog while Edit > Find Next is off (before the
+    // first search); it edits nothing.
+    if (KeyCode == 114) {
+        const QAction *findNext = menuItem("mnuEDITFINDNEXT");
+        if (svc::clsFINDREPL && !(findNext && findNext->isEnabled()))
+            svc::clsFINDREPL->FindDialogShow();
         return;
     }
     if (KeyCode == 90 && Shift == 2) {
@@ -1001,7 +1047,43 @@ void frmDOCHTML::srcTEXT_KeyDown(short &KeyCode, short &Shift)
     strLASTEDITED = "SOURCEEDIT";
 }
 
-void frmDOCHTML::srcTEXT_KeyUp() { CaretStatus::TextSelectLineNumber(srcTEXT->box()); }
+void frmDOCHTML::srcTEXT_KeyUp(short &KeyCode, short &)
+{
+    if (KeyCode == 93)
+        if (MainWindow *m = mainWindow()) {
+            // Where the window has always put it for the context-menu key: the main window's
+            // place plus 200 and 1000 twips, taken in this window.
+            const QPoint at(m->x() + platform::twipsToPixels(200), m->y() + platform::twipsToPixels(1000));
+            SourceContextMenu(mapToGlobal(at));
+        }
+    CaretStatus::TextSelectLineNumber(srcTEXT->box());
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->EditFindReset();
+}
+
+void frmDOCHTML::srcTEXT_MouseDown(short Button)
+{
+    if (Button == 2) {
+        frmSTORE *store = Form<frmSTORE>();
+        store->MENUCHECK();
+        srcTEXT->setEnabled(false);
+        srcTEXT->setEnabled(true);
+        if (isVisible())
+            srcTEXT->box()->setFocus(Qt::MouseFocusReason);
+        SourceContextMenu(QCursor::pos());
+    }
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->EditFindReset();
+}
+
+void frmDOCHTML::SourceContextMenu(const QPoint &globalPos)
+{
+    frmSTORE *store = Form<frmSTORE>();
+    store->MENUCHECK();
+    // The chosen command runs before the menu returns.
+    if (QMenu *menu = store->mnuEDITTOP)
+        menu->exec(globalPos);
+}
 
 void frmDOCHTML::SourceMark(const char *mark) { srcTEXT->setProperty("Tag", QString::fromLatin1(mark)); }
 

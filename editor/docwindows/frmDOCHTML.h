@@ -150,6 +150,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The page document's value of a named command ("JustifyFull"); false when it fails.
+    bool DocumentCommandValue(const QString &command);
+    // The format toolbar's button of that key pressed while the command's value is on.
+    void FormatButtonStateCheck(const QString &command, const QString &key);
+    // Format > Superscript ("SuperScript") or Subscript ("SubScript") checked by the value.
+    void FormatScriptStateCheck(const QString &command, const QString &item);
     // A load begun before the window was placed that the page editor has not finished yet.
     bool PageOnItsWay() const;
     void cTABS_TabDeactivated(cmTAB *oTab);
@@ -165,7 +171,10 @@ private:
     void btnUPDATE_Click();
     void srcTEXT_Change();
     void srcTEXT_KeyDown(short &KeyCode, short &Shift);
-    void srcTEXT_KeyUp();
+    void srcTEXT_KeyUp(short &KeyCode, short &Shift);
+    void srcTEXT_MouseDown(short Button);
+    // The program's text menu over the source box, its items as the Edit menu has them.
+    void SourceContextMenu(const QPoint &globalPos);
     // The source box's change marker: "1" while the page editor holds edits it has not seen.
     void SourceMark(const char *mark);
     void srcTEXT_SelChange();

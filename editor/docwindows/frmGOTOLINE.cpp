@@ -1,6 +1,7 @@
 #include "frmGOTOLINE.h"
 
 
+#include "CaretStatus.h"
 #include "DialogHelp.h"
 #include "controls/buttons/Separators.h"
 #include "mainwindow/MainWindow.h"
@@ -14,7 +15,6 @@
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,13 +52,6 @@ QWidget *textWidget(QWidget *control)
     if (auto *p = control->findChild<QPlainTextEdit *>())
         return p;
     return control->findChild<QTextEdit *>();
-}
-
-// Lines as the control shows them: a wrapped block counts each of its rows.
-int blockLines(QTextDocument *doc, const QTextBlock &block)
-{
-    doc->documentLayout()->blockBoundingRect(block); // lays the block out when it is not yet
-    return qMax(1, block.layout() ? block.layout()->lineCount() : 1);
 }
 
 qint64 wholeNumber(const QString &text)
@@ -202,6 +195,9 @@ void frmGOTOLINE::FindLine(QWidget *control)
     } else if (auto *l = qobject_cast<QLineEdit *>(text)) {
         l->setCursorPosition(start);
     }
+    // The focus goes to the control in its own window, which takes the keys from here on; the
+    // dialog, owned by the main window, stays in front of it.
+    text->window()->activateWindow();
     text->setFocus(Qt::OtherFocusReason);
 }
 
@@ -254,7 +250,7 @@ int frmGOTOLINE::LineIndex(QWidget *control, qint64 line)
     QTextDocument *doc = documentOf(text);
     qint64 row = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        const int rows = blockLines(doc, b);
+        const int rows = CaretStatus::BlockRows(doc, b);
         if (line < row + rows) {
             const QTextLine l = b.layout()->lineAt(int(line - row));
             return b.position() + (l.isValid() ? l.textStart() : 0);
@@ -274,6 +270,6 @@ int frmGOTOLINE::LineCount(QWidget *control)
     QTextDocument *doc = documentOf(text);
     int rows = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        rows += blockLines(doc, b);
+        rows += CaretStatus::BlockRows(doc, b);
     return rows;
 }

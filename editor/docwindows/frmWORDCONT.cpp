@@ -90,13 +90,13 @@ frmWORDCONT::frmWORDCONT(QWidget *parent)
         return box;
     };
 
-    sepbarDOCUMENT = separator(QStringLiteral("sepbarDOCUMENT"), QStringLiteral("Document"));
+    sepbarDOCUMENT = separator(QStringLiteral("sepbarDOCUMENT"), QStringLiteral("Document  "));
     txtWORDS = countRow(QStringLiteral("txtWORDS"), QStringLiteral("Words:"));
     txtDOCLEN = countRow(QStringLiteral("txtDOCLEN"), QStringLiteral("Characters:"));
     txtDOCLINES = countRow(QStringLiteral("txtDOCLINES"), QStringLiteral("Lines:"));
     txtDOCPAGES = countRow(QStringLiteral("txtDOCPAGES"), QStringLiteral("Pages:"));
     top += 90;
-    sepbarSELECTION = separator(QStringLiteral("sepbarSELECTION"), QStringLiteral("Selection"));
+    sepbarSELECTION = separator(QStringLiteral("sepbarSELECTION"), QStringLiteral("Selection  "));
     txtWORDSSEL = countRow(QStringLiteral("txtWORDSSEL"), QStringLiteral("Words:"));
     txtDOCLENSEL = countRow(QStringLiteral("txtDOCLENSEL"), QStringLiteral("Characters:"));
     top += 90;
@@ -171,7 +171,20 @@ void frmWORDCONT::WordCountShow(const Texts &texts)
 
 void frmWORDCONT::btnCLOSE_Click()
 {
+    if (!m_closingHourglass) {
+        m_closingHourglass = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     reject();
+}
+
+void frmWORDCONT::done(int r)
+{
+    DocumentDialog::done(r);
+    if (m_closingHourglass) {
+        m_closingHourglass = false;
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void frmWORDCONT::btnHELP_Click()

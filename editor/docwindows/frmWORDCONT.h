@@ -46,5 +46,12 @@ public slots:
 
 protected:
     void Load() override;
+    // Escape closes as the Close button does.
+    void EscapePressed() override { btnCLOSE_Click(); }
     void keyPressEvent(QKeyEvent *e) override;
+    // Stores the place; the hourglass of the closing goes.
+    void done(int r) override;
+
+private:
+    bool m_closingHourglass = false;
 };

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QMetaProperty>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -43,6 +44,22 @@ void setSize(QWidget *w, long size)
     QFont f = w->font();
     f.setPointSize(int(size));
     w->setFont(f);
+}
+
+// A control that paints with a Font object of its own (the library's bars) takes the name and
+// size in that object as well.
+void fontObjectSet(QWidget *w, const QString &face, long size)
+{
+    const QMetaObject *mo = w->metaObject();
+    const int i = mo->indexOfProperty("Font");
+    if (i < 0 || !mo->property(i).isWritable())
+        return;
+    QFont f = w->property("Font").value<QFont>();
+    if (!face.isEmpty())
+        f.setFamily(face);
+    if (size > 0)
+        f.setPointSize(int(size));
+    w->setProperty("Font", f);
 }
 
 bool captionIsEllipsis(const QWidget *w)
@@ -87,9 +104,13 @@ void FormFontsSetup(QWidget *window)
         auto starts = [&name](const char *p) { return name.startsWith(QLatin1String(p), Qt::CaseSensitive); };
         if (starts("txtBORDER")) {
             setSize(w, size);
-        } else if (starts("txt") || starts("sepbar")) {
+        } else if (starts("txt")) {
             setFace(w, face);
             setSize(w, size);
+        } else if (starts("sepbar")) {
+            setFace(w, face);
+            setSize(w, size);
+            fontObjectSet(w, face, size);
         } else if (starts("lbl")) {
             const bool title = name == "lblTITLE";
             setFace(w, title ? QStringLiteral("Verdana") : face);

@@ -231,23 +231,28 @@ TEST_F(FileMenu, TheMenusDialogsAreShownModallyOverTheMainWindow)
     newPage();
     const struct {
         const char *item, *dialog;
-    } cases[] = {{"mnuFILENEW", "frmNEWDOC"},
-                 {"mnuFILEOPENWEB", "frmOPENWD"},
-                 {"mnuFILESAVEASTEMPLATE", "frmFILETMPSV"},
-                 {"mnuFILESAVENEWENC", "frmFILELANG"}};
+        bool pause; // the half-second pause the dialog shows while it loads, closing by itself
+    } cases[] = {{"mnuFILENEW", "frmNEWDOC", true},
+                 {"mnuFILEOPENWEB", "frmOPENWD", false},
+                 {"mnuFILESAVEASTEMPLATE", "frmFILETMPSV", false},
+                 {"mnuFILESAVENEWENC", "frmFILELANG", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         QString seen;
         QWidget *owner = nullptr;
         bool modal = false;
-        ModalAnswerer answer({[&](QWidget *w) {
+        std::vector<std::function<void(QWidget *)>> actions;
+        if (c.pause)
+            actions.push_back([](QWidget *w) { EXPECT_EQ(w->objectName(), "frmPLSEWAIT"); });
+        actions.push_back([&](QWidget *w) {
             seen = w->objectName();
             owner = w->parentWidget();
             modal = w->isModal();
             qobject_cast<QDialog *>(w)->reject();
-        }});
+        });
+        ModalAnswerer answer(actions);
         click(c.item);
-        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_EQ(answer.answered(), c.pause ? 2 : 1);
         EXPECT_EQ(seen, c.dialog);
         EXPECT_EQ(owner, main());
         EXPECT_TRUE(modal);

@@ -1,3 +1,4 @@
+#include "controls/buttons/Separators.h"
 #include "platform/activex/PropertyBag.h"
 #include "platform/shell/Twips.h"
 #include "startup/clsFONTS.h"
@@ -78,6 +79,26 @@ TEST(FormFonts, PrefixRules)
         EXPECT_FALSE(c.w->font().bold()) << c.w->objectName().toStdString();
         EXPECT_FALSE(c.w->font().italic()) << c.w->objectName().toStdString();
     }
+}
+
+// The library's bar paints its caption with its own Font object: that object takes the name
+// and size too, and keeps its other settings.
+TEST(FormFonts, ABarsFontObjectTakesTheNameAndSize)
+{
+    strUIFONTNAME = "Liberation Sans";
+    lngUIFONTSIZE = 9;
+    QWidget window;
+    auto *bar = new sepbar(&window);
+    bar->setObjectName("sepbarDOCUMENT");
+    QFont own("DejaVu Serif");
+    own.setPointSizeF(8.25);
+    own.setBold(true);
+    bar->setFontProperty(own);
+    modMETRICS::FormFontsSetup(&window);
+    EXPECT_EQ(bar->Font().family(), "Liberation Sans");
+    EXPECT_EQ(bar->Font().pointSize(), 9);
+    EXPECT_TRUE(bar->Font().bold());
+    EXPECT_EQ(bar->font().family(), "Liberation Sans");
 }
 
 TEST(FormFonts, UpDownAndStatusBarMembersAreCalled)

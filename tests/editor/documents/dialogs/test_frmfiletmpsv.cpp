@@ -8,6 +8,8 @@
 #include "platform/dhtmledit/FakeDHTMLEdit.h"
 #include "startup/Forms.h"
 #include "startup/modGLOBALS.h"
+#include "profile/frmFLDRCNEW.h"
+#include "common/ModalAnswerer.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -83,7 +85,7 @@ TEST_F(SaveAsTemplate, ATextDocumentTakesItsShownBoxAndTheTxtExtension)
     EXPECT_EQ(doc->Caption(), saved);
 }
 
-TEST_F(SaveAsTemplate, AnExistingTemplateIsNotOverwritten)
+TEST_F(SaveAsTemplate, AnExistingTemplateTurnsSaveOffButADoubleClickOnTheFolderReplacesIt)
 {
     testenv::writeFile(services.templates + "/Pages/Home.HTML", "keep me");
     QDir().mkpath(services.templates + "/Letters");
@@ -94,29 +96,77 @@ TEST_F(SaveAsTemplate, AnExistingTemplateIsNotOverwritten)
     d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
     d->txtSELECTED->setText("Home");
     EXPECT_FALSE(d->btnOK->isEnabled());
-    emit d->ftvFOLDERS->FolderDoubleClicked();
-    EXPECT_EQ(testenv::readFile(services.templates + "/Pages/Home.HTML"), QByteArray("keep me"))
-        << "a double-click does not replace it either";
+    d->btnOK_Click();
+    EXPECT_EQ(testenv::readFile(services.templates + "/Pages/Home.HTML"), QByteArray("keep me"));
     EXPECT_NE(d->result(), QDialog::Accepted);
     d->txtSELECTED->setText("Home2");
     EXPECT_TRUE(d->btnOK->isEnabled());
     d->txtSELECTED->setText("Home");
     d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Letters");
     EXPECT_TRUE(d->btnOK->isEnabled()) << "the same name in another folder";
-    for (const char *bad : {"", "  ", "a/b"}) {
-        d->txtSELECTED->setText(bad);
-        EXPECT_FALSE(d->btnOK->isEnabled()) << bad;
-    }
+    d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
+    ASSERT_FALSE(d->btnOK->isEnabled());
+    emit d->ftvFOLDERS->FolderDoubleClicked();
+    EXPECT_EQ(testenv::readFile(services.templates + "/Pages/Home.HTML"), QByteArray("<html>new</html>\r\n"))
+        << "a double-click saves whatever the button says";
+    EXPECT_EQ(d->result(), QDialog::Accepted);
 }
 
-TEST_F(SaveAsTemplate, ANewFolderBecomesTheSelection)
+TEST_F(SaveAsTemplate, NamesThatMakeNoVisibleTemplateAreRefused)
 {
     services.NewPage();
     auto d = dialog();
     d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
-    const QString made = d->NewFolder("Recipes");
-    EXPECT_EQ(made, services.templates + "/Pages/Recipes");
+    struct Case { const char *name; bool save; } cases[] = {
+        {"Home", true}, {"  ", true}, {"two words", true}, {"a.b", true},
+        // hidden on this system, or in another folder
+        {"", false}, {".hidden", false}, {"..", false}, {"a/b", false}, {"../up", false},
+    };
+    for (const Case &c : cases) {
+        d->txtSELECTED->setText(c.name);
+        EXPECT_EQ(d->btnOK->isEnabled(), c.save) << c.name;
+        emit d->ftvFOLDERS->FolderDoubleClicked();
+        EXPECT_EQ(d->result() == QDialog::Accepted, c.save) << "double-click on " << c.name;
+        d->setResult(0);
+    }
+    EXPECT_EQ(QDir(services.templates + "/Pages").entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+TEST_F(SaveAsTemplate, ANewFolderComesFromTheNewFolderDialogAndBecomesTheSelection)
+{
+    services.NewPage();
+    auto d = dialog();
+    d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
+    QString parentShown;
+    {
+        ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
+            auto *n = qobject_cast<frmFLDRCNEW *>(w);
+            ASSERT_TRUE(n);
+            parentShown = n->txtPREVIOUSFILENAME->text();
+            n->txtFILENAME->setText("Recipes");
+            ModalAnswerer::pressButton(w, "Create");
+        }});
+        d->Toolbar1_ButtonClick();
+        EXPECT_EQ(answer.answered(), 1);
+    }
+    const QString made = services.templates + "/Pages/Recipes";
+    EXPECT_EQ(parentShown, services.templates + "/Pages") << "below the selected folder";
     EXPECT_TRUE(QDir(made).exists());
+    EXPECT_EQ(strNEWFOLDERPATH, made);
     EXPECT_EQ(d->ftvFOLDERS->SelectedFolder(), made);
-    EXPECT_TRUE(d->NewFolder("").isEmpty());
+    {   // Cancelled: the selection stays.
+        d->ftvFOLDERS->SetSelectedFolder(services.templates + "/Pages");
+        ModalAnswerer answer(QStringList{"Cancel"});
+        d->Toolbar1_ButtonClick();
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(strNEWFOLDERPATH.isEmpty());
+        EXPECT_EQ(d->ftvFOLDERS->SelectedFolder(), services.templates + "/Pages");
+    }
+    {   // Closed by its box after a folder was made earlier: that folder is chosen again.
+        strNEWFOLDERPATH = made;
+        ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[](QWidget *w) { w->close(); }});
+        d->Toolbar1_ButtonClick();
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_EQ(d->ftvFOLDERS->SelectedFolder(), made);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
     {
         dlg->txtURL->setText(server.url(path));
         dlg->btnOK_Click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->Loading(); }, 20000));
+        ASSERT_TRUE(testenv::waitFor([&] { return !dlg->Loading(); }, 20000));
     }
 
     QString stored(const QString &item)
@@ -90,7 +91,7 @@ TEST_F(OpenFromWeb, ARedirectIsFollowed)
 
 TEST_F(OpenFromWeb, FailuresShowTheMessageAndOpenNothing)
 {
-    for (const char *path : {"/missing", "/big", "/silent", "/empty"}) {
+    for (const char *path : {"/missing", "/big", "/silent"}) {
         services.status->messages.clear();
         // only the server that never answers waits for the time-out
         dlg->Inet1.timeoutMs = QByteArray(path) == "/silent" ? 400 : 60000;
@@ -103,6 +104,47 @@ TEST_F(OpenFromWeb, FailuresShowTheMessageAndOpenNothing)
         EXPECT_EQ(dlg->lstRECENT->count(), 0) << "and is not added";
         EXPECT_TRUE(dlg->btnOK->isEnabled());
     }
+}
+
+TEST_F(OpenFromWeb, AnEmptyReplyOpensAnEmptyPageAndSaysItCannotBeOpened)
+{
+    open("/empty");
+    ASSERT_EQ(services.documents->opened.size(), 1);
+    EXPECT_EQ(testenv::readFile(services.documents->opened[0]), QByteArray());
+    ASSERT_TRUE(services.Page(0)) << "an empty page opens";
+    EXPECT_EQ(services.status->messages, QList<long>{18}) << "then the message";
+    EXPECT_NE(dlg->result(), QDialog::Accepted) << "the dialog stays open";
+    EXPECT_EQ(dlg->txtURL->text(), server.url("/empty"));
+    EXPECT_EQ(dlg->lstRECENT->count(), 0) << "the address is not added";
+}
+
+TEST_F(OpenFromWeb, AnAddressWithoutItsSchemeIsFetchedOverHttp)
+{
+    const QString address = server.url("/page").mid(QStringLiteral("http://").size());
+    dlg->txtURL->setText(address);
+    dlg->btnOK_Click();
+    ASSERT_TRUE(testenv::waitFor([&] { return !dlg->Loading(); }, 20000));
+    EXPECT_TRUE(services.status->messages.isEmpty());
+    ASSERT_EQ(services.documents->opened.size(), 1);
+    EXPECT_EQ(testenv::readFile(services.documents->opened[0]), kPage);
+    EXPECT_EQ(dlg->lstRECENT->item(0)->text(), address) << "listed as typed";
+}
+
+TEST_F(OpenFromWeb, ARefusedConnectionShowsTheMessage)
+{
+    // A port that was just free: nothing listens there.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const QString address = QStringLiteral("http://127.0.0.1:%1/page").arg(port);
+    dlg->txtURL->setText(address);
+    dlg->btnOK_Click();
+    ASSERT_TRUE(testenv::waitFor([&] { return !dlg->Loading(); }, 20000));
+    EXPECT_EQ(services.status->messages, QList<long>{18});
+    EXPECT_TRUE(services.documents->opened.isEmpty());
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->txtURL->text(), address);
 }
 
 TEST_F(OpenFromWeb, CancelStopsTheTransferAndKeepsTheDialog)

@@ -1,6 +1,7 @@
 // Go To and Word Count on real text controls, with the message catalogue recorded.
 #include "docwindows/frmGOTOLINE.h"
 #include "docwindows/frmWORDCONT.h"
+#include "common/TestEnv.h"
 #include "common/TextFits.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modMETRICS.h"
@@ -12,11 +13,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +93,21 @@ TEST_F(GoToLine, MovesTheCaretToTheStartOfTheLine)
     EXPECT_FALSE(editor.textCursor().hasSelection());
     EXPECT_TRUE(status.messages.isEmpty());
     EXPECT_TRUE(dialog->cboGOTOLINE->isVisibleTo(dialog));
+}
+
+// The caret moved, the keys go to the text in its own window; the dialog stays open.
+TEST_F(GoToLine, TheTextTakesTheKeysAfterFindLine)
+{
+    editor.setPlainText("one\ntwo\nthree");
+    dialog->show();
+    dialog->activateWindow();
+    dialog->cboGOTOLINE->setFocus();
+    ASSERT_TRUE(testenv::waitFor([&] { return QApplication::activeWindow() == dialog; }, 5000));
+    find("2");
+    EXPECT_TRUE(testenv::waitFor([&] { return QApplication::activeWindow() == &editor; }, 5000));
+    EXPECT_EQ(QApplication::focusWidget(), &editor);
+    EXPECT_EQ(editor.textCursor().position(), 4);
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(GoToLine, TellsHowManyLinesThereAre)
@@ -276,6 +294,32 @@ TEST(WordCountDialog, OpensWhereItWasLastClosed)
     EXPECT_FALSE(second->isVisible());
     if (registry)
         svc::clsREGISTRY = nullptr;
+}
+
+// Close, Enter and Escape close alike, under the hourglass until the dialog has gone.
+TEST(WordCountDialog, ClosesUnderTheHourglass)
+{
+    const struct {
+        const char *how;
+        std::function<void(frmWORDCONT *)> close;
+    } ways[] = {
+        {"Close", [](frmWORDCONT *d) { d->btnCLOSE->click(); }},
+        {"Enter", [](frmWORDCONT *d) { QTest::keyClick(d, Qt::Key_Return); }},
+        {"Escape", [](frmWORDCONT *d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        frmWORDCONT dialog;
+        dialog.show();
+        bool hourglass = false;
+        QObject::connect(&dialog, &QDialog::finished, [&] {
+            hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        way.close(&dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(hourglass);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back after the closing";
+    }
 }
 
 } // namespace

@@ -591,7 +591,11 @@ TEST_F(PageWindow, AKeyTypedBeforeADialogOpensHasItsHandlerRunAfterTheDialog)
             return false;
         }
     } watch;
+    // The New dialog's own pause while it loads is no dialog a key opened.
+    const auto pause = [](const QWidget *w) { return w->objectName() == "frmPLSEWAIT"; };
     watch.shown = [&](QWidget *top) {
+        if (pause(top))
+            return;
         int open = 0;
         for (QWidget *t : QApplication::topLevelWidgets())
             open += t != top && t->isVisible() && t->isModal();
@@ -599,6 +603,8 @@ TEST_F(PageWindow, AKeyTypedBeforeADialogOpensHasItsHandlerRunAfterTheDialog)
     };
     qApp->installEventFilter(&watch);
     auto closeAll = [&](QWidget *top) {
+        if (pause(top))
+            return; // it closes itself
         QTimer::singleShot(1, top, [&, top] {
             seen << top->metaObject()->className();
             for (QWidget *t : QApplication::topLevelWidgets())
@@ -606,7 +612,7 @@ TEST_F(PageWindow, AKeyTypedBeforeADialogOpensHasItsHandlerRunAfterTheDialog)
                     d->reject();
         });
     };
-    ModalAnswerer answer({closeAll, closeAll});
+    ModalAnswerer answer({closeAll, closeAll, closeAll});
     {
         QueuedKeys keys(platform::syncWaitInProgress);
         keys.press(Qt::Key_F12);

@@ -4,6 +4,10 @@
 #include "docwindows/WorkingCopy.h"
 
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +61,19 @@ TEST(UndoSnapshots, RestartStartsAtTheTextWithCaretZero)
     EXPECT_FALSE(h.StepOn());
 }
 
+namespace {
+// A box of the text, unwrapped, with a selection from anchor to caret.
+void boxWith(QPlainTextEdit &box, const QString &text, int anchor, int caret)
+{
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setPlainText(text);
+    QTextCursor c = box.textCursor();
+    c.setPosition(anchor);
+    c.setPosition(caret, QTextCursor::KeepAnchor);
+    box.setTextCursor(c);
+}
+}
+
 TEST(CaretStatus, LineAndColumnAreOneBased)
 {
     const struct {
@@ -71,8 +88,50 @@ TEST(CaretStatus, LineAndColumnAreOneBased)
         {"one\ntwo", 4, "Line: 2, Column: 1"},
         {"one\n", 3, "Line: 1, Column: 4"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(CaretStatus::LineColumnText(c.text, c.caret), c.shown) << c.text;
+    QPlainTextEdit box;
+    for (const auto &c : cases) {
+        boxWith(box, c.text, c.caret, c.caret);
+        EXPECT_EQ(CaretStatus::LineColumnText(&box), c.shown) << c.text;
+    }
+}
+
+// A selection shows where it starts, whichever end the caret is at.
+TEST(CaretStatus, ASelectionShowsItsStart)
+{
+    QPlainTextEdit box;
+    boxWith(box, "one\ntwo three", 4, 12);
+    EXPECT_EQ(CaretStatus::LineColumnText(&box), "Line: 2, Column: 1");
+    boxWith(box, "one\ntwo three", 12, 4);
+    EXPECT_EQ(CaretStatus::LineColumnText(&box), "Line: 2, Column: 1");
+}
+
+// A box that wraps counts the rows it shows, as Go To does.
+TEST(CaretStatus, AWrappingBoxCountsItsRows)
+{
+    QPlainTextEdit box;
+    box.resize(200, 300);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QString words;
+    for (int i = 0; i < 40; ++i)
+        words += "word ";
+    boxWith(box, "first\n" + words + "\nlast", 0, 0);
+    box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    const QTextBlock wrapped = box.document()->findBlockByNumber(1);
+    const int rows = CaretStatus::BlockRows(box.document(), wrapped);
+    ASSERT_GT(rows, 1) << "forty words wrap in a narrow box";
+    QTextCursor c = box.textCursor();
+    c.setPosition(box.document()->findBlockByNumber(2).position() + 2);
+    box.setTextCursor(c);
+    EXPECT_EQ(CaretStatus::LineColumnText(&box), QString("Line: %1, Column: 3").arg(2 + rows));
+    // The first character of the wrapped block's second row starts that row.
+    const QTextLine second = wrapped.layout()->lineAt(1);
+    c.setPosition(wrapped.position() + second.textStart());
+    box.setTextCursor(c);
+    EXPECT_EQ(CaretStatus::LineColumnText(&box), "Line: 3, Column: 1");
+    c.setPosition(wrapped.position() + second.textStart() + 4);
+    box.setTextCursor(c);
+    EXPECT_EQ(CaretStatus::LineColumnText(&box), "Line: 3, Column: 5");
 }
 
 TEST(CaretStatus, FileSizeCountsTwoMoreCharactersInKilobytes)
