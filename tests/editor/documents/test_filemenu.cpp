@@ -241,18 +241,16 @@ TEST_F(FileMenu, TheMenusDialogsAreShownModallyOverTheMainWindow)
         QString seen;
         QWidget *owner = nullptr;
         bool modal = false;
-        std::vector<std::function<void(QWidget *)>> actions;
-        if (c.pause)
-            actions.push_back([](QWidget *w) { EXPECT_EQ(w->objectName(), "frmPLSEWAIT"); });
-        actions.push_back([&](QWidget *w) {
+        ModalAnswerer answer(std::vector<std::function<void(QWidget *)>>{[&](QWidget *w) {
             seen = w->objectName();
             owner = w->parentWidget();
             modal = w->isModal();
             qobject_cast<QDialog *>(w)->reject();
-        });
-        ModalAnswerer answer(actions);
+        }});
         click(c.item);
-        EXPECT_EQ(answer.answered(), c.pause ? 2 : 1);
+        EXPECT_EQ(answer.answered(), 1);
+        // The answerer lets the pause close by itself but notes that it showed.
+        EXPECT_EQ(answer.shownClasses().contains("frmPLSEWAIT"), c.pause) << answer.shownClasses().join(", ").toStdString();
         EXPECT_EQ(seen, c.dialog);
         EXPECT_EQ(owner, main());
         EXPECT_TRUE(modal);

@@ -107,7 +107,7 @@ protected:
     {
         // Close what a test left open without asking.
         for (QWidget *w : Form<mdiPRGMAIN>()->DocumentWindows())
-            if (auto *page = qobject_cast<frmDOCHTML *>(w)) {
+            if (qobject_cast<frmDOCHTML *>(w)) {
                 s->status.answers = {clsSTATUS::vbNo};
                 svc::clsDOCUMENTS->DocumentWindowClose(w);
             }
