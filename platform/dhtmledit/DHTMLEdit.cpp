@@ -2,6 +2,7 @@
 #include "BridgeHost.h"
 #include "HtmlForms.h"
 #include "RtfToHtml.h"
+#include "TypeAhead.h"
 
 #include "platform/activex/ControlEvents.h"
 #include "platform/registry/Registry.h"
@@ -295,6 +296,8 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     // Keys go to a widget the engine creates and replaces; an application filter sees them
     // before it does.
     qApp->installEventFilter(this);
+    // Keys typed while the dialog that made this editor's window closes reach its page.
+    TypeAheadInstall();
 
     connect(m_host, &BridgeHost::message, this, &DHTMLEdit::onBridgeMessage);
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
