@@ -896,3 +896,61 @@ TEST_F(PageEditor, DocumentHtmlFollowsEveryChangeAndOnlyChanges)
     }
     ed().hide();
 }
+
+// Between the elements of a page stand the blanks and line ends of its source, a comment, a
+// script: a letter typed there and its BackSpace leave the page as it was, and no blank becomes
+// a no-break space. With the marks of scripts shown, Delete before the mark removes the script
+// alone, as one step that Undo takes back.
+TEST_F(PageEditor, TypingBetweenElementsKeepsCommentsScriptsAndBlanks)
+{
+    ASSERT_NO_FATAL_FAILURE(load("between.html",
+                                 "<!DOCTYPE html>\n<html>\n<head><title>m3</title></head>\n<body>\n"
+                                 "<p>Press Esc to hide this help</p>\n"
+                                 "        <input type=\"checkbox\" id=\"a\" class=\"hidden\">\n\n"
+                                 "        <!-- a note the author keeps -->\n"
+                                 "        <script>var x = 1;</script>\n"
+                                 "        <div><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 448 512\">"
+                                 "<path d=\"M0 96C0 78 14 64 32 64H416c17 0 32 14 32 32s-14 32-32 32H32C14 128 0 113 0 96z\"></path></svg></div>\n"
+                                 "</body>\n</html>\n"));
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    ed().DOM().parentWindow().focus();
+    const QString original = ed().DocumentHTML();
+    QWidget *target = ed().view()->focusProxy();
+    // The caret right after the check box, where a click in the blank space below puts it.
+    const auto caretAfterCheckBox = [&] {
+        testenv::scriptAnswer(ed().view()->page(), "(function () { const r = document.createRange();"
+                                                   " r.setStartAfter(document.getElementById('a')); r.collapse(true);"
+                                                   " getSelection().removeAllRanges(); getSelection().addRange(r); return 1; })()");
+    };
+    const struct {
+        const char *typed;
+        const char *shows; // the page holds this right after the typing
+    } cases[] = {{"q", "class=\"hidden\">q\r\n"}, {"hello world", "class=\"hidden\">hello world\r\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        caretAfterCheckBox();
+        QTest::keyClicks(target, c.typed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains(c.shows); }, 5000))
+            << ed().DocumentHTML().toStdString();
+        EXPECT_TRUE(ed().DocumentHTML().contains("<!-- a note the author keeps -->"));
+        EXPECT_FALSE(ed().DocumentHTML().contains("&nbsp;")) << ed().DocumentHTML().toStdString();
+        for (int i = 0; i < int(strlen(c.typed)); ++i)
+            QTest::keyClick(target, Qt::Key_Backspace);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML() == original; }, 5000))
+            << ed().DocumentHTML().toStdString();
+    }
+
+    ed().setShowDetails(true);
+    caretAfterCheckBox();
+    QTest::keyClick(target, Qt::Key_Delete);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ed().DocumentHTML().contains("<script>", Qt::CaseInsensitive); }, 5000))
+        << ed().DocumentHTML().toStdString();
+    QString after = original;
+    after.remove(QRegularExpression("<script>var x = 1;</script>", QRegularExpression::CaseInsensitiveOption));
+    EXPECT_EQ(ed().DocumentHTML(), after);
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_EQ(ed().DocumentHTML(), original);
+    ed().setShowDetails(false);
+    ed().hide();
+}
