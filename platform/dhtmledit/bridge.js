@@ -188,7 +188,7 @@
       send({ t: 'display' });
       return;
     }
-    if (typeBetweenElements(ev)) {
+    if (typeOverObject(ev) || typeBetweenElements(ev)) {
       ev.preventDefault();
       takeInput(ev.inputType);
       send({ t: 'display' });
@@ -270,6 +270,24 @@
       out += ch === ' ' && (!prev || /[ \t\r\n\f\u00a0]/.test(prev) || !after || /[ \t\r\n\f]/.test(after)) ? '\u00a0' : ch;
     }
     return out;
+  }
+  // A letter typed over a selected object takes its place, as over any selection; the engine's
+  // own typing there would take neighbouring elements along, or go into the next paragraph.
+  function typeOverObject(ev) {
+    if (!objSel || ev.inputType !== 'insertText' || !ev.data || /[\r\n]/.test(ev.data)) return false;
+    // A key that moved the caret away (Ctrl+End) ended the object selection; the page's
+    // report of that may not have come yet.
+    const s = getSelection();
+    if (!s.rangeCount || !s.getRangeAt(0).intersectsNode(objSel)) { setObjSel(null); return false; }
+    const o = objSel, prev = o.previousSibling, next = o.nextSibling;
+    if (!o.parentNode) return false;
+    setObjSel(null);
+    const before = prev && prev.nodeType === 3 ? prev.data.slice(-1) : '';
+    const after = next && next.nodeType === 3 ? next.data.charAt(0) : '';
+    const tn = document.createTextNode(typedText(ev.data, before, after));
+    o.parentNode.replaceChild(tn, o);
+    caretAt(tn, tn.length);
+    return true;
   }
   function typeBetweenElements(ev) {
     const t = ev.inputType;
@@ -385,7 +403,10 @@
     'html[data-zav-details] script, html[data-zav-details] style{display:inline-block; width:10px; height:10px;' +
     ' overflow:hidden; font-size:0; border:1px solid #808080; background:#ffffc0}' +
     'html[data-zav-details] input[type=hidden]{display:inline-block!important; width:10px; height:10px; border:1px dashed #808080}' +
-    '[data-zav-selected]{outline:2px solid #3070ff!important}';
+    '[data-zav-selected]{outline:2px solid #3070ff!important}' +
+    // A frame's own document never gets a click, so never the focus and the keys after it: the
+    // click goes to the page, which selects the frame as an object.
+    'iframe, frame, embed, object, video, audio{pointer-events:none!important}';
   let aidSheet = null;
   function aidStyle() {
     try {
@@ -427,7 +448,18 @@
 
   // ---- object selection ----
   let objSel = null;
-  const OBJECT_TAGS = ['IMG', 'HR', 'INPUT', 'TEXTAREA', 'SELECT', 'BUTTON', 'MARQUEE', 'OBJECT', 'EMBED'];
+  const OBJECT_TAGS = ['IMG', 'HR', 'INPUT', 'TEXTAREA', 'SELECT', 'BUTTON', 'MARQUEE', 'OBJECT', 'EMBED',
+                       'IFRAME', 'FRAME', 'VIDEO', 'AUDIO', 'CANVAS'];
+  const FRAMES = 'iframe,frame,embed,object,video,audio';
+  // The frame shown at a point of the view: a click there reaches the element under the frame.
+  function frameAt(x, y) {
+    let hit = null;
+    for (const f of document.querySelectorAll(FRAMES)) {
+      const b = f.getBoundingClientRect();
+      if (b.width > 0 && b.height > 0 && x >= b.left && x < b.right && y >= b.top && y < b.bottom) hit = f;
+    }
+    return hit;
+  }
   function isPositioned(el) {
     return el && el.nodeType === 1 && getComputedStyle(el).position === 'absolute';
   }
@@ -448,12 +480,18 @@
   function objectTarget(ev) {
     let t = ev.target;
     if (t.nodeType !== 1) t = t.parentElement;
-    if (!t || t === document.body || t === document.documentElement) return null;
-    // a picture drawn in SVG belongs to the control it is the face of (a button's icon)
-    const drawn = t.closest('svg');
+    if (!t) return null;
+    const frame = frameAt(ev.clientX, ev.clientY);
+    if (frame && t.contains(frame)) return frame;
+    if (t === document.body || t === document.documentElement) return null;
+    // A picture drawn in SVG belongs to the control or label it is the face of (a button's
+    // icon); one of its own is an object where it is drawn, its blank box is the page's.
+    let drawn = t.closest('svg');
+    while (drawn && drawn.parentElement && drawn.parentElement.closest('svg')) drawn = drawn.parentElement.closest('svg');
     if (drawn) {
       for (let e = drawn.parentElement; e && e !== document.body; e = e.parentElement)
         if (OBJECT_TAGS.indexOf(e.tagName) >= 0) return e;
+      if (t !== drawn && !drawn.closest('label')) return drawn;
       t = drawn;
     }
     if (OBJECT_TAGS.indexOf(t.tagName) >= 0) return t;

@@ -897,6 +897,48 @@ TEST_F(PageEditor, DocumentHtmlFollowsEveryChangeAndOnlyChanges)
     ed().hide();
 }
 
+// A frame, an embedded object, a video, a picture drawn by a canvas or in SVG is one object of
+// the page: a click on it selects it whole, and the keys typed next act on the page, never
+// inside the frame's own document.
+TEST_F(PageEditor, AClickOnAFrameOrAnEmbeddedObjectSelectsItAndKeysStayInThePage)
+{
+    const struct {
+        const char *element;
+        const char *tag; // the tag name the selected object reports
+    } cases[] = {
+        {"<iframe id=o src=\"missing-toc.html\" width=300 height=120></iframe>", "IFRAME"},
+        {"<object id=o type=\"text/html\" data=\"data:text/html,<p>inside</p>\" width=300 height=120></object>", "OBJECT"},
+        {"<embed id=o src=\"missing.swf\" width=300 height=120>", "EMBED"},
+        {"<video id=o controls width=300 height=120></video>", "VIDEO"},
+        {"<audio id=o controls style=\"width:300px\"></audio>", "AUDIO"},
+        // With no scripts run a canvas shows what it holds for browsers without them.
+        {"<canvas id=o width=300 height=120>A drawing of the plan</canvas>", "CANVAS"},
+        {"<svg id=o width=300 height=120><rect width=300 height=120 fill=\"#08f\"></rect></svg>", "SVG"},
+    };
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    QWidget *target = ed().view()->focusProxy();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        setBody(QString("<p>before</p>%1<p>the last paragraph.</p>").arg(c.element));
+        ed().DOM().parentWindow().focus();
+        QTest::mouseClick(target, Qt::LeftButton, {}, pointIn(ed(), "#o"));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            try {
+                return ed().DOM().selection().createRange().item(0).tagName() == c.tag;
+            } catch (const ComponentError &) {
+                return false;
+            }
+        }, 5000)) << "not selected as an object";
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(target, "zq");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return body().contains("the last paragraph.zq</P>"); }, 5000))
+            << body().toStdString();
+        EXPECT_EQ(ed().DOM().body().getElementsByTagName(QString(c.tag).toLower()).size(), 1) << body().toStdString();
+    }
+    ed().hide();
+}
+
 // Between the elements of a page stand the blanks and line ends of its source, a comment, a
 // script: a letter typed there and its BackSpace leave the page as it was, and no blank becomes
 // a no-break space. With the marks of scripts shown, Delete before the mark removes the script
