@@ -1383,6 +1383,25 @@ void DHTMLEdit::handleKey(const QPointer<QObject> &target, QKeyEvent *e)
     }
     // The built-in keys run as the editor's own commands.
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    // Tab in a table cell goes to the next cell, Shift+Tab to the one before; elsewhere the
+    // page takes it.
+    const bool tab = mods == Qt::NoModifier && e->key() == Qt::Key_Tab;
+    if (tab || ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && e->key() == Qt::Key_Backtab)) {
+        waitKeysTaken();
+        if (gone())
+            return;
+        bool inCell = false;
+        try {
+            inCell = bridgeFunction("cellStep", {tab}).toBool();
+        } catch (const ComponentError &) {
+        }
+        if (!self)
+            return;
+        if (inCell) {
+            m_keysWithheld.insert(e->key());
+            return;
+        }
+    }
     int command = 0;
     if (mods == Qt::ControlModifier) {
         switch (e->key()) {

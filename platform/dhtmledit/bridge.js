@@ -1679,6 +1679,27 @@
     return true;
   };
 
+  // Tab in a table cell: the caret goes to the end of the next cell of that cell's own table
+  // (back: of the one before); from the last cell (or the first) it goes nowhere. False when the
+  // caret is in no cell.
+  Z.cellStep = function (forward) {
+    if (objSel) return false;
+    const el = elementOf(selRange().startContainer);
+    const cell = el && el.closest('td,th');
+    const table = cell && cell.closest('table');
+    if (!table) return false;
+    const cells = [];
+    for (const row of Array.from(table.rows)) cells.push.apply(cells, Array.from(row.cells));
+    const next = cells[cells.indexOf(cell) + (forward ? 1 : -1)];
+    if (next) {
+      const r = document.createRange();
+      r.selectNodeContents(next);
+      r.collapse(false);
+      selectRange(r);
+    }
+    return true;
+  };
+
   // ---- the object model: one entry for every member the host reads, writes or calls ----
   const DOC = 1, WIN = 2, SEL = 3;
   function member(o, m, args, put) {

@@ -996,3 +996,33 @@ TEST_F(PageEditor, TypingBetweenElementsKeepsCommentsScriptsAndBlanks)
     ed().setShowDetails(false);
     ed().hide();
 }
+
+// In a table cell Tab goes to the next cell, across to the next row, and Shift+Tab to the one
+// before; the last cell keeps the caret. No tab character is written into a cell.
+TEST_F(PageEditor, TabInATableCellGoesToTheNextCell)
+{
+    setBody("<p>before</p><table border=1><tr><td>a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr></table><p>after</p>");
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    ed().DOM().parentWindow().focus();
+    DomObject r = ed().DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("a1"));
+    r.collapse(false);
+    r.select();
+    QWidget *target = ed().view()->focusProxy();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        char letter;
+    } steps[] = {{Qt::Key_Tab, {}, 'w'}, {Qt::Key_Tab, {}, 'x'}, {Qt::Key_Backtab, Qt::ShiftModifier, 'y'},
+                 {Qt::Key_Tab, {}, 0}, {Qt::Key_Tab, {}, 0}, {Qt::Key_Tab, {}, 'z'}};
+    for (const auto &s : steps) {
+        QTest::keyClick(target, s.key, s.mods);
+        if (s.letter)
+            QTest::keyClick(target, s.letter);
+    }
+    const QString table = "<TR><TD>a1</TD><TD>b1wy</TD></TR><TR><TD>a2x</TD><TD>b2z</TD></TR>";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body().contains(table); }, 5000)) << body().toStdString();
+    EXPECT_FALSE(body().contains("white-space")) << body().toStdString();
+    ed().hide();
+}
