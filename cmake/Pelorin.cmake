@@ -54,8 +54,9 @@ function(pelorin_test name)
   target_precompile_headers(${name} REUSE_FROM pelorintestmain)
   target_compile_options(${name} PRIVATE ${PELORIN_TEST_OPTIONS})
   # In one translation unit GCC takes each test source for a header and warns on fixtures in
-  # an anonymous namespace; they are local to the executable either way.
-  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # an anonymous namespace, though they are local to the executable either way; and GoogleTest's
+  # EXPECT under a bare if trips the dangling-else warning that its macros already guard.
+  target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage;-Wno-dangling-else>")
   # One translation unit a test executable: the tests' sources share the Qt and GoogleTest
   # headers, and compiling those once instead of once a file saves a third of the build.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests

@@ -121,6 +121,12 @@ frmNEWDOC::frmNEWDOC(QWidget *parent)
         desc->setWordWrap(true);
         gen->addWidget(b, row, 0);
         gen->addWidget(desc, row++, 1);
+        // Enter presses the button that has the focus, as Space does: Ctrl+N, Enter gives the
+        // blank page the dialog opens on.
+        connect(b, &cbtn::KeyDown, this, [b](int &KeyCode, int &Shift) {
+            if (KeyCode == 13 && Shift == 0)
+                b->click();
+        });
     }
     gen->setRowStretch(row, 1);
     gen->setColumnStretch(1, 1);

@@ -105,25 +105,44 @@ QFrame *bar(QWidget *parent, const char *name, int height)
 }
 } // namespace
 
-// Whether the title band has the focus because the user put it there (a click, Tab, its
-// mnemonic) rather than because it is the window's first box.
+// Whether the user put the focus into the title band (a click, Tab, its mnemonic) and has not
+// gone back into the page since. The band also gets the focus without the user: as the box that
+// follows the page when the window is hidden behind another document's, and as the box its
+// window hands the focus back to when it comes forward again. Then the page takes the keys.
 class TitleFocusWatch : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit TitleFocusWatch(frmDOCHTML *window) : QObject(window), m_window(window)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && now->isVisible() && m_window->dhtmlEDITOR && m_window->dhtmlEDITOR->isAncestorOf(now))
+                chosen = false;
+        });
+    }
     bool chosen = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
             const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+            // A box of a window being hidden takes the focus only because the page went.
+            if (!static_cast<QWidget *>(watched)->isVisible())
+                return QObject::eventFilter(watched, event);
             if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason
                 || r == Qt::ShortcutFocusReason)
                 chosen = true;
+            else if (!chosen && m_window->strTABSEL == "Page Editor" && m_window->dhtmlEDITOR->isVisible()) {
+                // At once, before a key typed meanwhile could reach the box.
+                m_window->dhtmlEDITOR->setFocus(r);
+                return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    frmDOCHTML *m_window;
 };
 
 frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)

@@ -2,6 +2,7 @@
 #include "BridgeHost.h"
 #include "HtmlForms.h"
 #include "RtfToHtml.h"
+#include "TypeAhead.h"
 
 #include "platform/activex/ControlEvents.h"
 #include "platform/registry/Registry.h"
@@ -295,6 +296,8 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     // Keys go to a widget the engine creates and replaces; an application filter sees them
     // before it does.
     qApp->installEventFilter(this);
+    // Keys typed while the dialog that made this editor's window closes reach its page.
+    TypeAheadInstall();
 
     connect(m_host, &BridgeHost::message, this, &DHTMLEdit::onBridgeMessage);
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
@@ -1382,6 +1385,25 @@ void DHTMLEdit::handleKey(const QPointer<QObject> &target, QKeyEvent *e)
     }
     // The built-in keys run as the editor's own commands.
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    // Tab in a table cell goes to the next cell, Shift+Tab to the one before; elsewhere the
+    // page takes it.
+    const bool tab = mods == Qt::NoModifier && e->key() == Qt::Key_Tab;
+    if (tab || ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && e->key() == Qt::Key_Backtab)) {
+        waitKeysTaken();
+        if (gone())
+            return;
+        bool inCell = false;
+        try {
+            inCell = bridgeFunction("cellStep", {tab}).toBool();
+        } catch (const ComponentError &) {
+        }
+        if (!self)
+            return;
+        if (inCell) {
+            m_keysWithheld.insert(e->key());
+            return;
+        }
+    }
     int command = 0;
     if (mods == Qt::ControlModifier) {
         switch (e->key()) {

@@ -184,19 +184,26 @@
       r.setStart(placeholder, placeholder.data.length);
       r.collapse(true);
       selectRange(r);
-      const step = { recs: takeLoose(), before: inputSel, after: selInfo() };
-      pushStep(step);
-      typing = step;
+      takeInput(ev.inputType);
+      send({ t: 'display' });
+      return;
+    }
+    if (typeOverObject(ev) || typeBetweenElements(ev)) {
+      ev.preventDefault();
+      takeInput(ev.inputType);
       send({ t: 'display' });
     }
   }, true);
   document.addEventListener('input', function (ev) {
     send({ t: 'display' });
-    if (callDepth) return;
+    if (!callDepth) takeInput(ev.inputType);
+  }, true);
+  // What one input changed becomes a step of the history: characters typed on from where the
+  // last ones ended join; a new paragraph or any other element made or removed is a step of its own.
+  function takeInput(inputType) {
     const recs = takeLoose();
     if (!recs.length) return;
-    // characters join; a new paragraph or any other element made or removed is a step of its own
-    const textOnly = ev.inputType === 'insertText' && !recs.some(function (r) {
+    const textOnly = inputType === 'insertText' && !recs.some(function (r) {
       return r.type === 'childList' && Array.from(r.addedNodes).concat(Array.from(r.removedNodes)).some(function (n) {
         return n.nodeType === 1 && n.tagName !== 'BR';
       });
@@ -210,7 +217,179 @@
     const step = { recs: recs, before: inputSel, after: selInfo() };
     pushStep(step);
     if (textOnly) typing = step;
-  }, true);
+  }
+
+  // ---- typing between elements ----
+  // Between the elements of a page stand its source's blanks and line ends, comments, scripts and
+  // styles. The engine's typing there turns those blanks into no-break spaces, and its BackSpace
+  // takes a comment or a script along with the letter before it, since neither shows. So text
+  // typed there, and BackSpace and Delete beside it, are done here: the typed text goes in as it
+  // is, next to the blanks it was typed between, and a deletion removes what the user sees go.
+  function isBlankText(n) { return !!n && n.nodeType === 3 && /^[ \t\r\n\f]*$/.test(n.data); }
+  function isMark(n) { return !!n && n.nodeType === 1 && (n.tagName === 'SCRIPT' || n.tagName === 'STYLE'); }
+  function marksShown() { return document.documentElement.hasAttribute('data-zav-details'); }
+  // Nodes that show nothing of their own between elements (a script's or a style's mark shows).
+  function isLoose(n) { return !!n && (n.nodeType === 8 || isBlankText(n) || isMark(n)); }
+  // The caret, when it stands between elements: {between: true} in blank text or beside a loose
+  // node at an element's place, {beside: true} in text that has a loose node next to it.
+  function looseCaret() {
+    if (objSel || !document.body) return null;
+    const s = getSelection();
+    if (!s.rangeCount || !s.getRangeAt(0).collapsed) return null;
+    const r = s.getRangeAt(0);
+    const node = r.startContainer, off = r.startOffset;
+    const el = elementOf(node);
+    if (!el || !document.body.contains(el) || el.closest('script,style,textarea,svg')) return null;
+    if (getComputedStyle(el).whiteSpace.indexOf('pre') === 0) return null;   // blanks there are text
+    if (node.nodeType === 3) {
+      if (isBlankText(node)) return afterBreak(node) ? null : { node: node, off: off, between: true };
+      if (isLoose(node.previousSibling) || isLoose(node.nextSibling)) return { node: node, off: off, beside: true };
+      return null;
+    }
+    if (node.nodeType === 1 && (isLoose(node.childNodes[off - 1]) || isLoose(node.childNodes[off])))
+      return afterBreak(node.childNodes[off - 1]) ? null : { node: node, off: off, between: true };
+    return null;
+  }
+  // Blanks after a line break show on no line of their own: the caret there stands at the end
+  // of the break's line, where the engine types.
+  function afterBreak(n) {
+    while (n && isLoose(n)) n = n.previousSibling;
+    return !!n && n.nodeType === 1 && n.tagName === 'BR';
+  }
+  function caretAt(node, off) {
+    const r = document.createRange();
+    r.setStart(node, off);
+    r.collapse(true);
+    selectRange(r);
+  }
+  // A typed blank shows where the blanks beside it would swallow it: there it is a no-break space.
+  function typedText(data, before, after) {
+    let out = '';
+    for (const ch of data) {
+      const prev = out.length ? out[out.length - 1] : before;
+      out += ch === ' ' && (!prev || /[ \t\r\n\f\u00a0]/.test(prev) || !after || /[ \t\r\n\f]/.test(after)) ? '\u00a0' : ch;
+    }
+    return out;
+  }
+  // A letter typed over a selected object takes its place, as over any selection; the engine's
+  // own typing there would take neighbouring elements along, or go into the next paragraph.
+  function typeOverObject(ev) {
+    if (!objSel || ev.inputType !== 'insertText' || !ev.data || /[\r\n]/.test(ev.data)) return false;
+    // A key that moved the caret away (Ctrl+End) ended the object selection; the page's
+    // report of that may not have come yet.
+    const s = getSelection();
+    if (!s.rangeCount || !s.getRangeAt(0).intersectsNode(objSel)) { setObjSel(null); return false; }
+    const o = objSel, prev = o.previousSibling, next = o.nextSibling;
+    if (!o.parentNode) return false;
+    setObjSel(null);
+    const before = prev && prev.nodeType === 3 ? prev.data.slice(-1) : '';
+    const after = next && next.nodeType === 3 ? next.data.charAt(0) : '';
+    const tn = document.createTextNode(typedText(ev.data, before, after));
+    o.parentNode.replaceChild(tn, o);
+    caretAt(tn, tn.length);
+    return true;
+  }
+  function typeBetweenElements(ev) {
+    const t = ev.inputType;
+    if (t !== 'insertText' && t !== 'deleteContentBackward' && t !== 'deleteContentForward') return false;
+    const c = looseCaret();
+    if (!c) return false;
+    if (t === 'insertText') {
+      if (!ev.data || /[\r\n]/.test(ev.data)) return false;
+      if (c.beside) {
+        const d = c.node.data;
+        const text = typedText(ev.data, c.off > 0 ? d[c.off - 1] : '', d[c.off] || '');
+        // A blank typed last went in as a no-break space; between two words it is a blank again.
+        if (c.off > 1 && d[c.off - 1] === '\u00a0' && !/[ \t\r\n\f\u00a0]/.test(d[c.off - 2]) && !/^[ \u00a0]/.test(text))
+          c.node.replaceData(c.off - 1, 1, ' ');
+        c.node.insertData(c.off, text);
+        caretAt(c.node, c.off + text.length);
+        return true;
+      }
+      // Blank text keeps its blanks on both sides of the new text, which is a text of its own.
+      const tn = document.createTextNode(typedText(ev.data, '', ''));
+      if (c.node.nodeType === 3) {
+        if (c.off <= 0) c.node.parentNode.insertBefore(tn, c.node);
+        else if (c.off >= c.node.length) c.node.parentNode.insertBefore(tn, c.node.nextSibling);
+        else c.node.parentNode.insertBefore(tn, c.node.splitText(c.off));
+      } else {
+        c.node.insertBefore(tn, c.node.childNodes[c.off] || null);
+      }
+      caretAt(tn, tn.length);
+      return true;
+    }
+    return deleteBetweenElements(c, t === 'deleteContentBackward');
+  }
+  // The character before (back) or after the caret goes, or the mark of a script or a style when
+  // it is the next thing shown; blanks, comments and marks not shown in between stay. Anything
+  // else (the end of a block, a table) is the engine's.
+  function deleteBetweenElements(c, back) {
+    let node = c.node, off = c.off;
+    if (node.nodeType === 3 && !isBlankText(node)) {
+      const d = node.data;
+      if (back ? off > 0 : off < d.length) {
+        deleteChar(node, off, back);
+        return true;
+      }
+    }
+    // Walk the siblings from the caret's place.
+    let from;
+    if (node.nodeType === 3) from = back ? node.previousSibling : node.nextSibling;
+    else from = back ? node.childNodes[off - 1] : node.childNodes[off];
+    for (let n = from; n; n = back ? n.previousSibling : n.nextSibling) {
+      if (n.nodeType === 8 || isBlankText(n)) continue;
+      if (isMark(n)) {
+        if (!marksShown()) continue;
+        const parent = n.parentNode, at = Array.prototype.indexOf.call(parent.childNodes, n);
+        n.remove();
+        caretAt(parent, at);
+        return true;
+      }
+      if (n.nodeType === 3) {
+        deleteChar(n, back ? n.length : 0, back);
+        return true;
+      }
+      if (n.nodeType === 1 && (OBJECT_TAGS.indexOf(n.tagName) >= 0 || n.tagName === 'BR' || n.tagName === 'svg')) {
+        const parent = n.parentNode, at = Array.prototype.indexOf.call(parent.childNodes, n);
+        n.remove();
+        caretAt(parent, at);
+        return true;
+      }
+      return false;
+    }
+    return false;
+  }
+  // Deletes the character before or after an offset of a text (a run of blanks shows as one and
+  // goes as one); a text left empty goes, and the texts on either side of it join again.
+  function deleteChar(node, off, back) {
+    const d = node.data;
+    let a = off, b = off;
+    if (back) {
+      a = off - 1;
+      if (a > 0 && /[\udc00-\udfff]/.test(d[a]) && /[\ud800-\udbff]/.test(d[a - 1])) a--;
+      if (/[ \t\r\n\f]/.test(d[a])) while (a > 0 && /[ \t\r\n\f]/.test(d[a - 1])) a--;
+    } else {
+      b = off + 1;
+      if (b < d.length && /[\ud800-\udbff]/.test(d[off]) && /[\udc00-\udfff]/.test(d[b])) b++;
+      if (/[ \t\r\n\f]/.test(d[off])) while (b < d.length && /[ \t\r\n\f]/.test(d[b])) b++;
+    }
+    node.deleteData(a, b - a);
+    if (node.length) {
+      caretAt(node, a);
+      return;
+    }
+    const prev = node.previousSibling, next = node.nextSibling, parent = node.parentNode;
+    const at = Array.prototype.indexOf.call(parent.childNodes, node);
+    node.remove();
+    if (prev && prev.nodeType === 3 && next && next.nodeType === 3) {
+      const len = prev.length;
+      prev.appendData(next.data);
+      next.remove();
+      caretAt(prev, len);
+    } else {
+      caretAt(parent, at);
+    }
+  }
 
   // ---- editing aids: a style sheet, a base, marks ----
   // The aids' style sheet is adopted by the document, not put into it: it is in force from
@@ -224,7 +403,10 @@
     'html[data-zav-details] script, html[data-zav-details] style{display:inline-block; width:10px; height:10px;' +
     ' overflow:hidden; font-size:0; border:1px solid #808080; background:#ffffc0}' +
     'html[data-zav-details] input[type=hidden]{display:inline-block!important; width:10px; height:10px; border:1px dashed #808080}' +
-    '[data-zav-selected]{outline:2px solid #3070ff!important}';
+    '[data-zav-selected]{outline:2px solid #3070ff!important}' +
+    // A frame's own document never gets a click, so never the focus and the keys after it: the
+    // click goes to the page, which selects the frame as an object.
+    'iframe, frame, embed, object, video, audio{pointer-events:none!important}';
   let aidSheet = null;
   function aidStyle() {
     try {
@@ -266,7 +448,18 @@
 
   // ---- object selection ----
   let objSel = null;
-  const OBJECT_TAGS = ['IMG', 'HR', 'INPUT', 'TEXTAREA', 'SELECT', 'BUTTON', 'MARQUEE', 'OBJECT', 'EMBED'];
+  const OBJECT_TAGS = ['IMG', 'HR', 'INPUT', 'TEXTAREA', 'SELECT', 'BUTTON', 'MARQUEE', 'OBJECT', 'EMBED',
+                       'IFRAME', 'FRAME', 'VIDEO', 'AUDIO', 'CANVAS'];
+  const FRAMES = 'iframe,frame,embed,object,video,audio';
+  // The frame shown at a point of the view: a click there reaches the element under the frame.
+  function frameAt(x, y) {
+    let hit = null;
+    for (const f of document.querySelectorAll(FRAMES)) {
+      const b = f.getBoundingClientRect();
+      if (b.width > 0 && b.height > 0 && x >= b.left && x < b.right && y >= b.top && y < b.bottom) hit = f;
+    }
+    return hit;
+  }
   function isPositioned(el) {
     return el && el.nodeType === 1 && getComputedStyle(el).position === 'absolute';
   }
@@ -287,12 +480,18 @@
   function objectTarget(ev) {
     let t = ev.target;
     if (t.nodeType !== 1) t = t.parentElement;
-    if (!t || t === document.body || t === document.documentElement) return null;
-    // a picture drawn in SVG belongs to the control it is the face of (a button's icon)
-    const drawn = t.closest('svg');
+    if (!t) return null;
+    const frame = frameAt(ev.clientX, ev.clientY);
+    if (frame && t.contains(frame)) return frame;
+    if (t === document.body || t === document.documentElement) return null;
+    // A picture drawn in SVG belongs to the control or label it is the face of (a button's
+    // icon); one of its own is an object where it is drawn, its blank box is the page's.
+    let drawn = t.closest('svg');
+    while (drawn && drawn.parentElement && drawn.parentElement.closest('svg')) drawn = drawn.parentElement.closest('svg');
     if (drawn) {
       for (let e = drawn.parentElement; e && e !== document.body; e = e.parentElement)
         if (OBJECT_TAGS.indexOf(e.tagName) >= 0) return e;
+      if (t !== drawn && !drawn.closest('label')) return drawn;
       t = drawn;
     }
     if (OBJECT_TAGS.indexOf(t.tagName) >= 0) return t;
@@ -329,7 +528,7 @@
   function caretStandsInText(r, x, y) {
     const n = r.startContainer;
     const el = elementOf(n);
-    if (!el || el.closest('svg') || !caretNearClick(r, x, y)) return false;
+    if (!el || el.closest('svg,script,style') || !caretNearClick(r, x, y)) return false;
     return n.nodeType !== 3 || /\S/.test(n.data) || shownRects(n).length > 0;
   }
   function nearestTextPoint(x, y) {
@@ -400,7 +599,17 @@
   document.addEventListener('mouseup', function (ev) {
     drag = null;
     closeLoose();
-    if (ev.button === 0 && !ev.shiftKey && !objSel) caretFromClick(ev.clientX, ev.clientY);
+    if (ev.button === 0 && !ev.shiftKey && !objSel) {
+      // The mark of a script or a style takes no caret inside: what is typed goes beside it.
+      const t = ev.target && ev.target.nodeType === 1 ? ev.target : null;
+      const mark = t && t.closest('script,style');
+      if (mark && document.body && document.body.contains(mark)) {
+        const r = document.createRange();
+        r.setStartAfter(mark);
+        r.collapse(true);
+        selectRange(r);
+      } else caretFromClick(ev.clientX, ev.clientY);
+    }
     post('mouseup', ev);
   }, true);
   document.addEventListener('mouseover', function (ev) { post('mouseover', ev); }, true);
@@ -1476,6 +1685,27 @@
       const r = document.createRange();
       r.setStart(t.rows[0].cells[0], 0);
       r.collapse(true);
+      selectRange(r);
+    }
+    return true;
+  };
+
+  // Tab in a table cell: the caret goes to the end of the next cell of that cell's own table
+  // (back: of the one before); from the last cell (or the first) it goes nowhere. False when the
+  // caret is in no cell.
+  Z.cellStep = function (forward) {
+    if (objSel) return false;
+    const el = elementOf(selRange().startContainer);
+    const cell = el && el.closest('td,th');
+    const table = cell && cell.closest('table');
+    if (!table) return false;
+    const cells = [];
+    for (const row of Array.from(table.rows)) cells.push.apply(cells, Array.from(row.cells));
+    const next = cells[cells.indexOf(cell) + (forward ? 1 : -1)];
+    if (next) {
+      const r = document.createRange();
+      r.selectNodeContents(next);
+      r.collapse(false);
       selectRange(r);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "SyncWait.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -27,6 +28,10 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     while (!(ok = done()) && clock.elapsed() < timeoutMs)
         loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     --g_depth;
+    // The X connection keeps the input held back in a queue of its own, which it reads again only
+    // when the event loop is woken: keys typed during the wait would wait for the next mouse move.
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
     return ok;
 }
 

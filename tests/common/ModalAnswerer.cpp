@@ -1,9 +1,13 @@
 #include "ModalAnswerer.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimerEvent>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 ModalAnswerer::ModalAnswerer(QStringList buttons, QObject *parent) : QObject(parent)
 {
@@ -73,4 +77,16 @@ QString ModalAnswerer::windowText(QWidget *window)
         if (!l->text().isEmpty())
             parts << l->text();
     return parts.join('\n');
+}
+
+std::function<void(QWidget *)> chooseFile(const QString &path)
+{
+    return [path](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_TRUE(d);
+        auto *name = d->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_TRUE(name);
+        name->setText(path);
+        QMetaObject::invokeMethod(d, "accept");
+    };
 }

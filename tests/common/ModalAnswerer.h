@@ -40,3 +40,7 @@ private:
 protected:
     void timerEvent(QTimerEvent *) override;
 };
+
+// Answers a file dialog with a path typed into its name box, as the user does; the dialog's
+// own selectFile leaves a name box that has the focus alone.
+std::function<void(QWidget *)> chooseFile(const QString &path);

@@ -687,7 +687,7 @@ TEST_F(HTMLColTest, ColouringInIdleTimeEndsAsTheWholeTextColouring)
         col->ColorUpdate();
         EXPECT_TRUE(col->ColouringPending()) << page.name;
         col->box()->viewport()->repaint();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !col->ColouringPending(); }, 8000)) << page.name;
+        ASSERT_TRUE(testenv::waitFor([&] { return !col->ColouringPending(); }, 8000)) << page.name;
         const QString colours = boxColours(*col);
         EXPECT_TRUE(colours == documentColours(*col, page.text)) << page.name;
         EXPECT_TRUE(colours == directColours(page.text)) << page.name;
@@ -756,7 +756,7 @@ TEST_F(HTMLColTest, AChangeDuringTheIdleColouringComesAfterIt)
         HTMLCol settled;
         settled.setText(page);
         settled.ColorUpdate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !settled.ColouringPending(); }, 8000)) << ch.name;
+        ASSERT_TRUE(testenv::waitFor([&] { return !settled.ColouringPending(); }, 8000)) << ch.name;
         ch.change(settled);
 
         col->setText(page);

@@ -2,6 +2,7 @@
 // The document service's tests share one main window over real text windows in a temporary
 // folder, a catalogue that records its messages and answers its questions from a list, and a
 // page window stand-in for the page-window maker.
+#include "common/ModalAnswerer.h"
 #include "common/TestEnv.h"
 #include "docwindows/frmDOCTXT.h"
 #include "documents/DocumentWindow.h"
@@ -27,20 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// Answers a file dialog with a path typed into its name box, as the user does; the dialog's
-// own selectFile leaves a name box that has the focus alone.
-inline std::function<void(QWidget *)> chooseFile(const QString &path)
-{
-    return [path](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        ASSERT_TRUE(d);
-        auto *name = d->findChild<QLineEdit *>("fileNameEdit");
-        ASSERT_TRUE(name);
-        name->setText(path);
-        QMetaObject::invokeMethod(d, "accept");
-    };
-}
 
 // Records the catalogue's messages and answers its questions from a list.
 struct RecordingStatus : clsSTATUS {

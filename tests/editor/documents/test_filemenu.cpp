@@ -1,5 +1,6 @@
 // The File menu, the document tab strip, its close button and window list, driven as the
 // user drives them: menu items triggered, tabs and buttons clicked.
+#include "common/TestEnv.h"
 #include "DocsFixture.h"
 
 #include "common/DesktopRecorder.h"
@@ -378,7 +379,7 @@ TEST_F(TabStrip, TheCloseButtonFollowsARenamedTab)
     ASSERT_EQ(before, closeButtonPlace());
     tabs()->setTabText(1, "a much longer name than the untitled one.txt     ");
     // Once the strip has laid the longer tab out, the button is at its new end.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closeButtonPlace() != before && main()->btnCLOSE->pos() == closeButtonPlace(); },
+    EXPECT_TRUE(testenv::waitFor([&] { return closeButtonPlace() != before && main()->btnCLOSE->pos() == closeButtonPlace(); },
                                 5000));
 }
 

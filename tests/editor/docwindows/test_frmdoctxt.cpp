@@ -263,7 +263,7 @@ TEST_F(TextWindow, ARightClickShowsOnlyTheProgramsTextMenuAndFocusesTheBox)
     box->setPlainText("some words");
     QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 8));
     QMenu *menu = Form<frmSTORE>()->mnuEDITTOP;
-    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    EXPECT_TRUE(testenv::waitFor([menu] { return menu->isVisible(); }, 5000));
     for (QWidget *top : QApplication::topLevelWidgets())
         if (qobject_cast<QMenu *>(top) && top != menu)
             EXPECT_FALSE(top->isVisible()) << "another menu popped up";
@@ -280,7 +280,7 @@ TEST_F(TextWindow, ARightClickShowsOnlyTheProgramsTextMenuAndFocusesTheBox)
                            store->mnuEDITFIND})
             a->setEnabled(!on);
         QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 8));
-        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+        EXPECT_TRUE(testenv::waitFor([menu] { return menu->isVisible(); }, 5000));
         for (QAction *a : {store->mnuEDITCUT, store->mnuEDITCOPY, store->mnuEDITPASTE, store->mnuEDITSELECTALL,
                            store->mnuEDITFIND})
             EXPECT_EQ(a->isEnabled(), on) << a->objectName().toStdString();

@@ -1,5 +1,6 @@
 // The Calculator, Date, Time, Marquee and Snap To Grid Settings windows over the recording page
 // editor: what each inserts in each view, and what each keeps in the settings.
+#include "common/TestEnv.h"
 #include "InsertsFixture.h"
 #include "common/TextFits.h"
 #include "startup/modGLOBALS.h"
@@ -133,13 +134,13 @@ TEST_F(ToolDialogsTest, CalculatorPaintsItsDisplayGradientAtEveryPaintOfTheWindo
     ASSERT_TRUE(QTest::qWaitForWindowExposed(calc));
     QImage &image = calc->picframSCREEN->Image();
     const QPoint top(image.width() / 2, 1), bottom(image.width() / 2, image.height() - 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return image.pixel(top) != image.pixel(bottom); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([&] { return image.pixel(top) != image.pixel(bottom); }, 5000));
     const QRgb painted = image.pixel(top);
     ASSERT_NE(painted, QColor(Qt::red).rgb());
     // Anything drawn over the panel is painted over at the window's next paint.
     image.fill(Qt::red);
     calc->update();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calc->picframSCREEN->Image().pixel(top) == painted; }, 5000));
+    EXPECT_TRUE(testenv::waitFor([&] { return calc->picframSCREEN->Image().pixel(top) == painted; }, 5000));
     EXPECT_NE(calc->picframSCREEN->Image().pixel(bottom), QColor(Qt::red).rgb());
     closeNow(calc);
 }

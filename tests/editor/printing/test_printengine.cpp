@@ -1,5 +1,6 @@
 // The print engine on the PDF printer: what prints, page for page, against the preview and
 // Word Count; the print dialog's answer and choices; failures that print nothing.
+#include "common/TestEnv.h"
 #include "PrintFixture.h"
 
 #include "startup/clsDLGHOOK.h"
@@ -263,7 +264,7 @@ TEST_F(PrintTest, PrintsThroughTheQueueOfARealPrintServer)
 
     const QString folder = queueOutputFolder();
     QString done;
-    const bool written = QTest::qWaitFor(
+    const bool written = testenv::waitFor(
         [&] {
             for (const QString &name : QDir(folder).entryList({token + "*.pdf"}, QDir::Files))
                 if (pdf::pages(folder + "/" + name) > 0)

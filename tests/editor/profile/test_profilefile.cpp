@@ -24,13 +24,6 @@ QStringList numbered(int n)
         l << QStringLiteral("r%1").arg(i);
     return l;
 }
-QVector<QString> detailsOf(const std::map<int, QString> &set)
-{
-    QVector<QString> d(ProfileFile::kDetails);
-    for (const auto &[k, v] : set)
-        d[k] = v;
-    return d;
-}
 
 } // namespace
 

@@ -42,7 +42,7 @@ protected:
         auto c = QObject::connect(&ed(), &DHTMLEditInterface::DocumentComplete,
                                   [&] { status = ed().QueryStatus(DECMD_SELECTALL); });
         ed().LoadDocument(path);
-        const bool done = QTest::qWaitFor([&] { return status >= 0; }, 180000);
+        const bool done = testenv::waitFor([&] { return status >= 0; }, 180000);
         QObject::disconnect(c);
         ASSERT_TRUE(done);
         ASSERT_EQ(status, DECMDF_ENABLED);
@@ -591,7 +591,7 @@ TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, "xyqz");
     QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>ayw</P><P>b</P>"); }, 10000))
+    EXPECT_TRUE(testenv::waitFor([&] { return ed().DocumentHTML().contains("<P>ayw</P><P>b</P>"); }, 10000))
         << ed().DocumentHTML().toStdString();
     QObject::disconnect(c1);
     QObject::disconnect(c2);
@@ -605,10 +605,10 @@ TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
     ed().ExecCommand(DECMD_UNDO);
     EXPECT_TRUE(ed().DocumentHTML().contains("<P>aywb</P>")) << ed().DocumentHTML().toStdString();
     QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>ab</P>"); }, 10000))
+    EXPECT_TRUE(testenv::waitFor([&] { return ed().DocumentHTML().contains("<P>ab</P>"); }, 10000))
         << ed().DocumentHTML().toStdString();
     QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("<P>aywb</P>"); }, 10000))
+    EXPECT_TRUE(testenv::waitFor([&] { return ed().DocumentHTML().contains("<P>aywb</P>"); }, 10000))
         << ed().DocumentHTML().toStdString();
     ed().hide();
 }
@@ -650,7 +650,7 @@ TEST_F(PageEditor, MouseEventsReachTheirHandlersWithTheEventObject)
         QObject::connect(&ed(), &DHTMLEditInterface::ShowContextMenu, record("menu")),
     };
     auto waitSeen = [&](const QString &last) {
-        return QTest::qWaitFor([&] { return seen.contains(last); }, 10000);
+        return testenv::waitFor([&] { return seen.contains(last); }, 10000);
     };
 
     // a Ctrl+click on bold text, then a click on the table itself (between its cells)
@@ -693,9 +693,9 @@ TEST_F(PageEditor, MouseEventsReachTheirHandlersWithTheEventObject)
     });
     // The engine joins moves that arrive within one frame: the second waits for the first.
     QTest::mouseMove(target, pointIn(ed(), "td", 0.3));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return moves >= 1; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([&] { return moves >= 1; }, 10000));
     QTest::mouseMove(target, pointIn(ed(), "td", 0.7));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return moves >= 2 && overs >= 1; }, 10000)) << moves << " " << overs;
+    EXPECT_TRUE(testenv::waitFor([&] { return moves >= 2 && overs >= 1; }, 10000)) << moves << " " << overs;
 
     // a positioned element dragged lands on the grid; locked, it stays
     ed().setSnapToGrid(true);
@@ -712,7 +712,7 @@ TEST_F(PageEditor, MouseEventsReachTheirHandlersWithTheEventObject)
     ed().ExecCommand(DECMD_LOCK_ELEMENT);
     seen.clear();
     drag(pointIn(ed(), "#box"), QPoint(120, 60));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.filter("up ").isEmpty(); }, 10000));   // released beside the box
+    ASSERT_TRUE(testenv::waitFor([&] { return !seen.filter("up ").isEmpty(); }, 10000));   // released beside the box
     EXPECT_TRUE(ed().DocumentHTML().contains("left: 150px; top: 150px;"));
     ed().setSnapToGrid(false);
     for (const auto &c : cs)
@@ -760,7 +760,7 @@ TEST_F(PageEditor, DocumentHtmlWriteReplacesThePageAtOnce)
     EXPECT_EQ(ed().DOM().body().innerHTML(), "<P>fresh</P>");
     EXPECT_FALSE(ed().IsDirty());
     EXPECT_THROW(old.tagName(), ComponentError);   // a handle of the page before
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() > 0; }, 5000));
+    EXPECT_TRUE(testenv::waitFor([&] { return done.count() > 0; }, 5000));
 }
 
 
@@ -794,7 +794,7 @@ TEST_F(PageEditor, TypingRaisesDisplayChangedWithTheLetterIn)
     for (const char *key : {"x", "y"}) {
         seen.clear();
         QTest::keyClicks(target, key);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty() && seen.last().contains(key); }, 10000))
+        ASSERT_TRUE(testenv::waitFor([&] { return !seen.isEmpty() && seen.last().contains(key); }, 10000))
             << key << ": " << seen.join('|').toStdString();
     }
     QObject::disconnect(c);
@@ -818,7 +818,7 @@ TEST_F(PageEditor, StatesAskedInDisplayChangedFollowWhatTheHandlerDid)
         seen << ed().QueryStatus(DECMD_BOLD) << ed().QueryStatus(DECMD_UNDO);
     });
     ed().ExecCommand(DECMD_SELECTALL);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 4; }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return seen.size() == 4; }, 10000));
     QObject::disconnect(c);
     EXPECT_EQ(seen, QList<int>({DECMDF_ENABLED, DECMDF_DISABLED, DECMDF_LATCHED, DECMDF_ENABLED}));
     EXPECT_EQ(ed().QueryStatus(DECMD_BOLD), DECMDF_LATCHED);
@@ -835,7 +835,7 @@ TEST_F(PageEditor, QuestionsAboutTheSelectionRaiseNoDisplayChanged)
     auto settle = [] {
         bool later = false;
         QTimer::singleShot(200, [&] { later = true; });
-        return QTest::qWaitFor([&] { return later; }, 10000);
+        return testenv::waitFor([&] { return later; }, 10000);
     };
     ASSERT_TRUE(settle());
     int runs = 0;
@@ -847,7 +847,7 @@ TEST_F(PageEditor, QuestionsAboutTheSelectionRaiseNoDisplayChanged)
             ed().ExecCommand(id, OLECMDEXECOPT_DONTPROMPTUSER);
     });
     ed().ExecCommand(DECMD_SELECTALL);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 1; }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return runs >= 1; }, 10000));
     // Once what the command raised has gone by, the handler's questions raise nothing more.
     ASSERT_TRUE(settle());
     const int settled = runs;
@@ -888,7 +888,7 @@ TEST_F(PageEditor, DocumentHtmlFollowsEveryChangeAndOnlyChanges)
     for (const auto &c : changes) {
         SCOPED_TRACE(c.what);
         c.change();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML() != before; }, 5000)) << before.toStdString();
+        ASSERT_TRUE(testenv::waitFor([&] { return ed().DocumentHTML() != before; }, 5000)) << before.toStdString();
         const QString now = ed().DocumentHTML();
         EXPECT_TRUE(now.contains(c.expected)) << now.toStdString();
         EXPECT_EQ(ed().FilterSourceCode(now), now);
@@ -925,4 +925,134 @@ TEST_F(PageEditor, ThePagesOwnDoctypeTextComesBackAfterAnEdit)
     EXPECT_TRUE(ed().DocumentHTML().startsWith(other + "\r\n<HTML>")) << ed().DocumentHTML().toStdString();
     ed().setDocumentHTML("<html><body><p>none</p></body></html>");
     EXPECT_TRUE(ed().DocumentHTML().startsWith("<HTML>")) << ed().DocumentHTML().toStdString();
+}
+
+// A frame, an embedded object, a video, a picture drawn by a canvas or in SVG is one object of
+// the page: a click on it selects it whole, and the keys typed next act on the page, never
+// inside the frame's own document.
+TEST_F(PageEditor, AClickOnAFrameOrAnEmbeddedObjectSelectsItAndKeysStayInThePage)
+{
+    const struct {
+        const char *element;
+        const char *tag; // the tag name the selected object reports
+    } cases[] = {
+        {"<iframe id=o src=\"missing-toc.html\" width=300 height=120></iframe>", "IFRAME"},
+        {"<object id=o type=\"text/html\" data=\"data:text/html,<p>inside</p>\" width=300 height=120></object>", "OBJECT"},
+        {"<embed id=o src=\"missing.swf\" width=300 height=120>", "EMBED"},
+        {"<video id=o controls width=300 height=120></video>", "VIDEO"},
+        {"<audio id=o controls style=\"width:300px\"></audio>", "AUDIO"},
+        // With no scripts run a canvas shows what it holds for browsers without them.
+        {"<canvas id=o width=300 height=120>A drawing of the plan</canvas>", "CANVAS"},
+        {"<svg id=o width=300 height=120><rect width=300 height=120 fill=\"#08f\"></rect></svg>", "SVG"},
+    };
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    QWidget *target = ed().view()->focusProxy();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tag);
+        setBody(QString("<p>before</p>%1<p>the last paragraph.</p>").arg(c.element));
+        ed().DOM().parentWindow().focus();
+        QTest::mouseClick(target, Qt::LeftButton, {}, pointIn(ed(), "#o"));
+        ASSERT_TRUE(testenv::waitFor([&] {
+            try {
+                return ed().DOM().selection().createRange().item(0).tagName() == c.tag;
+            } catch (const ComponentError &) {
+                return false;
+            }
+        }, 5000)) << "not selected as an object";
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(target, "zq");
+        ASSERT_TRUE(testenv::waitFor([&] { return body().contains("the last paragraph.zq</P>"); }, 5000))
+            << body().toStdString();
+        EXPECT_EQ(ed().DOM().body().getElementsByTagName(QString(c.tag).toLower()).size(), 1) << body().toStdString();
+    }
+    ed().hide();
+}
+
+// Between the elements of a page stand the blanks and line ends of its source, a comment, a
+// script: a letter typed there and its BackSpace leave the page as it was, and no blank becomes
+// a no-break space. With the marks of scripts shown, Delete before the mark removes the script
+// alone, as one step that Undo takes back.
+TEST_F(PageEditor, TypingBetweenElementsKeepsCommentsScriptsAndBlanks)
+{
+    ASSERT_NO_FATAL_FAILURE(load("between.html",
+                                 "<!DOCTYPE html>\n<html>\n<head><title>m3</title></head>\n<body>\n"
+                                 "<p>Press Esc to hide this help</p>\n"
+                                 "        <input type=\"checkbox\" id=\"a\" class=\"hidden\">\n\n"
+                                 "        <!-- a note the author keeps -->\n"
+                                 "        <script>var x = 1;</script>\n"
+                                 "        <div><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 448 512\">"
+                                 "<path d=\"M0 96C0 78 14 64 32 64H416c17 0 32 14 32 32s-14 32-32 32H32C14 128 0 113 0 96z\"></path></svg></div>\n"
+                                 "</body>\n</html>\n"));
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    ed().DOM().parentWindow().focus();
+    const QString original = ed().DocumentHTML();
+    QWidget *target = ed().view()->focusProxy();
+    // The caret right after the check box, where a click in the blank space below puts it.
+    const auto caretAfterCheckBox = [&] {
+        testenv::scriptAnswer(ed().view()->page(), "(function () { const r = document.createRange();"
+                                                   " r.setStartAfter(document.getElementById('a')); r.collapse(true);"
+                                                   " getSelection().removeAllRanges(); getSelection().addRange(r); return 1; })()");
+    };
+    const struct {
+        const char *typed;
+        const char *shows; // the page holds this right after the typing
+    } cases[] = {{"q", "class=\"hidden\">q\r\n"}, {"hello world", "class=\"hidden\">hello world\r\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        caretAfterCheckBox();
+        QTest::keyClicks(target, c.typed);
+        ASSERT_TRUE(testenv::waitFor([&] { return ed().DocumentHTML().contains(c.shows); }, 5000))
+            << ed().DocumentHTML().toStdString();
+        EXPECT_TRUE(ed().DocumentHTML().contains("<!-- a note the author keeps -->"));
+        EXPECT_FALSE(ed().DocumentHTML().contains("&nbsp;")) << ed().DocumentHTML().toStdString();
+        for (int i = 0; i < int(strlen(c.typed)); ++i)
+            QTest::keyClick(target, Qt::Key_Backspace);
+        ASSERT_TRUE(testenv::waitFor([&] { return ed().DocumentHTML() == original; }, 5000))
+            << ed().DocumentHTML().toStdString();
+    }
+
+    ed().setShowDetails(true);
+    caretAfterCheckBox();
+    QTest::keyClick(target, Qt::Key_Delete);
+    ASSERT_TRUE(testenv::waitFor([&] { return !ed().DocumentHTML().contains("<script>", Qt::CaseInsensitive); }, 5000))
+        << ed().DocumentHTML().toStdString();
+    QString after = original;
+    after.remove(QRegularExpression("<script>var x = 1;</script>", QRegularExpression::CaseInsensitiveOption));
+    EXPECT_EQ(ed().DocumentHTML(), after);
+    ed().ExecCommand(DECMD_UNDO);
+    EXPECT_EQ(ed().DocumentHTML(), original);
+    ed().setShowDetails(false);
+    ed().hide();
+}
+
+// In a table cell Tab goes to the next cell, across to the next row, and Shift+Tab to the one
+// before; the last cell keeps the caret. No tab character is written into a cell.
+TEST_F(PageEditor, TabInATableCellGoesToTheNextCell)
+{
+    setBody("<p>before</p><table border=1><tr><td>a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr></table><p>after</p>");
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    ed().DOM().parentWindow().focus();
+    DomObject r = ed().DOM().body().createTextRange();
+    ASSERT_TRUE(r.findText("a1"));
+    r.collapse(false);
+    r.select();
+    QWidget *target = ed().view()->focusProxy();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        char letter;
+    } steps[] = {{Qt::Key_Tab, {}, 'w'}, {Qt::Key_Tab, {}, 'x'}, {Qt::Key_Backtab, Qt::ShiftModifier, 'y'},
+                 {Qt::Key_Tab, {}, 0}, {Qt::Key_Tab, {}, 0}, {Qt::Key_Tab, {}, 'z'}};
+    for (const auto &s : steps) {
+        QTest::keyClick(target, s.key, s.mods);
+        if (s.letter)
+            QTest::keyClick(target, s.letter);
+    }
+    const QString table = "<TR><TD>a1</TD><TD>b1wy</TD></TR><TR><TD>a2x</TD><TD>b2z</TD></TR>";
+    ASSERT_TRUE(testenv::waitFor([&] { return body().contains(table); }, 5000)) << body().toStdString();
+    EXPECT_FALSE(body().contains("white-space")) << body().toStdString();
+    ed().hide();
 }

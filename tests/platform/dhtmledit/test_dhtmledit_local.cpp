@@ -66,7 +66,7 @@ TEST(PageEditorFiles, PicturesAndFramesComeFromThePagesFolderTreeOnly)
              try { const d = f.contentDocument; return !d || d.URL != 'about:blank'; } catch (e) { return true; } })
         && document.getElementById('fown').contentDocument.body.textContent == 'OWN'
         && document.getElementById('ffileown').contentWindow.length == 1)";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return inPage(ed, settled).toBool(); }, 30000));
+    ASSERT_TRUE(testenv::waitFor([&] { return inPage(ed, settled).toBool(); }, 30000));
     const struct {
         const char *id;
         int width;

@@ -53,7 +53,7 @@ TEST(FakeDHTMLEdit, LoadsFilesAndRaisesDocumentComplete)
     ASSERT_TRUE(testenv::writeFile(path, "<p>caf\xe9</p>"));
     QSignalSpy done(&fake, &DHTMLEditInterface::DocumentComplete);
     fake.LoadDocument(path);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 2000));
+    EXPECT_TRUE(testenv::waitFor([&] { return done.count() == 1; }, 2000));
     EXPECT_EQ(fake.DocumentHTML(), QString::fromUtf8("<p>caf\xc3\xa9</p>"));
 }
 

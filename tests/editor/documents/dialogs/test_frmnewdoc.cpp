@@ -250,3 +250,22 @@ TEST_F(NewDialog, TheGeneralButtonsAnswerClicksAndAccessKeysAndShowTheirTextsWho
     EXPECT_TRUE(dynamic_cast<frmDOCTXT *>(services.Windows()[1])) << "Te&xt Document";
     EXPECT_FALSE(d->isVisible());
 }
+
+// Ctrl+N, Enter: the dialog opens with the focus on the blank page's button, and Enter presses
+// the button that has the focus, as Space does.
+TEST_F(NewDialog, EnterPressesTheGeneralButtonThatHasTheFocus)
+{
+    for (auto [key, pressed] : {std::pair{Qt::Key_Return, 0}, std::pair{Qt::Key_Enter, 1}, std::pair{Qt::Key_Space, 2}}) {
+        // opened as File > New opens it: its opening steps run at its first showing
+        auto d = std::make_unique<frmNEWDOC>();
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        ASSERT_EQ(QApplication::focusWidget(), d->cbtn1);
+        QTest::keyClick(d->cbtn1, key);
+        ASSERT_EQ(services.Windows().size(), pressed + 1) << key;
+        EXPECT_TRUE(services.Page(pressed)) << key;
+        EXPECT_FALSE(d->isVisible()) << key;
+    }
+}

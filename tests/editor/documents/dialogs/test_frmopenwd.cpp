@@ -156,7 +156,7 @@ TEST_F(OpenFromWeb, CancelStopsTheTransferAndKeepsTheDialog)
     EXPECT_TRUE(dlg->Loading());
     EXPECT_FALSE(dlg->prgLOADING->isHidden()) << "progress shows while it loads";
     EXPECT_FALSE(dlg->btnOK->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->prgLOADING->maximum() > 0 && dlg->prgLOADING->value() > 0; }, 20000))
+    ASSERT_TRUE(testenv::waitFor([&] { return dlg->prgLOADING->maximum() > 0 && dlg->prgLOADING->value() > 0; }, 20000))
         << "the bar follows the bytes received";
     dlg->btnCANCEL_Click();
     EXPECT_FALSE(dlg->Loading());

@@ -3,6 +3,7 @@
 // pointed at, and the caret stays where the user left it.
 #include "common/ModalAnswerer.h"
 #include "common/PagePoints.h"
+#include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
 
 #include "controls/buttons/htmlcol/HTMLCol.h"
@@ -11,8 +12,10 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/modASSSET.h"
 #include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
@@ -20,12 +23,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QWindow>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -135,7 +146,7 @@ protected:
     static void scrollTo(frmDOCHTML *w, int y)
     {
         testenv::pointFrom(ed(w).view(), QString("window.scrollTo(0, %1), [0, 0]").arg(y));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return scrollY(w) == y; }, 5000));
+        ASSERT_TRUE(testenv::waitFor([&] { return scrollY(w) == y; }, 5000));
     }
     Services *s = nullptr;
 };
@@ -175,7 +186,7 @@ TEST_F(PageEditing, ALetterAndItsBackSpaceLeaveThePageAsItWas)
         ASSERT_EQ(view->size(), QSize(1000, 558)) << "the paragraphs nearest the click are those of this size";
         scrollTo(w, click.scroll);
         QTest::mouseClick(target(w), Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 30, view->height() - 30));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 5000));
+        ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 5000));
         key(Qt::Key_Q);
         const QString para = QString("Paragraph number %1 with some words in it.").arg(click.paragraph);
         EXPECT_TRUE(body(w).contains("<P>" + para + "q</P>")) << around(body(w), "q").toStdString();
@@ -251,9 +262,9 @@ TEST_F(PageEditing, EachEditingChordChangesOnlyWhatItsCommandSays)
         SCOPED_TRACE(c.name);
         ed(w).setDocumentHTML(QString("<html><head><title>C</title></head><body>") + kChordPage + "</body></html>");
         target(w)->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 5000));
+        ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 5000));
         // the page loaded anew has the caret in its first paragraph, outside the table
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
+        ASSERT_TRUE(testenv::waitFor([&] { return !main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
         DomObject r = ed(w).DOM().body().createTextRange();
         ASSERT_TRUE(r.findText(c.at ? c.at : c.selected));
         if (c.at)
@@ -261,7 +272,7 @@ TEST_F(PageEditing, EachEditingChordChangesOnlyWhatItsCommandSays)
         r.select();
         // the Table items follow the caret, as the user sees them before the next key
         const bool inTable = QString(c.name).startsWith("table");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main()->Item("mnuTABLEDELETECELLS")->isEnabled() == inTable; }, 10000));
+        ASSERT_TRUE(testenv::waitFor([&] { return main()->Item("mnuTABLEDELETECELLS")->isEnabled() == inTable; }, 10000));
         auto *data = new QMimeData;
         data->setText("XY");
         clip->setMimeData(data);
@@ -283,11 +294,11 @@ TEST_F(PageEditing, EachEditingChordChangesOnlyWhatItsCommandSays)
     ed(w).setDocumentHTML("<html><body><p>alpha</p><table border=\"1\"><tbody><tr><td>a1</td></tr></tbody></table>"
                           "<h2>after table</h2></body></html>");
     target(w)->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return !main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
     DomObject r = ed(w).DOM().body().createTextRange();
     ASSERT_TRUE(r.findText("a1"));
     r.select();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return main()->Item("mnuTABLEDELETECELLS")->isEnabled(); }, 10000));
     key(Qt::Key_Delete, Qt::ControlModifier);
     key(Qt::Key_Shift, Qt::ShiftModifier);
     key(Qt::Key_Control, Qt::ControlModifier);
@@ -396,7 +407,7 @@ TEST_F(PageEditing, EveryTitleUpdateWritesTheTypedTitle)
             main()->Item("mnuTOOLSPTITLE")->trigger();
             ASSERT_EQ(answer.answered(), 1);
             ASSERT_TRUE(ed(w).waitReady(30000));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtTITLE->text() == "From the dialog"; }, 10000)) << w->txtTITLE->text().toStdString();
+            ASSERT_TRUE(testenv::waitFor([&] { return w->txtTITLE->text() == "From the dialog"; }, 10000)) << w->txtTITLE->text().toStdString();
         } else if (round == 5) {
             ModalAnswerer answer(QStringList{"OK"});
             main()->Item("mnuFILEPAGEPROPS")->trigger();
@@ -411,7 +422,7 @@ TEST_F(PageEditing, EveryTitleUpdateWritesTheTypedTitle)
         else
             QTest::keyClick(w->txtTITLE, Qt::Key_Return);
         ASSERT_TRUE(ed(w).waitReady(30000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ed(w).DOM().title().trimmed() == title; }, 10000)) << ed(w).DocumentHTML().toStdString();
+        EXPECT_TRUE(testenv::waitFor([&] { return ed(w).DOM().title().trimmed() == title; }, 10000)) << ed(w).DocumentHTML().toStdString();
         EXPECT_EQ(w->txtTITLE->text(), title);
         EXPECT_TRUE(ed(w).DocumentHTML().contains(QString("<TITLE>") + title + "\r\n</TITLE>")) << ed(w).DocumentHTML().toStdString();
     }
@@ -450,11 +461,11 @@ TEST_F(PageEditing, TheCaretAndTheViewComeBackFromEveryView)
         EXPECT_EQ(loads, 0) << "the page editor holds the page already";
         // its undo steps are kept, and the menus say so again
         if (!typed.isEmpty()) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return main()->Item("mnuEDITUNDO")->isEnabled(); }, 5000));
+            EXPECT_TRUE(testenv::waitFor([&] { return main()->Item("mnuEDITUNDO")->isEnabled(); }, 5000));
         }
         // The page is back when the first letter typed lands where the caret was.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return scrollY(w) == 1800; }, 10000));
+        ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
+        ASSERT_TRUE(testenv::waitFor([&] { return scrollY(w) == 1800; }, 10000));
         type(word);
         typed.prepend(word);
         EXPECT_TRUE(body(w).contains("Paragraph number 30 with" + typed + " some")) << around(body(w), word).toStdString();
@@ -476,8 +487,8 @@ TEST_F(PageEditing, TheCaretAndTheViewComeBackFromEveryView)
     loads = 0;
     key(Qt::Key_F6);
     ASSERT_TRUE(ed(w).waitReady(30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return body(w).contains("A new first paragraph"); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return body(w).contains("A new first paragraph"); }, 10000));
     EXPECT_EQ(loads, 1) << "a changed text is loaded";
     type("q");
     EXPECT_TRUE(body(w).contains("Paragraph number 40 withq some")) << around(body(w), "withq").toStdString();
@@ -492,7 +503,7 @@ TEST_F(PageEditing, TheKeysGoToThePageEditorOnShow)
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(ed(w).waitReady(30000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000))
+    ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 10000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus");
     type("abc");
     EXPECT_TRUE(body(w).contains("abc")) << body(w).toStdString();
@@ -504,11 +515,11 @@ TEST_F(PageEditing, TheKeysGoToThePageEditorOnShow)
     EXPECT_FALSE(body(w).contains("q")) << body(w).toStdString();
 
     // The menus follow the page's report of the change, as a user sees Undo turn on.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main()->Item("mnuEDITUNDO")->isEnabled(); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return main()->Item("mnuEDITUNDO")->isEnabled(); }, 10000));
     main()->Item("mnuEDITUNDO")->trigger();
     const QString undone = body(w);
     EXPECT_FALSE(undone.contains("abcd")) << undone.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
     type("e");
     EXPECT_NE(body(w), undone) << "typing after Undo reaches the page";
     EXPECT_TRUE(body(w).contains("e")) << body(w).toStdString();
@@ -522,10 +533,435 @@ TEST_F(PageEditing, TheKeysGoToATextFileOpenedAtStart)
     modPRGMAIN::CommandLineOpen(path);
     auto *w = qobject_cast<frmDOCTXT *>(main()->ActiveForm());
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->TextBox(); }, 10000))
+    ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == w->TextBox(); }, 10000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
     type("ab");
     EXPECT_EQ(w->TextBox()->toPlainText(), "abfirst line\n");
     w->blnDOCUNSAVED = false;
     svc::clsDOCUMENTS->DocumentWindowClose(w);
 }
+
+namespace {
+
+// What a user types at once, right after the way into the page.
+const QString kBurst = "abcdefghij klm nop";
+
+// A click on a window's button.
+std::function<void(QWidget *)> press(const QString &button)
+{
+    return [button](QWidget *w) { EXPECT_TRUE(ModalAnswerer::pressButton(w, button)) << button.toStdString(); };
+}
+
+// A window of that class in sight, if any.
+QWidget *shownWindow(const char *className)
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->inherits(className))
+            return t;
+    return nullptr;
+}
+
+// The keys wait for a dialog to come up and take them; once it has, they wait only while the
+// user is busy with another modal window it opens (a file dialog, a wizard).
+std::function<bool()> heldFor(const char *className)
+{
+    auto seen = std::make_shared<bool>(false);
+    return [seen, className] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!*seen) {
+            *seen = QApplication::activeWindow() && QApplication::activeWindow()->inherits(className);
+            return !*seen;
+        }
+        return modal && !modal->inherits(className);
+    };
+}
+
+bool heldWhileModal() { return QApplication::activeModalWidget() != nullptr; }
+
+// As the window manager does when a window closes: the window below it takes the focus.
+void focusWindowBelow()
+{
+    if (QApplication::activeWindow())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    QApplication::setActiveWindow(modal ? modal : Form<mdiPRGMAIN>());
+}
+
+// The user's answer to a modal window of a class, once it shows.
+using Answer = std::pair<const char *, std::function<void(QWidget *)>>;
+
+// Answers each modal window of the classes given, once, as it comes up; others are the keys'.
+class Answers : public QObject
+{
+public:
+    explicit Answers(std::vector<Answer> answers) : m_open(std::move(answers)) { startTimer(20); }
+    bool allGiven() const { return m_open.empty(); }
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        for (auto it = m_open.begin(); it != m_open.end(); ++it)
+            if (w->inherits(it->first)) {
+                // Outside this timer's event: an answer that opens the next window waits in it.
+                QTimer::singleShot(0, w, [w, action = it->second] { action(w); });
+                m_open.erase(it);
+                return;
+            }
+    }
+
+private:
+    std::vector<Answer> m_open;
+};
+
+// One way into the page: what the user did before the burst.
+struct Entry {
+    QList<QPair<int, Qt::KeyboardModifiers>> keys; // typed right before the burst, at once
+    std::vector<Answer> answers;                   // the user's answers to the modal windows
+    std::function<bool()> held;                    // the keys wait while this holds
+    QString lands;                                 // a pattern the page's body matches, %1 the burst
+    bool afterAnswers = false;                     // the keys wait for the answers and the dialogs to close
+};
+
+class WaysIntoThePage;
+struct Way {
+    const char *name;
+    std::function<Entry(WaysIntoThePage &)> enter;
+};
+void PrintTo(const Way &way, std::ostream *os) { *os << way.name; }
+
+class WaysIntoThePage : public PageEditing, public ::testing::WithParamInterface<Way>
+{
+public:
+    using PageEditing::main;
+    using PageEditing::openPage;
+    // A page with text, and one of each kind of object a click selects.
+    static QByteArray page()
+    {
+        return "<html><head><title>W</title></head><body><p>alpha beta</p>"
+               "<p>pic <img id=\"img\" width=\"40\" height=\"30\" style=\"border:1px solid\"> end</p>"
+               "<iframe id=\"frame\" src=\"missing.html\" width=\"200\" height=\"60\"></iframe>"
+               "<p>box <input id=\"input\" type=\"text\"> end</p>"
+               "<table id=\"table\" border=\"4\" cellspacing=\"8\"><tbody><tr><td>cell</td></tr></tbody></table>"
+               "<hr id=\"hr\"><marquee id=\"marquee\">moving</marquee>"
+               "<p>mark<script>var x = 1;</script> after</p></body></html>";
+    }
+    static QString write(const char *folder, const char *name, const QByteArray &bytes)
+    {
+        const QString path = testenv::freshDir(folder) + "/" + name;
+        EXPECT_TRUE(testenv::writeFile(path, bytes));
+        return path;
+    }
+    // A page open with the caret after "alpha", where the user left it.
+    frmDOCHTML *openWithCaret(const char *folder)
+    {
+        frmDOCHTML *w = openPage(folder, page());
+        if (!w)
+            return nullptr;
+        target(w)->setFocus();
+        DomObject r = ed(w).DOM().body().createTextRange();
+        EXPECT_TRUE(r.findText("alpha"));
+        r.collapse(false);
+        r.select();
+        return w;
+    }
+    // The start-up page, then File > New; the keys go to the New dialog once it is up.
+    Entry fileNew(QList<QPair<int, Qt::KeyboardModifiers>> keys, const QString &lands,
+                  std::function<bool()> held = heldFor("frmNEWDOC"))
+    {
+        modPRGMAIN::CommandLineOpen("");
+        EXPECT_TRUE(active() && ed(active()).waitReady(30000));
+        QTimer::singleShot(0, main()->Item("mnuFILENEW"), &QAction::trigger);
+        return {keys, {}, held, lands};
+    }
+    // The start-up page, File > New and a click on one of its buttons, then the dialogs it
+    // opens answered; the keys come after them.
+    Entry fileNewBy(const QString &button, std::vector<Answer> answers, const QString &lands)
+    {
+        Entry e = fileNew({}, lands, {});
+        answers.insert(answers.begin(), {"frmNEWDOC", press(button)});
+        e.answers = answers;
+        e.afterAnswers = true;
+        return e;
+    }
+    // The page open and a click on one of its objects.
+    Entry clickOn(const char *selector, const QString &lands, double fx = 0.5)
+    {
+        frmDOCHTML *w = openWithCaret("objects");
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return {};
+        ed(w).setShowDetails(true);
+        QTest::mouseClick(target(w), Qt::LeftButton, {}, testenv::pointIn(ed(w).view(), selector, fx, 0.5));
+        return {{}, {}, {}, lands};
+    }
+    // A dialog of the Insert or Format menu, opened from its menu and closed by a button (a
+    // window of its own that stays after its OK, by its Close too).
+    Entry dialog(const char *item, const char *className, bool modal, const QString &button,
+                 const std::function<void(QWidget *)> &fill = {}, const QString &close = {})
+    {
+        frmDOCHTML *w = openWithCaret("dialogs");
+        EXPECT_NE(w, nullptr);
+        QAction *a = main()->Item(item);
+        EXPECT_TRUE(a && a->isEnabled()) << item;
+        if (!w || !a)
+            return {};
+        const auto answer = [fill, button](QWidget *d) {
+            if (fill)
+                fill(d);
+            press(button)(d);
+        };
+        Entry e{{}, {}, {}, "alpha.*%1.*beta"};
+        QTimer::singleShot(0, a, &QAction::trigger);
+        if (modal) {
+            e.answers = {{className, answer}};
+            e.afterAnswers = true;
+            return e;
+        }
+        EXPECT_TRUE(testenv::waitFor([&] { return shownWindow(className); }, 10000)) << className;
+        if (QWidget *d = shownWindow(className)) {
+            answer(d);
+            if (d->isVisible() && !close.isEmpty())
+                press(close)(d);
+            EXPECT_FALSE(d->isVisible()) << className;
+        }
+        return e;
+    }
+    // A small picture for the picture dialogs.
+    static QString picture()
+    {
+        const QString path = testenv::freshDir("pictures") + "/dot.png";
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+};
+
+// Writes into a dialog's text box, as the user types there.
+std::function<void(QWidget *)> fillIn(QList<QPair<const char *, QString>> boxes)
+{
+    return [boxes](QWidget *d) {
+        for (const auto &[name, text] : boxes) {
+            auto *box = d->findChild<QLineEdit *>(name);
+            ASSERT_TRUE(box) << name;
+            box->setText(text);
+        }
+    };
+}
+
+} // namespace
+
+// Every way into a page, through the main window as the user goes: a word typed at once right
+// after it, with real key events that come while the windows open, load and close, lands whole
+// where the caret is (or in place of the selected object), none of it in the Page Title box,
+// and is in the saved file.
+TEST_P(WaysIntoThePage, ABurstTypedAtOnceLandsWholeAtTheCaretAndIsSaved)
+{
+    Entry e = GetParam().enter(*this);
+    ASSERT_FALSE(HasFailure());
+    Answers answers(e.answers);
+    const std::function<bool()> held = e.held;
+    // Keys typed after a click that closed a dialog come with the next events the program
+    // reads, not with those of the click.
+    auto answered = std::make_shared<int>(e.afterAnswers ? 0 : 2);
+    QueuedKeys keys([&answers, held, answered] {
+        focusWindowBelow();
+        if (*answered == 0 && answers.allGiven() && !heldWhileModal()) {
+            *answered = 1;
+            QTimer::singleShot(0, [answered] { *answered = 2; });
+        }
+        return platform::syncWaitInProgress() || (held && held()) || *answered < 2;
+    });
+    for (const auto &k : e.keys)
+        keys.press(k.first, k.second);
+    keys.type(kBurst);
+    // Against a hang: a dialog the keys did not close is closed in the end.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        while (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(20000);
+    ASSERT_TRUE(keys.deliver());
+    guard.stop();
+    EXPECT_TRUE(answers.allGiven());
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    const QString now = body(w);
+    EXPECT_TRUE(now.contains(QRegularExpression(QString(e.lands).replace("%1", QRegularExpression::escape(kBurst)),
+                                                QRegularExpression::DotMatchesEverythingOption)))
+        << e.lands.toStdString() << " in " << now.toStdString();
+    EXPECT_FALSE(w->txtTITLE->text().contains("abc")) << w->txtTITLE->text().toStdString();
+
+    // saved in its own file, or under the name the user gives
+    if (QFileInfo::exists(w->Caption())) {
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
+    } else {
+        ModalAnswerer name({chooseFile(testenv::freshDir("saved") + "/saved.html")});
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveShow());
+    }
+    EXPECT_TRUE(QString::fromUtf8(testenv::readFile(w->Caption())).contains(kBurst)) << w->Caption().toStdString();
+}
+
+namespace {
+
+using Ways = WaysIntoThePage;
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+
+// The New dialog's Templates page with the first template of its Pages subject chosen.
+void chooseTemplate(QWidget *d)
+{
+    auto *options = d->findChild<QListWidget *>("lstOPTIONS");
+    auto *templates = d->findChild<QListWidget *>("lsvTEMPLATES");
+    ASSERT_TRUE(options && templates);
+    options->setCurrentRow(1);
+    ASSERT_GT(templates->count(), 0);
+    templates->setCurrentRow(0);
+    emit templates->itemClicked(templates->item(0));
+    templates->setFocus();
+}
+
+// The frameset wizard's first layout, a file for each frame, and Create.
+void chooseFrameset(QWidget *d)
+{
+    auto *layouts = d->findChild<QListWidget *>("lsvTEMPLATES");
+    ASSERT_TRUE(layouts && layouts->count() > 0);
+    layouts->setCurrentRow(0);
+    emit layouts->itemClicked(layouts->item(0));
+    for (int n = 1; n <= 4; ++n)
+        if (auto *name = d->findChild<QLineEdit *>(QString("txtFILENAME%1").arg(n)))
+            name->setText(QString("frame%1.html").arg(n));
+    press("Create")(d);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    , WaysIntoThePage,
+    ::testing::Values(
+        Way{"StartUpPage", [](Ways &) {
+                modPRGMAIN::CommandLineOpen("");
+                return Entry{{}, {}, {}, "^%1$"};
+            }},
+        Way{"FileNewBlankPageByReturn", [](Ways &t) { return t.fileNew({{Qt::Key_Return, kNone}}, "^%1$"); }},
+        Way{"FileNewTemplate", [](Ways &t) {
+                QDir().mkpath(modTEXTLIB::strTEMPLATESFOLDER + "/Pages");
+                EXPECT_TRUE(testenv::writeFile(modTEXTLIB::strTEMPLATESFOLDER + "/Pages/A Page.html",
+                                               "<html><head><title>A</title></head><body><h1>Heading</h1><p>Text</p></body></html>"));
+                // the user picks the template with the mouse, then presses Return and types
+                auto chosen = std::make_shared<bool>(false);
+                Entry e = t.fileNew({{Qt::Key_Return, kNone}}, "^<H1>%1Heading</H1>", [chosen] {
+                    QWidget *d = shownWindow("frmNEWDOC");
+                    auto *ok = d ? d->findChild<QPushButton *>("btnOK") : nullptr;
+                    *chosen = *chosen || (ok && ok->isEnabled() && QApplication::activeWindow() == d);
+                    return !*chosen;
+                });
+                e.answers = {{"frmNEWDOC", chooseTemplate}};
+                return e;
+            }},
+        Way{"FileNewHtmlFromText", [](Ways &t) {
+                const QString text = Ways::write("fromtext", "notes.txt", "first line\r\nsecond line\r\n");
+                return t.fileNewBy("New HTML from Text...", {{"QFileDialog", chooseFile(text)}}, "second line%1<BR>\\s*$");
+            }},
+        Way{"FileNewOpenDocument", [](Ways &t) {
+                const QString page = Ways::write("newopen", "page.html", Ways::page());
+                return t.fileNewBy("Open Document...", {{"QFileDialog", chooseFile(page)}}, "^<P>%1alpha beta");
+            }},
+        Way{"CommandLine", [](Ways &) {
+                modPRGMAIN::CommandLineOpen(Ways::write("cmdline", "page.html", Ways::page()));
+                return Entry{{}, {}, {}, "^<P>%1alpha beta"};
+            }},
+        Way{"FileOpen", [](Ways &t) {
+                modPRGMAIN::CommandLineOpen("");
+                const QString page = Ways::write("fileopen", "page.html", Ways::page());
+                QTimer::singleShot(0, Ways::main()->Item("mnuFILEOPEN"), &QAction::trigger);
+                return Entry{{}, {{"QFileDialog", chooseFile(page)}}, {}, "^<P>%1alpha beta", true};
+            }},
+        Way{"SecondStart", [](Ways &t) {
+                modPRGMAIN::CommandLineOpen("");
+                modASSSET::HandedFileOpen(Ways::write("second", "page.html", Ways::page()));
+                return Entry{{}, {}, {}, "^<P>%1alpha beta"};
+            }},
+        Way{"TabSwitch", [](Ways &t) {
+                frmDOCHTML *first = t.openWithCaret("tabfirst");
+                EXPECT_NE(t.openPage("tabsecond", "<html><body><p>second page</p></body></html>"), nullptr);
+                QTabBar *tabs = Ways::main()->tabDOCUMENTS;
+                int at = -1;
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->tabToolTip(i) == (first ? first->Caption() : QString()))
+                        at = i;
+                EXPECT_GE(at, 0);
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(at).center());
+                return Entry{{}, {}, {}, "alpha%1 beta"};
+            }},
+        Way{"F7ThenF6", [](Ways &t) {
+                t.openWithCaret("f7f6");
+                return Entry{{{Qt::Key_F7, kNone}, {Qt::Key_F6, kNone}}, {}, {}, "alpha%1 beta"};
+            }},
+        Way{"F8ThenF6", [](Ways &t) {
+                t.openWithCaret("f8f6");
+                return Entry{{{Qt::Key_F8, kNone}, {Qt::Key_F6, kNone}}, {}, {}, "alpha%1 beta"};
+            }},
+        Way{"FileNewFrameset", [](Ways &t) {
+                const QString index = testenv::freshDir("frameset") + "/index.html";
+                return t.fileNewBy("Frameset...", {{"frmFRAMESET", chooseFrameset}, {"QFileDialog", chooseFile(index)}}, "%1");
+            }},
+        // typed over a selected object, the letters take its place
+        Way{"ClickOnPicture", [](Ways &t) { return t.clickOn("#img", "pic %1 end"); }},
+        Way{"ClickOnFrame", [](Ways &t) { return t.clickOn("#frame", "end</P>%1<P>box"); }},
+        Way{"ClickOnTextBox", [](Ways &t) { return t.clickOn("#input", "box %1 end"); }},
+        Way{"ClickOnTableBorder", [](Ways &t) { return t.clickOn("#table", "end</P>%1<HR", 0.02); }},
+        Way{"ClickOnLine", [](Ways &t) { return t.clickOn("#hr", "</TABLE>%1<MARQUEE"); }},
+        Way{"ClickOnMarquee", [](Ways &t) { return t.clickOn("#marquee", "<HR id=\"hr\">%1<P>mark"); }},
+        // a script's mark takes no caret: the letters go after it
+        Way{"ClickOnScriptMark", [](Ways &t) { return t.clickOn("script", "</SCRIPT>%1 after"); }},
+        // the dialogs of the Insert menu, each closed by OK and by Cancel
+        Way{"InsertPictureOk", [](Ways &t) {
+                return t.dialog("mnuINSERTPICTURE", "frmPICINSRT", false, "Insert", fillIn({{"txtFILENAME", Ways::picture()}}), "Close");
+            }},
+        Way{"InsertPictureCancel", [](Ways &t) { return t.dialog("mnuINSERTPICTURE", "frmPICINSRT", false, "Close"); }},
+        Way{"InsertMouseOverPictureOk", [](Ways &t) {
+                const QString pic = Ways::picture();
+                return t.dialog("mnuINSERTMOPICTURE", "frmPICMOPIC", false, "OK",
+                                fillIn({{"txtPICTURE1", pic}, {"txtPICTURE2", pic}, {"txtNAME", "over"}}), "Cancel");
+            }},
+        Way{"InsertMouseOverPictureCancel", [](Ways &t) { return t.dialog("mnuINSERTMOPICTURE", "frmPICMOPIC", false, "Cancel"); }},
+        Way{"InsertDrawTextOk", [](Ways &t) { return t.dialog("mnuINSERTDRAWTEXT", "frmDRAWTEXT", false, "Insert All", {}, "Close"); }},
+        Way{"InsertDrawTextCancel", [](Ways &t) { return t.dialog("mnuINSERTDRAWTEXT", "frmDRAWTEXT", false, "Close"); }},
+        Way{"InsertHyperlinkOk", [](Ways &t) {
+                return t.dialog("mnuINSERTHYPERLINK", "frmHYPERLNK", false, "OK",
+                                fillIn({{"txtPAGETEXT", "link"}, {"txtHYPERLINK", "http://example.com/"}}), "Cancel");
+            }},
+        Way{"InsertHyperlinkCancel", [](Ways &t) { return t.dialog("mnuINSERTHYPERLINK", "frmHYPERLNK", false, "Cancel"); }},
+        Way{"InsertFontCharactersOk", [](Ways &t) { return t.dialog("mnuINSERTFONTCHARS", "frmFONTCHRS", false, "Insert", {}, "Close"); }},
+        Way{"InsertFontCharactersCancel", [](Ways &t) { return t.dialog("mnuINSERTFONTCHARS", "frmFONTCHRS", false, "Close"); }},
+        Way{"InsertMarqueeOk", [](Ways &t) {
+                return t.dialog("mnuINSERTMARQUEE", "frmMARQUEE", false, "Insert", fillIn({{"txtTEXTBAR", "news"}}), "Close");
+            }},
+        Way{"InsertMarqueeCancel", [](Ways &t) { return t.dialog("mnuINSERTMARQUEE", "frmMARQUEE", false, "Close"); }},
+        Way{"InsertDateOk", [](Ways &t) { return t.dialog("mnuINSERTDATE", "frmDATEINST", false, "Insert", {}, "Close"); }},
+        Way{"InsertDateCancel", [](Ways &t) { return t.dialog("mnuINSERTDATE", "frmDATEINST", false, "Close"); }},
+        Way{"InsertTimeOk", [](Ways &t) { return t.dialog("mnuINSERTTIME", "frmTIMEINST", false, "Insert", {}, "Close"); }},
+        Way{"InsertTimeCancel", [](Ways &t) { return t.dialog("mnuINSERTTIME", "frmTIMEINST", false, "Close"); }},
+        Way{"InsertFilesOk", [](Ways &t) {
+                const QString file = Ways::write("insertfile", "part.html", "<p>inserted part</p>");
+                Entry e = t.dialog("mnuINSERTFILES", "QFileDialog", true, "");
+                e.answers = {{"QFileDialog", chooseFile(file)}};
+                return e;
+            }},
+        Way{"InsertFilesCancel", [](Ways &t) { return t.dialog("mnuINSERTFILES", "QFileDialog", true, "Cancel"); }},
+        // and those of the Format menu
+        Way{"FormatParagraphOk", [](Ways &t) { return t.dialog("mnuFORMATPARAGRAPH", "frmPARAGRPH", true, "OK"); }},
+        Way{"FormatParagraphCancel", [](Ways &t) { return t.dialog("mnuFORMATPARAGRAPH", "frmPARAGRPH", true, "Cancel"); }},
+        Way{"FormatSnapSettingsOk", [](Ways &t) { return t.dialog("mnuARRANGESETTINGS", "frmARNGSNAP", true, "OK"); }},
+        Way{"FormatSnapSettingsCancel", [](Ways &t) { return t.dialog("mnuARRANGESETTINGS", "frmARNGSNAP", true, "Cancel"); }},
+        Way{"FormatColorsOk", [](Ways &t) { return t.dialog("mnuFORMATCOLORS", "QColorDialog", true, "OK"); }},
+        Way{"FormatColorsCancel", [](Ways &t) { return t.dialog("mnuFORMATCOLORS", "QColorDialog", true, "Cancel"); }},
+        Way{"FormatFontOk", [](Ways &t) { return t.dialog("mnuFORMATFONTS", "frmFNTPROPS", true, "OK"); }},
+        Way{"FormatFontCancel", [](Ways &t) { return t.dialog("mnuFORMATFONTS", "frmFNTPROPS", true, "Cancel"); }}
+    ),
+    [](const auto &info) { return std::string(info.param.name); });

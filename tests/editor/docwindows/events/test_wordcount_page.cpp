@@ -55,7 +55,7 @@ protected:
         bool loaded = false;
         auto c = QObject::connect(editor, &DHTMLEditInterface::DocumentComplete, [&] { loaded = true; });
         editor->LoadDocument(path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 60000));
+        ASSERT_TRUE(testenv::waitFor([&] { return loaded; }, 60000));
         QObject::disconnect(c);
     }
     static void TearDownTestSuite()

@@ -164,8 +164,8 @@ TEST_F(PageWindow, EveryEditInEveryViewReachesTheSavedFileAndTheWorkingCopyGoesA
     editor(w)->DOM().parentWindow().focus();
     caretAfter(w, "alpha");
     QTest::keyClicks(editor(w)->view()->focusProxy(), "PAGETYPED");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("PAGETYPED"); }, 10000)) << editor(w)->DocumentHTML().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return editor(w)->DocumentHTML().contains("PAGETYPED"); }, 10000)) << editor(w)->DocumentHTML().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return w->blnDOCUNSAVED; }, 10000));
 
     // Source editor (F7): the page's text is there; type at its end.
     view(w, "mnuVIEWSOURCEEDITOR");
@@ -186,7 +186,7 @@ TEST_F(PageWindow, EveryEditInEveryViewReachesTheSavedFileAndTheWorkingCopyGoesA
     EXPECT_TRUE(w->webPREVIEW->isVisible());
     EXPECT_TRUE(w->cframPREVBAR->isVisible());
     EXPECT_TRUE(QFileInfo::exists(path + ".tmpfl"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->webPREVIEW->LocationURL().endsWith("page.html.tmpfl"); }, 30000))
+    EXPECT_TRUE(testenv::waitFor([&] { return w->webPREVIEW->LocationURL().endsWith("page.html.tmpfl"); }, 30000))
         << w->webPREVIEW->LocationURL().toStdString();
     // Beside its own folder the preview reads the pictures the program drew, and nothing else.
     EXPECT_TRUE(w->webPREVIEW->mayRead(QFileInfo(path).absolutePath() + "/a.png"));
@@ -362,7 +362,7 @@ TEST_F(PageWindow, PageEditorShortcutsCancelAndRewriteKeys)
     QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClicks(target, "z");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("z"); }, 10000))
+    ASSERT_TRUE(testenv::waitFor([&] { return editor(w)->DocumentHTML().contains("z"); }, 10000))
         << editor(w)->DocumentHTML().toStdString();
     const QString html = editor(w)->DocumentHTML();
     EXPECT_TRUE(html.contains(QString::fromUtf8("text©z")) || html.contains("text&copy;z")) << html.toStdString();
@@ -485,7 +485,7 @@ TEST_F(PageWindow, FastTypingArrivesWholeAndInOrderInEveryView)
         keys.type(" quick-brown <fox>");
         ASSERT_TRUE(keys.deliver());
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("alpha quick-brown &lt;fox&gt;"); }, 10000))
+    EXPECT_TRUE(testenv::waitFor([&] { return editor(w)->DocumentHTML().contains("alpha quick-brown &lt;fox&gt;"); }, 10000))
         << editor(w)->DocumentHTML().toStdString();
 }
 
@@ -535,7 +535,7 @@ TEST_F(PageWindow, FastViewSwitchesInEveryOrderEndConsistentAndLoseNoEdit)
             caretAfter(w, "alpha");
             editor(w)->view()->focusProxy()->setFocus();
             QTest::keyClicks(editor(w)->view()->focusProxy(), word);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains(word); }, 10000));
+            ASSERT_TRUE(testenv::waitFor([&] { return editor(w)->DocumentHTML().contains(word); }, 10000));
             typed << word;
         } else if (w->strTABSEL == "Source Editor") {
             QPlainTextEdit *box = w->srcTEXT->box();
@@ -619,7 +619,7 @@ TEST_F(PageWindow, AKeyTypedBeforeADialogOpensHasItsHandlerRunAfterTheDialog)
         keys.press(Qt::Key_N, Qt::ControlModifier);
         ASSERT_TRUE(keys.deliver());
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2 && !QApplication::activeModalWidget(); }, 10000))
+    EXPECT_TRUE(testenv::waitFor([&] { return seen.size() == 2 && !QApplication::activeModalWidget(); }, 10000))
         << seen.join(", ").toStdString();
     qApp->removeEventFilter(&watch);
     EXPECT_FALSE(nested) << seen.join(", ").toStdString();
@@ -657,7 +657,7 @@ TEST_F(PageWindow, APageClosesAfterAVisitToThePreview)
         QTest::qWait(50);   // what the view switch left behind runs
         way.close();
         EXPECT_TRUE(status().questions.empty()) << "an unedited page closes without a question";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+        EXPECT_TRUE(testenv::waitFor([&] { return alive.isNull(); }, 5000));
         status().questions.clear();
 
         w = openPage("preview-close-edited", "<html><body><p>kept</p></body></html>");
@@ -666,7 +666,7 @@ TEST_F(PageWindow, APageClosesAfterAVisitToThePreview)
         visitPreview(w);
         caretAfter(w, "kept");
         QTest::keyClicks(editor(w)->view()->focusProxy(), "more");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
+        ASSERT_TRUE(testenv::waitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
         status().answers = {clsSTATUS::vbCancel};
         way.close();
         EXPECT_EQ(status().questions, std::vector<long>{6});
@@ -675,7 +675,7 @@ TEST_F(PageWindow, APageClosesAfterAVisitToThePreview)
         status().answers = {clsSTATUS::vbNo};
         way.close();
         EXPECT_EQ(status().questions, std::vector<long>{6});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+        EXPECT_TRUE(testenv::waitFor([&] { return alive.isNull(); }, 5000));
         status().questions.clear();
     }
     // Exit: the question comes, and Cancel keeps the program and the page.
@@ -684,7 +684,7 @@ TEST_F(PageWindow, APageClosesAfterAVisitToThePreview)
     visitPreview(w);
     caretAfter(w, "kept");
     QTest::keyClicks(editor(w)->view()->focusProxy(), "more");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return w->NewestText().contains("keptmore"); }, 10000));
     status().answers = {clsSTATUS::vbCancel};
     m->Item("mnuFILEEXIT")->trigger();
     EXPECT_EQ(status().questions, std::vector<long>{6});
@@ -701,7 +701,7 @@ QString previewText(frmDOCHTML *w)
         text = t;
         done = true;
     });
-    (void)QTest::qWaitFor([&] { return done; }, 10000);
+    (void)testenv::waitFor([&] { return done; }, 10000);
     return text;
 }
 
@@ -741,7 +741,7 @@ TEST_F(PageWindow, APageInItsDeclaredCharsetKeepsEveryLetterThroughEveryView)
 
         caretAfter(w, "end");
         QTest::keyClicks(editor(w)->view()->focusProxy(), "PE");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return PageSourceShows(w, "endPE"); }, 10000));
+        ASSERT_TRUE(testenv::waitFor([&] { return PageSourceShows(w, "endPE"); }, 10000));
 
         view(w, "mnuVIEWSOURCEEDITOR");
         EXPECT_TRUE(w->srcTEXT->text().contains(c.text)) << w->srcTEXT->text().toStdString();
@@ -753,7 +753,7 @@ TEST_F(PageWindow, APageInItsDeclaredCharsetKeepsEveryLetterThroughEveryView)
         ASSERT_TRUE(w->srcTEXT->text().contains(c.sourceTyped + "endPE"));
 
         view(w, "mnuVIEWPAGEPREVIEW");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return previewText(w).contains(c.sourceTyped + "endPE"); }, 30000))
+        ASSERT_TRUE(testenv::waitFor([&] { return previewText(w).contains(c.sourceTyped + "endPE"); }, 30000))
             << previewText(w).toStdString();
         EXPECT_TRUE(previewText(w).contains(c.text)) << previewText(w).toStdString();
 
@@ -763,7 +763,7 @@ TEST_F(PageWindow, APageInItsDeclaredCharsetKeepsEveryLetterThroughEveryView)
         EXPECT_TRUE(PageSourceShows(w, c.sourceTyped + "endPE")) << w->NewestText().toStdString();
         caretAfter(w, "endPE");
         QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return PageSourceShows(w, "endPEX"); }, 10000));
+        ASSERT_TRUE(testenv::waitFor([&] { return PageSourceShows(w, "endPEX"); }, 10000));
 
         ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
         const QByteArray bytes = testenv::readFile(w->Caption());
@@ -840,7 +840,7 @@ TEST_F(PageWindow, TheTitleBarWritesTheTypedTitleAsText)
     w->txtTITLE->setText(typed);
     w->btnUPDATE->click();
     waitPage(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->txtTITLE->text() != typed || PageSourceShows(w, "Jerry"); }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return w->txtTITLE->text() != typed || PageSourceShows(w, "Jerry"); }, 10000));
     w->TITLESHOW();
     EXPECT_EQ(w->txtTITLE->text(), typed) << w->NewestText().toStdString();
     EXPECT_FALSE(PageSourceShows(w, "<b>")) << w->NewestText().toStdString();
@@ -891,7 +891,7 @@ QVariant pageScript(frmDOCHTML *w, const QString &script)
                                                                                   answer->second = v;
                                                                                   answer->first = true;
                                                                               });
-    QTest::qWaitFor([&] { return answer->first; }, 20000);
+    EXPECT_TRUE(testenv::waitFor([&] { return answer->first; }, 20000)) << "the page script gave no answer";
     return answer->second;
 }
 
@@ -946,7 +946,7 @@ TEST_F(PageWindow, BackInThePageEditorTheUnchangedPageKeepsItsSizeCaretAndScroll
             way += QString(item) + " ";
             view(w, item);
             if (w->strTABSEL == "Page Preview")
-                ASSERT_TRUE(QTest::qWaitFor([&] { return !w->webPREVIEW->isLoading(); }, 30000)) << qPrintable(way);
+                ASSERT_TRUE(testenv::waitFor([&] { return !w->webPREVIEW->isLoading(); }, 30000)) << qPrintable(way);
         }
         view(w, "mnuVIEWPAGEEDITOR");
         waitPage(w);
@@ -962,7 +962,7 @@ TEST_F(PageWindow, BackInThePageEditorTheUnchangedPageKeepsItsSizeCaretAndScroll
             ASSERT_TRUE(keys.deliver());
         }
         typed += letter;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor(w)->DocumentHTML().contains("para 60" + typed + " text"); }, 10000))
+        EXPECT_TRUE(testenv::waitFor([&] { return editor(w)->DocumentHTML().contains("para 60" + typed + " text"); }, 10000))
             << qPrintable(way);
         EXPECT_EQ(pageScript(w, "scrollY").toInt(), scroll) << qPrintable(way);
     }
@@ -1060,11 +1060,11 @@ TEST_F(PageWindow, NoShortcutIsOwnedTwiceAndCtrlWCloses)
     // Ctrl+W closes the active document, the page first and then the text.
     page->setFocus();
     QTest::keyClick(page, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m->DocumentWindows().contains(page); }, 5000));
+    EXPECT_TRUE(testenv::waitFor([&] { return !m->DocumentWindows().contains(page); }, 5000));
     ASSERT_EQ(m->ActiveForm(), text);
     text->setFocus();
     QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m->DocumentWindows().isEmpty(); }, 5000));
+    EXPECT_TRUE(testenv::waitFor([&] { return m->DocumentWindows().isEmpty(); }, 5000));
     EXPECT_TRUE(status().questions.empty());
 }
 
@@ -1257,7 +1257,7 @@ TEST_F(PageWindow, APageInAFolderThatCannotBeWrittenIsPreviewedAndEdited)
     status().answers = {clsSTATUS::vbNo};
     QPointer<frmDOCHTML> alive(w);
     svc::clsDOCUMENTS->DocumentWindowClose(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
+    ASSERT_TRUE(testenv::waitFor([&] { return alive.isNull(); }, 5000));
     EXPECT_FALSE(QFileInfo::exists(elsewhere)) << "the copy kept elsewhere goes with the window";
     EXPECT_EQ(platform::localpages::servedPath(copy), copy);
 }
@@ -1278,7 +1278,7 @@ TEST_F(PageWindow, AnEditInThePageEditorKeepsThePagesDoctypeAsItWasWritten)
         editor(w)->DOM().parentWindow().focus();
         caretAfter(w, "alpha");
         QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
+        ASSERT_TRUE(testenv::waitFor([&] { return w->blnDOCUNSAVED; }, 10000));
         ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
         const QByteArray saved = testenv::readFile(w->Caption());
         EXPECT_TRUE(saved.startsWith(doctype + "\n<HTML>")) << saved.constData();
@@ -1299,7 +1299,7 @@ TEST_F(PageWindow, TheWorkingCopyASaveWritesGoesAtTheSessionEnd)
     editor(w)->DOM().parentWindow().focus();
     caretAfter(w, "alpha");
     QTest::keyClicks(editor(w)->view()->focusProxy(), "X");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->blnDOCUNSAVED; }, 10000));
+    ASSERT_TRUE(testenv::waitFor([&] { return w->blnDOCUNSAVED; }, 10000));
     ASSERT_TRUE(svc::clsDOCUMENTS->DocumentSaveExists());
     ASSERT_TRUE(QFileInfo::exists(copy));
     WorkingCopy::RemoveAll();

@@ -1,0 +1,60 @@
+#include "TypeAhead.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xproto.h>
+
+namespace platform {
+
+namespace {
+
+class TypeAheadFilter : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto *e = static_cast<xcb_generic_event_t *>(message);
+        const int kind = e->response_type & ~0x80;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        // A key press and a key release have the same layout.
+        auto *key = reinterpret_cast<xcb_key_press_event_t *>(e);
+        if (QWindow *to = TypeAheadTarget(key->event))
+            key->event = xcb_window_t(to->winId());
+        return false;
+    }
+};
+
+} // namespace
+
+QWindow *TypeAheadTarget(quintptr addressed)
+{
+    QWindow *window = nullptr;
+    for (QWindow *w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == addressed) {
+            window = w;
+            break;
+        }
+    if (window && window->isVisible())
+        return nullptr;
+    QWindow *to = QGuiApplication::focusWindow();
+    if ((!to || !to->isVisible()) && window)
+        to = window->transientParent();
+    return to && to->isVisible() && to->handle() && to != window ? to : nullptr;
+}
+
+void TypeAheadInstall()
+{
+    static TypeAheadFilter *filter = nullptr;
+    if (filter || !QCoreApplication::instance() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    filter = new TypeAheadFilter;
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+}
+
+} // namespace platform

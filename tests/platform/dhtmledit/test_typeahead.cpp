@@ -1,0 +1,53 @@
+// Where a key goes that the window system addressed to a window the program no longer shows:
+// keys typed on while a dialog closes go to the window that has the focus now.
+#include "common/TestEnv.h"
+#include "platform/dhtmledit/TypeAhead.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::TypeAheadTarget;
+
+TEST(TypeAhead, AKeyForAWindowGoneGoesToTheWindowWithTheFocus)
+{
+    QWindow main;
+    main.resize(200, 100);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.requestActivate();
+    ASSERT_TRUE(testenv::waitFor([&] { return QGuiApplication::focusWindow() == &main; }, 5000));
+
+    auto dialog = std::make_unique<QWindow>();
+    dialog->setTransientParent(&main);
+    dialog->resize(100, 50);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const quintptr dialogId = dialog->winId();
+
+    // keys for a window in sight stay with it
+    EXPECT_EQ(TypeAheadTarget(main.winId()), nullptr);
+    EXPECT_EQ(TypeAheadTarget(dialogId), nullptr);
+
+    // the dialog hidden, then gone
+    dialog->hide();
+    main.requestActivate();
+    ASSERT_TRUE(testenv::waitFor([&] { return QGuiApplication::focusWindow() == &main; }, 5000));
+    EXPECT_EQ(TypeAheadTarget(dialogId), &main);
+    dialog.reset();
+    EXPECT_EQ(TypeAheadTarget(dialogId), &main);
+
+    // nowhere to go: every window hidden
+    QWindow other;
+    other.setTransientParent(&main);
+    other.resize(100, 50);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const quintptr otherId = other.winId();
+    other.hide();
+    main.hide();
+    EXPECT_EQ(TypeAheadTarget(otherId), nullptr);
+}
