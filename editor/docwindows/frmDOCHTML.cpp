@@ -341,6 +341,14 @@ QString frmDOCHTML::PageSource()
     return s;
 }
 
+QString frmDOCHTML::SourceOfPage(const QString &pageSource)
+{
+    // A page not changed since it was read or saved is the text of its file, not the page
+    // editor's rewrite of it: an edit in the source then changes only itself.
+    const bool unchanged = (!blnDOCUNSAVED && !PageDirty()) || (!m_savedSource.isEmpty() && pageSource == m_savedSource);
+    return unchanged && !m_saved.text.isEmpty() ? m_saved.text : pageSource;
+}
+
 bool frmDOCHTML::PageDirty()
 {
     bool dirty = false;
@@ -586,7 +594,7 @@ void frmDOCHTML::ClickSourceEdit()
     const bool titleShown = !cframTITLE->isHidden();
     for (;;) {
         if (strLASTEDITED == "PAGEEDIT") {
-            QString s = PageSource();
+            QString s = SourceOfPage(PageSource());
             for (const char *from : {"Microsoft DHTML Editing Control", "Gazettor 2005", "Gazettor 2006"})
                 s.replace(QLatin1String(from), QLatin1String("Pelorin HTML"));
             SourceTextSet(s);
@@ -671,7 +679,7 @@ void frmDOCHTML::TITLESHOW()
         // The title as the page editor spells it, line ends included, which Update looks for
         // in the page editor's text; the source box keeps its own line ends.
         const QString source = PageSource();
-        SourceTextSet(source);
+        SourceTextSet(SourceOfPage(source));
         TitleBoxShow(source);
         return;
     }
@@ -1262,7 +1270,7 @@ void frmDOCHTML::FileLoadBegin(const QString &path)
 std::optional<frmDOCHTML::BegunLoad> frmDOCHTML::LoadBegin(const QString &path)
 {
     BegunLoad begun{path, {}, false, blnDOCLOADING};
-    if (!DocumentText::ReadFile(path, &begun.doc))
+    if (!WorkingCopy::ReadPage(path, &begun.doc))
         return std::nullopt;
     // The file as read is the version on disk: the check for a newer one, which may run while
     // the page editor loads, compares against it.
@@ -1321,8 +1329,11 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
     if (asItWas && format == m_saved.format && !m_saved.original.isEmpty())
         bytes = DocumentText::BytesToSave(m_saved.text, m_saved, !m_saved.notText, &ok);
     // What the charset cannot hold is kept as character references, so nothing typed is lost.
+    // Each line keeps the line end it was read with; what the save writes becomes the page
+    // as saved only once it is on disk.
+    DocumentText::Loaded written = m_saved;
     if (bytes.isEmpty() || !ok)
-        bytes = WorkingCopy::PageBytes(text, format, &ok);
+        bytes = WorkingCopy::PageBytes(text, format, &ok, nullptr, true, &written);
     if (!ok) {
         if (error)
             *error = QStringLiteral("The text cannot be written in the page's encoding.");
@@ -1331,7 +1342,8 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
     if (!DocumentText::WriteFileAtomic(path, bytes, error))
         return false;
     if (!asItWas || !(format == m_saved.format) || m_saved.original.isEmpty()) {
-        m_saved.text = text;
+        m_saved.text = written.text;
+        m_saved.lineEnds = written.lineEnds;
         m_saved.original = bytes;
         m_saved.format = format;
         m_savedSource = text;

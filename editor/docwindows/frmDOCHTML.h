@@ -198,6 +198,8 @@ private:
     void ElementTableCheck();
     void LinkOpen(const QString &filteredLink);
     QString PageSource();
+    // The source to show for the page editor's text: the file's own while the page is unchanged.
+    QString SourceOfPage(const QString &pageSource);
     bool PageDirty();
     void PageLoad(const QString &path, const QString &text);
     // Whether the page editor holds this text now, loaded from where its working copy would be.
