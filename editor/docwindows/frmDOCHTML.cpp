@@ -343,10 +343,22 @@ QString frmDOCHTML::PageSource()
 
 QString frmDOCHTML::SourceOfPage(const QString &pageSource)
 {
-    // A page not changed since it was read or saved is the text of its file, not the page
+    // A page not changed since it was loaded is the text it was loaded from, not the page
     // editor's rewrite of it: an edit in the source then changes only itself.
-    const bool unchanged = (!blnDOCUNSAVED && !PageDirty()) || (!m_savedSource.isEmpty() && pageSource == m_savedSource);
-    return unchanged && !m_saved.text.isEmpty() ? m_saved.text : pageSource;
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
+    if (real && !m_pageText.isNull() && m_pageTextGeneration == real->pageGeneration() && !PageDirty())
+        return m_pageText;
+    // Edited back to the file as it was read.
+    if (!m_savedSource.isEmpty() && pageSource == m_savedSource && !m_saved.text.isEmpty())
+        return m_saved.text;
+    return pageSource;
+}
+
+void frmDOCHTML::PageTextKnown(const QString &text)
+{
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
+    m_pageText = real ? text : QString();
+    m_pageTextGeneration = real ? real->pageGeneration() : 0;
 }
 
 bool frmDOCHTML::PageDirty()
@@ -363,6 +375,7 @@ void frmDOCHTML::PageLoad(const QString &path, const QString &text)
         m_pageLoading = true;
     else
         step([&] { dhtmlEDITOR->setDocumentHTML(text); });
+    PageTextKnown(text);
 }
 
 void frmDOCHTML::PagePlaceKeep()
@@ -401,7 +414,7 @@ void frmDOCHTML::PagePlaceRestore()
 QString frmDOCHTML::NewestText()
 {
     PageDirtyCheck();
-    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
+    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : SourceOfPage(PageSource());
 }
 
 bool frmDOCHTML::HasFile() const { return QFileInfo(Caption()).isFile(); }
@@ -679,7 +692,9 @@ void frmDOCHTML::TITLESHOW()
         // The title as the page editor spells it, line ends included, which Update looks for
         // in the page editor's text; the source box keeps its own line ends.
         const QString source = PageSource();
-        SourceTextSet(SourceOfPage(source));
+        // Source typed and not changed in the page since stays as it was typed.
+        if (strLASTEDITED == "PAGEEDIT")
+            SourceTextSet(SourceOfPage(source));
         TitleBoxShow(source);
         return;
     }
@@ -1279,6 +1294,8 @@ std::optional<frmDOCHTML::BegunLoad> frmDOCHTML::LoadBegin(const QString &path)
     TitleBoxShow(begun.doc.text);
     blnDOCLOADING = true;
     begun.loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+    if (begun.loaded)
+        PageTextKnown(begun.doc.text);
     return begun;
 }
 
@@ -1354,8 +1371,10 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
         const QString copy = WorkingCopy::BesidePath(path);
         if (!m_copies.contains(copy))
             m_copies << copy;
-        if (step([&] { dhtmlEDITOR->SaveDocument(copy); }))
+        if (step([&] { dhtmlEDITOR->SaveDocument(copy); })) {
             WorkingCopy::Written(copy);
+            PageTextKnown(text);
+        }
     }
     SourceMark("0");
     return true;

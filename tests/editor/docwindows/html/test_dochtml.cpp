@@ -350,7 +350,8 @@ TEST_F(PageWindow, SavesKeepLineEndsAndTheDeclaredCharset)
 }
 
 // A page whose lines end in CR LF, LF and CR alike, edited by one letter in the source editor:
-// the saved file differs from the original only at that letter, twice in a row.
+// the saved file differs from the original only at that letter, twice in a row, and views
+// looked at in between change nothing.
 TEST_F(PageWindow, ASourceEditKeepsEveryOtherLinesOwnLineEnd)
 {
     const QString dir = testenv::freshDir("mixed-ends");
@@ -385,6 +386,35 @@ TEST_F(PageWindow, ASourceEditKeepsEveryOtherLinesOwnLineEnd)
     QTest::keyClicks(box, "<hr>");
     ASSERT_TRUE(w->FileSave(path, &error)) << error.toStdString();
     expected.replace("<body>\r", "<body>\r<hr>\r");
+    EXPECT_EQ(QString::fromLatin1(testenv::readFile(path)), QString::fromLatin1(expected));
+    // Views looked at without an edit hand the source back as it was typed.
+    const QString typed = w->srcTEXT->text();
+    const std::vector<std::vector<const char *>> orders = {
+        {"mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR"},
+        {"mnuVIEWPAGEPREVIEW", "mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR"},
+        {"mnuVIEWPAGEEDITOR", "mnuVIEWPAGEPREVIEW", "mnuVIEWSOURCEEDITOR"},
+        {"mnuVIEWPAGEPREVIEW", "mnuVIEWSOURCEEDITOR"},
+    };
+    for (const auto &order : orders) {
+        for (const char *item : order) {
+            SCOPED_TRACE(item);
+            view(w, item);
+            if (QByteArray(item) == "mnuVIEWPAGEEDITOR")
+                waitPage(w);
+        }
+        EXPECT_EQ(w->srcTEXT->text(), typed);
+    }
+    // Keys that move the caret in the page editor change nothing in it either.
+    view(w, "mnuVIEWPAGEEDITOR");
+    waitPage(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    editor(w)->DOM().parentWindow().focus();
+    QTest::keyClick(editor(w)->view()->focusProxy(), Qt::Key_Down);
+    QTest::keyClick(editor(w)->view()->focusProxy(), Qt::Key_End);
+    ASSERT_TRUE(testenv::waitFor([&] { return w->strLASTEDITED == "PAGEEDIT"; }, 10000)) << "the keys reached the page";
+    view(w, "mnuVIEWSOURCEEDITOR");
+    EXPECT_EQ(w->srcTEXT->text(), typed);
+    ASSERT_TRUE(w->FileSave(path, &error)) << error.toStdString();
     EXPECT_EQ(QString::fromLatin1(testenv::readFile(path)), QString::fromLatin1(expected));
 }
 
