@@ -1,6 +1,7 @@
 #include "WorkingCopy.h"
 
 #include "documents/DocumentText.h"
+#include "documents/LineEnds.h"
 #include "platform/webbrowser/CharacterReferences.h"
 #include "platform/webbrowser/LocalPages.h"
 #include "startup/ProgramFolder.h"
@@ -125,17 +126,58 @@ DocumentText::Format PageFormat(const QString &text, DocumentText::Format format
     return format;
 }
 
-QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok, bool *readBack, bool finalLineEnd)
+bool ReadPage(const QString &path, DocumentText::Loaded *doc, QString *reason)
+{
+    if (!DocumentText::ReadFile(path, doc, reason))
+        return false;
+    const DocumentText::Format format = PageFormat(doc->text, doc->format);
+    if (format.encoding.compare(doc->format.encoding, Qt::CaseInsensitive) == 0)
+        return true;
+    QString used;
+    const QString raw = platform::localpages::decodePage(doc->original, &used);
+    if (used.compare(QString::fromLatin1(format.encoding), Qt::CaseInsensitive) == 0) {
+        doc->text = LineEnds::Normalised(raw, &doc->lineEnds);
+        doc->format.encoding = format.encoding;
+    }
+    return true;
+}
+
+QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok, bool *readBack, bool finalLineEnd,
+                     DocumentText::Loaded *saved)
 {
     format = PageFormat(text, format);
-    QByteArray bytes = DocumentText::Encode(text, format, finalLineEnd, ok);
+    QByteArray ends;
+    const auto encode = [&](const QString &t) {
+        if (!saved)
+            return DocumentText::Encode(t, format, finalLineEnd, ok);
+        DocumentText::Loaded lines = *saved;
+        lines.format = format;
+        lines.original.clear();
+        return DocumentText::BytesToSave(t, lines, finalLineEnd, ok, &ends);
+    };
+    QString written = text;
+    QByteArray bytes = encode(written);
     if (!*ok) {
-        const QString referenced = platform::WithCharacterReferences(text, [&](const QString &ch) {
+        written = platform::WithCharacterReferences(text, [&](const QString &ch) {
             bool held = true;
             DocumentText::Encode(ch, format, false, &held);
             return held;
         });
-        bytes = DocumentText::Encode(referenced, format, finalLineEnd, ok);
+        bytes = encode(written);
+    }
+    if (saved && *ok) {
+        QByteArray raw;
+        saved->text = LineEnds::Normalised(written, &raw);
+        if (finalLineEnd && !saved->text.endsWith('\n')) {
+            saved->text += '\n';
+            const char style = format.lineEnd == DocumentText::LineEnd::LF ? LineEnds::LF
+                               : format.lineEnd == DocumentText::LineEnd::CR ? LineEnds::CR
+                                                                              : LineEnds::CRLF;
+            ends.append(ends.isEmpty() ? style : ends.back());
+        }
+        saved->lineEnds = ends;
+        saved->format = format;
+        saved->original = bytes;
     }
     if (readBack) {
         QString read;

@@ -15,8 +15,14 @@ DocumentText::Format PageFormat(const QString &text, DocumentText::Format format
 // the format's line ends and one final line end; a character the charset cannot hold is
 // written as a character reference. ok is false when the text cannot be written at all;
 // readBack (optional) is false when the engine would not take the declaration from the bytes.
+// With saved (the page as last read or written), each line keeps the line end it stood with
+// there and a new line takes the end of the line it was split from; saved then becomes what
+// is written.
 QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok, bool *readBack = nullptr,
-                     bool finalLineEnd = true);
+                     bool finalLineEnd = true, DocumentText::Loaded *saved = nullptr);
+// Reads a page file as the page engine reads it: in the charset the page declares where its
+// bytes carry no byte-order mark. False with the reason when the file cannot be read.
+bool ReadPage(const QString &path, DocumentText::Loaded *doc, QString *reason = nullptr);
 // The working copy of a page that has its file.
 QString BesidePath(const QString &pagePath);
 // A new file name in the temporary folder that no file holds yet; the folders are made when

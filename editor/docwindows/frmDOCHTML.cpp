@@ -341,6 +341,26 @@ QString frmDOCHTML::PageSource()
     return s;
 }
 
+QString frmDOCHTML::SourceOfPage(const QString &pageSource)
+{
+    // A page not changed since it was loaded is the text it was loaded from, not the page
+    // editor's rewrite of it: an edit in the source then changes only itself.
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
+    if (real && !m_pageText.isNull() && m_pageTextGeneration == real->pageGeneration() && !PageDirty())
+        return m_pageText;
+    // Edited back to the file as it was read.
+    if (!m_savedSource.isEmpty() && pageSource == m_savedSource && !m_saved.text.isEmpty())
+        return m_saved.text;
+    return pageSource;
+}
+
+void frmDOCHTML::PageTextKnown(const QString &text)
+{
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
+    m_pageText = real ? text : QString();
+    m_pageTextGeneration = real ? real->pageGeneration() : 0;
+}
+
 bool frmDOCHTML::PageDirty()
 {
     bool dirty = false;
@@ -355,6 +375,7 @@ void frmDOCHTML::PageLoad(const QString &path, const QString &text)
         m_pageLoading = true;
     else
         step([&] { dhtmlEDITOR->setDocumentHTML(text); });
+    PageTextKnown(text);
 }
 
 void frmDOCHTML::PagePlaceKeep()
@@ -393,7 +414,7 @@ void frmDOCHTML::PagePlaceRestore()
 QString frmDOCHTML::NewestText()
 {
     PageDirtyCheck();
-    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
+    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : SourceOfPage(PageSource());
 }
 
 bool frmDOCHTML::HasFile() const { return QFileInfo(Caption()).isFile(); }
@@ -586,7 +607,7 @@ void frmDOCHTML::ClickSourceEdit()
     const bool titleShown = !cframTITLE->isHidden();
     for (;;) {
         if (strLASTEDITED == "PAGEEDIT") {
-            QString s = PageSource();
+            QString s = SourceOfPage(PageSource());
             for (const char *from : {"Microsoft DHTML Editing Control", "Gazettor 2005", "Gazettor 2006"})
                 s.replace(QLatin1String(from), QLatin1String("Pelorin HTML"));
             SourceTextSet(s);
@@ -671,7 +692,9 @@ void frmDOCHTML::TITLESHOW()
         // The title as the page editor spells it, line ends included, which Update looks for
         // in the page editor's text; the source box keeps its own line ends.
         const QString source = PageSource();
-        SourceTextSet(source);
+        // Source typed and not changed in the page since stays as it was typed.
+        if (strLASTEDITED == "PAGEEDIT")
+            SourceTextSet(SourceOfPage(source));
         TitleBoxShow(source);
         return;
     }
@@ -1262,7 +1285,7 @@ void frmDOCHTML::FileLoadBegin(const QString &path)
 std::optional<frmDOCHTML::BegunLoad> frmDOCHTML::LoadBegin(const QString &path)
 {
     BegunLoad begun{path, {}, false, blnDOCLOADING};
-    if (!DocumentText::ReadFile(path, &begun.doc))
+    if (!WorkingCopy::ReadPage(path, &begun.doc))
         return std::nullopt;
     // The file as read is the version on disk: the check for a newer one, which may run while
     // the page editor loads, compares against it.
@@ -1271,6 +1294,8 @@ std::optional<frmDOCHTML::BegunLoad> frmDOCHTML::LoadBegin(const QString &path)
     TitleBoxShow(begun.doc.text);
     blnDOCLOADING = true;
     begun.loaded = step([&] { dhtmlEDITOR->LoadDocument(path); });
+    if (begun.loaded)
+        PageTextKnown(begun.doc.text);
     return begun;
 }
 
@@ -1321,8 +1346,11 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
     if (asItWas && format == m_saved.format && !m_saved.original.isEmpty())
         bytes = DocumentText::BytesToSave(m_saved.text, m_saved, !m_saved.notText, &ok);
     // What the charset cannot hold is kept as character references, so nothing typed is lost.
+    // Each line keeps the line end it was read with; what the save writes becomes the page
+    // as saved only once it is on disk.
+    DocumentText::Loaded written = m_saved;
     if (bytes.isEmpty() || !ok)
-        bytes = WorkingCopy::PageBytes(text, format, &ok);
+        bytes = WorkingCopy::PageBytes(text, format, &ok, nullptr, true, &written);
     if (!ok) {
         if (error)
             *error = QStringLiteral("The text cannot be written in the page's encoding.");
@@ -1331,7 +1359,8 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
     if (!DocumentText::WriteFileAtomic(path, bytes, error))
         return false;
     if (!asItWas || !(format == m_saved.format) || m_saved.original.isEmpty()) {
-        m_saved.text = text;
+        m_saved.text = written.text;
+        m_saved.lineEnds = written.lineEnds;
         m_saved.original = bytes;
         m_saved.format = format;
         m_savedSource = text;
@@ -1342,8 +1371,10 @@ bool frmDOCHTML::FileSave(const QString &path, QString *error)
         const QString copy = WorkingCopy::BesidePath(path);
         if (!m_copies.contains(copy))
             m_copies << copy;
-        if (step([&] { dhtmlEDITOR->SaveDocument(copy); }))
+        if (step([&] { dhtmlEDITOR->SaveDocument(copy); })) {
             WorkingCopy::Written(copy);
+            PageTextKnown(text);
+        }
     }
     SourceMark("0");
     return true;

@@ -198,6 +198,10 @@ private:
     void ElementTableCheck();
     void LinkOpen(const QString &filteredLink);
     QString PageSource();
+    // The source to show for the page editor's text: the text it was loaded from while the
+    // page is unchanged since.
+    QString SourceOfPage(const QString &pageSource);
+    void PageTextKnown(const QString &text);
     bool PageDirty();
     void PageLoad(const QString &path, const QString &text);
     // Whether the page editor holds this text now, loaded from where its working copy would be.
@@ -231,6 +235,9 @@ private:
     DocumentText::Loaded m_saved;
     // The page editor's source of that document: a page edited back to it saves those bytes.
     QString m_savedSource;
+    // The text the page editor was last loaded with, and which of its loads that was.
+    QString m_pageText;
+    int m_pageTextGeneration = 0;
     // A load begun before the window was placed: its path, whether the page editor took it and
     // the loading flag from before it.
     struct BegunLoad {

@@ -83,6 +83,8 @@ public:
     void setCallTimeout(int ms) { m_callTimeout = ms; }
     // The folder the current page's relative addresses resolve against (BaseURL when set).
     QString pageFolder() const { return m_base.isEmpty() ? m_folder : m_baseFolder; }
+    // Moves on with every page loaded or handed over whole.
+    int pageGeneration() const { return m_generation; }
 
     static QWebEngineProfile *editorProfile();
 

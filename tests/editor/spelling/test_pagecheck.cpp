@@ -116,7 +116,7 @@ TEST_F(PageCheck, TheSourceViewChecksTheSourceAndThePreviewThePage)
     view("mnuVIEWSOURCEEDITOR");
     ASSERT_EQ(w->strTABSEL, "Source Editor");
     const QString source = w->srcTEXT->text();
-    ASSERT_TRUE(source.contains("\nThs is") || source.contains("<P>Ths is"));
+    ASSERT_TRUE(source.contains("\nThs is") || source.contains("<P>Ths is", Qt::CaseInsensitive));
     {
         // in the source "<P>Ths" is one run, passed by its unusual characters: put the word alone
         w->srcTEXT->setText("<html><body>\nThs is\n</body></html>");

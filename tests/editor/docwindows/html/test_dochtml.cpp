@@ -349,6 +349,75 @@ TEST_F(PageWindow, SavesKeepLineEndsAndTheDeclaredCharset)
     EXPECT_TRUE(back.contains("&#241;")) << back.toStdString();
 }
 
+// A page whose lines end in CR LF, LF and CR alike, edited by one letter in the source editor:
+// the saved file differs from the original only at that letter, twice in a row, and views
+// looked at in between change nothing.
+TEST_F(PageWindow, ASourceEditKeepsEveryOtherLinesOwnLineEnd)
+{
+    const QString dir = testenv::freshDir("mixed-ends");
+    const QString path = dir + "/mixed.html";
+    const QByteArray original = "<html>\r\n<head><title>T</title></head>\n<body>\r<p>one</p>\r\n"
+                                "<p>two</p>\n</body>\r</html>\r\n";
+    ASSERT_TRUE(testenv::writeFile(path, original));
+    svc::clsDOCUMENTS->DocumentOpenType(path);
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    waitPage(w);
+    view(w, "mnuVIEWSOURCEEDITOR");
+    QPlainTextEdit *box = w->srcTEXT->box();
+    box->setFocus();
+    const auto typeAfter = [&](const QString &where, const char *letter) {
+        QTextCursor c = box->document()->find(where);
+        ASSERT_FALSE(c.isNull()) << where.toStdString();
+        c.clearSelection();
+        box->setTextCursor(c);
+        QTest::keyClicks(box, letter);
+    };
+    typeAfter("one", "Z");
+    ASSERT_TRUE(w->blnDOCUNSAVED);
+    QString error;
+    ASSERT_TRUE(w->FileSave(path, &error)) << error.toStdString();
+    QByteArray expected = original;
+    expected.replace("one</p>", "oneZ</p>");
+    EXPECT_EQ(QString::fromLatin1(testenv::readFile(path)), QString::fromLatin1(expected));
+    // A new line split from one that ends in CR takes CR; the next save keeps the rest as well.
+    typeAfter("<body>", "");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "<hr>");
+    ASSERT_TRUE(w->FileSave(path, &error)) << error.toStdString();
+    expected.replace("<body>\r", "<body>\r<hr>\r");
+    EXPECT_EQ(QString::fromLatin1(testenv::readFile(path)), QString::fromLatin1(expected));
+    // Views looked at without an edit hand the source back as it was typed.
+    const QString typed = w->srcTEXT->text();
+    const std::vector<std::vector<const char *>> orders = {
+        {"mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR"},
+        {"mnuVIEWPAGEPREVIEW", "mnuVIEWPAGEEDITOR", "mnuVIEWSOURCEEDITOR"},
+        {"mnuVIEWPAGEEDITOR", "mnuVIEWPAGEPREVIEW", "mnuVIEWSOURCEEDITOR"},
+        {"mnuVIEWPAGEPREVIEW", "mnuVIEWSOURCEEDITOR"},
+    };
+    for (const auto &order : orders) {
+        for (const char *item : order) {
+            SCOPED_TRACE(item);
+            view(w, item);
+            if (QByteArray(item) == "mnuVIEWPAGEEDITOR")
+                waitPage(w);
+        }
+        EXPECT_EQ(w->srcTEXT->text(), typed);
+    }
+    // Keys that move the caret in the page editor change nothing in it either.
+    view(w, "mnuVIEWPAGEEDITOR");
+    waitPage(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    editor(w)->DOM().parentWindow().focus();
+    QTest::keyClick(editor(w)->view()->focusProxy(), Qt::Key_Down);
+    QTest::keyClick(editor(w)->view()->focusProxy(), Qt::Key_End);
+    ASSERT_TRUE(testenv::waitFor([&] { return w->strLASTEDITED == "PAGEEDIT"; }, 10000)) << "the keys reached the page";
+    view(w, "mnuVIEWSOURCEEDITOR");
+    EXPECT_EQ(w->srcTEXT->text(), typed);
+    ASSERT_TRUE(w->FileSave(path, &error)) << error.toStdString();
+    EXPECT_EQ(QString::fromLatin1(testenv::readFile(path)), QString::fromLatin1(expected));
+}
+
 // The page editor's own shortcut keys: a cancelled key never reaches the page, a rewritten one
 // arrives as what it was rewritten to.
 TEST_F(PageWindow, PageEditorShortcutsCancelAndRewriteKeys)
@@ -846,8 +915,8 @@ TEST_F(PageWindow, TheTitleBarWritesTheTypedTitleAsText)
     EXPECT_FALSE(PageSourceShows(w, "<b>")) << w->NewestText().toStdString();
     EXPECT_TRUE(w->blnDOCUNSAVED);
 }
-// Switching views on a page nobody edited hands the same text back and forth: the source the
-// page editor gives stays as it was and the page stays unmodified.
+// Switching views on a page nobody edited hands the same text back and forth: the source shows
+// the file's own text, not the page editor's rewrite of it, and the page stays unmodified.
 TEST_F(PageWindow, ViewSwitchesOnAnUneditedPageChangeNothing)
 {
     const QByteArray original = "<html>\n<head><title>Same</title></head>\n<body>\n<p>one</p>\n<p>two</p>\n</body>\n</html>\n";
@@ -857,7 +926,7 @@ TEST_F(PageWindow, ViewSwitchesOnAnUneditedPageChangeNothing)
     const QString page = w->NewestText();
     view(w, "mnuVIEWSOURCEEDITOR");
     const QString first = w->srcTEXT->text();
-    ASSERT_TRUE(first.contains("<P>two</P>")) << first.toStdString();
+    ASSERT_EQ(first, QString::fromLatin1(original));
     // The caret stands at the start of the source: its column counts from there.
     QLabel *caret = Form<mdiPRGMAIN>()->StatusPanel(2);
     EXPECT_EQ(caret->text(), "Line: 1, Column: 1");
