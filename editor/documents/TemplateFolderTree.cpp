@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFocusEvent>
 #include <QHeaderView>
 
 namespace {
@@ -63,6 +64,16 @@ void TemplateFolderTree::Reread()
         if (i.isValid())
             setCurrentIndex(i);
     }
+}
+
+void TemplateFolderTree::focusInEvent(QFocusEvent *e)
+{
+    // On a key focus the view makes a folder current without selecting it: it shows only a
+    // frame, and a save would go where the user never pointed. The keys choose from there.
+    const bool chosen = currentIndex().isValid();
+    QTreeView::focusInEvent(e);
+    if (!chosen && currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void TemplateFolderTree::onCurrentChanged(const QModelIndex &current)

@@ -25,6 +25,9 @@ signals:
     void FolderSelected(const QString &path);
     void FolderDoubleClicked();
 
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+
 private:
     void onCurrentChanged(const QModelIndex &current);
     QFileSystemModel *m_model = nullptr;

@@ -11,7 +11,10 @@
 #include "profile/frmFLDRCNEW.h"
 #include "common/ModalAnswerer.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -169,4 +172,29 @@ TEST_F(SaveAsTemplate, ANewFolderComesFromTheNewFolderDialogAndBecomesTheSelecti
         EXPECT_EQ(answer.answered(), 1);
         EXPECT_EQ(d->ftvFOLDERS->SelectedFolder(), made);
     }
+}
+
+// Tabbing into the folder tree chooses no folder: the view's own current item on a key focus is
+// only framed, and saving there would put the template where the user never pointed.
+TEST_F(SaveAsTemplate, AKeyFocusOnTheTreeChoosesNoFolder)
+{
+    QDir().mkpath(services.templates + "/Letters");
+    services.NewPage();
+    auto d = dialog();
+    d->txtSELECTED->setText("kept");
+    TemplateFolderTree *tree = d->ftvFOLDERS;
+    ASSERT_TRUE(testenv::waitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 2; }, 5000));
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(tree->viewport(), &in);
+        QApplication::sendEvent(tree, &in);
+        EXPECT_EQ(tree->SelectedFolder(), QString()) << reason;
+        EXPECT_FALSE(d->btnOK->isEnabled()) << reason;
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(tree, &out);
+    }
+    // The keys then choose as they always do.
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_FALSE(tree->SelectedFolder().isEmpty());
+    EXPECT_TRUE(d->btnOK->isEnabled());
 }
