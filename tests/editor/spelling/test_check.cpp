@@ -162,10 +162,14 @@ TEST_F(TextCheck, ThousandsOfAnswersKeepTheStackFlat)
     dictionary("known\r\n");
     QString body;
     QStringList unfamiliar;
+    // Each word with a phonetic key of its own, so every question lists one suggestion and the
+    // time goes to the answers, not to laying out ever longer lists of the words ignored so far.
+    const char16_t classes[] = u"blpctdhnr";
     for (int i = 0; i < 5000; ++i) {
-        QString w = "zq";
-        for (int n = i; n; n /= 26)
-            w += QChar(u'a' + n % 26);
+        QString w(QChar(u'a' + i % 26));
+        for (int n = i / 26, d = 0; d < 3; ++d, n /= 9)
+            w += QChar(classes[n % 9]);
+        w += u'y';
         unfamiliar << w;
         body += w + (i % 12 == 11 ? "\n" : " known ");
     }
