@@ -372,7 +372,11 @@ TEST_F(Docs, ANewDocumentTakesTheActiveWindowsStateAndTheTabBandSetting)
     const struct {
         const char *stored;
         bool html, shown, checked;
-    } cases[] = {{"False", true, false, false}, {"False", false, true, false}, {"True", true, true, true}};
+    } cases[] = {{"False", true, false, false}, {"False", false, true, false}, {"True", true, true, true},
+                 // read as a Boolean: a number is one too, 0 being False
+                 {"0", true, false, false},   {"-1", true, true, true},    {"false", true, false, false},
+                 // neither: the band stays as it was, and the check mark follows it
+                 {"maybe", true, false, false}, {"1", true, true, true},   {"yes", true, true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.stored) + (c.html ? " page" : " text"));
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "", c.stored);

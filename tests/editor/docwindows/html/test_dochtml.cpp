@@ -805,8 +805,14 @@ TEST_F(PageWindow, RevertAndReloadFromTheSourceOrThePreviewEndInAConsistentPageE
             ASSERT_TRUE(w->blnDOCUNSAVED);
             view(w, from);
             status().answers = {clsSTATUS::vbYes};
+            // The reload pauses once the page editor is on show, before the file goes in.
+            ModalAnswerer pauses(std::vector<std::function<void(QWidget *)>>{[](QWidget *d) {
+                ADD_FAILURE() << "no window to answer: " << d->objectName().toStdString();
+                qobject_cast<QDialog *>(d)->reject();
+            }});
             way.reload(w);
             waitPage(w);
+            EXPECT_EQ(pauses.shownClasses(), QStringList{"frmPLSEWAIT"});
             EXPECT_EQ(w->strTABSEL, "Page Editor");
             ASSERT_TRUE(w->cTABS->strip->TABS()->ActiveItem());
             EXPECT_EQ(w->cTABS->strip->TABS()->ActiveItem()->Caption().trimmed(), "Page Editor");
