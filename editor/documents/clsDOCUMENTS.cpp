@@ -283,10 +283,20 @@ void clsDOCUMENTS::DocumentWindowUnload(QWidget *form)
     if (DocumentWindow *doc = AsDocumentWindow(form))
         DocumentTabRemove(doc->Caption());
     form->hide();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
-        delete sub;
-    else
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    if (!sub) {
         delete form;
+        return;
+    }
+    QPointer<QMdiArea> area = sub->mdiArea();
+    delete sub;
+    // A document window has no control box, and Qt then gives the main window its own caption
+    // back when a maximised one goes: the window now in front names itself there again.
+    if (QMdiSubWindow *front = area ? area->activeSubWindow() : nullptr) {
+        const QString title = front->windowTitle();
+        front->setWindowTitle(QString());
+        front->setWindowTitle(title);
+    }
 }
 
 bool clsDOCUMENTS::DocumentCloseAll()
