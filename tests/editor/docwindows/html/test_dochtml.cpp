@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QToolButton>
@@ -359,11 +361,23 @@ TEST_F(PageWindow, PageEditorShortcutsCancelAndRewriteKeys)
     editor(w)->DOM().parentWindow().focus();
     caretAfter(w, "text");
     QWidget *target = editor(w)->view()->focusProxy();
+    // The user's clipboard, with two formats, is kept around the sign's paste and put back whole.
+    auto *mine = new QMimeData;
+    mine->setText("mine");
+    mine->setHtml("<b>mine</b>");
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(mine);
     QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
+    int clipboardSets = 0;
+    QObject::connect(clipboard, &QClipboard::dataChanged, w, [&] { ++clipboardSets; });
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClicks(target, "z");
     ASSERT_TRUE(testenv::waitFor([&] { return editor(w)->DocumentHTML().contains("z"); }, 10000))
         << editor(w)->DocumentHTML().toStdString();
+    EXPECT_GE(clipboardSets, 1) << "the clipboard is given back";
+    EXPECT_EQ(clipboard->text(), "mine");
+    ASSERT_NE(clipboard->mimeData(), nullptr);
+    EXPECT_EQ(clipboard->mimeData()->html(), "<b>mine</b>");
     const QString html = editor(w)->DocumentHTML();
     EXPECT_TRUE(html.contains(QString::fromUtf8("text©z")) || html.contains("text&copy;z")) << html.toStdString();
     EXPECT_FALSE(html.contains("texte")) << "Ctrl+E never types";
