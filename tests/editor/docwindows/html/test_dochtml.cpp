@@ -5,10 +5,12 @@
 #include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
 
+#include "controls/buttons/cframe.h"
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/ViewTabs.h"
 #include "docwindows/WorkingCopy.h"
 #include "docwindows/frmDOCHTML.h"
+#include "documents/DocumentTabs.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/frmSTORE.h"
 #include "mainwindow/KeyedToolBar.h"
@@ -22,9 +24,11 @@
 #include "startup/ProgramFolder.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsCOLRSTYLE.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modPRGMAIN.h"
+#include "startup/modSYSCOLORS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
@@ -1117,6 +1121,65 @@ TEST_F(PageWindow, ARestoredDocumentKeepsItsDesignSizeInsideTheArea)
     }
     status().answers = {clsSTATUS::vbNo};
     svc::clsDOCUMENTS->DocumentWindowClose(text);
+}
+
+// The window's fonts and its two bars: an etched top edge, its outer line a darker shade of the
+// button face, the inner one in button highlight, every other edge in the button face; the
+// preview bar's line under its toolbar in the same shade above a highlight line.
+TEST_F(PageWindow, TheWindowsFontsAndBarsAreAsDesigned)
+{
+    frmDOCHTML *w = openPage("bars", "<html><body><p>x</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->font().family(), "Tahoma");
+    EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 8.25);
+    EXPECT_EQ(w->srcTEXT->Font().family(), "Courier New");
+    EXPECT_DOUBLE_EQ(w->srcTEXT->Font().pointSizeF(), 9.75);
+    EXPECT_EQ(w->lblTITLE->font().family(), "Tahoma");
+    EXPECT_EQ(w->lblTITLE->font().pointSize(), 9);
+    EXPECT_TRUE(w->lblTITLE->font().bold());
+    const qint32 face = modSYSCOLORS::GetSysColor(15);
+    const quint32 shade = quint32(svc::clsCOLRSTYLE->ShiftColor(face, -40, true));
+    ASSERT_NE(shade, quint32(face));
+    for (cframe *bar : {w->cframTITLE, w->cframPREVBAR}) {
+        const std::string name = bar->objectName().toStdString();
+        EXPECT_EQ(bar->Caption(), "") << name;
+        EXPECT_EQ(bar->TopHighlightColor(), shade) << name;
+        EXPECT_EQ(bar->TopLightShadowColor(), 0x80000014u) << name;
+        for (quint32 c : {bar->LeftHighlightColor(), bar->LeftLightShadowColor(), bar->RightShadowColor(),
+                          bar->RightDarkShadowColor(), bar->BottomShadowColor(), bar->BottomDarkShadowColor()})
+            EXPECT_EQ(c, 0x8000000Fu) << name;
+        EXPECT_EQ(bar->ForeColor(), 0x80000012u) << name;
+    }
+    const struct {
+        const char *name;
+        QColor colour;
+    } lines[] = {{"lneSEPBOTTM", modSYSCOLORS::ToQColor(qint32(shade))},
+                 {"lneSEPBOTTMHL", modSYSCOLORS::ToQColor(modSYSCOLORS::GetSysColor(20))}};
+    for (const auto &l : lines) {
+        auto *line = w->cframPREVBAR->findChild<QWidget *>(l.name);
+        ASSERT_NE(line, nullptr) << l.name;
+        EXPECT_EQ(line->palette().color(QPalette::Window), l.colour) << l.name;
+    }
+}
+
+// A page window coming forward by any way (here the document area's own activation, as the
+// Window menu or the closing of another window do it) brings its document tab forward and puts
+// the toolbars back in their places.
+TEST_F(PageWindow, APageComingForwardSelectsItsTabAndPlacesTheToolbars)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    frmDOCHTML *a = openPage("fronta", "<html><body><p>a</p></body></html>");
+    frmDOCHTML *b = openPage("frontb", "<html><body><p>b</p></body></html>");
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(active(), b);
+    ASSERT_EQ(m->tabDOCUMENTS->currentIndex(), DocumentTabs::Find(m->tabDOCUMENTS, b->Caption()));
+    m->picframSTANDARD->setFixedHeight(1);
+    auto *sub = qobject_cast<QMdiSubWindow *>(a->parentWidget());
+    ASSERT_TRUE(sub);
+    sub->mdiArea()->setActiveSubWindow(sub);
+    ASSERT_EQ(active(), a);
+    EXPECT_EQ(m->tabDOCUMENTS->currentIndex(), DocumentTabs::Find(m->tabDOCUMENTS, a->Caption()));
+    EXPECT_GT(m->picframSTANDARD->maximumHeight(), 1) << "the toolbars placed again";
 }
 
 // A file named at start that is not there: the catalogue's message, then a new untitled page
