@@ -280,8 +280,11 @@ bool clsDOCUMENTS::DocumentWindowClose(QWidget *form)
 void clsDOCUMENTS::DocumentWindowUnload(QWidget *form)
 {
     // The tab goes only now: a closing that a later window cancels keeps every tab.
-    if (DocumentWindow *doc = AsDocumentWindow(form))
+    DocumentWindow *doc = AsDocumentWindow(form);
+    if (doc)
         DocumentTabRemove(doc->Caption());
+    // After a page window the window left in front runs maximised.
+    const bool page = doc && doc->Tag() == "HTML";
     form->hide();
     auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
     if (!sub) {
@@ -293,6 +296,8 @@ void clsDOCUMENTS::DocumentWindowUnload(QWidget *form)
     // A document window has no control box, and Qt then gives the main window its own caption
     // back when a maximised one goes: the window now in front names itself there again.
     if (QMdiSubWindow *front = area ? area->activeSubWindow() : nullptr) {
+        if (page)
+            front->showMaximized();
         const QString title = front->windowTitle();
         front->setWindowTitle(QString());
         front->setWindowTitle(title);

@@ -794,10 +794,13 @@ int frmDOCHTML::QueryUnload(int)
 
 void frmDOCHTML::RemoveWorkingCopies()
 {
+    // The copies beside pages go; the files generated in the temporary folder for an untitled
+    // page stay there.
     if (HasFile())
         WorkingCopy::Remove(WorkingCopy::BesidePath(Caption()));
     for (const QString &path : std::as_const(m_copies))
-        WorkingCopy::Remove(path);
+        if (path.endsWith(QLatin1String(".tmpfl")))
+            WorkingCopy::Remove(path);
     m_copies.clear();
 }
 

@@ -242,7 +242,9 @@ TEST_F(PageWindow, CloseRightAfterAMenuCommandAsksToSave)
     EXPECT_FALSE(QFileInfo::exists(path + ".tmpfl"));
 }
 
-TEST_F(PageWindow, UntitledPagesHaveTheirOwnWorkingCopiesAndLeaveNoneBehind)
+// Each untitled page writes its own new files in the temporary folder, and they stay there when
+// the page closes.
+TEST_F(PageWindow, UntitledPagesHaveTheirOwnWorkingCopiesWhichStayInTheTemporaryFolder)
 {
     const QString temp = svc::clsFILEFOLDR->TempInternetFolderLocation();
     const QStringList before = QDir(temp).entryList(QDir::Files);
@@ -265,12 +267,19 @@ TEST_F(PageWindow, UntitledPagesHaveTheirOwnWorkingCopiesAndLeaveNoneBehind)
         EXPECT_TRUE(QFileInfo(p).absolutePath() == QDir(temp).absolutePath()) << p.toStdString();
         EXPECT_TRUE(p.endsWith(".html"));
     }
+    QStringList copies = a->WorkingCopies() + b->WorkingCopies();
     for (frmDOCHTML *w : {a, b}) {
         status().answers = {clsSTATUS::vbNo};
         w->blnDOCUNSAVED = false;
         EXPECT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
     }
-    EXPECT_EQ(QDir(temp).entryList(QDir::Files), before);
+    for (QString &p : copies)
+        p = QFileInfo(p).fileName();
+    QStringList expected = before + copies;
+    expected.sort();
+    QStringList after = QDir(temp).entryList(QDir::Files);
+    after.sort();
+    EXPECT_EQ(after, expected);
 }
 
 TEST_F(PageWindow, ElevenSourceEditsKeepTheLastTenUndoSteps)
@@ -1160,6 +1169,26 @@ TEST_F(PageWindow, TheWindowsFontsAndBarsAreAsDesigned)
         ASSERT_NE(line, nullptr) << l.name;
         EXPECT_EQ(line->palette().color(QPalette::Window), l.colour) << l.name;
     }
+}
+
+// When a page window closes, the document window left in front runs maximised, even when the
+// windows were restored.
+TEST_F(PageWindow, TheWindowInFrontAfterAPageClosesIsMaximised)
+{
+    frmDOCHTML *a = openPage("maxa", "<html><body><p>a</p></body></html>");
+    frmDOCHTML *b = openPage("maxb", "<html><body><p>b</p></body></html>");
+    ASSERT_TRUE(a && b);
+    auto *subA = qobject_cast<QMdiSubWindow *>(a->parentWidget());
+    auto *subB = qobject_cast<QMdiSubWindow *>(b->parentWidget());
+    ASSERT_TRUE(subA && subB);
+    subB->showNormal();
+    subA->showNormal();
+    svc::clsDOCUMENTS->DocumentWindowFront(b);
+    ASSERT_FALSE(subA->isMaximized());
+    ASSERT_FALSE(subB->isMaximized());
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(b));
+    ASSERT_EQ(active(), a);
+    EXPECT_TRUE(subA->isMaximized());
 }
 
 // A page window coming forward by any way (here the document area's own activation, as the
