@@ -73,6 +73,14 @@ void RecentFiles::Add(const QString &p)
         Clear();
     }
     const int n = count();
+    // No name at all finds its match at once: a list with entries stays as it is, an empty
+    // one gets an entry without a path, which shows nothing.
+    if (p.isEmpty()) {
+        if (n == 0)
+            m_caps[0] = Prefix(0);
+        Save();
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         if (path(i) == p) {
             MoveToTop(i);

@@ -13,6 +13,7 @@
 #include "profile/frmMYPROFSET.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsDLGHOOK.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
@@ -32,6 +33,8 @@
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 DocumentWindowFactory &htmlFactory()
@@ -65,6 +68,20 @@ QString startFolder(const QString &valueName)
             return f;
     return QDir::homePath();
 }
+// A setting read as a Boolean: "True" or "False" in any case, or a number (0 is False); nothing
+// for any other text.
+std::optional<bool> BooleanText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    return ok ? std::optional<bool>(n != 0) : std::nullopt;
+}
+
 QString extension(const QString &path)
 {
     return svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FileExtension(path) : QFileInfo(path).suffix().toUpper();
@@ -72,6 +89,13 @@ QString extension(const QString &path)
 QString folderOf(const QString &path)
 {
     return svc::clsFILEFOLDR ? svc::clsFILEFOLDR->FolderPathFromFilename(path) : QFileInfo(path).path() + "/";
+}
+
+// The open and save dialogs come up centred on the screen.
+void centring(bool on)
+{
+    if (svc::clsDLGHOOK)
+        on ? svc::clsDLGHOOK->DialogHookSetup() : svc::clsDLGHOOK->DialogHookClose();
 }
 
 struct BusyCursor {
@@ -151,8 +175,8 @@ DocumentWindow *clsDOCUMENTS::Create(bool html, const QString &file)
         const QString stored = svc::clsREGISTRY ? svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU,
                                                       modTEXTLIB::strREGROOT + "mdiPRGMAIN" + modTEXTLIB::strREGDETAILS, "", "True")
                                                 : "True";
-        if (stored.compare("True", Qt::CaseInsensitive) == 0 || stored.compare("False", Qt::CaseInsensitive) == 0)
-            m->cframTABS->setVisible(stored.compare("True", Qt::CaseInsensitive) == 0);
+        if (const std::optional<bool> shown = BooleanText(stored))
+            m->cframTABS->setVisible(*shown);
         if (QAction *item = m->Item("mnuVIEWTBARTABS"))
             item->setChecked(m->cframTABS->isVisibleTo(m));
         m->ViewToolbarTabs();
@@ -256,13 +280,28 @@ bool clsDOCUMENTS::DocumentWindowClose(QWidget *form)
 void clsDOCUMENTS::DocumentWindowUnload(QWidget *form)
 {
     // The tab goes only now: a closing that a later window cancels keeps every tab.
-    if (DocumentWindow *doc = AsDocumentWindow(form))
+    DocumentWindow *doc = AsDocumentWindow(form);
+    if (doc)
         DocumentTabRemove(doc->Caption());
+    // After a page window the window left in front runs maximised.
+    const bool page = doc && doc->Tag() == "HTML";
     form->hide();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
-        delete sub;
-    else
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    if (!sub) {
         delete form;
+        return;
+    }
+    QPointer<QMdiArea> area = sub->mdiArea();
+    delete sub;
+    // A document window has no control box, and Qt then gives the main window its own caption
+    // back when a maximised one goes: the window now in front names itself there again.
+    if (QMdiSubWindow *front = area ? area->activeSubWindow() : nullptr) {
+        if (page)
+            front->showMaximized();
+        const QString title = front->windowTitle();
+        front->setWindowTitle(QString());
+        front->setWindowTitle(title);
+    }
 }
 
 bool clsDOCUMENTS::DocumentCloseAll()
@@ -458,7 +497,10 @@ void clsDOCUMENTS::DocumentOpenShow()
     dlg.Flags = 0x80204;
     CMDialogFilterOpenDocument();
     dlg.FilterIndex = 2;
-    if (!dlg.ShowOpen(mainForm())) {
+    centring(true);
+    const bool chosen = dlg.ShowOpen(mainForm());
+    centring(false);
+    if (!chosen) {
         blnDOCOPERATION = false;
         return;
     }
@@ -541,8 +583,11 @@ void clsDOCUMENTS::DocumentReOpenType(const QString &NewFileName, QWidget *form)
     // A page goes back to its page editor first, view tab, View menu and title bar with it,
     // so the window shows the file it reloads whichever view was on show.
     QWidget *w = doc->Widget();
-    if (doc->Tag() == "HTML" && w->metaObject()->indexOfMethod("ClickPageEditFORCE()") >= 0)
+    if (doc->Tag() == "HTML" && w->metaObject()->indexOfMethod("ClickPageEditFORCE()") >= 0) {
         QMetaObject::invokeMethod(w, "ClickPageEditFORCE");
+        // The page editor shown, what waits for it runs before the file goes in.
+        (new frmPLSEWAIT(mainForm()))->exec();
+    }
     doc->SetLoading(true);
     const bool ok = doc->FileLoad(NewFileName);
     doc->SetLoading(false);
@@ -637,7 +682,10 @@ bool clsDOCUMENTS::DocumentSaveShow()
     else
         CMDialogFilterSAVETextOnly();
     dlg.FilterIndex = 1;
-    if (dlg.ShowSave(mainForm())) {
+    centring(true);
+    const bool chosen = dlg.ShowSave(mainForm());
+    centring(false);
+    if (chosen) {
         const QString path = dlg.FileName;
         settingSave(modTEXTLIB::strCMDSAVEFOLDER, folderOf(path));
         // Another window holds that file: writing it would overwrite that document's file
@@ -711,8 +759,6 @@ void clsDOCUMENTS::RecentFilesListAdd(const QString &NewFileName)
     if (name.isEmpty())
         if (DocumentWindow *doc = ActiveDocument())
             name = doc->Caption();
-    if (name.isEmpty())
-        return;
     m_recent.Add(name);
     RecentFilesListSave();
 }

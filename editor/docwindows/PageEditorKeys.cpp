@@ -54,11 +54,6 @@ Outcome KeyDown(int keyCode, bool ctrl, bool alt, const State &state)
         o.keyCode = 0;
         act(Action::OpenDialog);
         break;
-    case vkH:
-        // on the press: Ctrl may well be let go before the letter
-        o.keyCode = 0;
-        act(Action::ReplaceDialog);
-        break;
     case vkP:
         o.keyCode = 0;
         break;
@@ -108,6 +103,8 @@ Outcome KeyUp(int keyCode, bool ctrl, bool, const State &state)
     o.keyStatusSet = state.keyStatusSet;
     if (ctrl && keyCode == vkK)
         o.actions << Action::HyperlinkDialog;
+    if (ctrl && keyCode == vkH)
+        o.actions << Action::ReplaceDialog;
     o.actions << Action::StatusHelpClear;
     if (ctrl && keyCode == vkS) {
         o.keyCode = 0;

@@ -29,7 +29,7 @@ enum class Action {
     Save,
     OpenDialog,
     BulletsToggle,
-    InsertRegistered,   // ® replaces the selection, the clipboard kept
+    InsertRegistered,   // ® replaces the selection; the clipboard is kept and given back
     InsertTrademark,    // ™
     InsertCopyright,    // ©
     LineBreak,          // "<BR>" replaces the selection

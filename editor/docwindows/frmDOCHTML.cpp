@@ -5,9 +5,11 @@
 #include "ViewTabs.h"
 #include "WorkingCopy.h"
 
+#include "controls/buttons/cframe.h"
 #include "controls/buttons/htmlcol/HTMLCol.h"
 
 #include "documents/DocumentDialogText.h"
+#include "documents/DocumentTabs.h"
 #include "documents/clsDOCUMENTS.h"
 #include "inserts/frmARNGSNAP.h"
 #include "mainwindow/KeyedToolBar.h"
@@ -23,8 +25,10 @@
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsCOLRSTYLE.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/modGLOBALS.h"
+#include "startup/modSYSCOLORS.h"
 #include "status/clsSTATUS.h"
 
 #include <QAction>
@@ -46,6 +50,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -95,13 +100,34 @@ void modifiedStatus()
         svc::clsDOCUMENTS->DocumentModifiedStatus();
 }
 
-QFrame *bar(QWidget *parent, const char *name, int height)
+// A band along the top: an etched top edge (its outer line a darker shade of the button face,
+// the inner one in button highlight); the other edges are in the band's own colour.
+cframe *bar(QWidget *parent, const char *name, int height, qint32 topHighlight)
 {
-    auto *f = new QFrame(parent);
+    auto *f = new cframe(parent);
     f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
+    f->setCaption(QString());
     f->setFixedHeight(height);
+    f->setTopLightShadowColor(0x80000014);
+    for (auto set : {&cframe::setLeftHighlightColor, &cframe::setLeftLightShadowColor, &cframe::setRightShadowColor,
+                     &cframe::setRightDarkShadowColor, &cframe::setBottomShadowColor, &cframe::setBottomDarkShadowColor})
+        (f->*set)(0x8000000F);
+    f->setForeColor(0x80000012);
+    f->setTopHighlightColor(zavctl::OLE_COLOR(topHighlight));
     return f;
+}
+
+// A one-pixel line of the preview bar.
+QWidget *separatorLine(QWidget *parent, const char *name, qint32 colour)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, modSYSCOLORS::ToQColor(colour));
+    line->setPalette(p);
+    return line;
 }
 } // namespace
 
@@ -149,14 +175,19 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
 {
     blnNORESIZE = true;
     setWindowTitle(" ");
-    setFont(QFont("Tahoma", 8));
+    QFont windowFont("Tahoma");
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
     resize(platform::twipsToPixels(9150), platform::twipsToPixels(6450)); // the design size, for a restore
+    // A darker shade of the button face for the bars' top edges and the preview bar's line.
+    const qint32 face = modSYSCOLORS::GetSysColor(15);
+    const qint32 edge = svc::clsCOLRSTYLE ? svc::clsCOLRSTYLE->ShiftColor(face, -40, true) : face;
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
 
     // Page-title bar, shown in the page editor view.
-    cframTITLE = bar(this, "cframTITLE", 31);
+    cframTITLE = bar(this, "cframTITLE", 31, edge);
     auto *titleLay = new QHBoxLayout(cframTITLE);
     titleLay->setContentsMargins(6, 3, 6, 3);
     lblPAGETITLE = new QLabel("Page Title:", cframTITLE);
@@ -177,10 +208,10 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     lay->addWidget(cframTITLE);
 
     // Preview bar, shown in the preview.
-    cframPREVBAR = bar(this, "cframPREVBAR", 52);
+    cframPREVBAR = bar(this, "cframPREVBAR", 52, edge);
     auto *prevLay = new QVBoxLayout(cframPREVBAR);
     prevLay->setContentsMargins(0, 3, 0, 0);
-    prevLay->setSpacing(2);
+    prevLay->setSpacing(0);
     Toolbar1 = new QToolBar(cframPREVBAR);
     Toolbar1->setObjectName("Toolbar1");
     const std::pair<const char *, const char *> buttons[] = {
@@ -205,7 +236,13 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     lblTITLE->setObjectName("lblTITLE");
     lblTITLE->setFont(QFont("Tahoma", 9, QFont::Bold));
     prevLay->addWidget(Toolbar1);
+    prevLay->addSpacing(2);
+    // An etched line under the toolbar: a shadow line, then a highlight line below it.
+    prevLay->addWidget(separatorLine(cframPREVBAR, "lneSEPBOTTM", edge));
+    prevLay->addWidget(separatorLine(cframPREVBAR, "lneSEPBOTTMHL", modSYSCOLORS::GetSysColor(20)));
+    prevLay->addSpacing(2);
     prevLay->addWidget(lblTITLE);
+    prevLay->addStretch(1);
     cframPREVBAR->hide();
     lay->addWidget(cframPREVBAR);
 
@@ -224,7 +261,9 @@ frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
     dhtmlEDITOR->setObjectName("dhtmlEDITOR");
     srcTEXT = new HTMLCol(this);
     srcTEXT->setObjectName("srcTEXT");
-    srcTEXT->setBoxFont(QFont("Courier New", 10));
+    QFont sourceFont("Courier New");
+    sourceFont.setPointSizeF(9.75);
+    srcTEXT->setBoxFont(sourceFont);
     // The program's text menu pops up at a right click, not the box's own.
     srcTEXT->box()->setContextMenuPolicy(Qt::PreventContextMenu);
     srcTEXT->hide();
@@ -778,10 +817,13 @@ int frmDOCHTML::QueryUnload(int)
 
 void frmDOCHTML::RemoveWorkingCopies()
 {
+    // The copies beside pages go; the files generated in the temporary folder for an untitled
+    // page stay there.
     if (HasFile())
         WorkingCopy::Remove(WorkingCopy::BesidePath(Caption()));
     for (const QString &path : std::as_const(m_copies))
-        WorkingCopy::Remove(path);
+        if (path.endsWith(QLatin1String(".tmpfl")))
+            WorkingCopy::Remove(path);
     m_copies.clear();
 }
 
@@ -821,6 +863,13 @@ void frmDOCHTML::Activate()
     };
     step([&] { dhtmlEDITOR->setShowBorders(pressed("SHOWBORDERS")); });
     step([&] { dhtmlEDITOR->setShowDetails(pressed("SHOWPAGEDETAILS")); });
+    // The window's document tab comes forward; the main window's tab handler stays out of it.
+    if (m->tabDOCUMENTS) {
+        const int index = DocumentTabs::Find(m->tabDOCUMENTS, Caption());
+        if (index >= 0 && index != m->tabDOCUMENTS->currentIndex())
+            m->tabDOCUMENTS->setCurrentIndex(index);
+    }
+    m->MDIToolbarsPosition();
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentModifiedStatus();
     blnDOCOPERATION = false;

@@ -16,7 +16,7 @@
 #include <QWidget>
 #include <optional>
 
-class QFrame;
+class cframe;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -64,11 +64,11 @@ public:
     platform::WebBrowser *webPREVIEW = nullptr;
     ViewTabs *cTABS = nullptr;
     QWidget *picTABS = nullptr;
-    QFrame *cframTITLE = nullptr;
+    cframe *cframTITLE = nullptr;
     QLabel *lblPAGETITLE = nullptr;
     QLineEdit *txtTITLE = nullptr;
     QPushButton *btnUPDATE = nullptr;
-    QFrame *cframPREVBAR = nullptr;
+    cframe *cframPREVBAR = nullptr;
     QToolBar *Toolbar1 = nullptr;
     QLineEdit *txtADDRESS = nullptr;
     QLabel *lblTITLE = nullptr;

@@ -258,7 +258,6 @@ void frmDOCHTML::dhtmlEDITOR_onkeydown()
             strLASTEDITED = "PAGEEDIT";
             break;
         case PageEditorKeys::Action::ComponentFind: command(DECMD_FINDTEXT); break;
-        case PageEditorKeys::Action::ReplaceDialog: replaceWhenIdle(this); break;
         case PageEditorKeys::Action::JustifyLeft: command(DECMD_JUSTIFYLEFT); break;
         case PageEditorKeys::Action::JustifyCenter: command(DECMD_JUSTIFYCENTER); break;
         case PageEditorKeys::Action::InsertRow: command(DECMD_INSERTROW); break;
@@ -287,9 +286,13 @@ void frmDOCHTML::dhtmlEDITOR_onkeydown()
             const QString sign = a == PageEditorKeys::Action::InsertRegistered  ? QStringLiteral("\u00AE")
                                  : a == PageEditorKeys::Action::InsertTrademark ? QStringLiteral("\u2122")
                                                                                 : QStringLiteral("\u00A9");
-            // Straight into the page: the clipboard stays the user's.
+            // The clipboard is kept around the paste and given back whole.
+            if (svc::clsLIBRARY)
+                svc::clsLIBRARY->ClipboardStore();
             step([&] { dhtmlEDITOR->DOM().selection().createRange().pasteHTML(sign); });
             strLASTEDITED = "PAGEEDIT";
+            if (svc::clsLIBRARY)
+                svc::clsLIBRARY->ClipboardRestore();
             break;
         }
         default:
@@ -369,6 +372,7 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
                     svc::clsDOCEDIT->HLINK(this);
             });
             break;
+        case PageEditorKeys::Action::ReplaceDialog: replaceWhenIdle(this); break;
         case PageEditorKeys::Action::StatusHelpClear: statusPanel1(QString()); break;
         case PageEditorKeys::Action::SaveSettled:
             if (svc::clsDOCUMENTS)

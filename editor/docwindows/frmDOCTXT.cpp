@@ -9,6 +9,7 @@
 #include "mainwindow/frmSTORE.h"
 #include "mainwindow/MainWindow.h"
 #include "pageedit/clsFINDREPL.h"
+#include "pageedit/clsPAGEEDIT.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -61,7 +62,9 @@ QPlainTextEdit *makeBox(QWidget *parent, const char *name, bool wrap)
     box->setFrameShape(QFrame::NoFrame);
     box->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    box->setFont(QFont("Courier New", 10));
+    QFont font("Courier New");
+    font.setPointSizeF(9.75);
+    box->setFont(font);
     // The window keeps the history; the box's own would undo behind its back.
     box->setUndoRedoEnabled(false);
     // Only the program's text menu pops up, never the box's built-in one.
@@ -136,7 +139,9 @@ void selectStatus(QPlainTextEdit *box)
 frmDOCTXT::frmDOCTXT(QWidget *parent) : QWidget(parent)
 {
     setObjectName("frmDOCTXT");
-    setFont(QFont("Tahoma", 8));
+    QFont windowFont("Tahoma");
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
     // The design size, which the window takes when the user restores it.
     resize(platform::twipsToPixels(8895), platform::twipsToPixels(6030));
     picBORDERTEXT = new cframe(this);
@@ -363,7 +368,7 @@ void frmDOCTXT::NewDocVersCheck()
         return;
     if (!s_questionOpen && svc::clsSTATUS) {
         s_questionOpen = true;
-        const int answer = svc::clsSTATUS->MessageBoxQuestionOpen(8, Caption());
+        const int answer = svc::clsSTATUS->MessageBoxQuestionOpen(8);
         s_questionOpen = false;
         if (answer == clsSTATUS::vbYes && svc::clsDOCUMENTS)
             svc::clsDOCUMENTS->DocumentReOpenType(Caption(), this);
@@ -489,11 +494,11 @@ bool frmDOCTXT::eventFilter(QObject *watched, QEvent *e)
         Box_KeyUp(box, platform::KeyCode(static_cast<QKeyEvent *>(e)->key()));
     } else if (watched == box->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto *me = static_cast<QMouseEvent *>(e);
-        Box_MouseDown(box, me->button());
-        if (me->button() == Qt::RightButton) {
-            ContextMenuShow(me->globalPosition().toPoint());
+        const bool right = me->button() == Qt::RightButton;
+        Box_MouseDown(box, me->button(), me->globalPosition().toPoint());
+        // The program's menu has been and gone: the box's own never opens.
+        if (right)
             return true;
-        }
     } else if (watched == box->viewport() && e->type() == QEvent::MouseButtonRelease) {
         Box_MouseUp(box);
     }
@@ -555,24 +560,39 @@ void frmDOCTXT::Box_KeyUp(QPlainTextEdit *box, int KeyCode)
     if (KeyCode == 93 && mainWindow()) {
         const QPoint at(mainWindow()->x() + platform::twipsToPixels(200),
                         mainWindow()->y() + platform::twipsToPixels(1000));
+        QPointer<QPlainTextEdit> alive(box);
         ContextMenuShow(mapToGlobal(at));
+        if (!alive)
+            return;
     }
     CaretStatus::TextSelectLineNumber(box);
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->EditFindReset();
     // Nor do the releases of a modifier and of Ctrl+Z or Ctrl+Y change anything since their
     // own step.
     if (box == txtTEXTMAINWRAPPED && !m_undoKey && !isModifierKey(KeyCode))
         blnUNDOPENDING = true;
 }
 
-void frmDOCTXT::Box_MouseDown(QPlainTextEdit *box, Qt::MouseButton button)
+void frmDOCTXT::Box_MouseDown(QPlainTextEdit *box, Qt::MouseButton button, const QPoint &globalPos)
 {
     if (blnUNDOPENDING) {
         blnUNDOGROUP = false;
         blnUNDOPENDING = false;
         EditUndoNewEvent();
     }
-    if (button == Qt::RightButton && isVisible())
-        box->setFocus(Qt::MouseFocusReason);
+    if (button == Qt::RightButton) {
+        Form<frmSTORE>()->MENUCHECK();
+        if (isVisible())
+            box->setFocus(Qt::MouseFocusReason);
+        // The command chosen runs before the menu returns; it may have closed this window.
+        QPointer<frmDOCTXT> alive(this);
+        ContextMenuShow(globalPos);
+        if (!alive)
+            return;
+    }
+    if (svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT->EditFindReset();
     blnUNDOPENDING = true;
 }
 
@@ -588,7 +608,7 @@ void frmDOCTXT::ContextMenuShow(const QPoint &globalPos)
     frmSTORE *store = Form<frmSTORE>();
     store->MENUCHECK();
     if (QMenu *menu = store->mnuEDITTOP)
-        menu->popup(globalPos);
+        menu->exec(globalPos);
 }
 
 // --- Undo snapshots ------------------------------------------------------------------------

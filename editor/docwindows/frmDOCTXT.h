@@ -93,7 +93,7 @@ private:
     // Both boxes' handlers; KeyCode and Shift cleared keep the key from the box.
     void Box_KeyDown(QPlainTextEdit *box, int &KeyCode, int &Shift);
     void Box_KeyUp(QPlainTextEdit *box, int KeyCode);
-    void Box_MouseDown(QPlainTextEdit *box, Qt::MouseButton button);
+    void Box_MouseDown(QPlainTextEdit *box, Qt::MouseButton button, const QPoint &globalPos);
     void Box_MouseUp(QPlainTextEdit *box);
     void ContextMenuShow(const QPoint &globalPos);
     // Ends the current run of typing with a snapshot.

@@ -194,7 +194,9 @@ QWidget *mdiPRGMAIN::ActiveForm() const
 
 QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
 {
-    QMdiSubWindow *sub = mdiCLIENT->addSubWindow(form);
+    // A document window has no control box: no window menu and no buttons of its own, also
+    // when maximised; it closes through the main window's commands.
+    QMdiSubWindow *sub = mdiCLIENT->addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The window's own menu keeps its items but gives up their keys: Ctrl+W belongs to
     // File > Close and Ctrl+F4 to Sentence Case, and a key owned twice does nothing.

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLocale>
+#include <QMenuBar>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -372,7 +373,11 @@ TEST_F(Docs, ANewDocumentTakesTheActiveWindowsStateAndTheTabBandSetting)
     const struct {
         const char *stored;
         bool html, shown, checked;
-    } cases[] = {{"False", true, false, false}, {"False", false, true, false}, {"True", true, true, true}};
+    } cases[] = {{"False", true, false, false}, {"False", false, true, false}, {"True", true, true, true},
+                 // read as a Boolean: a number is one too, 0 being False
+                 {"0", true, false, false},   {"-1", true, true, true},    {"false", true, false, false},
+                 // neither: the band stays as it was, and the check mark follows it
+                 {"maybe", true, false, false}, {"1", true, true, true},   {"yes", true, true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.stored) + (c.html ? " page" : " text"));
         svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "", c.stored);
@@ -811,4 +816,43 @@ TEST_F(Docs, AFileThatIsNoTextIsNotWrittenUnchanged)
     EXPECT_TRUE(status->questions.isEmpty());
     EXPECT_EQ(QFileInfo(p).lastModified(), stamp);
     EXPECT_TRUE(testenv::readFile(p) == pngBytes());
+}
+
+// Document windows have no control box: no window menu and no minimise, maximise or close
+// buttons, on their own frame or, maximised, in the main window's menu bar.
+TEST_F(Docs, DocumentWindowsHaveNoControlBox)
+{
+    SetHtmlWindowFactory([] { return new FakePage; });
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    for (const bool html : {true, false}) {
+        SCOPED_TRACE(html ? "page" : "text");
+        html ? svc::clsDOCUMENTS->DocumentCreatehtml() : svc::clsDOCUMENTS->DocumentCreateTXT();
+        QWidget *sub = m->ActiveForm()->parentWidget();
+        ASSERT_TRUE(sub->isMaximized());
+        const Qt::WindowFlags flags = sub->windowFlags();
+        for (const Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                          Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+            EXPECT_FALSE(flags.testFlag(hint)) << std::hex << hint;
+        for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+            const QWidget *c = m->menuBar()->cornerWidget(corner);
+            EXPECT_TRUE(!c || !c->isVisibleTo(m)) << "corner " << corner;
+        }
+    }
+}
+
+// The main window's caption names the document on show, also after the one before it closed.
+TEST_F(Docs, TheMainWindowsCaptionNamesTheDocumentOnShow)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *first = m->ActiveForm();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *second = m->ActiveForm();
+    EXPECT_TRUE(m->windowTitle().endsWith(" - [" + second->windowTitle() + "]")) << m->windowTitle().toStdString();
+    m->Item("mnuFILECLOSE")->trigger();
+    ASSERT_EQ(m->ActiveForm(), first);
+    EXPECT_TRUE(m->windowTitle().endsWith(" - [" + first->windowTitle() + "]")) << m->windowTitle().toStdString();
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    svc::clsDOCUMENTS->DocumentWindowClose(m->ActiveForm());
+    EXPECT_TRUE(m->windowTitle().endsWith(" - [" + first->windowTitle() + "]")) << m->windowTitle().toStdString();
 }

@@ -9,6 +9,7 @@
 #include "mainwindow/frmSTORE.h"
 #include "platform/shell/Twips.h"
 #include "startup/ProgramFolder.h"
+#include "startup/clsDLGHOOK.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -497,4 +499,36 @@ TEST_F(FileMenu, OpenAndSaveAsStartInTheFolderUsedLastAndFirstInTheDocumentsFold
     const QString here = QDir(dir).absolutePath();
     EXPECT_EQ(seen, QStringList({"Open|" + QDir(docs).absolutePath(), "Open|" + here, "Save As|" + QDir(docs).absolutePath(),
                                  "Save As|" + QDir(savedDir).absolutePath(), "Open|" + here}));
+}
+
+// The open and save dialogs come up in the middle of the screen, wherever the main window is.
+TEST_F(FileMenu, OpenAndSaveAsComeUpCentredOnTheScreen)
+{
+    if (!svc::clsDLGHOOK)
+        svc::clsDLGHOOK = new clsDLGHOOK;
+    const QRect was = main()->geometry();
+    const Qt::WindowStates state = main()->windowState();
+    main()->setWindowState(Qt::WindowNoState);
+    main()->setGeometry(10, 10, 500, 300);
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QStringList seen;
+    auto centred = [&](QWidget *w) {
+        const QRect screen = w->screen()->geometry();
+        const QSize outer = w->frameGeometry().size();
+        int x = 0, y = 0;
+        ModDLGHOOK::CentrePosition(screen.width(), screen.height(), outer.width(), outer.height(),
+                                   1440.0 / w->screen()->logicalDotsPerInchX(), &x, &y);
+        seen << w->windowTitle() + (w->pos() == screen.topLeft() + QPoint(x, y) ? " centred" : " elsewhere");
+        qobject_cast<QDialog *>(w)->reject();
+    };
+    {
+        ModalAnswerer answer({centred, centred});
+        click("mnuFILEOPEN");
+        click("mnuFILESAVEAS");
+        EXPECT_EQ(answer.answered(), 2);
+    }
+    EXPECT_EQ(seen, QStringList({"Open centred", "Save As centred"}));
+    EXPECT_FALSE(ModDLGHOOK::HookInstalled()) << "the watch ends with each dialog";
+    main()->setWindowState(state);
+    main()->setGeometry(was);
 }

@@ -42,6 +42,23 @@ TEST_F(Recent, KeepsEightMostRecentFirstWithoutDoublesAcrossARestart)
     EXPECT_FALSE(again.visible(8));
 }
 
+// An addition without a name finds its match at once: a list with entries stays as it was, an
+// empty one gets an entry without a path, which stays hidden.
+TEST_F(Recent, AnAdditionWithoutANameChangesNoEntry)
+{
+    RecentFiles r;
+    r.Add("");
+    EXPECT_EQ(r.captions()[0], "&1 ");
+    EXPECT_EQ(stored(0), "&1 ");
+    EXPECT_FALSE(r.visible(0));
+    r.Clear();
+    r.Add("/a.html");
+    r.Add("/b.html");
+    r.Add("");
+    EXPECT_EQ(r.captions().mid(0, 3), (QStringList{"&1 /b.html", "&2 /a.html", ""}));
+    EXPECT_EQ(stored(2), "");
+}
+
 TEST_F(Recent, PlaceholderRemovalAndHiddenEntries)
 {
     RecentFiles r;

@@ -8,6 +8,8 @@
 #include "docwindows/frmWORDCONT.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
+#include "pageedit/FindState.h"
+#include "pageedit/clsPAGEEDIT.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsFILEFOLDR.h"
@@ -29,6 +31,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -36,9 +41,11 @@ namespace {
 struct AnsweringStatus : clsSTATUS {
     int answer = vbCancel;
     int asked = 0;
-    int MessageBoxQuestionOpen(long, const QString &) override
+    QStringList questions; // number and first part of each question asked
+    int MessageBoxQuestionOpen(long number, const QString &part1) override
     {
         ++asked;
+        questions << QString::number(number) + ":" + part1;
         return answer;
     }
     QStringList enabled;
@@ -86,7 +93,44 @@ void openIn(frmDOCTXT &w, const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(w.FileLoad(path));
     w.SetLoading(false);
 }
+
+// A window on show with a few words in its wrapping box, which it returns; null when the window
+// did not come up.
+QPlainTextEdit *shownWithWords(frmDOCTXT &w)
+{
+    w.resize(400, 300);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return nullptr;
+    w.txtTEXTMAINWRAPPED->setPlainText("some words");
+    return w.txtTEXTMAINWRAPPED;
+}
 } // namespace
+
+// The window's font, and the boxes' font from the preferences: a stored size that is no number
+// leaves the boxes at their design size, Courier New 9.75.
+TEST_F(TextWindow, TheFontsAreTheDesignsAndThePreferredOnes)
+{
+    const QString key = modTEXTLIB::strREGROOT + modTEXTLIB::strREGPREFERENCES + modTEXTLIB::strREGDETAILS;
+    const struct {
+        const char *size, *name;
+        double points;
+        const char *family;
+    } cases[] = {{"big", "Verdana", 9.75, "Verdana"}, {"12", "Courier New", 12, "Courier New"}};
+    for (const auto &c : cases) {
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "Text Font Size", c.size);
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "Text Font Name", c.name);
+        frmDOCTXT w;
+        EXPECT_EQ(w.font().family(), "Tahoma");
+        EXPECT_DOUBLE_EQ(w.font().pointSizeF(), 8.25);
+        for (QPlainTextEdit *box : {w.txtTEXTMAIN, w.txtTEXTMAINWRAPPED}) {
+            EXPECT_DOUBLE_EQ(box->font().pointSizeF(), c.points) << c.size;
+            EXPECT_EQ(box->font().family(), c.family) << c.name;
+        }
+    }
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "Text Font Size", "10");
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, key, "Text Font Name", "Courier New");
+}
 
 TEST_F(TextWindow, ThePreferenceNamesTheShownBoxAndSwitchingKeepsTextAndMark)
 {
@@ -252,23 +296,44 @@ TEST_F(TextWindow, CtrlAltKeysPutSignsInPlaceOfTheSelection)
     EXPECT_FALSE(text(w).contains(QChar(0xA9)));
 }
 
+// The menu is modal: what the window does after it comes once it has closed.
 TEST_F(TextWindow, ARightClickShowsOnlyTheProgramsTextMenuAndFocusesTheBox)
 {
     bytWORDWRAP = 2;
     frmDOCTXT w;
-    w.resize(400, 300);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QPlainTextEdit *box = w.txtTEXTMAINWRAPPED;
-    box->setPlainText("some words");
-    QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 8));
+    QPlainTextEdit *box = shownWithWords(w);
+    ASSERT_TRUE(box);
     QMenu *menu = Form<frmSTORE>()->mnuEDITTOP;
-    EXPECT_TRUE(testenv::waitFor([menu] { return menu->isVisible(); }, 5000));
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (qobject_cast<QMenu *>(top) && top != menu)
-            EXPECT_FALSE(top->isVisible()) << "another menu popped up";
-    EXPECT_EQ(w.focusWidget(), box);
-    menu->hide();
+    // Looks at the menu while it is up, then closes it.
+    struct Seen {
+        QWidget *popup = nullptr;
+        QWidget *focus = nullptr;
+        bool otherMenu = false;
+        bool pending = true;
+    } seen;
+    auto whileUp = [&](const std::function<void()> &more = {}) {
+        seen = {};
+        QTimer::singleShot(0, [&, more] {
+            seen.popup = QApplication::activePopupWidget();
+            seen.focus = w.focusWidget();
+            seen.pending = blnUNDOPENDING;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (qobject_cast<QMenu *>(top) && top != menu && top->isVisible())
+                    seen.otherMenu = true;
+            if (more)
+                more();
+            if (seen.popup)
+                seen.popup->close();
+        });
+    };
+    whileUp();
+    QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 8));
+    EXPECT_EQ(seen.popup, menu);
+    EXPECT_FALSE(seen.otherMenu) << "another menu popped up";
+    EXPECT_EQ(seen.focus, box);
+    EXPECT_FALSE(seen.pending) << "the press's own steps wait for the menu";
+    EXPECT_TRUE(blnUNDOPENDING);
+    EXPECT_FALSE(menu->isVisible());
 
     // Its items take the Edit menu's states as they stand, not those a page window left.
     mdiPRGMAIN *m = Form<mdiPRGMAIN>();
@@ -279,13 +344,44 @@ TEST_F(TextWindow, ARightClickShowsOnlyTheProgramsTextMenuAndFocusesTheBox)
         for (QAction *a : {store->mnuEDITCUT, store->mnuEDITCOPY, store->mnuEDITPASTE, store->mnuEDITSELECTALL,
                            store->mnuEDITFIND})
             a->setEnabled(!on);
+        QList<bool> states;
+        whileUp([&] {
+            for (QAction *a : {store->mnuEDITCUT, store->mnuEDITCOPY, store->mnuEDITPASTE, store->mnuEDITSELECTALL,
+                               store->mnuEDITFIND})
+                states << a->isEnabled();
+        });
         QTest::mouseClick(box->viewport(), Qt::RightButton, {}, QPoint(20, 8));
-        EXPECT_TRUE(testenv::waitFor([menu] { return menu->isVisible(); }, 5000));
-        for (QAction *a : {store->mnuEDITCUT, store->mnuEDITCOPY, store->mnuEDITPASTE, store->mnuEDITSELECTALL,
-                           store->mnuEDITFIND})
-            EXPECT_EQ(a->isEnabled(), on) << a->objectName().toStdString();
-        menu->hide();
+        EXPECT_EQ(seen.popup, menu);
+        EXPECT_EQ(states, QList<bool>(5, on));
     }
+    // The context-menu key brings it up too.
+    whileUp();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Menu);
+    EXPECT_EQ(seen.popup, menu) << "the context-menu key";
+}
+
+// A key released in a box or a press of a mouse button there starts the search counts again.
+TEST_F(TextWindow, AKeyOrAClickInABoxStartsTheSearchCountsAgain)
+{
+    if (!svc::clsPAGEEDIT)
+        svc::clsPAGEEDIT = new clsPAGEEDIT;
+    bytWORDWRAP = 2;
+    frmDOCTXT w;
+    QPlainTextEdit *box = shownWithWords(w);
+    ASSERT_TRUE(box);
+    box->setFocus();
+    lngFINDCOUNT = 3;
+    lngREPLACECOUNT = 2;
+    QTest::keyPress(box, Qt::Key_Right);
+    EXPECT_EQ(lngFINDCOUNT, 3) << "not on the press";
+    QTest::keyRelease(box, Qt::Key_Right);
+    EXPECT_EQ(lngFINDCOUNT, 0);
+    EXPECT_EQ(lngREPLACECOUNT, 0);
+    lngFINDCOUNT = 3;
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, QPoint(30, 8));
+    EXPECT_EQ(lngFINDCOUNT, 0);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(30, 8));
 }
 
 TEST_F(TextWindow, ChangesWhileSpellingOnlyUpdateTheFileSize)
@@ -404,6 +500,7 @@ TEST_F(TextWindow, AFileChangedOutsideIsAskedAboutOnceAndReloadedOnYes)
     w.NewDocVersCheck();
     w.NewDocVersCheck();
     EXPECT_EQ(status.asked, 1);
+    EXPECT_EQ(status.questions, QStringList{"8:"}) << "question 8 names no file";
     EXPECT_EQ(text(w), "old\n");
 
     changeOutside("newer text\n", 20);

@@ -3,6 +3,7 @@
 #include "docwindows/PageEditorKeys.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace PageEditorKeys;
 using A = Action;
@@ -84,8 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpLetter", Ev::Up, 'A', false, false, kPlain, {A::StatusHelpClear, A::MarkReleased}, 'A'},
         KeyCase{"UpCtrlK", Ev::Up, vkK, true, false, kPlain, {A::HyperlinkDialog, A::StatusHelpClear, A::MarkReleased},
                 vkK},
-        KeyCase{"CtrlHOpensReplaceOnThePress", Ev::Down, vkH, true, false, kPlain, {A::KeyStatusReset, A::ReplaceDialog}, 0},
-        KeyCase{"UpCtrlH", Ev::Up, vkH, true, false, kPlain, {A::StatusHelpClear, A::MarkReleased}, vkH},
+        KeyCase{"CtrlHDownKept", Ev::Down, vkH, true, false, kPlain, {A::KeyStatusReset}, vkH},
+        KeyCase{"UpCtrlHReplaces", Ev::Up, vkH, true, false, kPlain,
+                {A::ReplaceDialog, A::StatusHelpClear, A::MarkReleased}, vkH},
+        KeyCase{"UpHAloneNothing", Ev::Up, vkH, false, false, kPlain, {A::StatusHelpClear, A::MarkReleased}, vkH},
         KeyCase{"UpCtrlSSettles", Ev::Up, vkS, true, false, kPlain, {A::StatusHelpClear, A::SaveSettled}, 0},
         KeyCase{"UpCtrlVPasted", Ev::Up, vkV, true, false, kPlain, {A::StatusHelpClear, A::MarkPasted}, vkV},
         KeyCase{"UpAfterSettledNoMark", Ev::Up, 'A', false, false, kSettled, {A::StatusHelpClear}, 'A'}),
@@ -121,13 +124,15 @@ TEST(PageEditorKeys, AReleaseCountsTheModifiersItsKeyWentDownWith)
                           {"pressed late", false, true, true},
                           {"plain", false, false, false}};
     for (const Case &c : cases) {
-        HeldKeys held;
-        bool ctrl = c.downCtrl, alt = false;
-        held.Down(vkK, ctrl, alt);
-        ctrl = c.upCtrl;
-        held.Up(vkK, ctrl, alt);
-        EXPECT_EQ(KeyUp(vkK, ctrl, alt, {}).actions.contains(A::HyperlinkDialog), c.hyperlink) << c.name;
-        EXPECT_FALSE(alt) << c.name;
+        for (const auto &[key, action] : {std::pair{vkK, A::HyperlinkDialog}, std::pair{vkH, A::ReplaceDialog}}) {
+            HeldKeys held;
+            bool ctrl = c.downCtrl, alt = false;
+            held.Down(key, ctrl, alt);
+            ctrl = c.upCtrl;
+            held.Up(key, ctrl, alt);
+            EXPECT_EQ(KeyUp(key, ctrl, alt, {}).actions.contains(action), c.hyperlink) << c.name << " " << key;
+            EXPECT_FALSE(alt) << c.name;
+        }
     }
     // each key keeps its own, and a release forgets it
     HeldKeys held;

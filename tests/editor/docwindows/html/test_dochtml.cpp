@@ -5,10 +5,12 @@
 #include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
 
+#include "controls/buttons/cframe.h"
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/ViewTabs.h"
 #include "docwindows/WorkingCopy.h"
 #include "docwindows/frmDOCHTML.h"
+#include "documents/DocumentTabs.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/frmSTORE.h"
 #include "mainwindow/KeyedToolBar.h"
@@ -22,14 +24,17 @@
 #include "startup/ProgramFolder.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsCOLRSTYLE.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/modGLOBALS.h"
 #include "startup/modPRGMAIN.h"
+#include "startup/modSYSCOLORS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +43,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QToolButton>
@@ -236,7 +242,9 @@ TEST_F(PageWindow, CloseRightAfterAMenuCommandAsksToSave)
     EXPECT_FALSE(QFileInfo::exists(path + ".tmpfl"));
 }
 
-TEST_F(PageWindow, UntitledPagesHaveTheirOwnWorkingCopiesAndLeaveNoneBehind)
+// Each untitled page writes its own new files in the temporary folder, and they stay there when
+// the page closes.
+TEST_F(PageWindow, UntitledPagesHaveTheirOwnWorkingCopiesWhichStayInTheTemporaryFolder)
 {
     const QString temp = svc::clsFILEFOLDR->TempInternetFolderLocation();
     const QStringList before = QDir(temp).entryList(QDir::Files);
@@ -259,12 +267,19 @@ TEST_F(PageWindow, UntitledPagesHaveTheirOwnWorkingCopiesAndLeaveNoneBehind)
         EXPECT_TRUE(QFileInfo(p).absolutePath() == QDir(temp).absolutePath()) << p.toStdString();
         EXPECT_TRUE(p.endsWith(".html"));
     }
+    QStringList copies = a->WorkingCopies() + b->WorkingCopies();
     for (frmDOCHTML *w : {a, b}) {
         status().answers = {clsSTATUS::vbNo};
         w->blnDOCUNSAVED = false;
         EXPECT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(w));
     }
-    EXPECT_EQ(QDir(temp).entryList(QDir::Files), before);
+    for (QString &p : copies)
+        p = QFileInfo(p).fileName();
+    QStringList expected = before + copies;
+    expected.sort();
+    QStringList after = QDir(temp).entryList(QDir::Files);
+    after.sort();
+    EXPECT_EQ(after, expected);
 }
 
 TEST_F(PageWindow, ElevenSourceEditsKeepTheLastTenUndoSteps)
@@ -428,11 +443,23 @@ TEST_F(PageWindow, PageEditorShortcutsCancelAndRewriteKeys)
     editor(w)->DOM().parentWindow().focus();
     caretAfter(w, "text");
     QWidget *target = editor(w)->view()->focusProxy();
+    // The user's clipboard, with two formats, is kept around the sign's paste and put back whole.
+    auto *mine = new QMimeData;
+    mine->setText("mine");
+    mine->setHtml("<b>mine</b>");
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(mine);
     QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
+    int clipboardSets = 0;
+    QObject::connect(clipboard, &QClipboard::dataChanged, w, [&] { ++clipboardSets; });
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClicks(target, "z");
     ASSERT_TRUE(testenv::waitFor([&] { return editor(w)->DocumentHTML().contains("z"); }, 10000))
         << editor(w)->DocumentHTML().toStdString();
+    EXPECT_GE(clipboardSets, 1) << "the clipboard is given back";
+    EXPECT_EQ(clipboard->text(), "mine");
+    ASSERT_NE(clipboard->mimeData(), nullptr);
+    EXPECT_EQ(clipboard->mimeData()->html(), "<b>mine</b>");
     const QString html = editor(w)->DocumentHTML();
     EXPECT_TRUE(html.contains(QString::fromUtf8("text©z")) || html.contains("text&copy;z")) << html.toStdString();
     EXPECT_FALSE(html.contains("texte")) << "Ctrl+E never types";
@@ -874,8 +901,14 @@ TEST_F(PageWindow, RevertAndReloadFromTheSourceOrThePreviewEndInAConsistentPageE
             ASSERT_TRUE(w->blnDOCUNSAVED);
             view(w, from);
             status().answers = {clsSTATUS::vbYes};
+            // The reload pauses once the page editor is on show, before the file goes in.
+            ModalAnswerer pauses(std::vector<std::function<void(QWidget *)>>{[](QWidget *d) {
+                ADD_FAILURE() << "no window to answer: " << d->objectName().toStdString();
+                qobject_cast<QDialog *>(d)->reject();
+            }});
             way.reload(w);
             waitPage(w);
+            EXPECT_EQ(pauses.shownClasses(), QStringList{"frmPLSEWAIT"});
             EXPECT_EQ(w->strTABSEL, "Page Editor");
             ASSERT_TRUE(w->cTABS->strip->TABS()->ActiveItem());
             EXPECT_EQ(w->cTABS->strip->TABS()->ActiveItem()->Caption().trimmed(), "Page Editor");
@@ -1166,6 +1199,85 @@ TEST_F(PageWindow, ARestoredDocumentKeepsItsDesignSizeInsideTheArea)
     }
     status().answers = {clsSTATUS::vbNo};
     svc::clsDOCUMENTS->DocumentWindowClose(text);
+}
+
+// The window's fonts and its two bars: an etched top edge, its outer line a darker shade of the
+// button face, the inner one in button highlight, every other edge in the button face; the
+// preview bar's line under its toolbar in the same shade above a highlight line.
+TEST_F(PageWindow, TheWindowsFontsAndBarsAreAsDesigned)
+{
+    frmDOCHTML *w = openPage("bars", "<html><body><p>x</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->font().family(), "Tahoma");
+    EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 8.25);
+    EXPECT_EQ(w->srcTEXT->Font().family(), "Courier New");
+    EXPECT_DOUBLE_EQ(w->srcTEXT->Font().pointSizeF(), 9.75);
+    EXPECT_EQ(w->lblTITLE->font().family(), "Tahoma");
+    EXPECT_EQ(w->lblTITLE->font().pointSize(), 9);
+    EXPECT_TRUE(w->lblTITLE->font().bold());
+    const qint32 face = modSYSCOLORS::GetSysColor(15);
+    const quint32 shade = quint32(svc::clsCOLRSTYLE->ShiftColor(face, -40, true));
+    ASSERT_NE(shade, quint32(face));
+    for (cframe *bar : {w->cframTITLE, w->cframPREVBAR}) {
+        const std::string name = bar->objectName().toStdString();
+        EXPECT_EQ(bar->Caption(), "") << name;
+        EXPECT_EQ(bar->TopHighlightColor(), shade) << name;
+        EXPECT_EQ(bar->TopLightShadowColor(), 0x80000014u) << name;
+        for (quint32 c : {bar->LeftHighlightColor(), bar->LeftLightShadowColor(), bar->RightShadowColor(),
+                          bar->RightDarkShadowColor(), bar->BottomShadowColor(), bar->BottomDarkShadowColor()})
+            EXPECT_EQ(c, 0x8000000Fu) << name;
+        EXPECT_EQ(bar->ForeColor(), 0x80000012u) << name;
+    }
+    const struct {
+        const char *name;
+        QColor colour;
+    } lines[] = {{"lneSEPBOTTM", modSYSCOLORS::ToQColor(qint32(shade))},
+                 {"lneSEPBOTTMHL", modSYSCOLORS::ToQColor(modSYSCOLORS::GetSysColor(20))}};
+    for (const auto &l : lines) {
+        auto *line = w->cframPREVBAR->findChild<QWidget *>(l.name);
+        ASSERT_NE(line, nullptr) << l.name;
+        EXPECT_EQ(line->palette().color(QPalette::Window), l.colour) << l.name;
+    }
+}
+
+// When a page window closes, the document window left in front runs maximised, even when the
+// windows were restored.
+TEST_F(PageWindow, TheWindowInFrontAfterAPageClosesIsMaximised)
+{
+    frmDOCHTML *a = openPage("maxa", "<html><body><p>a</p></body></html>");
+    frmDOCHTML *b = openPage("maxb", "<html><body><p>b</p></body></html>");
+    ASSERT_TRUE(a && b);
+    auto *subA = qobject_cast<QMdiSubWindow *>(a->parentWidget());
+    auto *subB = qobject_cast<QMdiSubWindow *>(b->parentWidget());
+    ASSERT_TRUE(subA && subB);
+    subB->showNormal();
+    subA->showNormal();
+    svc::clsDOCUMENTS->DocumentWindowFront(b);
+    ASSERT_FALSE(subA->isMaximized());
+    ASSERT_FALSE(subB->isMaximized());
+    ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(b));
+    ASSERT_EQ(active(), a);
+    EXPECT_TRUE(subA->isMaximized());
+}
+
+// A page window coming forward by any way (here the document area's own activation, as the
+// Window menu or the closing of another window do it) brings its document tab forward and puts
+// the toolbars back in their places.
+TEST_F(PageWindow, APageComingForwardSelectsItsTabAndPlacesTheToolbars)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    frmDOCHTML *a = openPage("fronta", "<html><body><p>a</p></body></html>");
+    frmDOCHTML *b = openPage("frontb", "<html><body><p>b</p></body></html>");
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(active(), b);
+    ASSERT_EQ(m->tabDOCUMENTS->currentIndex(), DocumentTabs::Find(m->tabDOCUMENTS, b->Caption()));
+    m->picframSTANDARD->setFixedHeight(1);
+    auto *sub = qobject_cast<QMdiSubWindow *>(a->parentWidget());
+    ASSERT_TRUE(sub);
+    sub->mdiArea()->setActiveSubWindow(sub);
+    ASSERT_EQ(active(), a);
+    EXPECT_EQ(m->tabDOCUMENTS->currentIndex(), DocumentTabs::Find(m->tabDOCUMENTS, a->Caption()));
+    EXPECT_GT(m->picframSTANDARD->maximumHeight(), 1) << "the toolbars placed again";
 }
 
 // A file named at start that is not there: the catalogue's message, then a new untitled page
