@@ -888,9 +888,12 @@ void frmDOCHTML::Activate()
         itemEnabled("mnuVIEWOBJECT3D", false);
         itemEnabled("mnuVIEWOBJECTLOCKED", false);
         cframTITLE->hide();
+        // The keys go to the view on show, not to the tab strip the window came forward by.
+        srcTEXT->box()->setFocus();
     } else {
         ViewMenuCheck("mnuVIEWPAGEPREVIEW");
         cframTITLE->hide();
+        webPREVIEW->setFocus();
     }
     StatBarCheck();
     if (svc::clsSTATUS)

@@ -1486,3 +1486,29 @@ TEST_F(PageWindow, TheWorkingCopyASaveWritesGoesAtTheSessionEnd)
     WorkingCopy::RemoveAll();
     EXPECT_FALSE(QFileInfo::exists(copy));
 }
+
+// A page brought forward by its document tab takes the keys in the view it shows: typed at once,
+// they reach its source, never the tab strip.
+TEST_F(PageWindow, ATabClickOntoAPageInTheSourceViewGivesTheKeysToTheSource)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    frmDOCHTML *a = openPage("tabsource-a", "<html><body><p>alpha</p></body></html>");
+    frmDOCHTML *b = openPage("tabsource-b", "<html><body><p>beta</p></body></html>");
+    ASSERT_TRUE(a && b);
+    QApplication::setActiveWindow(m);
+    view(b, "mnuVIEWSOURCEEDITOR");
+    const auto clickTab = [m](frmDOCHTML *w) {
+        const int at = DocumentTabs::Find(m->tabDOCUMENTS, w->Caption());
+        ASSERT_GE(at, 0);
+        QTest::mouseClick(m->tabDOCUMENTS, Qt::LeftButton, {}, m->tabDOCUMENTS->tabRect(at).center());
+    };
+    clickTab(a);
+    ASSERT_EQ(active(), a);
+    clickTab(b);
+    ASSERT_EQ(active(), b);
+    ASSERT_EQ(b->strTABSEL, "Source Editor");
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), "TYPED");
+    EXPECT_TRUE(b->srcTEXT->text().contains("TYPED")) << b->srcTEXT->text().toStdString();
+    EXPECT_EQ(b->strLASTEDITED, "SOURCEEDIT");
+}
