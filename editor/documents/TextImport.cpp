@@ -6,8 +6,8 @@
 #include "DocumentWindow.h"
 #include "clsDOCUMENTS.h"
 #include "startup/Services.h"
+#include "platform/webbrowser/SyncWait.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace TextImport {
@@ -21,9 +21,10 @@ bool TextFileImport(const QString &FileName)
     if (!page)
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
+    // Keys typed meanwhile wait until the text is in, so they follow it.
+    platform::pendingEventsRun();
     QWidget *form = page->Widget();
-    QCoreApplication::processEvents();
+    platform::pendingEventsRun();
     DocumentText::Loaded doc;
     QString fragment;
     if (DocumentText::ReadFile(FileName, &doc))

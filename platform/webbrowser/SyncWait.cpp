@@ -1,6 +1,7 @@
 #include "SyncWait.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -33,6 +34,15 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
         dispatcher->wakeUp();
     return ok;
+}
+
+void pendingEventsRun()
+{
+    ++g_depth;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --g_depth;
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
 }
 
 bool syncWaitInProgress()
