@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the editor and the tests need. Does nothing when
-# everything is there; runs apt-get update once only when something is missing.
+# Installs the Debian packages the build, the editor and the tests need, and those named as
+# arguments. Does nothing when everything is there; runs apt-get update once only when something
+# is missing.
 set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build pkg-config
@@ -12,6 +13,8 @@ PKGS=(
   fonts-wine fonts-liberation2 fonts-dejavu-core adwaita-icon-theme
   xvfb openbox x11-utils
 )
+# Further packages a caller names (the package check's validators).
+PKGS+=("$@")
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,6 +2,7 @@
 #include "modASSSET.h"
 
 #include "platform/registry/Registry.h"
+#include "startup/ProgramFolder.h"
 #include "startup/modASSCHK.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,14 @@ void AssociationEditVerbSet(const QString &ProgramPath, const QString &, const Q
 {
     if (ProgramPath.isEmpty())
         return;
-    const QString text = DesktopEntryText(ProgramPath);
+    // An installed program's own entry is in the menus already; a second one of the same name
+    // in the user's folder would hide it and outlive the program when it is removed.
+    if (DesktopEntryInstalled(QCoreApplication::applicationDirPath(),
+                              QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)))
+        return;
+    // The menus find the theme's icon only where the program is installed for them.
+    const QString picture = ProgramFolder::shippedDataDir() + "/icons/pelorin-html.svg";
+    const QString text = DesktopEntryText(ProgramPath, QFileInfo::exists(picture) ? picture : "text-html");
     const QString file = DesktopEntryPath();
     if (text.isEmpty() || file.isEmpty())
         return;
@@ -91,7 +99,7 @@ QString StringUnquote(const QString &Text)
     return t;
 }
 
-QString DesktopEntryText(const QString &ProgramPath)
+QString DesktopEntryText(const QString &ProgramPath, const QString &Icon)
 {
     for (const QChar c : ProgramPath)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
@@ -106,7 +114,7 @@ QString DesktopEntryText(const QString &ProgramPath)
                           "GenericName=HTML Editor\n"
                           "Comment=Edit web pages\n"
                           "Exec=%1\n"
-                          "Icon=text-html\n"
+                          "Icon=%2\n"
                           "Terminal=false\n"
                           "Categories=Development;WebDevelopment;\n"
                           "MimeType=text/html;application/xhtml+xml;\n"
@@ -115,7 +123,19 @@ QString DesktopEntryText(const QString &ProgramPath)
                           "[Desktop Action edit-with]\n"
                           "Name=Edit with PelorinHTML\n"
                           "Exec=%1\n")
-        .arg(exec);
+        .arg(exec, Icon);
+}
+
+bool DesktopEntryInstalled(const QString &ProgramFolder, const QStringList &ApplicationFolders)
+{
+    const QFileInfo installed(ProgramFolder + "/../share/applications/pelorin-html.desktop");
+    if (!installed.isFile())
+        return false;
+    const QString folder = QFileInfo(installed.absolutePath()).canonicalFilePath();
+    for (const QString &f : ApplicationFolders)
+        if (!f.isEmpty() && QFileInfo(f).canonicalFilePath() == folder)
+            return true;
+    return false;
 }
 
 QString DesktopEntryPath()

@@ -10,6 +10,7 @@
 // entry was written), ".html" (the user's default program for HTML at that time) and DWORD
 // "hwnd" (the main window of the instance started last).
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -46,7 +47,11 @@ void AssociationEditVerbSet(const QString &ProgramPath, const QString &Descripti
 QString StringUnquote(const QString &Text);
 
 // The desktop entry's text for a program path, "" for a path that cannot be written into one.
-QString DesktopEntryText(const QString &ProgramPath);
+// Icon is an icon name of the theme or the path of a picture.
+QString DesktopEntryText(const QString &ProgramPath, const QString &Icon = QStringLiteral("pelorin-html"));
+// Whether the entry installed with the program (ProgramFolder/../share/applications) exists and
+// stands in one of the folders the menus read (ApplicationFolders): then the user needs none.
+bool DesktopEntryInstalled(const QString &ProgramFolder, const QStringList &ApplicationFolders);
 // Where the entry goes: the user's applications folder + "pelorin-html.desktop".
 QString DesktopEntryPath();
 // The user's default program for text/html as the desktop records it (a desktop entry name),

@@ -24,6 +24,7 @@
 #include "platform/shell/LocalFile.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <cmath>
 #include <csignal>
@@ -186,6 +187,10 @@ int Run(QApplication &app, const QString &commandLine, const std::function<void(
 {
     QApplication::setApplicationName("Pelorin HTML");
     QApplication::setOrganizationName("ZAV Software Dev.");
+    // The desktop matches the windows to the menu entry by this name, and shows its icon.
+    QGuiApplication::setDesktopFileName("pelorin-html");
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        "pelorin-html", QIcon(ProgramFolder::shippedDataDir() + "/icons/pelorin-html.svg")));
     platform::pasteguard::Install(&app);
     sessionEndOnSignals(app);
     // A second start hands its file to the running instance and ends.

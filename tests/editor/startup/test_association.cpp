@@ -3,9 +3,12 @@
 #include "common/TestEnv.h"
 #include "platform/shell/LocalFile.h"
 #include "platform/registry/Registry.h"
+#include "startup/ProgramFolder.h"
 #include "startup/modASSSET.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,10 @@ TEST(Association, WrittenOncePerUserWithoutTouchingTheDefaultProgram)
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(entry.contains("\nMimeType=text/html;application/xhtml+xml;\n"));
     EXPECT_TRUE(entry.contains("\n[Desktop Action edit-with]\nName=Edit with PelorinHTML\n"));
+    // The theme has no icon of a program that is not installed: the shipped picture serves.
+    const QString icon = ProgramFolder::shippedDataDir() + "/icons/pelorin-html.svg";
+    EXPECT_TRUE(QFileInfo(icon).isFile()) << icon.toStdString();
+    EXPECT_TRUE(entry.contains(("\nIcon=" + icon + "\n").toUtf8())) << entry.toStdString();
     EXPECT_EQ(testenv::readFile(mimeapps), defaults);
 
     // Later starts write nothing, also when the entry was changed since.
@@ -64,6 +71,33 @@ TEST(Association, TheProgramPathIsQuotedForTheExecLine)
         }
         EXPECT_EQ(text.count(r.exec + "\n"), 2) << r.path.toStdString() << "\n" << text.toStdString();
     }
+}
+
+TEST(Association, NoUserEntryWhereTheInstalledOneIsInTheMenus)
+{
+    const QString root = testenv::freshDir("prefixes");
+    const QString withEntry = root + "/usr";
+    ASSERT_TRUE(testenv::writeFile(withEntry + "/share/applications/pelorin-html.desktop", "[Desktop Entry]\n"));
+    QDir().mkpath(withEntry + "/bin");
+    QDir().mkpath(root + "/bare/bin");
+    QDir().mkpath(root + "/other/share/applications");
+    const QString menus = withEntry + "/share/applications";
+    struct Row {
+        QString programFolder;
+        QStringList applicationFolders;
+        bool installed;
+    } rows[] = {
+        {withEntry + "/bin", {root + "/home/applications", menus}, true},
+        {withEntry + "/bin", {menus + "/"}, true},
+        {withEntry + "/bin/../bin", {withEntry + "/share/../share/applications"}, true},
+        // Installed to a prefix the menus do not read: the user's own entry is the only one.
+        {withEntry + "/bin", {root + "/other/share/applications"}, false},
+        {withEntry + "/bin", {}, false},
+        {root + "/bare/bin", {menus, root + "/bare/share/applications"}, false},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(modASSEXT::DesktopEntryInstalled(r.programFolder, r.applicationFolders), r.installed)
+            << r.programFolder.toStdString() << " " << r.applicationFolders.join(':').toStdString();
 }
 
 TEST(Association, OpenableFilesForTheHandOff)
