@@ -4,7 +4,7 @@
 # is missing.
 set -euo pipefail
 PKGS=(
-  build-essential cmake ninja-build pkg-config
+  build-essential clang cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev
   libqpdf-dev libcups2-dev
   libqt6svg6 libgl-dev

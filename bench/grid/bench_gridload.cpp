@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString path = dir.filePath("fuzz.grd");
     grd grid;
-    QRandomGenerator rng(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator rng{quint32(QDateTime::currentMSecsSinceEpoch())};
     QElapsedTimer t;
     t.start();
     long files = 0, accepted = 0;

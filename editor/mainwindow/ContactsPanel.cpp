@@ -67,7 +67,9 @@ ContactsPanel::ContactsPanel(QWidget *parent) : QWidget(parent)
     btnCLOSE->setProperty("ButtonType", 13);
     btnCLOSE->setProperty("ToolTip", "Bar button");
     btnCLOSE->setProperty("Caption", "<");
-    btnCLOSE->setProperty("Font", QFont("Verdana", 9.75));
+    QFont barFont("Verdana");
+    barFont.setPointSizeF(9.75); // QFont's constructor takes whole points only
+    btnCLOSE->setProperty("Font", barFont);
     btnCLOSE->setProperty("FocusRect", false);
     connect(btnCLOSE, &cbtn::Click, this, &ContactsPanel::btnCLOSE_Click);
     connect(ftvFOLDERS->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -304,7 +304,8 @@ void frmFNTPROPS::btnOK_Click()
         // The effects are switches: one is sent only where the box and the editor differ.
         const std::pair<QCheckBox *, int> effects[] = {
             {chkBOLD, DECMD_BOLD}, {chkITALIC, DECMD_ITALIC}, {chkUNDERLINE, DECMD_UNDERLINE}};
-        for (const auto &[box, command] : effects) {
+        for (const auto &[box, cmd] : effects) {
+            const int command = cmd; // a lambda cannot capture a structured binding in C++17
             int state = 0;
             step([&] { state = e->QueryStatus(command); });
             if (box->isChecked() != (state == DECMDF_LATCHED) && clsDOCEDIT::PageCommand(command, OLECMDEXECOPT_DONTPROMPTUSER))
