@@ -53,6 +53,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -140,9 +141,12 @@ class TitleFocusWatch : public QObject
 public:
     explicit TitleFocusWatch(frmDOCHTML *window) : QObject(window), m_window(window)
     {
+        // The page's own view may not stand on the screen yet when it takes the focus back after
+        // a view switch; the keys are the page's from then on all the same.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (now && now->isVisible() && m_window->dhtmlEDITOR && m_window->dhtmlEDITOR->isAncestorOf(now))
+            if (now && m_window->dhtmlEDITOR && m_window->dhtmlEDITOR->isAncestorOf(now))
                 chosen = false;
+            m_lastFocus = now;
         });
     }
     bool chosen = false;
@@ -155,8 +159,11 @@ protected:
             // A box of a window being hidden takes the focus only because the page went.
             if (!static_cast<QWidget *>(watched)->isVisible())
                 return QObject::eventFilter(watched, event);
-            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason
-                || r == Qt::ShortcutFocusReason)
+            // Qt moves the focus on with the Tab reason when the widget that had it is hidden: only
+            // a Tab away from a widget still on show is the user's.
+            const bool tabbed = (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && m_lastFocus
+                                && m_lastFocus->isVisible();
+            if (r == Qt::MouseFocusReason || r == Qt::ShortcutFocusReason || tabbed)
                 chosen = true;
             else if (!chosen && m_window->strTABSEL == "Page Editor" && m_window->dhtmlEDITOR->isVisible()) {
                 // At once, before a key typed meanwhile could reach the box.
@@ -169,6 +176,7 @@ protected:
 
 private:
     frmDOCHTML *m_window;
+    QPointer<QWidget> m_lastFocus; // the focus before the one now coming in
 };
 
 frmDOCHTML::frmDOCHTML(QWidget *parent) : QWidget(parent)
@@ -409,6 +417,7 @@ bool frmDOCHTML::PageDirty()
 
 void frmDOCHTML::PageLoad(const QString &path, const QString &text)
 {
+    m_caretAway.clear();
     // Without a working copy the page editor takes the text itself, so it never shows old text.
     if (!path.isEmpty() && step([&] { dhtmlEDITOR->LoadDocument(path); }))
         m_pageLoading = true;
@@ -429,6 +438,26 @@ void frmDOCHTML::PagePlaceKeep()
     step([&] { place.bookmark = dhtmlEDITOR->DOM().selection().createRange().getBookmark(); });
     if (place.kept)
         m_place = place;
+}
+
+void frmDOCHTML::CaretKeep()
+{
+    m_caretAway.clear();
+    if (m_unloaded || m_pageLoading || strTABSEL != "Page Editor")
+        return;
+    step([&] { m_caretAway = dhtmlEDITOR->DOM().selection().createRange().getBookmark(); });
+}
+
+void frmDOCHTML::CaretRestore()
+{
+    const QString mark = std::exchange(m_caretAway, QString());
+    if (mark.isEmpty() || m_pageLoading)
+        return;
+    step([&] {
+        const DomObject r = dhtmlEDITOR->DOM().body().createTextRange();
+        if (r.moveToBookmark(mark))
+            r.select();
+    });
 }
 
 void frmDOCHTML::PagePlaceRestore()
@@ -841,8 +870,12 @@ void frmDOCHTML::showEvent(QShowEvent *event)
     if (sub && sub->mdiArea() && !m_activateWatched) {
         m_activateWatched = true;
         m_activation = connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
-            if (active == sub)
+            if (active == sub) {
                 Activate();
+            } else if (m_active) {
+                m_active = false;
+                CaretKeep();
+            }
         });
         if (sub->mdiArea()->activeSubWindow() == sub)
             Activate();
@@ -854,6 +887,7 @@ void frmDOCHTML::Activate()
     MainWindow *m = mainWindow();
     if (!m || m_unloaded)
         return;
+    m_active = true;
     const bool noResize = blnNORESIZE;
     blnNORESIZE = true;
     blnDOCOPERATION = true;
@@ -881,6 +915,7 @@ void frmDOCHTML::Activate()
         blnTABSELECT = false;
         cframTITLE->show();
         // The window's first box is the title box; the keys belong to the page.
+        CaretRestore();
         if (!m_titleFocus->chosen)
             dhtmlEDITOR->setFocus();
     } else if (strTABSEL == "Source Editor") {

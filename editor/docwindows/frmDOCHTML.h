@@ -258,6 +258,12 @@ private:
         int top = 0, left = 0;
     } m_place;
     bool m_pageLoading = false;   // a reload of the page editor has not completed yet
+    // The engine can put a page's caret back at the start when its window comes forward again
+    // after a view switch: the caret is kept while another document is in front.
+    void CaretKeep();
+    void CaretRestore();
+    QString m_caretAway;
+    bool m_active = false; // the window in front of the document area
     // The page takes the keys when the window comes forward, unless the user went into the
     // title band.
     TitleFocusWatch *m_titleFocus = nullptr;

@@ -898,6 +898,29 @@ INSTANTIATE_TEST_SUITE_P(
                 QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(at).center());
                 return Entry{{}, {}, {}, "alpha%1 beta"};
             }},
+        // the views switched first (the focus passes through the title box on the way back),
+        // then the other page and back by its tab
+        Way{"TabSwitchAfterTheViews", [](Ways &t) {
+                frmDOCHTML *first = t.openWithCaret("tabviews");
+                EXPECT_NE(first, nullptr);
+                if (!first)
+                    return Entry{};
+                for (const auto &[key, view] : {std::pair{Qt::Key_F8, "Page Preview"}, {Qt::Key_F7, "Source Editor"},
+                                                {Qt::Key_F6, "Page Editor"}}) {
+                    QWidget *to = QApplication::focusWidget();
+                    QTest::keyClick(to ? to : static_cast<QWidget *>(Ways::main()), key);
+                    EXPECT_TRUE(testenv::waitFor([first, view = QString(view)] { return first->strTABSEL == view; }, 20000));
+                }
+                EXPECT_NE(t.openPage("tabviews2", "<html><body><p>second page</p></body></html>"), nullptr);
+                QTabBar *tabs = Ways::main()->tabDOCUMENTS;
+                int at = -1;
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->tabToolTip(i) == first->Caption())
+                        at = i;
+                EXPECT_GE(at, 0);
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(at).center());
+                return Entry{{}, {}, {}, "alpha%1 beta"};
+            }},
         Way{"F7ThenF6", [](Ways &t) {
                 t.openWithCaret("f7f6");
                 return Entry{{{Qt::Key_F7, kNone}, {Qt::Key_F6, kNone}}, {}, {}, "alpha%1 beta"};
