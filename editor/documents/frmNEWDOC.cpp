@@ -15,6 +15,7 @@
 #include "startup/modMETRICS.h"
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
+#include "platform/webbrowser/SyncWait.h"
 #include "status/frmPLSEWAIT.h"
 #include "stylesheets/frmCSSNEW.h"
 
@@ -260,8 +261,9 @@ void frmNEWDOC::Load()
             svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, detailsKey(), kPreviousItem + QString::number(i), QString()),
             templatesPrefix()));
 
-    // A pause between reading the list and choosing the first subject.
-    (new frmPLSEWAIT(this))->exec();
+    // A pause between reading the list and choosing the first subject: the pending events run.
+    // No pause window: under X it took the keys typed on after File > New from the dialog.
+    platform::pendingEventsRun();
     ftvSUBJECTS->SetSelectedFolder(templatesPrefix() + QStringLiteral("Pages/"));
     btnCLEAR->setEnabled(count > 0);
     btnCLEARALL->setEnabled(count > 0);

@@ -3,10 +3,12 @@
 #include "startup/Forms.h"
 #include "startup/modSYSCOLORS.h"
 #include "status/StatusDialogs.h"
+#include "platform/webbrowser/SyncWait.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
@@ -72,8 +74,28 @@ void frmPLSEWAIT::tmrWAITING_Timer()
     pendingEventsRun();
     // Leave the accessor first, so that a show right after this one gets a new window.
     FormForget<frmPLSEWAIT>(this);
+    m_ended = true;
     done(0);
     deleteLater();
+}
+
+int frmPLSEWAIT::exec()
+{
+    setWindowModality(Qt::ApplicationModal);
+    // The speck takes no focus: keys typed meanwhile stay addressed to the window they were
+    // typed into, which gets them once the pause is over.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+    // Ends at its tick, or when it is unloaded or hidden meanwhile; bounded against a tick that
+    // never comes.
+    const QPointer<frmPLSEWAIT> self(this);
+    platform::waitUntil([self] { return !self || self->m_ended || !self->isVisible(); }, 10000);
+    if (self && !m_ended) {
+        FormForget<frmPLSEWAIT>(this);
+        hide();
+        deleteLater();
+    }
+    return 0;
 }
 
 frmPLSWAIT2::frmPLSWAIT2(QWidget *parent) : QDialog(parent)

@@ -21,12 +21,17 @@ public:
     QLabel *lblPLEASEWAIT2;
     QProgressBar *prgWAITING;
 
+    // Shown modally, the pause holds keys and clicks back until it ends: a modal loop of its
+    // own would hand them to the speck, which drops them.
+    int exec() override;
+
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
     void tmrWAITING_Timer();
     bool m_loaded = false;
+    bool m_ended = false;
 };
 
 class frmPLSWAIT2 : public QDialog

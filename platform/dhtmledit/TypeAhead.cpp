@@ -40,8 +40,17 @@ QWindow *TypeAheadTarget(quintptr addressed)
             window = w;
             break;
         }
-    if (window && window->isVisible())
-        return nullptr;
+    // A modal dialog that came up after the keys were typed takes those addressed to the window
+    // it blocks, where they would be dropped.
+    if (window && window->isVisible()) {
+        QWindow *modal = QGuiApplication::modalWindow();
+        if (!modal || modal == window || !modal->isVisible() || !modal->handle())
+            return nullptr;
+        for (QWindow *p = window->transientParent(); p; p = p->transientParent())
+            if (p == modal)
+                return nullptr;
+        return modal;
+    }
     QWindow *to = QGuiApplication::focusWindow();
     if ((!to || !to->isVisible()) && window)
         to = window->transientParent();

@@ -234,8 +234,8 @@ TEST_F(FileMenu, TheMenusDialogsAreShownModallyOverTheMainWindow)
     newPage();
     const struct {
         const char *item, *dialog;
-        bool pause; // the half-second pause the dialog shows while it loads, closing by itself
-    } cases[] = {{"mnuFILENEW", "frmNEWDOC", true},
+        bool pause; // a pause window shows while the dialog loads (none may: it would take the keys)
+    } cases[] = {{"mnuFILENEW", "frmNEWDOC", false},
                  {"mnuFILEOPENWEB", "frmOPENWD", false},
                  {"mnuFILESAVEASTEMPLATE", "frmFILETMPSV", false},
                  {"mnuFILESAVENEWENC", "frmFILELANG", false}};

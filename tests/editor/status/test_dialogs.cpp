@@ -10,7 +10,9 @@
 #include "status/frmPRGUPDAT.h"
 #include "status/StatusDialogs.h"
 
+#include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
+#include "platform/webbrowser/SyncWait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +72,27 @@ TEST_F(Dialogs, ModalWaitLetsPendingEventsRunAndEndsAtItsTick)
         EXPECT_GE(clock.elapsed(), 400) << "the modal show returns at the first tick";
         QTRY_VERIFY_WITH_TIMEOUT(!FormLoaded<frmPLSEWAIT>(), 5000);
     }
+}
+
+// Keys typed while a pause is up wait for it, as keys wait during every hold-back, and then
+// reach the box that has the focus; the pause's speck never takes them.
+TEST_F(Dialogs, KeysTypedDuringAModalWaitReachTheFocusedBoxAfterIt)
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    // Held back during the pause; then, as the type-ahead does under X, they go to the window
+    // the desktop activates once the speck is gone.
+    QueuedKeys keys([] { return platform::syncWaitInProgress() || !QApplication::activeWindow(); });
+    keys.type("abc");
+    QTimer::singleShot(100, [&keys] { keys.deliver(0); }); // typed while the pause is up
+    Form<frmPLSEWAIT>()->exec();
+    window.activateWindow(); // as the desktop does once the speck is gone
+    ASSERT_TRUE(keys.deliver(5000));
+    EXPECT_EQ(box->text(), "abc");
 }
 
 TEST_F(Dialogs, ModelessWaitGoesByItselfAndAnUnloadEndsIt)

@@ -51,3 +51,33 @@ TEST(TypeAhead, AKeyForAWindowGoneGoesToTheWindowWithTheFocus)
     main.hide();
     EXPECT_EQ(TypeAheadTarget(otherId), nullptr);
 }
+
+// Keys typed into a window before the modal dialog it opened came up go to the dialog: the
+// window they were addressed to is blocked and would drop them. A window of the dialog's own
+// (transient to it) keeps its keys.
+TEST(TypeAhead, AKeyForAWindowAModalDialogBlocksGoesToTheDialog)
+{
+    QWindow main;
+    main.resize(200, 100);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    QWindow dialog;
+    dialog.setTransientParent(&main);
+    dialog.setModality(Qt::ApplicationModal);
+    dialog.resize(100, 50);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(TypeAheadTarget(main.winId()), &dialog);
+    EXPECT_EQ(TypeAheadTarget(dialog.winId()), nullptr);
+
+    QWindow own;
+    own.setTransientParent(&dialog);
+    own.resize(50, 50);
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    EXPECT_EQ(TypeAheadTarget(own.winId()), nullptr);
+
+    dialog.hide();
+    EXPECT_EQ(TypeAheadTarget(main.winId()), nullptr);
+}
