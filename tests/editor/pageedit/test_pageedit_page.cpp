@@ -183,14 +183,11 @@ TEST_F(RealPageEditor, TableLayersOnlyForAPositionedTable)
     page("<table id=pos border=1 style=\"position:absolute; left:300px; top:200px\"><tr><td>layer</td></tr></table>"
          "<div id=other style=\"position:absolute; left:600px; top:200px; z-index:2\">other</div>"
          "<table id=flow border=1 cellspacing=30><tr><td>a</td><td>b</td></tr></table>");
-    ed().setFocus();
-    QWidget *target = ed().view()->focusProxy();
-    ASSERT_NE(target, nullptr);
     frmSTORE *store = Form<frmSTORE>();
     QAction *design3D = main()->Item("mnuVIEWOBJECT3D");
     QAction *design2D = main()->Item("mnuVIEWOBJECTLOCKED");
 
-    QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#pos td"));
+    clickOn("#pos td");
     ASSERT_TRUE(testenv::waitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_LATCHED; }, 10000));
     click(store->mnuTABLEBRINGFRONT, "table Bring To Front");
     EXPECT_TRUE(testenv::waitFor([] {
@@ -201,7 +198,7 @@ TEST_F(RealPageEditor, TableLayersOnlyForAPositionedTable)
     EXPECT_TRUE(design3D->isEnabled());
     EXPECT_TRUE(store->mnuTABLESENDBACK->isEnabled());
 
-    QTest::mouseClick(target, Qt::LeftButton, {}, pointIn("#flow"));
+    clickOn("#flow");
     ASSERT_TRUE(testenv::waitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
     EXPECT_TRUE(testenv::waitFor([&] {
         return !store->mnuTABLEBRINGFRONT->isEnabled() && !store->mnuTABLESENDBACK->isEnabled() &&
