@@ -297,6 +297,12 @@ TEST_F(FormatCommands, TextCaseOfTheSourceAndTextSelectionsWithTheUndoStep)
         {"S", "mnuFORMATTEXTCASEUPPER_Click", "<p>a b</p>", 3, 6, nullptr, "<p>A B</p>", 1},
         {"S", "mnuFORMATTEXTCASESENTENCE_Click", "<p class=X>hello WORLD</p>", 0, 0, "Yes",
          "<p class=X>Hello world</p>", 1},
+        // a selection of the source keeps its markup too: the link's address keeps its case
+        {"S", "mnuFORMATTEXTCASESENTENCE_Click", "<p><a href=\"Page.html\">GO there</a> NOW</p>", 0, 43, nullptr,
+         "<p><a href=\"Page.html\">Go there</a> now</p>", 1},
+        // a no-break space stays one
+        {"S", "mnuFORMATTEXTCASESENTENCE_Click", "<p>x\u00A0Y</p>", 0, 0, "Yes", "<p>X\u00A0y</p>", 1},
+        {"T", "mnuFORMATTEXTCASESENTENCE_Click", "a\u00A0B", 0, 0, "Yes", "A\u00A0b", 1},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.command) + " in " + r.view + " over " + r.before);
@@ -316,7 +322,7 @@ TEST_F(FormatCommands, TextCaseOfTheSourceAndTextSelectionsWithTheUndoStep)
         ModalAnswerer answer(r.answer ? QStringList{r.answer} : QStringList{});
         call(r.command);
         EXPECT_EQ(answer.answered(), r.answer ? 1 : 0);
-        EXPECT_EQ(box->toPlainText(), r.after);
+        EXPECT_EQ(clsPAGEEDIT::BoxText(box), QString(r.after)); // as typed: a no-break space is no blank
         EXPECT_EQ(w->snapshots, r.snapshots);
         EXPECT_TRUE(blnUNDOPENDING);
         EXPECT_EQ(w->blnDOCUNSAVED, QString(r.before) != r.after);

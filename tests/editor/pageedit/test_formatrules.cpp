@@ -73,6 +73,20 @@ TEST(TextCaseRules, SentenceCaseOfASourceKeepsItsMarkup)
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(TextCase::SourceSentence(in), out) << in;
+
+    // A range changes only what it covers, and what is markup is judged on the whole source.
+    struct Range {
+        const char *html;
+        int from, to;
+        const char *out;
+    };
+    const Range ranges[] = {
+        {"<P>ONE <a href=\"X.html\">TWO</a> THREE</P>", 7, 37, "<P>ONE <a href=\"X.html\">Two</a> three</P>"},
+        {"<P class=Note>hello WORLD</P>", 4, 25, "<P class=Note>Hello world</P>"},
+        {"abc", 1, 1, "abc"},
+    };
+    for (const Range &r : ranges)
+        EXPECT_EQ(TextCase::SourceSentence(r.html, r.from, r.to), r.out) << r.html << " " << r.from << "-" << r.to;
 }
 
 TEST(FontSizeRules, EditorSizesMapToTheSevenEntries)
