@@ -11,6 +11,7 @@
 #include "mainwindow/MenuTable.h"
 #include "platform/shell/Twips.h"
 #include "platform/webbrowser/SyncWait.h"
+#include "spelling/clsSPELLING.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modPRGMAIN.h"
 
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <utility>
 
 namespace {
 
@@ -155,6 +157,14 @@ TEST_F(MainWindowTest, SettingThatIsNoFlagKeepsTheDesignCheck)
     store("mdiPRGMAIN", "SNAP", "False");
 }
 
+namespace {
+// Counts the dictionary's saves instead of writing the file.
+struct CountingSpelling : clsSPELLING {
+    int saves = 0;
+    void DictionarySave() override { ++saves; }
+};
+} // namespace
+
 TEST_F(MainWindowTest, ClosingAsksEveryModifiedDocumentAndCancelKeepsEverything)
 {
     FakeDocument *a = open("HTML", "/tmp/a.html");
@@ -162,7 +172,12 @@ TEST_F(MainWindowTest, ClosingAsksEveryModifiedDocumentAndCancelKeepsEverything)
     a->modified = b->modified = true;
     services->status.answers = {clsSTATUS::vbNo, clsSTATUS::vbCancel};
     QPointer<mdiPRGMAIN> guard(main);
+    CountingSpelling spelling;
+    clsSPELLING *const kept = std::exchange(svc::clsSPELLING, &spelling);
     EXPECT_FALSE(main->close());
+    svc::clsSPELLING = kept;
+    // The added words are written all the same.
+    EXPECT_EQ(spelling.saves, 1);
     ASSERT_EQ(services->status.questions.size(), 2u);
     EXPECT_EQ(services->status.questions[0], std::make_pair(6L, QString("/tmp/a.html")));
     EXPECT_EQ(services->status.questions[1], std::make_pair(6L, QString("/tmp/b.txt")));
