@@ -91,12 +91,11 @@ bool FormComponent(MainWindow *main, const QString &item)
     QObject *store = counters(main);
     if (counter.isEmpty() || !store)
         return false;
+    // Every click takes its number, also one whose insert does not go in.
     const qint32 now = Counter(main, counter);
     const qint32 next = now < std::numeric_limits<qint32>::max() ? now + 1 : now;
-    if (!PageHTML(FormComponentHTML(item, next)))
-        return false;
     store->setProperty(counter.toLatin1().constData(), next);
-    return true;
+    return PageHTML(FormComponentHTML(item, next));
 }
 
 bool HorizontalLine(bool onePixel)

@@ -15,11 +15,11 @@ QString FormComponentHTML(const QString &item, qint32 n);
 // The counter an item numbers with: Form - Post, Form - Get and Field Set Box share "FORM";
 // every other item has its own (its name). "" for an item that is none.
 QString CounterOf(const QString &item);
-// The main window's counter value (0 before its first insert).
+// The main window's counter value (0 before its first click).
 qint32 Counter(MainWindow *main, const QString &counter);
 
 // A form component into the active page at the page editor's selection. Its counter advances
-// only when the component went in, so numbers run on without gaps for the whole program run.
+// first, at every click, and runs on for the whole program run; false when nothing went in.
 bool FormComponent(MainWindow *main, const QString &item);
 // Horizontal Line 1px or Horizontal Line Default.
 bool HorizontalLine(bool onePixel);

@@ -547,18 +547,21 @@ void mdiPRGMAIN::closeEvent(QCloseEvent *e)
     if (svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSave(this, true);
 
-    // The other windows close themselves, each saving its own placement as it stands.
-    int cancel = 0;
+    // The other windows close themselves, each saving its own placement. One the user can
+    // resize is maximised first, so it opens maximised next time; a fixed-size one keeps its
+    // place. One that refuses to close keeps the program running.
+    bool cancel = false;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w == this || !w->isVisible() || qobject_cast<QMenu *>(w) || w->windowType() == Qt::ToolTip
             || w->windowType() == Qt::Popup)
             continue;
-        if (!w->close())
-            cancel = 1;
-        else
-            cancel = intCLOSECANCEL;
+        if (w->minimumSize() != w->maximumSize() && !w->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint))
+            w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        if (!w->close() || intCLOSECANCEL != 0)
+            cancel = true;
+        intCLOSECANCEL = 0;
     }
-    if (cancel != 0) {
+    if (cancel) {
         e->ignore();
         return;
     }

@@ -203,7 +203,6 @@ void mdiPRGMAIN::mnuFORMATLISTSBULLETS_Click() { FormatEffect(platform::DECMD_UN
 
 void mdiPRGMAIN::mnuFORMATLISTSNUMBERING_Click() { FormatEffect(platform::DECMD_ORDERLIST, "<OL><LI>", "</LI></OL>"); }
 
-// The source view aligns the paragraphs the selection touches instead of nesting a new one.
 void mdiPRGMAIN::mnuFORMATALIGNLEFT_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("left"); }
 
 void mdiPRGMAIN::mnuFORMATALIGNCENTER_Click() { if (svc::clsDOCEDIT) svc::clsDOCEDIT->ALIGN("center"); }

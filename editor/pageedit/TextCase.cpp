@@ -110,16 +110,18 @@ QString ConvertInPlace(Kind kind, const QString &text)
     return out;
 }
 
-QString SourceSentence(const QString &html)
+QString SourceSentence(const QString &html, qsizetype From, qsizetype To)
 {
-    const QString converted = sentence(html);
-    if (converted.size() != html.size())
+    From = qBound(qsizetype(0), From, html.size());
+    To = To < 0 ? html.size() : qBound(From, To, html.size());
+    const QString converted = sentence(html.mid(From, To - From));
+    if (converted.size() != To - From)
         return html;
     const QVector<bool> mark = markup(html);
     QString out = html;
-    for (qsizetype k = 0; k < out.size(); ++k)
+    for (qsizetype k = From; k < To; ++k)
         if (!mark[k])
-            out[k] = converted.at(k);
+            out[k] = converted.at(k - From);
     return out;
 }
 

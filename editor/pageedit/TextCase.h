@@ -15,7 +15,8 @@ QString Convert(Kind kind, const QString &text);
 QString ConvertInPlace(Kind kind, const QString &text);
 // Sentence case of a page's source: only the text between the tags changes; tags, comments,
 // scripts, styles and character references stay exactly as they are. A tag's ">" still starts
-// a sentence, as it does in the page.
-QString SourceSentence(const QString &html);
+// a sentence, as it does in the page. With a range, only the characters from From up to To
+// change (a selection): what is markup is still judged on the whole source.
+QString SourceSentence(const QString &html, qsizetype From = 0, qsizetype To = -1);
 
 } // namespace TextCase

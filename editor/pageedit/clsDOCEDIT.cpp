@@ -1,7 +1,6 @@
 #include "clsDOCEDIT.h"
 
 #include "PageEditSupport.h"
-#include "SourceAlign.h"
 #include "clsHTMLTOOLS.h"
 #include "clsPAGEEDIT.h"
 #include "frmFNTPROPS.h"
@@ -243,56 +242,13 @@ void clsDOCEDIT::INDENT()
         PageCommand(DECMD_INDENT, OLECMDEXECOPT_DONTPROMPTUSER);
 }
 
-namespace {
-
-// The source box's selection aligned: every change in one step of the box, and the selected
-// text still selected afterwards.
-void sourceAlign(QPlainTextEdit *box, const QString &align)
-{
-    QTextCursor c = box->textCursor();
-    const int from = c.selectionStart(), to = c.selectionEnd();
-    const QList<SourceAlign::Replacement> changes = SourceAlign::Align(box->toPlainText(), from, to, align);
-    if (changes.isEmpty())
-        return;
-    auto shifted = [&](int p, bool insertsAtP, bool closeCounts) {
-        int d = 0;
-        for (int i = 0; i < changes.size(); ++i) {
-            const SourceAlign::Replacement &r = changes[i];
-            const bool close = i == changes.size() - 1 && r.Length == 0 && r.Position == to && r.Text.startsWith("</");
-            if (close && !closeCounts)
-                continue;
-            const bool before = r.Length == 0 ? (r.Position < p || (r.Position == p && insertsAtP))
-                                              : r.Position + r.Length <= p;
-            if (before)
-                d += int(r.Text.size()) - r.Length;
-        }
-        return p + d;
-    };
-    const int start = shifted(from, true, false);
-    const int end = qMax(start, shifted(to, false, true));
-    QTextCursor edit(box->document());
-    edit.beginEditBlock();
-    for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
-        edit.setPosition(it->Position);
-        edit.setPosition(it->Position + it->Length, QTextCursor::KeepAnchor);
-        edit.insertText(it->Text);
-    }
-    edit.endEditBlock();
-    c.setPosition(start);
-    c.setPosition(end, QTextCursor::KeepAnchor);
-    box->setTextCursor(c);
-}
-
-} // namespace
-
 void clsDOCEDIT::ALIGN(const QString &align)
 {
     QWidget *form = ActiveForm();
     if (!IsPage(form))
         return;
     if (ActiveView() == View::SourceView) {
-        if (QPlainTextEdit *box = clsPAGEEDIT::TextBox(form))
-            sourceAlign(box, align);
+        SourceTagPair("<P align=" + align + '>', QStringLiteral("</P>"));
         return;
     }
     if (align == QLatin1String("justify")) {

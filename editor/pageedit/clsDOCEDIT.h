@@ -70,8 +70,8 @@ public:
     virtual void picCOLOR();
     virtual void INDENT();
     // Alignment of the selection: "left", "center", "right" or "justify". In the page views the
-    // page editor aligns the paragraphs; in the source view the paragraphs the selection lies in
-    // or holds take the align attribute, and a selection outside any paragraph is wrapped in one.
+    // page editor aligns the paragraphs; in the source view the selection is wrapped in a
+    // paragraph of that alignment, as the other source commands wrap theirs.
     virtual void ALIGN(const QString &align);
     // A bulleted list at the page editor's selection, on or off; the list buttons follow.
     virtual void BulletsSelect();

@@ -177,7 +177,11 @@ void clsPAGEEDIT::TextCaseChange(TextCase::Kind kind)
     QTextCursor c = box->textCursor();
     if (c.hasSelection()) {
         const QString selected = c.selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
-        const QString converted = TextCase::Convert(kind, selected);
+        // A page's source keeps its markup here too: a link's address must not change case.
+        const int from = c.selectionStart(), to = c.selectionEnd();
+        const QString converted = sentence && IsPage(form)
+                                      ? TextCase::SourceSentence(BoxText(box), from, to).mid(from, to - from)
+                                      : TextCase::Convert(kind, selected);
         if (converted != selected) {
             const int start = c.selectionStart();
             c.insertText(converted);
@@ -186,7 +190,7 @@ void clsPAGEEDIT::TextCaseChange(TextCase::Kind kind)
             box->setTextCursor(c);
         }
     } else if (sentence && askWholeDocument()) {
-        const QString whole = box->toPlainText();
+        const QString whole = BoxText(box);
         // In a page's source only the text between the tags is the document's text.
         const QString converted = IsPage(form) ? TextCase::SourceSentence(whole) : TextCase::Convert(kind, whole);
         if (converted != whole) {
@@ -213,6 +217,13 @@ void clsPAGEEDIT::UndoStepBefore(QWidget *form)
 }
 
 void clsPAGEEDIT::UndoStepAfter() { blnUNDOPENDING = true; }
+
+QString clsPAGEEDIT::BoxText(const QPlainTextEdit *box)
+{
+    QString t = box->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
 
 QPlainTextEdit *clsPAGEEDIT::TextBox(QWidget *form)
 {

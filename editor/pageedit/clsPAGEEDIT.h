@@ -67,6 +67,9 @@ public:
     // The focused text box of a document window: the source box of a page window in its source
     // view, the shown box of a text window; nullptr in the page editor and preview views.
     static QPlainTextEdit *TextBox(QWidget *form);
+    // A box's text as typed, each position a cursor position: the plain-text export would turn
+    // no-break spaces into blanks.
+    static QString BoxText(const QPlainTextEdit *box);
 
     // --- Format state of the toolbars
     // The page editor selection's font and size into the format toolbar's boxes, each only when

@@ -47,12 +47,7 @@ class TextBox : public TextSearch::Control
 {
 public:
     explicit TextBox(QPlainTextEdit *box) : m_box(box) {}
-    QString text() const override
-    {
-        QString t = m_box->document()->toRawText();
-        t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        return t;
-    }
+    QString text() const override { return clsPAGEEDIT::BoxText(m_box); }
     qsizetype length() const override { return qMax(0, m_box->document()->characterCount() - 1); }
     int selStart() const override { return m_box->textCursor().selectionStart(); }
     int selLength() const override

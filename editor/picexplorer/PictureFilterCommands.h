@@ -1,6 +1,6 @@
 #pragma once
 // The edit mode's filter commands: menu item, caption, shortcut and the engine runs each makes.
-// Decrease Saturation is two runs, -30 then +30 (net about 0.91 of the distance from grey).
+// Emboss is two runs (the embossed picture turned grey); every other command one.
 #include <QList>
 
 struct PictureFilterStep {

@@ -265,6 +265,47 @@ TEST_F(TextWindow, AnOpenedFileUndoesBackToItsTextNeverToAnEmptyBox)
     EXPECT_FALSE(itemEnabled("mnuEDITUNDO"));
 }
 
+// A snapshot keeps the caret and the selection, and Undo puts them back at every position; a new
+// snapshot after an Undo drops the steps Redo would have walked.
+TEST_F(TextWindow, UndoPutsBackTheSelectionAndANewSnapshotDropsTheRedoSteps)
+{
+    bytWORDWRAP = 1;
+    frmDOCTXT w;
+    QPlainTextEdit *box = w.TextBox();
+    box->setPlainText("one two three");
+    select(box, 4, 7);
+    blnUNDOGROUP = false;
+    w.EditUndoNewEvent();
+    box->setPlainText("changed");
+    blnUNDOPENDING = true;
+
+    // The pending change is stored first, so Redo can come back to it.
+    w.EditUndo();
+    EXPECT_EQ(text(w), "one two three");
+    EXPECT_EQ(box->textCursor().selectedText(), "two");
+    EXPECT_EQ(w.UndoHistory().lngUNDOPOS(), 1);
+    EXPECT_EQ(w.UndoHistory().lngUNDOTOP(), 2);
+    EXPECT_TRUE(itemEnabled("mnuEDITREDO"));
+    w.EditRedo();
+    EXPECT_EQ(text(w), "changed");
+    EXPECT_FALSE(itemEnabled("mnuEDITREDO"));
+    w.EditUndo();
+    EXPECT_EQ(box->textCursor().selectedText(), "two");
+
+    blnUNDOGROUP = false;
+    w.EditUndoNewEvent();
+    EXPECT_EQ(w.UndoHistory().lngUNDOTOP(), w.UndoHistory().lngUNDOPOS());
+    EXPECT_FALSE(itemEnabled("mnuEDITREDO"));
+    w.EditRedo();
+    EXPECT_EQ(text(w), "one two three");
+    // Back at the start the caret goes to the first character.
+    w.EditUndo();
+    w.EditUndo();
+    EXPECT_EQ(text(w), "");
+    EXPECT_EQ(box->textCursor().position(), 0);
+    EXPECT_FALSE(itemEnabled("mnuEDITUNDO"));
+}
+
 TEST_F(TextWindow, CtrlAltKeysPutSignsInPlaceOfTheSelection)
 {
     bytWORDWRAP = 2;

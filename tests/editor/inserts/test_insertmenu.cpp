@@ -58,14 +58,16 @@ TEST_F(InsertMenuTest, FormComponentsAndTheirCounters)
     EXPECT_EQ(pasted(), QStringList{"<INPUT TYPE=TEXT SIZE=20 NAME=\"Text 10\">"});
 }
 
-TEST_F(InsertMenuTest, ACounterAdvancesOnlyWhenTheComponentWentIn)
+TEST_F(InsertMenuTest, AClickThatInsertsNothingStillTakesItsNumber)
 {
     // Where it cannot go in: the source view, the preview, a text window, a page editor that
-    // refuses the markup.
+    // refuses the markup. Each click takes a number all the same.
+    int clicks = 0;
     for (const char *view : {"S", "V", "T"}) {
         SCOPED_TRACE(view);
         reset(view);
         call("mnuINSERTOBJECTSBUTTON_Click");
+        EXPECT_EQ(InsertMenu::Counter(main, "mnuINSERTOBJECTSBUTTON"), ++clicks);
         EXPECT_TRUE(pasted().isEmpty());
         EXPECT_FALSE(modified(view));
         EXPECT_EQ(boxText(view), QString(QString(view) == "V" ? "" : "hello "));
@@ -74,12 +76,19 @@ TEST_F(InsertMenuTest, ACounterAdvancesOnlyWhenTheComponentWentIn)
     page->dhtmlEDITOR->failingMembers.insert("pastehtml");
     call("mnuINSERTOBJECTSBUTTON_Click");
     EXPECT_FALSE(page->blnDOCUNSAVED);
-    EXPECT_EQ(InsertMenu::Counter(main, "mnuINSERTOBJECTSBUTTON"), 0);
+    EXPECT_EQ(InsertMenu::Counter(main, "mnuINSERTOBJECTSBUTTON"), ++clicks);
     reset("P");
     call("mnuINSERTOBJECTSBUTTON_Click");
-    EXPECT_EQ(pasted(), QStringList{"<INPUT TYPE=SUBMIT VALUE=\"Submit 1\">"});
+    EXPECT_EQ(pasted(), QStringList{"<INPUT TYPE=SUBMIT VALUE=\"Submit 5\">"});
+    // The other counters did not move.
+    EXPECT_EQ(InsertMenu::Counter(main, "mnuINSERTOBJECTSBUTTONRESET"), 0);
+    EXPECT_EQ(InsertMenu::Counter(main, "FORM"), 0);
     // A new main window, as after a restart, counts from 1 again.
-    EXPECT_EQ(InsertMenu::Counter(Form<mdiPRGMAIN>(), "mnuINSERTOBJECTSBUTTON"), 1);
+    FormUnload<mdiPRGMAIN>();
+    page = nullptr;
+    text = nullptr;
+    main = Form<mdiPRGMAIN>();
+    EXPECT_EQ(InsertMenu::Counter(main, "mnuINSERTOBJECTSBUTTON"), 0);
 }
 
 TEST_F(InsertMenuTest, HorizontalLines)

@@ -9,7 +9,9 @@
 #include "documents/RecentFiles.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/MenuTable.h"
+#include "platform/shell/Twips.h"
 #include "platform/webbrowser/SyncWait.h"
+#include "spelling/clsSPELLING.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modPRGMAIN.h"
 
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <utility>
 
 namespace {
 
@@ -154,6 +157,14 @@ TEST_F(MainWindowTest, SettingThatIsNoFlagKeepsTheDesignCheck)
     store("mdiPRGMAIN", "SNAP", "False");
 }
 
+namespace {
+// Counts the dictionary's saves instead of writing the file.
+struct CountingSpelling : clsSPELLING {
+    int saves = 0;
+    void DictionarySave() override { ++saves; }
+};
+} // namespace
+
 TEST_F(MainWindowTest, ClosingAsksEveryModifiedDocumentAndCancelKeepsEverything)
 {
     FakeDocument *a = open("HTML", "/tmp/a.html");
@@ -161,7 +172,12 @@ TEST_F(MainWindowTest, ClosingAsksEveryModifiedDocumentAndCancelKeepsEverything)
     a->modified = b->modified = true;
     services->status.answers = {clsSTATUS::vbNo, clsSTATUS::vbCancel};
     QPointer<mdiPRGMAIN> guard(main);
+    CountingSpelling spelling;
+    clsSPELLING *const kept = std::exchange(svc::clsSPELLING, &spelling);
     EXPECT_FALSE(main->close());
+    svc::clsSPELLING = kept;
+    // The added words are written all the same.
+    EXPECT_EQ(spelling.saves, 1);
     ASSERT_EQ(services->status.questions.size(), 2u);
     EXPECT_EQ(services->status.questions[0], std::make_pair(6L, QString("/tmp/a.html")));
     EXPECT_EQ(services->status.questions[1], std::make_pair(6L, QString("/tmp/b.txt")));
@@ -237,30 +253,81 @@ TEST_F(MainWindowTest, TheSessionEndAsksNothingWritesThePlacementAndRemovesEvery
 }
 
 namespace {
-// A resizable tool window that keeps its placement as the program's windows do.
+// A tool window that keeps its placement as the program's windows do: with its size when the
+// user can resize it, its position alone when not; it may refuse to close.
 class ToolWindow : public QWidget
 {
 public:
-    ToolWindow() { setObjectName("frmTOOLTEST"); }
+    ToolWindow(const char *name, bool fixed) : m_fixed(fixed)
+    {
+        setObjectName(name);
+        setAttribute(Qt::WA_DeleteOnClose);
+        if (fixed)
+            setFixedSize(300, 200);
+        else
+            resize(320, 240);
+    }
+    bool refuse = false;
+    bool maximisedAtClose = false;
     void closeEvent(QCloseEvent *e) override
     {
-        svc::clsREGISTRY->FormDimensionsSave(this, true);
-        e->accept();
+        maximisedAtClose = isMaximized();
+        svc::clsREGISTRY->FormDimensionsSave(this, !m_fixed);
+        if (refuse)
+            e->ignore();
+        else
+            e->accept();
     }
+
+private:
+    bool m_fixed;
 };
+
+QString placement(const char *window, const char *value)
+{
+    return svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + window + modTEXTLIB::strREGWINDOW,
+                                        value, "<none>");
+}
 } // namespace
 
-TEST_F(MainWindowTest, ToolWindowOpenAtExitSavesItsOwnPlacement)
+// A tool window the user can resize is maximised before it unloads at exit, so it keeps the
+// size it had stored and opens maximised next time; a fixed-size one keeps its place.
+TEST_F(MainWindowTest, ToolWindowsOpenAtExitAreMaximisedWhenTheyCanBeResized)
 {
-    auto *tool = new ToolWindow;
-    tool->setAttribute(Qt::WA_DeleteOnClose);
-    tool->resize(320, 240);
-    tool->show();
+    svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, modTEXTLIB::strREGROOT + "frmTOOLSIZED" + modTEXTLIB::strREGWINDOW,
+                                 "Width", "4800");
+    QPointer<ToolWindow> sized = new ToolWindow("frmTOOLSIZED", false);
+    QPointer<ToolWindow> fixed = new ToolWindow("frmTOOLFIXED", true);
+    sized->show();
+    fixed->show();
+    fixed->move(40, 60);
+    const QString left = QString::number(platform::pixelsToTwips(fixed->x()));
     QPointer<mdiPRGMAIN> guard(main);
     EXPECT_TRUE(main->close());
-    const QString key = modTEXTLIB::strREGROOT + "frmTOOLTEST" + modTEXTLIB::strREGWINDOW;
-    EXPECT_NE(svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, "Window State", "0"), "2");
-    EXPECT_FALSE(svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, key, "Width", "").isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sized.isNull());
+    EXPECT_TRUE(fixed.isNull());
+    EXPECT_EQ(placement("frmTOOLSIZED", "Window State"), "2");
+    EXPECT_EQ(placement("frmTOOLSIZED", "Width"), "4800");
+    EXPECT_EQ(placement("frmTOOLFIXED", "Left"), left);
+    EXPECT_EQ(placement("frmTOOLFIXED", "Window State"), "<none>");
+}
+
+// A window that will not close keeps the program, and the main window, running.
+TEST_F(MainWindowTest, AToolWindowThatRefusesToCloseKeepsTheProgramRunning)
+{
+    QPointer<ToolWindow> stubborn = new ToolWindow("frmTOOLSTUBBORN", false);
+    QPointer<ToolWindow> other = new ToolWindow("frmTOOLOTHER", false);
+    stubborn->refuse = true;
+    stubborn->show();
+    other->show();
+    QPointer<mdiPRGMAIN> guard(main);
+    EXPECT_FALSE(main->close());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(guard.isNull());
+    ASSERT_FALSE(stubborn.isNull());
+    EXPECT_TRUE(stubborn->maximisedAtClose);
+    delete stubborn.data();
 }
 
 TEST_F(MainWindowTest, MenuPicturesFollowThePreference)

@@ -89,5 +89,13 @@ protected:
         return testenv::waitFor([&] { return body() == html; }, 10000);
     }
     static QPoint pointIn(const QString &selector) { return testenv::pointIn(ed().view(), selector); }
+    // A left click into the element, as the user gives it.
+    static void clickOn(const QString &selector)
+    {
+        ed().setFocus();
+        QWidget *target = ed().view()->focusProxy();
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, pointIn(selector));
+    }
 };
 

@@ -246,21 +246,31 @@ TEST_F(FormatCommands, CustomColourOpensCentredAndACancelTakesTheOpeningColour)
     EXPECT_TRUE(dialogRow.Picked());
 }
 
-TEST_F(FormatCommands, SourceViewAlignmentAlignsTheParagraphInsteadOfNesting)
+TEST_F(FormatCommands, SourceViewAlignmentWrapsTheSelectionInAParagraph)
 {
+    struct Row {
+        const char *command, *before;
+        int from, to;
+        const char *after;
+    };
+    // The selection goes into a paragraph of that alignment, as the other source commands wrap
+    // theirs; without a selection the empty pair goes in at the caret.
+    const Row rows[] = {
+        {"mnuFORMATALIGNLEFT_Click", "hello world", 6, 11, "hello <P align=left>world</P>"},
+        {"mnuFORMATALIGNCENTER_Click", "<P>one two</P>", 7, 10, "<P>one <P align=center>two</P></P>"},
+        {"mnuFORMATALIGNRIGHT_Click", "a b", 0, 3, "<P align=right>a b</P>"},
+        {"mnuFORMATALIGNFULLJUSTIFY_Click", "ab", 1, 1, "a<P align=justify></P>b"},
+    };
     view("S");
-    source("<P>one two</P>", 7, 10);
-    call("mnuFORMATALIGNCENTER_Click");
-    EXPECT_EQ(page->srcTEXT->text(), "<P align=center>one two</P>");
-    EXPECT_EQ(page->srcTEXT->box()->textCursor().selectedText(), "two");
-    EXPECT_TRUE(page->blnDOCUNSAVED);
-    call("mnuFORMATALIGNRIGHT_Click");
-    EXPECT_EQ(page->srcTEXT->text(), "<P align=right>one two</P>");
-    // Outside any paragraph the selection is wrapped, and stays selected inside the new one.
-    source("hello world", 6, 11);
-    call("mnuFORMATALIGNLEFT_Click");
-    EXPECT_EQ(page->srcTEXT->text(), "hello <P align=left>world</P>");
-    EXPECT_EQ(page->srcTEXT->box()->textCursor().selectedText(), "world");
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.command);
+        source(r.before, r.from, r.to);
+        page->blnDOCUNSAVED = false;
+        call(r.command);
+        EXPECT_EQ(page->srcTEXT->text(), r.after);
+        EXPECT_TRUE(page->blnDOCUNSAVED);
+        EXPECT_TRUE(changes(page->dhtmlEDITOR->calls).isEmpty());
+    }
     // In the page editor the editor aligns.
     view("P");
     call("mnuFORMATALIGNRIGHT_Click");
@@ -287,6 +297,12 @@ TEST_F(FormatCommands, TextCaseOfTheSourceAndTextSelectionsWithTheUndoStep)
         {"S", "mnuFORMATTEXTCASEUPPER_Click", "<p>a b</p>", 3, 6, nullptr, "<p>A B</p>", 1},
         {"S", "mnuFORMATTEXTCASESENTENCE_Click", "<p class=X>hello WORLD</p>", 0, 0, "Yes",
          "<p class=X>Hello world</p>", 1},
+        // a selection of the source keeps its markup too: the link's address keeps its case
+        {"S", "mnuFORMATTEXTCASESENTENCE_Click", "<p><a href=\"Page.html\">GO there</a> NOW</p>", 0, 43, nullptr,
+         "<p><a href=\"Page.html\">Go there</a> now</p>", 1},
+        // a no-break space stays one
+        {"S", "mnuFORMATTEXTCASESENTENCE_Click", "<p>x\u00A0Y</p>", 0, 0, "Yes", "<p>X\u00A0y</p>", 1},
+        {"T", "mnuFORMATTEXTCASESENTENCE_Click", "a\u00A0B", 0, 0, "Yes", "A\u00A0b", 1},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.command) + " in " + r.view + " over " + r.before);
@@ -306,7 +322,7 @@ TEST_F(FormatCommands, TextCaseOfTheSourceAndTextSelectionsWithTheUndoStep)
         ModalAnswerer answer(r.answer ? QStringList{r.answer} : QStringList{});
         call(r.command);
         EXPECT_EQ(answer.answered(), r.answer ? 1 : 0);
-        EXPECT_EQ(box->toPlainText(), r.after);
+        EXPECT_EQ(clsPAGEEDIT::BoxText(box), QString(r.after)); // as typed: a no-break space is no blank
         EXPECT_EQ(w->snapshots, r.snapshots);
         EXPECT_TRUE(blnUNDOPENDING);
         EXPECT_EQ(w->blnDOCUNSAVED, QString(r.before) != r.after);

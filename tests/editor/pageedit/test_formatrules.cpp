@@ -1,9 +1,8 @@
-// The pure rules behind Format > Text Case, the source view's alignment and the format dialogs:
+// The pure rules behind Format > Text Case and the format dialogs:
 // each fed a table of cases.
 #include "common/TestEnv.h"
 
 #include "pageedit/FormatDialogRules.h"
-#include "pageedit/SourceAlign.h"
 #include "pageedit/TextCase.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 
@@ -74,37 +73,20 @@ TEST(TextCaseRules, SentenceCaseOfASourceKeepsItsMarkup)
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(TextCase::SourceSentence(in), out) << in;
-}
 
-TEST(SourceAlignRules, ParagraphsTakeTheAlignmentInsteadOfNesting)
-{
-    struct Case {
+    // A range changes only what it covers, and what is markup is judged on the whole source.
+    struct Range {
         const char *html;
         int from, to;
-        const char *align;
         const char *out;
     };
-    const Case cases[] = {
-        // inside a paragraph: the paragraph is aligned, no second one is put in
-        {"<P>one two</P>", 7, 10, "left", "<P align=left>one two</P>"},
-        {"<p align=\"center\" class=x>one</p>", 27, 27, "right", "<p align=right class=x>one</p>"},
-        {"<P class=a ALIGN=right>x<B>y</B></P>", 26, 27, "center", "<P class=a align=center>x<B>y</B></P>"},
-        {"<P alignment=3>a</P>", 15, 16, "left", "<P align=left alignment=3>a</P>"},
-        // the paragraphs the selection holds are aligned with the one it starts in
-        {"<P>a</P><P>b</P>", 3, 12, "right", "<P align=right>a</P><P align=right>b</P>"},
-        // outside any paragraph: wrapped in one, or in a division when it holds blocks
-        {"text here", 0, 9, "center", "<P align=center>text here</P>"},
-        {"<P>a</P>x", 8, 9, "left", "<P>a</P><P align=left>x</P>"},
-        {"<H1>t</H1>x", 10, 11, "left", "<H1>t</H1><P align=left>x</P>"},
-        {"<!-- <P> -->x", 12, 13, "left", "<!-- <P> --><P align=left>x</P>"},
-        {"<P>a</P><P>b</P>", 0, 16, "justify", "<DIV align=justify><P align=justify>a</P><P align=justify>b</P></DIV>"},
-        // an empty pair at a caret outside paragraphs
-        {"ab", 1, 1, "right", "a<P align=right></P>b"},
+    const Range ranges[] = {
+        {"<P>ONE <a href=\"X.html\">TWO</a> THREE</P>", 7, 37, "<P>ONE <a href=\"X.html\">Two</a> three</P>"},
+        {"<P class=Note>hello WORLD</P>", 4, 25, "<P class=Note>Hello world</P>"},
+        {"abc", 1, 1, "abc"},
     };
-    for (const Case &c : cases) {
-        const QList<SourceAlign::Replacement> changes = SourceAlign::Align(c.html, c.from, c.to, c.align);
-        EXPECT_EQ(SourceAlign::Apply(c.html, changes), c.out) << c.html << " " << c.from << "-" << c.to;
-    }
+    for (const Range &r : ranges)
+        EXPECT_EQ(TextCase::SourceSentence(r.html, r.from, r.to), r.out) << r.html << " " << r.from << "-" << r.to;
 }
 
 TEST(FontSizeRules, EditorSizesMapToTheSevenEntries)

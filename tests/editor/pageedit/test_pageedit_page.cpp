@@ -4,6 +4,7 @@
 #include "RealPageFixture.h"
 
 #include "mainwindow/frmSTORE.h"
+#include "pageedit/clsDOCEDIT.h"
 
 #include <algorithm>
 
@@ -172,4 +173,40 @@ TEST_F(RealPageEditor, ArrangePositionsLayersLocksAndSnaps)
     QObject::disconnect(counting);
     item("mnuARRANGESNAP");
     EXPECT_FALSE(ed().SnapToGrid());
+}
+
+// The table menu's Bring To Front lifts a positioned table over another layer and leaves it in
+// 3D design; a table in the flow is offered no layer command, and the command itself writes no
+// z-index into it.
+TEST_F(RealPageEditor, TableLayersOnlyForAPositionedTable)
+{
+    page("<table id=pos border=1 style=\"position:absolute; left:300px; top:200px\"><tr><td>layer</td></tr></table>"
+         "<div id=other style=\"position:absolute; left:600px; top:200px; z-index:2\">other</div>"
+         "<table id=flow border=1 cellspacing=30><tr><td>a</td><td>b</td></tr></table>");
+    frmSTORE *store = Form<frmSTORE>();
+    QAction *design3D = main()->Item("mnuVIEWOBJECT3D");
+    QAction *design2D = main()->Item("mnuVIEWOBJECTLOCKED");
+
+    clickOn("#pos td");
+    ASSERT_TRUE(testenv::waitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_LATCHED; }, 10000));
+    click(store->mnuTABLEBRINGFRONT, "table Bring To Front");
+    EXPECT_TRUE(testenv::waitFor([] {
+        const QRegularExpressionMatch m = QRegularExpression("id=\"pos\"[^>]*z-index: (-?\\d+)").match(body());
+        return m.hasMatch() && m.captured(1).toInt() > 2;
+    }, 10000)) << body().toStdString();
+    EXPECT_TRUE(testenv::waitFor([&] { return design3D->isChecked() && !design2D->isChecked(); }, 10000));
+    EXPECT_TRUE(design3D->isEnabled());
+    EXPECT_TRUE(store->mnuTABLESENDBACK->isEnabled());
+
+    clickOn("#flow");
+    ASSERT_TRUE(testenv::waitFor([] { return ed().QueryStatus(DECMD_MAKE_ABSOLUTE) == DECMDF_ENABLED; }, 10000));
+    EXPECT_TRUE(testenv::waitFor([&] {
+        return !store->mnuTABLEBRINGFRONT->isEnabled() && !store->mnuTABLESENDBACK->isEnabled() &&
+               !main()->Item("mnuEDITFRONT")->isEnabled() && design2D->isChecked() && !design3D->isChecked();
+    }, 10000));
+    const QString before = body();
+    svc::clsDOCEDIT->EDITSENDFRONT();
+    svc::clsDOCEDIT->EDITSENDBACK();
+    EXPECT_EQ(body(), before);
+    EXPECT_FALSE(before.contains(QRegularExpression("id=\"flow\"[^>]*z-index")));
 }

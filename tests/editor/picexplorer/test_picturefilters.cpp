@@ -550,16 +550,14 @@ QImage command(const char *menu, QImage img)
     return img;
 }
 
-TEST(PictureFilterCommands, SaturationAndEmbossRunTheEngineTwice)
+TEST(PictureFilterCommands, SaturationRunsTheEngineOnceEmbossTwice)
 {
     const QImage grey = flat(4, 3, 120);
     EXPECT_EQ(command("mnuFXSATURATIONDEC", grey), grey);
-    // (50, 100, 200), grey 117: -30 gives (70, 105, 175), then +30 (56, 101, 192); +30 alone (30, 95, 225)
+    // (50, 100, 200), grey 117: -30 moves each channel 30 % towards the grey, +30 as far away.
     const QImage colour = picture(1, 1, [](int, int) { return BGR{50, 100, 200}; });
-    const BGR less = at(command("mnuFXSATURATIONDEC", colour), 1, 1);
-    const BGR more = at(command("mnuFXSATURATIONINC", colour), 1, 1);
-    EXPECT_EQ(less, (BGR{56, 101, 192}));
-    EXPECT_LT(200 - less.r, more.r - 200) << "lowers less than Increase raises";
+    EXPECT_EQ(at(command("mnuFXSATURATIONDEC", colour), 1, 1), (BGR{70, 105, 175}));
+    EXPECT_EQ(at(command("mnuFXSATURATIONINC", colour), 1, 1), (BGR{30, 95, 225}));
     const QImage emb = command("mnuEFFECTSEMBOSS", noisy(5, 4, 3));
     for (int y = 1; y <= 4; ++y)
         for (int x = 1; x <= 5; ++x) {
