@@ -19,6 +19,17 @@ namespace {
 struct Loaded {
     explicit Loaded(WebBrowser &b) : spy(&b, &WebBrowser::DocumentComplete) {}
     bool wait() { return testenv::waitFor([&] { return spy.count() > 0; }, 30000); }
+    // The completion of the load of a page whose address ends so; one of a load given up
+    // before does not count.
+    bool waitFor(const QString &ending)
+    {
+        return testenv::waitFor([&] {
+            for (const QList<QVariant> &args : spy)
+                if (args.value(0).toString().endsWith(ending))
+                    return true;
+            return false;
+        }, 30000);
+    }
     QSignalSpy spy;
 };
 
@@ -246,10 +257,11 @@ TEST(WebBrowser, APageCannotTakeThePreviewOutOfItsFolderTree)
             EXPECT_FALSE(u.contains("secret")) << u.toStdString();
     }
 
-    // The rule by itself, for a page shown by the program.
+    // The rule by itself, for a page shown by the program. The pages that tried to leave may
+    // still report their own loads' ends meanwhile.
     Loaded l(b);
     b.Navigate2(root + "/site/sub/next.html");
-    ASSERT_TRUE(l.wait());
+    ASSERT_TRUE(l.waitFor("/site/sub/next.html"));
     const QUrl out = platform::localpages::urlForFile(root + "/outside/secret.html");
     const QUrl own = platform::localpages::urlForFile(root + "/site/sub/other.html");
     const QUrl web("http://example.invalid/page.html");
@@ -266,7 +278,7 @@ TEST(WebBrowser, APageCannotTakeThePreviewOutOfItsFolderTree)
     // And the program itself may show it.
     Loaded shown(b);
     b.Navigate2(root + "/outside/secret.html");
-    ASSERT_TRUE(shown.wait());
+    ASSERT_TRUE(shown.waitFor("/outside/secret.html"));
     EXPECT_EQ(b.Document().Title, "SECRET");
 }
 
