@@ -4,7 +4,10 @@
 #include "startup/clsDLGHOOK.h"
 #include "startup/clsREGISTRY.h"
 
+#include "platform/webbrowser/SyncWait.h"
+
 #include <QKeyEvent>
+#include <QPointer>
 
 DocumentDialog::DocumentDialog(QWidget *parent, const QString &name, const QString &caption, Placement restored,
                                Placement saved)
@@ -26,6 +29,23 @@ void DocumentDialog::Form_Load()
     if (m_restored != Placement::None && svc::clsREGISTRY)
         svc::clsREGISTRY->FormDimensionsSetup(this, m_restored == Placement::PositionAndSize);
     Load();
+}
+
+void DocumentDialog::setVisible(bool visible)
+{
+    const bool showing = visible && !isVisible();
+    QDialog::setVisible(visible);
+    if (!showing || !isModal())
+        return;
+    // Keys typed on while the dialog comes up were addressed to the window below, which the
+    // dialog blocks and which would drop them: they wait until the desktop has made the dialog
+    // the active window, and go to it. The wait runs inside the dialog's own loop, where a
+    // close that comes meanwhile ends the dialog as any close does.
+    activateWindow();
+    const QPointer<DocumentDialog> self(this);
+    QMetaObject::invokeMethod(this, [self] {
+        platform::waitUntil([self] { return !self || !self->isVisible() || self->isActiveWindow(); }, 1000);
+    }, Qt::QueuedConnection);
 }
 
 void DocumentDialog::showEvent(QShowEvent *e)

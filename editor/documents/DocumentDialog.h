@@ -25,6 +25,7 @@ protected:
     void setCentredOnScreen(bool on) { m_centred = on; }
 
     void showEvent(QShowEvent *e) override;
+    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent *e) override;
     void done(int r) override;
 
