@@ -4,6 +4,7 @@
 #include "frmDOCHTML.h"
 
 #include "platform/dhtmledit/ComponentStep.h"
+#include "MouseRecords.h"
 #include "PageEditorKeys.h"
 #include "PageSelectionRecords.h"
 
@@ -522,21 +523,9 @@ void frmDOCHTML::dhtmlEDITOR_onmousemove()
 void frmDOCHTML::dhtmlEDITOR_onmouseover()
 {
     // Hovering only reads the page: it is changed by the user's edits alone.
-    DomObject element, parent, range;
-    QString filtered, parentFiltered, selectionHtml, selectionText;
+    DomObject element;
     step([&] { element = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); });
-    step([&] { filtered = dhtmlEDITOR->FilterSourceCode(element.outerHTML()); });
-    step([&] {
-        parent = element.parentElement();
-        parentFiltered = dhtmlEDITOR->FilterSourceCode(parent.outerHTML());
-    });
-    step([&] {
-        range = dhtmlEDITOR->DOM().selection().createRange();
-        selectionHtml = range.htmlText();
-        selectionText = range.text();
-    });
-    const std::optional<QString> address =
-        PageSelectionRecords::HoverLinkAddress(filtered, parentFiltered, selectionHtml, selectionText);
+    const std::optional<QString> address = MouseRecords::Hover(dhtmlEDITOR, element);
     if (address) {
         statusSimpleText(*address);
         statusPanel1(*address);
@@ -547,51 +536,13 @@ void frmDOCHTML::dhtmlEDITOR_onmouseover()
     linkCommandsEnable(link);
 }
 
-void frmDOCHTML::ElementTableCheck()
-{
-    QStringList outers;
-    DomObject e;
-    if (step([&] { e = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); }) && !e.isNull()) {
-        for (int level = 0; level <= 9 && !e.isNull(); ++level) {
-            QString outer;
-            if (!step([&] { outer = e.outerHTML(); }))
-                break;
-            outers << outer;
-            // The first that holds a table is the record; the page above it is not read.
-            if (outer.contains(QLatin1String("<TABLE")))
-                break;
-            if (!step([&] { e = e.parentElement(); }))
-                break;
-        }
-    }
-    strTABLESELECTED = PageSelectionRecords::TableSelected(outers);
-}
-
 void frmDOCHTML::dhtmlEDITOR_onmouseup()
 {
     if (svc::clsFONTS)
         svc::clsFONTS->blnFONTGETINFO = true;
-    ElementTableCheck();
-    DomObject element, parent;
-    QString filtered, parentFiltered, parentTag;
-    QString selectionHtml, selectionText; // null while an object is selected
+    DomObject element;
     step([&] { element = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); });
-    step([&] { filtered = dhtmlEDITOR->FilterSourceCode(element.outerHTML()); });
-    step([&] {
-        parent = element.parentElement();
-        parentTag = parent.tagName();
-        parentFiltered = dhtmlEDITOR->FilterSourceCode(parent.outerHTML());
-    });
-    if (svc::clsPICTURES)
-        svc::clsPICTURES->strIMGSELECTED = PageSelectionRecords::PictureSelected(filtered, parentTag, parentFiltered);
-    step([&] {
-        DomObject range = dhtmlEDITOR->DOM().selection().createRange();
-        const QString html = range.htmlText();
-        const QString text = range.text();
-        selectionHtml = html.isNull() ? QString("") : html;
-        selectionText = text.isNull() ? QString("") : text;
-    });
-    strLINKTEXT = PageSelectionRecords::LinkText(filtered, parentFiltered, selectionHtml, selectionText);
+    MouseRecords::Release(dhtmlEDITOR, element);
     if (svc::clsFONTS)
         svc::clsFONTS->blnFONTGETINFO = false;
 }

@@ -819,6 +819,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
     q["m"] = m;
     q["a"] = a;
     q["p"] = put;
+    if (m == "mousefacts")
+        return mouseFacts(runBridge(q).toObject());
     QVariant r = toVariant(runBridge(q));
     if (!put && (m == "outerhtml" || m == "innerhtml" || m == "htmltext"))
         r = dhtml::rewrite(r.toString(), dhtml::Form::D);
@@ -826,6 +828,27 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
         || m == "removeattribute")
         scheduleDisplayChanged();
     return r;
+}
+
+// The mouse handlers' facts with their markups in the document's form, as outerHTML and
+// htmlText give them.
+QVariant DHTMLEdit::mouseFacts(const QJsonObject &facts) const
+{
+    QVariantMap answer;
+    for (auto it = facts.begin(); it != facts.end(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        if (it.value().isNull() || it.value().isUndefined())
+            continue;
+        QVariantMap part;
+        for (auto f = o.begin(); f != o.end(); ++f) {
+            QVariant v = toVariant(f.value());
+            if (f.key() == "o" || f.key() == "html")
+                v = dhtml::rewrite(v.toString(), dhtml::Form::D);
+            part.insert(f.key(), v);
+        }
+        answer.insert(it.key(), part);
+    }
+    return answer;
 }
 
 // ---- commands ----

@@ -670,6 +670,143 @@
   Z.start = start;
   Z.ready = function () { return document.readyState !== 'loading' && !!document.body; };
 
+  // ---- what the mouse handlers read of the element under the mouse ----
+  // The host's analyses look for a few texts in the markup of the element, of its parent and of
+  // the table around it. A small element gives its markup; of a large one (the body of a big
+  // page) the page itself tells whether a text is in its markup as the host would see it, and
+  // its markup is read only when a command needs it.
+  const SMALL_NODES = 400, SMALL_CHARS = 32768;
+  function isSmall(el) {
+    let nodes = 0, chars = 0;
+    const w = document.createTreeWalker(el, NodeFilter.SHOW_ALL);
+    for (let n = el; n; n = w.nextNode()) {
+      if (++nodes > SMALL_NODES) return false;
+      if (n.nodeType === 1) {
+        for (const a of n.attributes) chars += a.name.length + a.value.length;
+      } else if (n.nodeType === 3 || n.nodeType === 8) {
+        chars += n.data.length;
+      }
+      if (chars > SMALL_CHARS) return false;
+    }
+    return true;
+  }
+  // Whether the markup of the node as the host hands it out (the aids taken out; tag names in
+  // upper case, attribute names in lower case, text escaped but that of SCRIPT, STYLE and the
+  // like) holds one of the texts; with upper, the markup is compared in upper case. The texts
+  // either begin with "<" or are letters only, so no escaping makes or breaks one but "<".
+  // A child given as skip is known to hold none and is not looked at again. An element that
+  // shows one at once (a table for "<TABLE", an href for "HREF") answers without the walk.
+  const RAW_TEXT = /^(SCRIPT|STYLE|XMP|IFRAME|NOEMBED|NOFRAMES|NOSCRIPT|PLAINTEXT)$/;
+  const AT_ONCE = { '<TABLE': 'table', '<DIV': 'div', '<P': 'p,pre,picture,param,progress', '<HEAD': 'head', HREF: '[href]' };
+  function shownAtOnce(root, texts) {
+    if (root.nodeType !== 1) return false;
+    for (const t of texts) {
+      const css = AT_ONCE[t];
+      if (!css) continue;
+      if (root.matches(css) && !root.closest('[' + AID + ']')) return true;
+      for (const el of root.querySelectorAll(css))
+        if (!el.closest('[' + AID + ']')) return true;
+    }
+    return false;
+  }
+  function markupHolds(root, texts, upper, skip) {
+    if (upper && shownAtOnce(root, texts)) return true;
+    if (!upper && texts.every(function (t) { return t === '<TABLE'; }) && shownAtOnce(root, texts)) return true;
+    const inText = texts.filter(function (t) { return t[0] !== '<'; });
+    function has(s, list) {
+      if (upper) s = s.toUpperCase();
+      for (const t of list) if (s.indexOf(t) >= 0) return true;
+      return false;
+    }
+    let run = '';   // neighbouring texts run together in the markup
+    function endRun() { const r = run; run = ''; return !!r && has(r, inText); }
+    function walk(n, raw) {
+      if (n.nodeType === 3) {
+        if (raw) return has(n.data, texts);
+        run += n.data;
+        return false;
+      }
+      if (endRun()) return true;
+      if (n === skip) return false;
+      if (n.nodeType === 8) return has('<!--' + n.data + '-->', texts);
+      if (n.nodeType !== 1 && n.nodeType !== 11) return false;
+      let kids = n;
+      if (n.nodeType === 1) {
+        if (n.hasAttribute(AID)) return false;
+        if (has('<' + n.tagName.toUpperCase(), texts)) return true;
+        for (const a of n.attributes) {
+          const name = a.name.toLowerCase();
+          if (name.indexOf('data-zav-') === 0) continue;
+          if (has(name, texts) || has(a.value, texts)) return true;
+        }
+        if (n.tagName === 'TEMPLATE' && n.content) kids = n.content;
+      }
+      const rawKids = n.nodeType === 1 && RAW_TEXT.test(n.tagName.toUpperCase());
+      for (let c = kids.firstChild; c; c = c.nextSibling)
+        if (walk(c, rawKids)) return true;
+      return endRun();
+    }
+    return walk(root, false);
+  }
+  // The markup of an element when it is small, else what the host's analyses ask of it.
+  const BLOCK_TEXTS = ['<BODY', '<HEAD', '<TABLE', '<DIV', '<P'];
+  function elementPart(el) {
+    const part = { h: handle(el), tag: el.tagName.toUpperCase() };
+    if (isSmall(el)) part.o = el.outerHTML;
+    else {
+      part.href = markupHolds(el, ['HREF'], true);
+      part.block = part.href && markupHolds(el, BLOCK_TEXTS, true);
+    }
+    return part;
+  }
+  // The table record: the element or the first of its ancestors, up to the ninth, whose markup
+  // holds "<TABLE"; without one, the last of them. A level's markup is that of the level below
+  // and the rest of its own, so only the rest is looked at.
+  function tableRecord(el) {
+    let at = el, below = null;
+    for (let level = 0; ; level++) {
+      if (markupHolds(at, ['<TABLE'], false, below) || level === 9 || !at.parentElement) return at;
+      below = at;
+      at = at.parentElement;
+    }
+  }
+  // The selection's markup and text, or the range to read them from when it is large; null
+  // for an object selection.
+  function selectionPart() {
+    if (objSel) return null;
+    const r = selRange();
+    if (r.collapsed) return { html: '', text: '' };
+    if (rangeSmall(r)) return { html: rangeHtml(r), text: textOf(r.cloneContents()) };
+    return { r: handle(r.cloneRange()) };
+  }
+  function rangeSmall(r) {
+    if (coversBody(r)) return false;
+    const root = r.commonAncestorContainer;
+    if (root.nodeType !== 1 || isSmall(root)) return true;
+    let nodes = 0, chars = 0;
+    const w = document.createTreeWalker(root, NodeFilter.SHOW_ALL);
+    w.currentNode = r.startContainer;
+    for (let n = r.startContainer; n; n = w.nextNode()) {
+      if (r.comparePoint(n, 0) > 0) return true;
+      if (n.nodeType === 3 || n.nodeType === 8) chars += n.data.length;
+      if (++nodes > SMALL_NODES || chars > SMALL_CHARS) return false;
+    }
+    return true;
+  }
+  // What a mouse handler asks of the element: its part, its parent's, with table the table
+  // record's, and the selection's.
+  function mouseFacts(el, table) {
+    const facts = { e: elementPart(el) };
+    const p = el.parentElement;
+    if (p) facts.p = elementPart(p);
+    if (table) {
+      const t = tableRecord(el);
+      facts.t = t === el ? facts.e : t === p ? facts.p : elementPart(t);
+    }
+    facts.s = selectionPart();
+    return facts;
+  }
+
   // ---- selection helpers ----
   function selRange() {
     const s = getSelection();
@@ -1835,6 +1972,7 @@
         }
         case 'getelementsbytagname':
           return Array.from(o.getElementsByTagName(String(a0))).filter(function (e) { return !e.closest('[' + AID + ']'); }).map(handle);
+        case 'mousefacts': return mouseFacts(o, !!a0);
         case 'classname':
           if (put) { o.className = String(a0); return true; }
           return o.className;
