@@ -347,11 +347,15 @@ void frmDOCHTML::FileSizeShow()
             if (!p.isNull())
                 e = p;
         }
-        const QString html = dhtmlEDITOR->FilterSourceCode(e.outerHTML());
-        if (!html.isEmpty())
+        // Of a big element (the page itself, often) the page tells the length of its markup:
+        // reading and converting it all would hold up the typing that follows.
+        const QVariantMap part = e.call("markupSize").toMap();
+        const qsizetype size = part.contains("o") ? dhtmlEDITOR->FilterSourceCode(part.value("o").toString()).size()
+                                                  : part.value("n").toLongLong();
+        if (size > 0)
             if (MainWindow *m = mainWindow())
                 if (QLabel *p = m->StatusPanel(5))
-                    p->setText("File Size: " + QString::number(html.size() / 1000.0, 'f', 1) + " Kb");
+                    p->setText("File Size: " + QString::number(size / 1000.0, 'f', 1) + " Kb");
     });
 }
 

@@ -821,6 +821,8 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
     q["p"] = put;
     if (m == "mousefacts")
         return mouseFacts(runBridge(q).toObject());
+    if (m == "markupsize")
+        return pagePart(runBridge(q).toObject());
     QVariant r = toVariant(runBridge(q));
     if (!put && (m == "outerhtml" || m == "innerhtml" || m == "htmltext"))
         r = dhtml::rewrite(r.toString(), dhtml::Form::D);
@@ -830,24 +832,27 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
     return r;
 }
 
-// The mouse handlers' facts with their markups in the document's form, as outerHTML and
+// A part of the page's answer with its markups in the document's form, as outerHTML and
 // htmlText give them.
+QVariant DHTMLEdit::pagePart(const QJsonObject &part) const
+{
+    QVariantMap answer;
+    for (auto f = part.begin(); f != part.end(); ++f) {
+        QVariant v = toVariant(f.value());
+        if (f.key() == "o" || f.key() == "html")
+            v = dhtml::rewrite(v.toString(), dhtml::Form::D);
+        answer.insert(f.key(), v);
+    }
+    return answer;
+}
+
+// The mouse handlers' facts: parts of the element, its parent, its table and the selection.
 QVariant DHTMLEdit::mouseFacts(const QJsonObject &facts) const
 {
     QVariantMap answer;
-    for (auto it = facts.begin(); it != facts.end(); ++it) {
-        const QJsonObject o = it.value().toObject();
-        if (it.value().isNull() || it.value().isUndefined())
-            continue;
-        QVariantMap part;
-        for (auto f = o.begin(); f != o.end(); ++f) {
-            QVariant v = toVariant(f.value());
-            if (f.key() == "o" || f.key() == "html")
-                v = dhtml::rewrite(v.toString(), dhtml::Form::D);
-            part.insert(f.key(), v);
-        }
-        answer.insert(it.key(), part);
-    }
+    for (auto it = facts.begin(); it != facts.end(); ++it)
+        if (it.value().isObject())
+            answer.insert(it.key(), pagePart(it.value().toObject()));
     return answer;
 }
 

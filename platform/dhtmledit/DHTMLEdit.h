@@ -110,6 +110,7 @@ private:
     QJsonValue runBridge(const QJsonObject &request);
     QVariant toVariant(const QJsonValue &v) const;
     QVariant mouseFacts(const QJsonObject &facts) const;
+    QVariant pagePart(const QJsonObject &part) const;
     void onLoadFinished(bool ok);
     void onBridgeMessage(const QString &json);
     void handleBridgeMessage(const QString &json);

@@ -703,15 +703,50 @@
     for (const t of texts) {
       const css = AT_ONCE[t];
       if (!css) continue;
-      if (root.matches(css) && !root.closest('[' + AID + ']')) return true;
-      for (const el of root.querySelectorAll(css))
-        if (!el.closest('[' + AID + ']')) return true;
+      if (root.closest('[' + AID + ']')) return false;
+      if (root.matches(css)) return true;
+      // the first outside the aids, not a list of them all
+      if (root.querySelector(css.split(',').map(function (c) { return c + ':not([' + AID + '] *)'; }).join(','))) return true;
+    }
+    return false;
+  }
+  // Whether the texts may stand in the markup at all, asked of the engine, which is quicker
+  // than a walk through a big element: false only when none can. Texts beside one another in
+  // the page run together here, so this finds more, never less.
+  const RAW_CSS = 'script,style,xmp,iframe,noembed,noframes,noscript,plaintext';
+  function mayHold(root, texts) {
+    // the engine's search does not look into a template's content
+    if (root.nodeType !== 1 || root.matches('template') || root.querySelector('template')) return true;
+    const UP = "translate(%, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')";
+    const up = function (x) { return UP.replace('%', x); };
+    const tests = [];
+    for (const t of texts) {
+      const q = "'" + t + "'";
+      if (t[0] === '<') tests.push('descendant-or-self::*[starts-with(' + up('name()') + ", '" + t.slice(1) + "')]");
+      else tests.push('descendant-or-self::*[contains(' + up('name()') + ', ' + q + ')]');
+      tests.push('.//@*[contains(' + up('name()') + ', ' + q + ') or contains(' + up('.') + ', ' + q + ')]');
+      tests.push('.//comment()[contains(' + up('.') + ', ' + q + ')]');
+    }
+    const found = document.evaluate(tests.join(' | '), root, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null);
+    if (found.singleNodeValue) return true;
+    // text: the whole of it, or where it is not escaped
+    const plain = texts.filter(function (t) { return t[0] !== '<'; });
+    const upperText = function (s) { return s.toUpperCase(); };
+    if (plain.length) {
+      const all = upperText(root.textContent);
+      if (plain.some(function (t) { return all.indexOf(t) >= 0; })) return true;
+    }
+    const raws = root.nodeType === 1 && root.matches(RAW_CSS) ? [root] : Array.from(root.querySelectorAll(RAW_CSS));
+    for (const r of raws) {
+      const all = upperText(r.textContent);
+      if (texts.some(function (t) { return all.indexOf(t) >= 0; })) return true;
     }
     return false;
   }
   function markupHolds(root, texts, upper, skip) {
     if (upper && shownAtOnce(root, texts)) return true;
     if (!upper && texts.every(function (t) { return t === '<TABLE'; }) && shownAtOnce(root, texts)) return true;
+    if (!mayHold(root, texts)) return false;
     const inText = texts.filter(function (t) { return t[0] !== '<'; });
     function has(s, list) {
       if (upper) s = s.toUpperCase();
@@ -723,7 +758,7 @@
     function walk(n, raw) {
       if (n.nodeType === 3) {
         if (raw) return has(n.data, texts);
-        run += n.data;
+        if (inText.length) run += n.data;
         return false;
       }
       if (endRun()) return true;
@@ -1973,6 +2008,8 @@
         case 'getelementsbytagname':
           return Array.from(o.getElementsByTagName(String(a0))).filter(function (e) { return !e.closest('[' + AID + ']'); }).map(handle);
         case 'mousefacts': return mouseFacts(o, !!a0);
+        // the markup of a small element; of a big one only its length as the engine writes it
+        case 'markupsize': return isSmall(o) ? { o: o.outerHTML } : { n: o.outerHTML.length };
         case 'classname':
           if (put) { o.className = String(a0); return true; }
           return o.className;

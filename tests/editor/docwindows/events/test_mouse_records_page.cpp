@@ -121,6 +121,15 @@ QByteArray bigPlainPage()
         .toUtf8();
 }
 
+// No link, no table and no text naming them; a link in a template only.
+QByteArray bigBarePage()
+{
+    QString body = repeat(500, [](int i) { return QString("<p id=\"n%1\">Words %1 about nothing.</p>\n").arg(i); });
+    body += "<section id=\"tpl\">" + repeat(450, [](int i) { return QString("<span id=\"ts%1\">t%1 </span>").arg(i); })
+            + "<template><a href=\"inside.html\">in a template</a></template></section>\n";
+    return ("<html><head><title>bare</title></head><body>\n" + body + "</body></html>\n").toUtf8();
+}
+
 // Selections, as the page is told to make them.
 const char *kCollapsed = "(function (id) { const e = document.getElementById(id); const r = document.createRange();"
                          " r.selectNodeContents(e); r.collapse(true); getSelection().removeAllRanges(); getSelection().addRange(r); })";
@@ -133,7 +142,7 @@ const char *kAll = "(function (id) { const r = document.createRange(); r.selectN
                    " getSelection().removeAllRanges(); getSelection().addRange(r); })";
 
 struct Case {
-    const char *page;     // small, big, plain
+    const char *page;     // small, big, plain, bare
     const char *element;  // id; "BODY" for the body
     const char *selection;
     const char *selectAt; // id the selection is made at
@@ -169,7 +178,8 @@ protected:
     {
         if (loaded == name)
             return;
-        const QByteArray text = QByteArray(name) == "small" ? smallPage() : QByteArray(name) == "big" ? bigPage() : bigPlainPage();
+        const QByteArray n(name);
+        const QByteArray text = n == "small" ? smallPage() : n == "big" ? bigPage() : n == "plain" ? bigPlainPage() : bigBarePage();
         const QString path = testenv::freshDir(QString("mouse-records-") + name) + "/page.html";
         ASSERT_TRUE(testenv::writeFile(path, text));
         bool done = false;
@@ -258,4 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing names a link or a table but texts
         Case{"plain", "q3", kCollapsed, "q3", true}, Case{"plain", "wrap", kCollapsed, "q9", true},
         Case{"plain", "says", kContents, "says", true}, Case{"plain", "att", kCollapsed, "att", true},
-        Case{"plain", "BODY", kAll, "q1", true}));
+        Case{"plain", "BODY", kAll, "q1", true},
+        // nothing at all, but a link in a template
+        Case{"bare", "n7", kCollapsed, "n7", true}, Case{"bare", "BODY", kCollapsed, "n2", true},
+        Case{"bare", "ts3", kContents, "ts3", true}, Case{"bare", "tpl", kCollapsed, "ts1", true}));
