@@ -60,8 +60,30 @@
   }
   let loose = [];   // changes not yet part of an undo step
   let pageVersion = 0;   // moves on with every change, so the page text is made again
+  // The length of a big element's markup as the engine writes it, kept through the changes of
+  // plain text that typing makes, so that it is not written out whole after every pause in the
+  // typing; any other change inside it, or a text that the writing escapes, drops it.
+  let sizeKept = null;   // { el, size }
+  function keepSize(recs) {
+    if (!sizeKept || !recs.length) return;
+    const after = new Map();   // a text's value after the change at hand
+    for (let i = recs.length - 1; i >= 0 && sizeKept; i--) {
+      const r = recs[i];
+      if (r.type !== 'characterData') {
+        if (sizeKept.el.contains(r.target) || r.target.contains(sizeKept.el)) sizeKept = null;
+        continue;
+      }
+      const now = after.has(r.target) ? after.get(r.target) : r.target.data;
+      after.set(r.target, r.oldValue);
+      if (!r.target.isConnected) { sizeKept = null; break; }
+      if (!sizeKept.el.contains(r.target)) continue;
+      if (/[&<>\u00a0]/.test(now) || /[&<>\u00a0]/.test(r.oldValue || '')) { sizeKept = null; break; }
+      sizeKept.size += now.length - (r.oldValue || '').length;
+    }
+  }
   function collect(recs) {
     if (recs.length) pageVersion++;
+    keepSize(recs);
     for (const r of recs) {
       // the design lock is not saved, so it leaves IsDirty alone, but it can be undone
       if (r.type === 'attributes' && r.attributeName === LOCK) { loose.push(r); continue; }
@@ -2009,7 +2031,11 @@
           return Array.from(o.getElementsByTagName(String(a0))).filter(function (e) { return !e.closest('[' + AID + ']'); }).map(handle);
         case 'mousefacts': return mouseFacts(o, !!a0);
         // the markup of a small element; of a big one only its length as the engine writes it
-        case 'markupsize': return isSmall(o) ? { o: o.outerHTML } : { n: o.outerHTML.length };
+        case 'markupsize':
+          if (isSmall(o)) return { o: o.outerHTML };
+          collect(observer.takeRecords());
+          if (!sizeKept || sizeKept.el !== o) sizeKept = { el: o, size: o.outerHTML.length };
+          return { n: sizeKept.size };
         case 'classname':
           if (put) { o.className = String(a0); return true; }
           return o.className;

@@ -187,13 +187,20 @@ TEST_F(PageEditing, APauseInTheTypingShowsTheSizeOfTheMarkupAroundTheCaret)
         ASSERT_NE(w, nullptr);
         QLabel *panel = main()->StatusPanel(5);
         ASSERT_NE(panel, nullptr);
-        panel->setText(QString());
         QTest::mouseClick(target(w), Qt::LeftButton, {}, testenv::pointIn(ed(w).view(), "p", 0.3, 0.5));
-        type("x");
-        ASSERT_TRUE(testenv::waitFor([&] { return !panel->text().isEmpty(); }, 10000));
-        const qsizetype size = p.big ? testenv::pointFrom(ed(w).view(), "[document.documentElement.outerHTML.length, 0]").x()
-                                     : ed(w).FilterSourceCode(ed(w).DOM().body().parentElement().outerHTML()).size();
-        EXPECT_EQ(panel->text(), "File Size: " + QString::number(size / 1000.0, 'f', 1) + " Kb");
+        // letters, more letters (the size kept from the last pause), a new paragraph, letters
+        for (const char *typed : {"x", "yz", "\n", "abc"}) {
+            SCOPED_TRACE(typed);
+            panel->setText(QString());
+            if (QByteArray(typed) == "\n")
+                key(Qt::Key_Return);
+            else
+                type(typed);
+            ASSERT_TRUE(testenv::waitFor([&] { return !panel->text().isEmpty(); }, 10000));
+            const qsizetype size = p.big ? testenv::pointFrom(ed(w).view(), "[document.documentElement.outerHTML.length, 0]").x()
+                                         : ed(w).FilterSourceCode(ed(w).DOM().body().parentElement().outerHTML()).size();
+            EXPECT_EQ(panel->text(), "File Size: " + QString::number(size / 1000.0, 'f', 1) + " Kb");
+        }
     }
 }
 
