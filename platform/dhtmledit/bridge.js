@@ -553,10 +553,17 @@
     if (!el || el.closest('svg,script,style') || !caretNearClick(r, x, y)) return false;
     return n.nodeType !== 3 || /\S/.test(n.data) || shownRects(n).length > 0;
   }
+  // The text nearest to the click, by rows first: of the texts the engine finds along the
+  // click's row and the rows above and below it, out as far as the nearest found; only a view
+  // that shows no text at all has every text of the page looked at.
+  const PROBE_ROW = 8, PROBE_COLUMN = 16;
   function nearestTextPoint(x, y) {
     let best = null, bestScore = Infinity;
-    for (const n of textNodes()) {
-      if (!typingText(n)) continue;
+    const seen = new Set();
+    function consider(n) {
+      if (seen.has(n)) return;
+      seen.add(n);
+      if (!typingText(n)) return;
       for (const b of shownRects(n)) {
         const dy = y < b.top ? b.top - y : (y > b.bottom ? y - b.bottom : 0);
         const dx = x < b.left ? b.left - x : (x > b.right ? x - b.right : 0);
@@ -564,6 +571,26 @@
         if (score < bestScore) { bestScore = score; best = { node: n, box: b }; }
       }
     }
+    function probeRow(yy) {
+      if (yy < 0 || yy > innerHeight) return;
+      for (let xx = 1; xx < innerWidth; xx += PROBE_COLUMN) {
+        const at = document.caretRangeFromPoint(xx, yy);
+        const n = at && at.startContainer;
+        if (n && n.nodeType === 3) {
+          consider(n);
+          // a short text beside it may fall between two probes
+          if (n.previousSibling && n.previousSibling.nodeType === 3) consider(n.previousSibling);
+          if (n.nextSibling && n.nextSibling.nodeType === 3) consider(n.nextSibling);
+        }
+      }
+    }
+    for (let d = 0; d <= innerHeight; d += PROBE_ROW) {
+      if (best && d > bestScore / 100000 + PROBE_ROW) break;
+      probeRow(y - d);
+      if (d) probeRow(y + d);
+    }
+    if (!best)
+      for (const n of textNodes()) consider(n);
     if (!best) return null;
     const b = best.box;
     const px = Math.min(Math.max(x, b.left + 1), b.right - 1), py = (b.top + b.bottom) / 2;
