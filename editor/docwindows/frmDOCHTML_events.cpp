@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+#include <malloc.h>
 
 using namespace platform;
 
@@ -177,6 +178,8 @@ void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
         if (strTABSEL == "Page Editor")
             PagePlaceRestore();
     }
+    // The load of a big page leaves its texts of the way freed: their memory goes back.
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
 }
 
 // --- Keys ----------------------------------------------------------------------------------
