@@ -12,7 +12,7 @@ namespace platform {
 
 PageView::PageView(QWidget *parent) : QWebEngineView(parent)
 {
-    m_topWatch.setInterval(50);
+    m_topWatch.setInterval(20);
     connect(&m_topWatch, &QTimer::timeout, this, &PageView::askTop);
 }
 
