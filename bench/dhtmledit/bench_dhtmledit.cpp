@@ -1,16 +1,23 @@
-// The page editor on a big page against the bare engine: bench_dhtmledit PAGE
+// The page editor on a big page against a bare view of the engine: bench_dhtmledit PAGE
 //
-// Prints, as medians of the runs (BENCH_RUNS, default 5), the bare engine and the editor taking
-// turns so that both meet the same machine load:
-//   load editor: LoadDocument to DocumentComplete of a page editor
-//   load bare: loadFinished of a bare view on the same file
-//   switch F7, switch F6, switch F8: the page window's view switches on the page, nothing
-//     changed in between, each until the view shows the page (drawn; the preview loaded)
+// Prints one figure a line, each the median of its runs (BENCH_RUNS, default 5), the bare view
+// and the editor taking turns so that both meet the same machine load:
 //   key: a key typed into the page window's editor until the page has drawn it
-//   key bare: the same in a bare view of the page in design mode, page scripts off as in the
-//     editor, its keys typed before the editor's
-//   memory after load, memory after three rounds: PSS of this process and its children after
-//     the page was opened, and after three rounds of F7, F6, F8, F6
+//   key bare: the same in a bare view of the page in design mode
+//   click then key: a click into the text of a paragraph outside any table of the page window's
+//     editor, a key 100 ms after it, from the key until the page has drawn it
+//   first sight: LoadDocument of a page editor on show until a frame with the top of the page
+//     (a screenful of it, or all of a shorter page) has been drawn
+//   first sight bare: the same for a bare view on show loading the page
+//   memory after load, memory after three rounds: PSS of a program's process tree (the program
+//     and the engine's processes) with the page opened in its page window as the user has it,
+//     and after three rounds of F7, F6, F8, F6 on it
+//   memory bare window: PSS of a program's process tree that shows the page in a bare view
+// The bare views run with page scripts off, as the editor does. Each memory figure comes from a
+// program of its own (this one, started again), so that no other view's memory is counted.
+// What each run gave goes to stderr, with the whole loads (LoadDocument to DocumentComplete,
+// and the bare view's load to its end) beside the first sight.
+// BENCH_PARTS=keys,sight,memory (all unless told) picks the parts to run.
 // Run it on its own, on a real display or Xvfb (QT_QPA_PLATFORM=xcb), or offscreen.
 // bench/dhtmledit/make_page.py makes a real-looking page of the size wanted.
 #include "../common/benchfigures.h"
@@ -18,7 +25,6 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
-#include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -26,20 +32,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -121,11 +130,10 @@ double treePssMiB()
 
 std::map<std::string, std::vector<double>> g_figures;
 
-void note(const char *name, int run, double value)
+void note(const char *name, int run, double value, const char *unit = "ms")
 {
     g_figures[name].push_back(value);
-    std::printf("run %d  %-12s %9.1f ms\n", run, name, value);
-    std::fflush(stdout);
+    std::fprintf(stderr, "run %2d  %-26s %9.1f %s\n", run, name, value, unit);
 }
 
 void settle(int msIdle)
@@ -136,50 +144,83 @@ void settle(int msIdle)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// The page's own account of its load (BENCH_DIAG): when its response began and ended, when
-// parsing ended and when the load event was over, in ms from the start of the navigation. Before
-// it, when the page had been drawn after the load, in ms from the load's start.
-void printPhases(QWebEnginePage *page, const char *who)
+void scriptsOff(QWebEngineView *view)
 {
-    const QVariantList l = js(page, "(function () { const n = performance.getEntriesByType('navigation')[0];"
-                                    " return [n.responseStart, n.responseEnd, n.domInteractive, n.loadEventEnd]; })()")
-                               .toList();
-    if (l.size() == 4)
-        std::printf("       %s: response %.0f..%.0f, parsed %.0f, load event done %.0f\n", who, l[0].toDouble(),
-                    l[1].toDouble(), l[2].toDouble(), l[3].toDouble());
+    view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
 }
 
-// An empty page beside the page: both views load it first, so that each measures the load of
+extern const char *kCaretScript;
+
+// ---- first sight ----
+
+// Marks, on the page's clock as milliseconds since the epoch, the end of the first frame that
+// showed the top of the page: once the laid-out page reaches past the bottom of the view (or
+// has loaded whole), the frame after that is drawn.
+const char *kSightScript =
+    "(function () {"
+    " if (window.__benchSight !== undefined) return; window.__benchSight = 0;"
+    " function frame() {"
+    "  const root = document.documentElement;"
+    "  const full = document.body && (root.scrollHeight > innerHeight || document.readyState === 'complete');"
+    "  if (full) requestAnimationFrame(function () { window.__benchSight = performance.timeOrigin + performance.now(); });"
+    "  else requestAnimationFrame(frame);"
+    " }"
+    " requestAnimationFrame(frame);"
+    "})();";
+
+void watchSight(QWebEnginePage *page)
+{
+    QWebEngineScript s;
+    s.setName("bench-sight");
+    s.setWorldId(QWebEngineScript::ApplicationWorld);
+    s.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    s.setRunsOnSubFrames(false);
+    s.setSourceCode(kSightScript);
+    page->scripts().insert(s);
+}
+
+// The moment the page showed its top, in ms from `from` (ms since the epoch); waits for it.
+double sightAfter(QWebEnginePage *page, qint64 from)
+{
+    double at = 0;
+    waitFor([&] {
+        at = js(page, "window.__benchSight || 0").toDouble();
+        if (at <= 0)
+            settle(20);
+        return at > 0;
+    }, 120000);
+    return at > 0 ? at - double(from) : -1;
+}
+
+// An empty page beside the page: every view loads it first, so that each measures the load of
 // the page by a renderer that runs already, not the start of one.
 QString g_blank;
 
-double bareLoad(const QString &path, QWebEngineProfile *profile = nullptr, const QUrl &url = QUrl(),
-                const char *who = "bare")
+// A bare view on show loads the page.
+void sightBare(const QString &path, int run)
 {
     QWebEngineView view;
-    if (profile)
-        view.setPage(new QWebEnginePage(profile, &view));
+    scriptsOff(&view);
     view.resize(1200, 800);
     view.show();
     bool done = false;
     QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) { done = true; });
-    view.load(profile ? localpages::urlForFile(g_blank) : QUrl::fromLocalFile(g_blank));
+    view.load(QUrl::fromLocalFile(g_blank));
     waitFor([&] { return done; }, 60000);
+    watchSight(view.page());
     done = false;
     QElapsedTimer t;
     t.start();
-    view.load(url.isValid() ? url : QUrl::fromLocalFile(path));
+    const qint64 from = QDateTime::currentMSecsSinceEpoch();
+    view.load(QUrl::fromLocalFile(path));
+    const double sight = sightAfter(view.page(), from);
     waitFor([&] { return done; }, 120000);
-    const double took = ms(t);
-    if (qEnvironmentVariableIsSet("BENCH_DIAG")) {
-        drawn(view.page());
-        std::printf("       %s: drawn %.0f ms\n", who, ms(t));
-        printPhases(view.page(), who);
-    }
-    return took;
+    note("first sight bare", run, sight);
+    note("(whole load bare)", run, ms(t));
 }
 
-double editorLoad(const QString &path)
+// A page editor on show loads the page.
+void sightEditor(const QString &path, int run)
 {
     DHTMLEdit ed;
     ed.resize(1200, 800);
@@ -189,21 +230,22 @@ double editorLoad(const QString &path)
     QObject::connect(&ed, &DHTMLEditInterface::DocumentComplete, [&] { done = true; });
     ed.LoadDocument(g_blank);
     waitFor([&] { return done; }, 60000);
+    watchSight(ed.view()->page());
     done = false;
     QElapsedTimer t;
     t.start();
+    const qint64 from = QDateTime::currentMSecsSinceEpoch();
     ed.LoadDocument(path);
+    const double sight = sightAfter(ed.view()->page(), from);
     waitFor([&] { return done; }, 120000);
-    const double took = ms(t);
-    if (qEnvironmentVariableIsSet("BENCH_DIAG")) {
-        drawn(ed.view()->page());
-        std::printf("       editor: drawn %.0f ms\n", ms(t));
-        printPhases(ed.view()->page(), "editor");
-    }
-    return took;
+    note("first sight", run, sight);
+    note("(whole load)", run, ms(t));
 }
 
+// ---- keys ----
+
 // The caret goes into the text of a paragraph half way down the page, on show.
+extern const char *kCaretScript;
 const char *kCaretScript =
     "(function () { const ps = document.body.getElementsByTagName('p'); const p = ps[Math.floor(ps.length / 2)];"
     " p.scrollIntoView(); const t = p.firstChild && p.firstChild.nodeType === 3 ? p.firstChild : p;"
@@ -215,15 +257,54 @@ const char *kWatchScript =
     "window.__benchTyped = false; document.addEventListener('input', function () {"
     " requestAnimationFrame(() => requestAnimationFrame(() => { window.__benchTyped = true; })); }, true); true";
 
-double typeOne(QWebEngineView *view, QWebEnginePage *page)
+// Where to click: the middle of the first line of a paragraph on show that stands in no table,
+// its n-th from the top (of those on show), in the view's coordinates. Paragraphs whose parent
+// holds no table come first.
+QPoint paragraphOnShow(QWebEnginePage *page, int n)
+{
+    const QVariantList l =
+        js(page, QString("(function () { const apart = [], any = [];"
+                         " for (const p of document.body.getElementsByTagName('p')) {"
+                         "  if (p.closest('table')) continue;"
+                         "  const r = p.getClientRects()[0];"
+                         "  if (!r || r.top < 0 || r.bottom > innerHeight || r.width < 40) continue;"
+                         "  const at = [Math.round(r.left + Math.min(r.width, 200) / 2), Math.round(r.top + r.height / 2)];"
+                         "  any.push(at);"
+                         "  if (!p.parentElement.querySelector('table')) apart.push(at);"
+                         " }"
+                         " const found = apart.length ? apart : any;"
+                         " return found.length ? found[%1 % found.length] : [-1, -1]; })()")
+                     .arg(n))
+            .toList();
+    return l.size() == 2 ? QPoint(l[0].toInt(), l[1].toInt()) : QPoint(-1, -1);
+}
+
+QWidget *input(QWebEngineView *view) { return view->focusProxy() ? view->focusProxy() : view; }
+
+// How long after a click its key comes.
+constexpr int kClickToKeyMs = 100;
+
+// A key typed into the view, from the key press until the page has drawn it. With a click
+// given, the click comes first and the key a moment after it, as a quick user types: from a
+// timer, so that the key comes in whatever the program does with the click meanwhile.
+double typeOne(QWebEngineView *view, QWebEnginePage *page, const std::function<void()> &click = {})
 {
     js(page, "window.__benchTyped = false; true");
     view->setFocus();
-    QWidget *to = view->focusProxy() ? view->focusProxy() : view;
+    QWidget *to = input(view);
     QElapsedTimer t;
-    t.start();
-    QTest::keyPress(to, 'x');
-    QTest::keyRelease(to, 'x');
+    auto key = [&] {
+        t.start();
+        QTest::keyPress(to, 'x');
+        QTest::keyRelease(to, 'x');
+    };
+    if (click) {
+        click();
+        QTimer::singleShot(kClickToKeyMs, key);
+        waitFor([&] { return t.isValid(); }, 20000);
+    } else {
+        key();
+    }
     waitFor([&] { return js(page, "window.__benchTyped === true").toBool(); }, 20000);
     return ms(t);
 }
@@ -234,60 +315,9 @@ void trigger(const char *item)
         a->trigger();
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The main window with the page opened in its page window, as the user has it.
+frmDOCHTML *openInPageWindow(const QString &source)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_dhtmledit PAGE\n");
-        return 2;
-    }
-    // The program's settings and folders go to a folder of the run's own.
-    QTemporaryDir home;
-    const QByteArray h = home.path().toLocal8Bit();
-    qputenv("HOME", h);
-    qputenv("XDG_CONFIG_HOME", h + "/.config");
-    qputenv("XDG_DATA_HOME", h + "/.local/share");
-    qputenv("XDG_CACHE_HOME", h + "/.cache");
-    qputenv("XDG_RUNTIME_DIR", h + "/runtime");
-    QDir().mkpath(home.path() + "/runtime");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    const QString source = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    if (!QFileInfo(source).isFile()) {
-        std::fprintf(stderr, "no such page: %s\n", argv[1]);
-        return 2;
-    }
-    const int runs = qEnvironmentVariableIsSet("BENCH_RUNS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_RUNS")) : 5;
-    QTemporaryFile blank(QFileInfo(source).absolutePath() + "/.bench-blank-XXXXXX.html");
-    if (!blank.open() || blank.write("<html><head></head><body></body></html>") < 0 || !blank.flush()) {
-        std::fprintf(stderr, "cannot write beside the page\n");
-        return 2;
-    }
-    g_blank = blank.fileName();
-
-    // Loads, the bare view and the editor taking turns (and turns about who goes first).
-    QWebEngineProfile schemeProfile;
-    localpages::installOn(&schemeProfile);
-    for (int r = 1; r <= runs; ++r) {
-        if (qEnvironmentVariableIsSet("BENCH_DIAG"))
-            note("load scheme", r, bareLoad(source, &schemeProfile, localpages::urlForFile(source), "scheme"));
-        if (r % 2) {
-            note("load bare", r, bareLoad(source));
-            note("load editor", r, editorLoad(source));
-        } else {
-            note("load editor", r, editorLoad(source));
-            note("load bare", r, bareLoad(source));
-        }
-    }
-
-    // The page window over the same page, in the main window as the user has it.
     svc::CreateAll();
     modTEXTLIB::TextLibraryLoad();
     frmDOCHTMLRegister();
@@ -298,49 +328,87 @@ int main(int argc, char **argv)
     svc::clsDOCUMENTS->DocumentOpenType(source);
     auto *w = qobject_cast<frmDOCHTML *>(main->ActiveForm());
     auto *ed = w ? qobject_cast<DHTMLEdit *>(w->dhtmlEDITOR) : nullptr;
-    if (!ed || !ed->waitReady(120000)) {
-        std::fprintf(stderr, "the page window did not open the page\n");
-        return 1;
-    }
+    if (!ed || !ed->waitReady(120000))
+        return nullptr;
     drawn(ed->view()->page());
-    settle(2000);
-    const double memoryLoaded = treePssMiB();
+    return w;
+}
 
+// ---- memory, each in a program of its own ----
+
+int memoryEditor(const QString &source)
+{
+    frmDOCHTML *w = openInPageWindow(source);
+    if (!w)
+        return 1;
+    auto *ed = qobject_cast<DHTMLEdit *>(w->dhtmlEDITOR);
+    settle(3000);
+    std::printf("%.1f\n", treePssMiB());
+    std::fflush(stdout);
     auto editorShown = [&] {
         return ed->waitReady(120000) && waitFor([&] { return w->strTABSEL == "Page Editor"; }, 1000)
                && drawn(ed->view()->page());
     };
     for (int round = 1; round <= 3; ++round) {
-        QElapsedTimer t;
-        t.start();
         trigger("mnuVIEWSOURCEEDITOR");
-        QCoreApplication::processEvents();
-        note("switch F7", round, ms(t));
-
-        t.restart();
+        settle(200);
         trigger("mnuVIEWPAGEEDITOR");
         editorShown();
-        note("switch F6", round, ms(t));
-
-        t.restart();
         trigger("mnuVIEWPAGEPREVIEW");
         waitFor([&] { return !w->webPREVIEW->isLoading(); }, 120000);
         drawn(w->webPREVIEW->page());
-        note("switch F8", round, ms(t));
-
-        t.restart();
         trigger("mnuVIEWPAGEEDITOR");
         editorShown();
-        note("switch F6", round, ms(t));
     }
-    settle(2000);
-    const double memoryRounds = treePssMiB();
+    settle(3000);
+    std::printf("%.1f\n", treePssMiB());
+    std::fflush(stdout);
+    ::_exit(0);
+}
 
-    // Keys in a bare view in design mode, then in the page window's editor. The bare view lies
-    // over the page window inside the main window, at the editor's size, so that both take keys
-    // in the same active window; it stays shown and focused for all of its keys.
+int memoryBare(const QString &source)
+{
+    QWebEngineView view;
+    scriptsOff(&view);
+    view.resize(1400, 900);
+    view.show();
+    bool done = false;
+    QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) { done = true; });
+    view.load(QUrl::fromLocalFile(source));
+    waitFor([&] { return done; }, 120000);
+    drawn(view.page());
+    settle(3000);
+    std::printf("%.1f\n", treePssMiB());
+    std::fflush(stdout);
+    ::_exit(0);
+}
+
+// This program again, in the given mode; the figures it printed, one a line.
+QList<double> runAgain(const char *mode, const QString &source)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), source});
+    p.waitForFinished(600000);
+    QList<double> figures;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            figures << line.toDouble();
+    return figures;
+}
+
+constexpr int kBlock = 3;
+
+void keys(const QString &source, DHTMLEdit *ed, int runs)
+{
+    MainWindow *main = MainWindowForm();
+    settle(2000);
+
+    // Keys in a bare view in design mode and in the page window's editor, a block of each in
+    // turn. The bare view lies over the page window inside the main window, at the editor's
+    // size, so that both take keys in the same active window.
     QWebEngineView bare(main);
-    bare.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    scriptsOff(&bare);
     bare.setGeometry(QRect(ed->view()->mapTo(main, QPoint(0, 0)), ed->view()->size()));
     bare.show();
     bare.raise();
@@ -348,13 +416,26 @@ int main(int argc, char **argv)
     QObject::connect(&bare, &QWebEngineView::loadFinished, [&](bool) { bareLoaded = true; });
     bare.load(QUrl::fromLocalFile(source));
     waitFor([&] { return bareLoaded; }, 120000);
-    bare.setFocus();
-    // The window is active already: the view is told that it has the focus, which a view shown
-    // in an active window does not learn otherwise.
-    if (QWidget *proxy = bare.focusProxy()) {
-        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(proxy, &in);
-    }
+    auto focusBare = [&] {
+        bare.show();
+        bare.raise();
+        bare.setFocus();
+        // The window is active already: the view is told that it has the focus, which a view
+        // shown in an active window does not learn otherwise.
+        if (QWidget *proxy = bare.focusProxy()) {
+            QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(proxy, &in);
+        }
+        drawn(bare.page());
+    };
+    auto focusEditor = [&] {
+        bare.hide();
+        main->activateWindow();
+        main->raise();
+        ed->setFocus();
+        drawn(ed->view()->page());
+    };
+    focusBare();
     js(bare.page(), "document.designMode = 'on'; true");
     js(bare.page(), kCaretScript);
     // Design mode takes typed text only after a first edit at the caret: one is made and taken
@@ -362,28 +443,133 @@ int main(int argc, char **argv)
     js(bare.page(), "document.execCommand('insertText', false, 'Q'); document.execCommand('delete'); true");
     drawn(bare.page());
     js(bare.page(), kWatchScript);
-    const int keys = 3 * runs;
-    for (int k = 1; k <= keys; ++k) {
-        settle(50);
-        note("key bare", k, typeOne(&bare, bare.page()));
-    }
-    bare.hide();
     js(ed->view()->page(), kCaretScript);
     js(ed->view()->page(), kWatchScript);
-    for (int k = 1; k <= keys; ++k) {
-        main->activateWindow();
-        main->raise();
-        settle(50);
-        note("key", k, typeOne(ed->view(), ed->view()->page()));
+    const int block = kBlock;
+    int k = 0, c = 0;
+    for (int r = 1; r <= runs; ++r) {
+        focusBare();
+        for (int i = 0; i < block; ++i) {
+            settle(100);
+            note("key bare", ++k, typeOne(&bare, bare.page()));
+        }
+
+        focusEditor();
+        for (int i = 0; i < block; ++i) {
+            settle(100);
+            note("key", k - block + i + 1, typeOne(ed->view(), ed->view()->page()));
+        }
+        // A click into a paragraph outside any table, then the key at once. The clicks go to
+        // paragraphs apart and are far apart in time, so no two make a double click.
+        for (int i = 0; i < block; ++i) {
+            settle(700);
+            const QPoint at = paragraphOnShow(ed->view()->page(), c++);
+            if (at.x() < 0) {
+                std::fprintf(stderr, "no paragraph on show\n");
+                break;
+            }
+            note("click then key", c, typeOne(ed->view(), ed->view()->page(), [&] {
+                QTest::mouseClick(input(ed->view()), Qt::LeftButton, {}, at);
+            }));
+        }
     }
 
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool child = argc == 3 && argv[1][0] == '-';
+    if (argc < 2 || (argc != 2 && !child)) {
+        std::fprintf(stderr, "usage: bench_dhtmledit PAGE\n");
+        return 2;
+    }
+    const char *page = argv[argc - 1];
+    // The program's settings and folders go to a folder of the run's own.
+    QTemporaryDir home;
+    const QByteArray h = home.path().toLocal8Bit();
+    qputenv("HOME", h);
+    qputenv("XDG_CONFIG_HOME", h + "/.config");
+    qputenv("XDG_DATA_HOME", h + "/.local/share");
+    qputenv("XDG_CACHE_HOME", h + "/.cache");
+    qputenv("XDG_RUNTIME_DIR", h + "/runtime");
+    QDir().mkpath(home.path() + "/runtime");
+    QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString source = QFileInfo(QString::fromLocal8Bit(page)).absoluteFilePath();
+    if (!QFileInfo(source).isFile()) {
+        std::fprintf(stderr, "no such page: %s\n", page);
+        return 2;
+    }
+    if (child && qstrcmp(argv[1], "--memory-editor") == 0)
+        return memoryEditor(source);
+    if (child && qstrcmp(argv[1], "--memory-bare") == 0)
+        return memoryBare(source);
+    if (child)
+        return 2;
+
+    const int runs = qEnvironmentVariableIsSet("BENCH_RUNS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_RUNS")) : 5;
+    QTemporaryFile blank(QFileInfo(source).absolutePath() + "/.bench-blank-XXXXXX.html");
+    if (!blank.open() || blank.write("<html><head></head><body></body></html>") < 0 || !blank.flush()) {
+        std::fprintf(stderr, "cannot write beside the page\n");
+        return 2;
+    }
+    g_blank = blank.fileName();
+
+    const QStringList parts = qEnvironmentVariableIsSet("BENCH_PARTS")
+                                  ? qEnvironmentVariable("BENCH_PARTS").split(',')
+                                  : QStringList{"keys", "sight", "memory"};
+    // Memory first, each program on its own while this one holds no page yet.
+    for (int r = 1; r <= runs && parts.contains("memory"); ++r) {
+        const QList<double> editor = runAgain("--memory-editor", source);
+        const QList<double> bare = runAgain("--memory-bare", source);
+        if (editor.size() == 2) {
+            note("memory after load", r, editor[0], "MiB");
+            note("memory after three rounds", r, editor[1], "MiB");
+        }
+        if (bare.size() == 1)
+            note("memory bare window", r, bare[0], "MiB");
+    }
+
+    // First sight, the bare view and the editor taking turns (and turns about who goes first).
+    for (int r = 1; r <= runs && parts.contains("sight"); ++r) {
+        if (r % 2) {
+            sightBare(source, r);
+            sightEditor(source, r);
+        } else {
+            sightEditor(source, r);
+            sightBare(source, r);
+        }
+    }
+
+    frmDOCHTML *w = parts.contains("keys") ? openInPageWindow(source) : nullptr;
+    auto *ed = w ? qobject_cast<DHTMLEdit *>(w->dhtmlEDITOR) : nullptr;
+    if (!ed && parts.contains("keys")) {
+        std::fprintf(stderr, "the page window did not open the page\n");
+        return 1;
+    }
+    if (ed)
+        keys(source, ed, runs);
+
     auto m = [](const char *name) { return median(g_figures[name]); };
-    std::printf("\n%s, %lld bytes; medians of %d runs (keys: %d)\n", qPrintable(QFileInfo(source).fileName()),
-                (long long)QFileInfo(source).size(), runs, keys);
-    for (const char *name : {"load editor", "load bare", "switch F7", "switch F6", "switch F8", "key", "key bare"})
-        std::printf("%s: %.1f ms\n", name, m(name));
-    std::printf("memory after load: %.0f MiB\n", memoryLoaded);
-    std::printf("memory after three rounds: %.0f MiB\n", memoryRounds);
+    std::fprintf(stderr, "\n%s, %lld bytes; medians of %d runs (keys: %d of each)\n",
+                 qPrintable(QFileInfo(source).fileName()), (long long)QFileInfo(source).size(), runs, runs * kBlock);
+    if (!g_figures["(whole load)"].empty())
+        std::fprintf(stderr, "(whole load: %.1f ms, bare %.1f ms)\n", m("(whole load)"), m("(whole load bare)"));
+    for (const char *name : {"key", "key bare", "click then key", "first sight", "first sight bare"})
+        if (!g_figures[name].empty())
+            std::printf("%s: %.1f ms\n", name, m(name));
+    for (const char *name : {"memory after load", "memory after three rounds", "memory bare window"})
+        if (!g_figures[name].empty())
+            std::printf("%s: %.0f MiB\n", name, m(name));
     std::fflush(stdout);
     // The windows are not closed: a close would ask about the typed keys.
     ::_exit(0);

@@ -43,22 +43,54 @@ QString barred(const QString &s)
 
 } // namespace
 
-std::optional<QString> HoverLinkAddress(const QString &filtered, const QString &parentFiltered,
-                                        const QString &selectionHtml, const QString &selectionText)
+Markup Markup::Big(bool href, bool block, std::function<QString()> read)
 {
-    const QString s = selectionHtml.isEmpty() ? parentFiltered : selectionHtml;
-    const QString fallback = selectionText.isEmpty() ? s : selectionText;
+    Markup m;
+    m.known = false;
+    m.href = href;
+    m.block = href && block;
+    m.read = std::move(read);
+    return m;
+}
 
-    QString link = filtered;
-    if (findAnyCase(link, QStringLiteral("href")) < 0) {
-        link = parentFiltered;
-        if (findAnyCase(link, QStringLiteral("href")) < 0)
+bool Markup::holdsHref() const
+{
+    return known ? findAnyCase(text, QStringLiteral("href")) >= 0 : href;
+}
+
+bool Markup::holdsBlock() const
+{
+    if (!known)
+        return block;
+    const QString upper = text.toUpper();
+    for (const char *tag : {"<BODY", "<HEAD", "<TABLE", "<DIV", "<P"})
+        if (upper.contains(QLatin1String(tag)))
+            return true;
+    return false;
+}
+
+const QString &Markup::whole() const
+{
+    if (!known) {
+        auto *self = const_cast<Markup *>(this);
+        self->text = read ? read() : QString();
+        self->known = true;
+    }
+    return text;
+}
+
+std::optional<QString> HoverLinkAddress(const Markup &filtered, const Markup &parentFiltered,
+                                        const Markup &selectionHtml, const Markup &selectionText)
+{
+    const Markup *holder = &filtered;
+    if (!holder->holdsHref()) {
+        holder = &parentFiltered;
+        if (!holder->holdsHref())
             return std::nullopt;
     }
-    const QString upper = link.toUpper();
-    for (const char *block : {"<BODY", "<HEAD", "<TABLE", "<DIV", "<P"})
-        if (upper.contains(QLatin1String(block)))
-            return QString();
+    if (holder->holdsBlock())
+        return QString();
+    const QString &link = holder->whole();
 
     // Past the word, its equals sign and the opening quote.
     const QString rest = link.mid(findAnyCase(link, QStringLiteral("href")) + 6);
@@ -73,7 +105,17 @@ std::optional<QString> HoverLinkAddress(const QString &filtered, const QString &
             address = rest.left(gt - 1);
     }
 
-    QString text = address.contains('<') ? QString() : address.isEmpty() ? fallback : address;
+    // Without an address: the selection's text, else its markup, else the parent's.
+    QString text;
+    if (!address.contains('<')) {
+        text = address;
+        if (text.isEmpty())
+            text = selectionText.whole();
+        if (text.isEmpty())
+            text = selectionHtml.whole();
+        if (text.isEmpty())
+            text = parentFiltered.whole();
+    }
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     text.replace(QLatin1String("&AMP;"), QLatin1String("&"));
     text.remove('"');

@@ -11,9 +11,31 @@
 // routine says so.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace PageSelectionRecords {
+
+// A markup as the analyses take it: the text itself, or of a big element only what the page
+// told of it (whether it holds "href" in any letter case, and then whether it holds "<BODY",
+// "<HEAD", "<TABLE", "<DIV" or "<P" compared in upper case), with the way to read it whole
+// should an analysis need more. A text converts to a Markup that knows it.
+struct Markup {
+    Markup() = default;
+    Markup(const QString &t) : text(t) {}
+    Markup(const char *t) : text(QString::fromUtf8(t)) {}
+    static Markup Big(bool href, bool block, std::function<QString()> read);
+
+    bool holdsHref() const;
+    bool holdsBlock() const;
+    // The text, read once when it was not known.
+    const QString &whole() const;
+
+    QString text;
+    bool known = true;
+    bool href = false, block = false;
+    std::function<QString()> read;
+};
 
 // The link address to show in status panel 1 while the mouse is over an element.
 //   filtered        the element's filtered HTML
@@ -22,8 +44,9 @@ namespace PageSelectionRecords {
 // No value when neither the element nor its parent holds "href": the panel keeps its text.
 // An empty text when the element is a block holding a link (a paragraph, a table, the body),
 // otherwise the address with "&amp;" as "&", quotes removed and blanks trimmed.
-std::optional<QString> HoverLinkAddress(const QString &filtered, const QString &parentFiltered,
-                                        const QString &selectionHtml, const QString &selectionText);
+// The selection and the parent are read only when the address is empty.
+std::optional<QString> HoverLinkAddress(const Markup &filtered, const Markup &parentFiltered,
+                                        const Markup &selectionHtml, const Markup &selectionText);
 
 // The link description written at every mouse release: address|label|target, or
 // "|" + label + "|" without a link, or "" when there is nothing to describe.

@@ -53,6 +53,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <malloc.h>
 #include <utility>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -623,6 +624,9 @@ void frmDOCHTML::ViewShow(QWidget *view, TitleFrame title)
     if (title != TitleFrame::Kept)
         cframTITLE->setVisible(title == TitleFrame::Shown);
     view->show();
+    // A switch of a big page leaves large texts freed; the allocator gives their memory back
+    // once the switch is over.
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
 }
 
 void frmDOCHTML::ClickPageEdit() { PageEditShow(TitleFrame::Kept); }

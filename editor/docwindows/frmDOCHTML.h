@@ -195,7 +195,6 @@ private:
     void dhtmlEDITOR_onmouseover();
     void dhtmlEDITOR_onmouseup();
     void dhtmlEDITOR_ShowContextMenu();
-    void ElementTableCheck();
     void LinkOpen(const QString &filteredLink);
     QString PageSource();
     // The source to show for the page editor's text: the text it was loaded from while the

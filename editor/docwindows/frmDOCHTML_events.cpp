@@ -4,6 +4,7 @@
 #include "frmDOCHTML.h"
 
 #include "platform/dhtmledit/ComponentStep.h"
+#include "MouseRecords.h"
 #include "PageEditorKeys.h"
 #include "PageSelectionRecords.h"
 
@@ -36,6 +37,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+#include <malloc.h>
 
 using namespace platform;
 
@@ -176,6 +178,8 @@ void frmDOCHTML::dhtmlEDITOR_DocumentComplete()
         if (strTABSEL == "Page Editor")
             PagePlaceRestore();
     }
+    // The load of a big page leaves its texts of the way freed: their memory goes back.
+    QTimer::singleShot(0, this, [] { malloc_trim(0); });
 }
 
 // --- Keys ----------------------------------------------------------------------------------
@@ -346,11 +350,15 @@ void frmDOCHTML::FileSizeShow()
             if (!p.isNull())
                 e = p;
         }
-        const QString html = dhtmlEDITOR->FilterSourceCode(e.outerHTML());
-        if (!html.isEmpty())
+        // Of a big element (the page itself, often) the page tells the length of its markup:
+        // reading and converting it all would hold up the typing that follows.
+        const QVariantMap part = e.call("markupSize").toMap();
+        const qsizetype size = part.contains("o") ? dhtmlEDITOR->FilterSourceCode(part.value("o").toString()).size()
+                                                  : part.value("n").toLongLong();
+        if (size > 0)
             if (MainWindow *m = mainWindow())
                 if (QLabel *p = m->StatusPanel(5))
-                    p->setText("File Size: " + QString::number(html.size() / 1000.0, 'f', 1) + " Kb");
+                    p->setText("File Size: " + QString::number(size / 1000.0, 'f', 1) + " Kb");
     });
 }
 
@@ -522,21 +530,9 @@ void frmDOCHTML::dhtmlEDITOR_onmousemove()
 void frmDOCHTML::dhtmlEDITOR_onmouseover()
 {
     // Hovering only reads the page: it is changed by the user's edits alone.
-    DomObject element, parent, range;
-    QString filtered, parentFiltered, selectionHtml, selectionText;
+    DomObject element;
     step([&] { element = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); });
-    step([&] { filtered = dhtmlEDITOR->FilterSourceCode(element.outerHTML()); });
-    step([&] {
-        parent = element.parentElement();
-        parentFiltered = dhtmlEDITOR->FilterSourceCode(parent.outerHTML());
-    });
-    step([&] {
-        range = dhtmlEDITOR->DOM().selection().createRange();
-        selectionHtml = range.htmlText();
-        selectionText = range.text();
-    });
-    const std::optional<QString> address =
-        PageSelectionRecords::HoverLinkAddress(filtered, parentFiltered, selectionHtml, selectionText);
+    const std::optional<QString> address = MouseRecords::Hover(dhtmlEDITOR, element);
     if (address) {
         statusSimpleText(*address);
         statusPanel1(*address);
@@ -547,51 +543,13 @@ void frmDOCHTML::dhtmlEDITOR_onmouseover()
     linkCommandsEnable(link);
 }
 
-void frmDOCHTML::ElementTableCheck()
-{
-    QStringList outers;
-    DomObject e;
-    if (step([&] { e = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); }) && !e.isNull()) {
-        for (int level = 0; level <= 9 && !e.isNull(); ++level) {
-            QString outer;
-            if (!step([&] { outer = e.outerHTML(); }))
-                break;
-            outers << outer;
-            // The first that holds a table is the record; the page above it is not read.
-            if (outer.contains(QLatin1String("<TABLE")))
-                break;
-            if (!step([&] { e = e.parentElement(); }))
-                break;
-        }
-    }
-    strTABLESELECTED = PageSelectionRecords::TableSelected(outers);
-}
-
 void frmDOCHTML::dhtmlEDITOR_onmouseup()
 {
     if (svc::clsFONTS)
         svc::clsFONTS->blnFONTGETINFO = true;
-    ElementTableCheck();
-    DomObject element, parent;
-    QString filtered, parentFiltered, parentTag;
-    QString selectionHtml, selectionText; // null while an object is selected
+    DomObject element;
     step([&] { element = dhtmlEDITOR->DOM().parentWindow().event().srcElement(); });
-    step([&] { filtered = dhtmlEDITOR->FilterSourceCode(element.outerHTML()); });
-    step([&] {
-        parent = element.parentElement();
-        parentTag = parent.tagName();
-        parentFiltered = dhtmlEDITOR->FilterSourceCode(parent.outerHTML());
-    });
-    if (svc::clsPICTURES)
-        svc::clsPICTURES->strIMGSELECTED = PageSelectionRecords::PictureSelected(filtered, parentTag, parentFiltered);
-    step([&] {
-        DomObject range = dhtmlEDITOR->DOM().selection().createRange();
-        const QString html = range.htmlText();
-        const QString text = range.text();
-        selectionHtml = html.isNull() ? QString("") : html;
-        selectionText = text.isNull() ? QString("") : text;
-    });
-    strLINKTEXT = PageSelectionRecords::LinkText(filtered, parentFiltered, selectionHtml, selectionText);
+    MouseRecords::Release(dhtmlEDITOR, element);
     if (svc::clsFONTS)
         svc::clsFONTS->blnFONTGETINFO = false;
 }

@@ -540,6 +540,7 @@ void frmSTORE::HyperlinkOpen()
         if (DocumentWindow *doc = svc::clsDOCUMENTS->ActiveDocument())
             if (QFileInfo(doc->Caption()).isFile())
                 documentPath = doc->Caption();
+    MouseRecordsRead();
     const OpenLink::Target t = OpenLink::Resolve(strLINKTEXT, documentPath, OpenLink::SiteRootFolder());
     const QString hwnd = QString::number(internalWinId());
     const auto tell = [](long number, const QString &detail) {

@@ -161,6 +161,7 @@ void frmHYPERLNK::Load()
         svc::clsOBJECTS->ComboDropDownSize(cboFILELISTLINK, 12);
         svc::clsOBJECTS->ComboDropDownSize(cboHTMLLIST, 12);
     }
+    MouseRecordsRead();
     if (strLINKTEXT.isEmpty())
         txtPAGETEXT->setText(strLINKHREF);
     cboLINKTYPE->clear();

@@ -11,6 +11,7 @@
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/modGLOBALS.h"
 
 using platform::DomObject;
 using platform::step;
@@ -20,6 +21,7 @@ void clsDOCEDIT::PROPS()
     platform::DHTMLEditInterface *e = PageEditor();
     if (!e || !PageEditorNewest() || !svc::clsPICTURES)
         return;
+    MouseRecordsRead();
     // The picture the event came from: a right click reaches the menu before its mouse release
     // records the picture.
     DomObject element;

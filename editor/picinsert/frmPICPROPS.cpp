@@ -23,6 +23,7 @@
 #include "startup/modNUMBERS.h"
 #include "startup/modTEXTLIB.h"
 #include "startup/ProgramFolder.h"
+#include "startup/modGLOBALS.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,6 +159,7 @@ void frmPICPROPS::Load()
     cboTARGET->setCurrentIndex(0);
     cboTARGET->show();
     // The record as the page writes it: its addresses are kept as they stand.
+    MouseRecordsRead();
     txtSRC->setPlainText(svc::clsPICTURES ? svc::clsPICTURES->strIMGSELECTED.trimmed() : QString());
     m_read = PictureMarkup::PropertiesRead(txtSRC->toPlainText());
     {

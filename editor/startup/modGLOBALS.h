@@ -2,6 +2,8 @@
 // Program-wide flags of the one user-interface thread, all zero at start. Several subsystems
 // test them to keep one piece of work from firing another.
 #include <QString>
+#include <functional>
+#include <utility>
 
 // Quiet flag: layout and view switches hold still while it is raised.
 inline bool blnPRGBUSY = false;
@@ -38,6 +40,14 @@ inline bool blnSPELLCHANGE = false;
 // HTML of the table around the element; and the target of the link last Alt+clicked.
 inline QString strLINKTEXT;
 inline QString strTABLESELECTED;
+// Of a big element the release's records (those two and the picture record) are read from the
+// page only when a command first asks for them: it calls MouseRecordsRead before it reads one.
+inline std::function<void()> fnMOUSERECORDSPENDING;
+inline void MouseRecordsRead()
+{
+    if (auto read = std::exchange(fnMOUSERECORDSPENDING, nullptr))
+        read();
+}
 inline QString strLINKHREF;
 // Picture tools: the file name the picture dialogs handed over last, and the request to stop
 // the running thumbnail load.

@@ -180,6 +180,7 @@ void frmTBLPROPS::Load()
     // The table the double click or the context menu came from, else the table selected.
     QWidget *form = clsDOCEDIT::ActiveForm();
     DHTMLEditInterface *e = clsDOCEDIT::PageEditor();
+    MouseRecordsRead();
     QString html = strTABLESELECTED;
     auto isTable = [](const DomObject &o) {
         QString tag;

@@ -819,6 +819,10 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
     q["m"] = m;
     q["a"] = a;
     q["p"] = put;
+    if (m == "mousefacts")
+        return mouseFacts(runBridge(q).toObject());
+    if (m == "markupsize")
+        return pagePart(runBridge(q).toObject());
     QVariant r = toVariant(runBridge(q));
     if (!put && (m == "outerhtml" || m == "innerhtml" || m == "htmltext"))
         r = dhtml::rewrite(r.toString(), dhtml::Form::D);
@@ -826,6 +830,30 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
         || m == "removeattribute")
         scheduleDisplayChanged();
     return r;
+}
+
+// A part of the page's answer with its markups in the document's form, as outerHTML and
+// htmlText give them.
+QVariant DHTMLEdit::pagePart(const QJsonObject &part) const
+{
+    QVariantMap answer;
+    for (auto f = part.begin(); f != part.end(); ++f) {
+        QVariant v = toVariant(f.value());
+        if (f.key() == "o" || f.key() == "html")
+            v = dhtml::rewrite(v.toString(), dhtml::Form::D);
+        answer.insert(f.key(), v);
+    }
+    return answer;
+}
+
+// The mouse handlers' facts: parts of the element, its parent, its table and the selection.
+QVariant DHTMLEdit::mouseFacts(const QJsonObject &facts) const
+{
+    QVariantMap answer;
+    for (auto it = facts.begin(); it != facts.end(); ++it)
+        if (it.value().isObject())
+            answer.insert(it.key(), pagePart(it.value().toObject()));
+    return answer;
 }
 
 // ---- commands ----

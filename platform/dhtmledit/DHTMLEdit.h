@@ -109,6 +109,8 @@ private:
     QJsonValue bridgeFunction(const QString &name, const QJsonArray &args);
     QJsonValue runBridge(const QJsonObject &request);
     QVariant toVariant(const QJsonValue &v) const;
+    QVariant mouseFacts(const QJsonObject &facts) const;
+    QVariant pagePart(const QJsonObject &part) const;
     void onLoadFinished(bool ok);
     void onBridgeMessage(const QString &json);
     void handleBridgeMessage(const QString &json);

@@ -60,8 +60,30 @@
   }
   let loose = [];   // changes not yet part of an undo step
   let pageVersion = 0;   // moves on with every change, so the page text is made again
+  // The length of a big element's markup as the engine writes it, kept through the changes of
+  // plain text that typing makes, so that it is not written out whole after every pause in the
+  // typing; any other change inside it, or a text that the writing escapes, drops it.
+  let sizeKept = null;   // { el, size }
+  function keepSize(recs) {
+    if (!sizeKept || !recs.length) return;
+    const after = new Map();   // a text's value after the change at hand
+    for (let i = recs.length - 1; i >= 0 && sizeKept; i--) {
+      const r = recs[i];
+      if (r.type !== 'characterData') {
+        if (sizeKept.el.contains(r.target) || r.target.contains(sizeKept.el)) sizeKept = null;
+        continue;
+      }
+      const now = after.has(r.target) ? after.get(r.target) : r.target.data;
+      after.set(r.target, r.oldValue);
+      if (!r.target.isConnected) { sizeKept = null; break; }
+      if (!sizeKept.el.contains(r.target)) continue;
+      if (/[&<>\u00a0]/.test(now) || /[&<>\u00a0]/.test(r.oldValue || '')) { sizeKept = null; break; }
+      sizeKept.size += now.length - (r.oldValue || '').length;
+    }
+  }
   function collect(recs) {
     if (recs.length) pageVersion++;
+    keepSize(recs);
     for (const r of recs) {
       // the design lock is not saved, so it leaves IsDirty alone, but it can be undone
       if (r.type === 'attributes' && r.attributeName === LOCK) { loose.push(r); continue; }
@@ -531,10 +553,17 @@
     if (!el || el.closest('svg,script,style') || !caretNearClick(r, x, y)) return false;
     return n.nodeType !== 3 || /\S/.test(n.data) || shownRects(n).length > 0;
   }
+  // The text nearest to the click, by rows first: of the texts the engine finds along the
+  // click's row and the rows above and below it, out as far as the nearest found; only a view
+  // that shows no text at all has every text of the page looked at.
+  const PROBE_ROW = 8, PROBE_COLUMN = 16;
   function nearestTextPoint(x, y) {
     let best = null, bestScore = Infinity;
-    for (const n of textNodes()) {
-      if (!typingText(n)) continue;
+    const seen = new Set();
+    function consider(n) {
+      if (seen.has(n)) return;
+      seen.add(n);
+      if (!typingText(n)) return;
       for (const b of shownRects(n)) {
         const dy = y < b.top ? b.top - y : (y > b.bottom ? y - b.bottom : 0);
         const dx = x < b.left ? b.left - x : (x > b.right ? x - b.right : 0);
@@ -542,6 +571,26 @@
         if (score < bestScore) { bestScore = score; best = { node: n, box: b }; }
       }
     }
+    function probeRow(yy) {
+      if (yy < 0 || yy > innerHeight) return;
+      for (let xx = 1; xx < innerWidth; xx += PROBE_COLUMN) {
+        const at = document.caretRangeFromPoint(xx, yy);
+        const n = at && at.startContainer;
+        if (n && n.nodeType === 3) {
+          consider(n);
+          // a short text beside it may fall between two probes
+          if (n.previousSibling && n.previousSibling.nodeType === 3) consider(n.previousSibling);
+          if (n.nextSibling && n.nextSibling.nodeType === 3) consider(n.nextSibling);
+        }
+      }
+    }
+    for (let d = 0; d <= innerHeight; d += PROBE_ROW) {
+      if (best && d > bestScore / 100000 + PROBE_ROW) break;
+      probeRow(y - d);
+      if (d) probeRow(y + d);
+    }
+    if (!best)
+      for (const n of textNodes()) consider(n);
     if (!best) return null;
     const b = best.box;
     const px = Math.min(Math.max(x, b.left + 1), b.right - 1), py = (b.top + b.bottom) / 2;
@@ -669,6 +718,178 @@
   }
   Z.start = start;
   Z.ready = function () { return document.readyState !== 'loading' && !!document.body; };
+
+  // ---- what the mouse handlers read of the element under the mouse ----
+  // The host's analyses look for a few texts in the markup of the element, of its parent and of
+  // the table around it. A small element gives its markup; of a large one (the body of a big
+  // page) the page itself tells whether a text is in its markup as the host would see it, and
+  // its markup is read only when a command needs it.
+  const SMALL_NODES = 400, SMALL_CHARS = 32768;
+  function isSmall(el) {
+    let nodes = 0, chars = 0;
+    const w = document.createTreeWalker(el, NodeFilter.SHOW_ALL);
+    for (let n = el; n; n = w.nextNode()) {
+      if (++nodes > SMALL_NODES) return false;
+      if (n.nodeType === 1) {
+        for (const a of n.attributes) chars += a.name.length + a.value.length;
+      } else if (n.nodeType === 3 || n.nodeType === 8) {
+        chars += n.data.length;
+      }
+      if (chars > SMALL_CHARS) return false;
+    }
+    return true;
+  }
+  // Whether the markup of the node as the host hands it out (the aids taken out; tag names in
+  // upper case, attribute names in lower case, text escaped but that of SCRIPT, STYLE and the
+  // like) holds one of the texts; with upper, the markup is compared in upper case. The texts
+  // either begin with "<" or are letters only, so no escaping makes or breaks one but "<".
+  // A child given as skip is known to hold none and is not looked at again. An element that
+  // shows one at once (a table for "<TABLE", an href for "HREF") answers without the walk.
+  const RAW_TEXT = /^(SCRIPT|STYLE|XMP|IFRAME|NOEMBED|NOFRAMES|NOSCRIPT|PLAINTEXT)$/;
+  const AT_ONCE = { '<TABLE': 'table', '<DIV': 'div', '<P': 'p,pre,picture,param,progress', '<HEAD': 'head', HREF: '[href]' };
+  function shownAtOnce(root, texts) {
+    if (root.nodeType !== 1) return false;
+    for (const t of texts) {
+      const css = AT_ONCE[t];
+      if (!css) continue;
+      if (root.closest('[' + AID + ']')) return false;
+      if (root.matches(css)) return true;
+      // the first outside the aids, not a list of them all
+      if (root.querySelector(css.split(',').map(function (c) { return c + ':not([' + AID + '] *)'; }).join(','))) return true;
+    }
+    return false;
+  }
+  // Whether the texts may stand in the markup at all, asked of the engine, which is quicker
+  // than a walk through a big element: false only when none can. Texts beside one another in
+  // the page run together here, so this finds more, never less.
+  const RAW_CSS = 'script,style,xmp,iframe,noembed,noframes,noscript,plaintext';
+  function mayHold(root, texts) {
+    // the engine's search does not look into a template's content
+    if (root.nodeType !== 1 || root.matches('template') || root.querySelector('template')) return true;
+    const UP = "translate(%, 'abcdefghijklmnopqrstuvwxyz', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')";
+    const up = function (x) { return UP.replace('%', x); };
+    const tests = [];
+    for (const t of texts) {
+      const q = "'" + t + "'";
+      if (t[0] === '<') tests.push('descendant-or-self::*[starts-with(' + up('name()') + ", '" + t.slice(1) + "')]");
+      else tests.push('descendant-or-self::*[contains(' + up('name()') + ', ' + q + ')]');
+      tests.push('.//@*[contains(' + up('name()') + ', ' + q + ') or contains(' + up('.') + ', ' + q + ')]');
+      tests.push('.//comment()[contains(' + up('.') + ', ' + q + ')]');
+    }
+    const found = document.evaluate(tests.join(' | '), root, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null);
+    if (found.singleNodeValue) return true;
+    // text: the whole of it, or where it is not escaped
+    const plain = texts.filter(function (t) { return t[0] !== '<'; });
+    const upperText = function (s) { return s.toUpperCase(); };
+    if (plain.length) {
+      const all = upperText(root.textContent);
+      if (plain.some(function (t) { return all.indexOf(t) >= 0; })) return true;
+    }
+    const raws = root.nodeType === 1 && root.matches(RAW_CSS) ? [root] : Array.from(root.querySelectorAll(RAW_CSS));
+    for (const r of raws) {
+      const all = upperText(r.textContent);
+      if (texts.some(function (t) { return all.indexOf(t) >= 0; })) return true;
+    }
+    return false;
+  }
+  function markupHolds(root, texts, upper, skip) {
+    if (upper && shownAtOnce(root, texts)) return true;
+    if (!upper && texts.every(function (t) { return t === '<TABLE'; }) && shownAtOnce(root, texts)) return true;
+    if (!mayHold(root, texts)) return false;
+    const inText = texts.filter(function (t) { return t[0] !== '<'; });
+    function has(s, list) {
+      if (upper) s = s.toUpperCase();
+      for (const t of list) if (s.indexOf(t) >= 0) return true;
+      return false;
+    }
+    let run = '';   // neighbouring texts run together in the markup
+    function endRun() { const r = run; run = ''; return !!r && has(r, inText); }
+    function walk(n, raw) {
+      if (n.nodeType === 3) {
+        if (raw) return has(n.data, texts);
+        if (inText.length) run += n.data;
+        return false;
+      }
+      if (endRun()) return true;
+      if (n === skip) return false;
+      if (n.nodeType === 8) return has('<!--' + n.data + '-->', texts);
+      if (n.nodeType !== 1 && n.nodeType !== 11) return false;
+      let kids = n;
+      if (n.nodeType === 1) {
+        if (n.hasAttribute(AID)) return false;
+        if (has('<' + n.tagName.toUpperCase(), texts)) return true;
+        for (const a of n.attributes) {
+          const name = a.name.toLowerCase();
+          if (name.indexOf('data-zav-') === 0) continue;
+          if (has(name, texts) || has(a.value, texts)) return true;
+        }
+        if (n.tagName === 'TEMPLATE' && n.content) kids = n.content;
+      }
+      const rawKids = n.nodeType === 1 && RAW_TEXT.test(n.tagName.toUpperCase());
+      for (let c = kids.firstChild; c; c = c.nextSibling)
+        if (walk(c, rawKids)) return true;
+      return endRun();
+    }
+    return walk(root, false);
+  }
+  // The markup of an element when it is small, else what the host's analyses ask of it.
+  const BLOCK_TEXTS = ['<BODY', '<HEAD', '<TABLE', '<DIV', '<P'];
+  function elementPart(el) {
+    const part = { h: handle(el), tag: el.tagName.toUpperCase() };
+    if (isSmall(el)) part.o = el.outerHTML;
+    else {
+      part.href = markupHolds(el, ['HREF'], true);
+      part.block = part.href && markupHolds(el, BLOCK_TEXTS, true);
+    }
+    return part;
+  }
+  // The table record: the element or the first of its ancestors, up to the ninth, whose markup
+  // holds "<TABLE"; without one, the last of them. A level's markup is that of the level below
+  // and the rest of its own, so only the rest is looked at.
+  function tableRecord(el) {
+    let at = el, below = null;
+    for (let level = 0; ; level++) {
+      if (markupHolds(at, ['<TABLE'], false, below) || level === 9 || !at.parentElement) return at;
+      below = at;
+      at = at.parentElement;
+    }
+  }
+  // The selection's markup and text, or the range to read them from when it is large; null
+  // for an object selection.
+  function selectionPart() {
+    if (objSel) return null;
+    const r = selRange();
+    if (r.collapsed) return { html: '', text: '' };
+    if (rangeSmall(r)) return { html: rangeHtml(r), text: textOf(r.cloneContents()) };
+    return { r: handle(r.cloneRange()) };
+  }
+  function rangeSmall(r) {
+    if (coversBody(r)) return false;
+    const root = r.commonAncestorContainer;
+    if (root.nodeType !== 1 || isSmall(root)) return true;
+    let nodes = 0, chars = 0;
+    const w = document.createTreeWalker(root, NodeFilter.SHOW_ALL);
+    w.currentNode = r.startContainer;
+    for (let n = r.startContainer; n; n = w.nextNode()) {
+      if (r.comparePoint(n, 0) > 0) return true;
+      if (n.nodeType === 3 || n.nodeType === 8) chars += n.data.length;
+      if (++nodes > SMALL_NODES || chars > SMALL_CHARS) return false;
+    }
+    return true;
+  }
+  // What a mouse handler asks of the element: its part, its parent's, with table the table
+  // record's, and the selection's.
+  function mouseFacts(el, table) {
+    const facts = { e: elementPart(el) };
+    const p = el.parentElement;
+    if (p) facts.p = elementPart(p);
+    if (table) {
+      const t = tableRecord(el);
+      facts.t = t === el ? facts.e : t === p ? facts.p : elementPart(t);
+    }
+    facts.s = selectionPart();
+    return facts;
+  }
 
   // ---- selection helpers ----
   function selRange() {
@@ -1835,6 +2056,13 @@
         }
         case 'getelementsbytagname':
           return Array.from(o.getElementsByTagName(String(a0))).filter(function (e) { return !e.closest('[' + AID + ']'); }).map(handle);
+        case 'mousefacts': return mouseFacts(o, !!a0);
+        // the markup of a small element; of a big one only its length as the engine writes it
+        case 'markupsize':
+          if (isSmall(o)) return { o: o.outerHTML };
+          collect(observer.takeRecords());
+          if (!sizeKept || sizeKept.el !== o) sizeKept = { el: o, size: o.outerHTML.length };
+          return { n: sizeKept.size };
         case 'classname':
           if (put) { o.className = String(a0); return true; }
           return o.className;

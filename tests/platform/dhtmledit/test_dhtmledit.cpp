@@ -1056,3 +1056,64 @@ TEST_F(PageEditor, TabInATableCellGoesToTheNextCell)
     EXPECT_FALSE(body().contains("white-space")) << body().toStdString();
     ed().hide();
 }
+
+// A click where the engine puts no caret (beside the text, in a margin, below a box) puts it into the text nearest to the click, rows first, as a look at every
+// text of the page finds it: the search near the click misses none that is nearer.
+TEST_F(PageEditor, AClickAwayFromTheTextPutsTheCaretIntoTheNearestText)
+{
+    ASSERT_NO_FATAL_FAILURE(load("nearest.html",
+                                 "<html><head><title>n</title><style>body{margin:0 0 0 120px} p{margin:28px 0}"
+                                 " #gap{height:150px} #box{float:right; width:90px; margin-right:60px} td{padding:0 30px}</style></head><body>\n"
+                                 "<div id=\"box\">boxed</div>\n"
+                                 "<p id=\"one\">A first paragraph of several words.</p>\n"
+                                 "<p id=\"two\">x<span>y</span>z</p>\n"
+                                 "<table><tr><td>c1</td><td>c2</td></tr></table>\n"
+                                 "<div id=\"gap\"></div>\n"
+                                 "<p id=\"last\">The last words.</p>\n"
+                                 "</body></html>\n"));
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    ed().DOM().parentWindow().focus();
+    QWebEnginePage *page = ed().view()->page();
+    // The number of the text that holds the caret, and that of the text every text's boxes
+    // put nearest to a point.
+    const QString texts = "(function () { const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT); const l = [];"
+                          " let n; while ((n = w.nextNode())) if (!n.parentElement.closest('script,style,[data-zav-aid]')) l.push(n); return l; })()";
+    const auto caretText = [&] {
+        return testenv::scriptAnswer(page, "(function () { const l = " + texts + "; const s = getSelection();"
+                                           " return s.rangeCount ? l.indexOf(s.getRangeAt(0).startContainer) : -2; })()").toInt();
+    };
+    const auto nearestText = [&](QPoint at) {
+        return testenv::scriptAnswer(page, QString("(function (x, y) { const l = %1; let best = -1, score = Infinity;"
+                                                   " l.forEach(function (n, i) { const r = document.createRange(); r.selectNodeContents(n);"
+                                                   "  for (const b of r.getClientRects()) { if (!(b.width > 0 && b.height > 0)) continue;"
+                                                   "   const dy = y < b.top ? b.top - y : (y > b.bottom ? y - b.bottom : 0);"
+                                                   "   const dx = x < b.left ? b.left - x : (x > b.right ? x - b.right : 0);"
+                                                   "   if (dy * 100000 + dx < score) { score = dy * 100000 + dx; best = i; } } });"
+                                                   " return best; })(%2, %3)").arg(texts).arg(at.x()).arg(at.y())).toInt();
+    };
+    // Points beside elements, in the view's coordinates.
+    const auto beside = [&](const char *id, const char *how) {
+        return testenv::pointFrom(ed().view(), QString("(function () { const r = document.getElementById('%1').getBoundingClientRect();"
+                                                       " return %2; })()").arg(id, how));
+    };
+    const struct {
+        const char *name;
+        QPoint at;
+    } cases[] = {
+        {"far left of the first paragraph", beside("one", "[10, Math.round(r.top + r.height / 2)]")},
+        {"far right of the short paragraph", beside("two", "[Math.round(r.left + 330), Math.round(r.top + r.height / 2)]")},
+        {"between the paragraphs", beside("two", "[Math.round(r.left + 5), Math.round(r.top - 12)]")},
+        {"far left of the last words", beside("last", "[20, Math.round(r.top + 3)]")},
+        {"below the box", beside("box", "[Math.round(r.left + 40), Math.round(r.bottom + 14)]")},
+    };
+    QWidget *target = ed().view()->focusProxy();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int want = nearestText(c.at);
+        ASSERT_GE(want, 0);
+        QTest::mouseClick(target, Qt::LeftButton, {}, c.at);
+        EXPECT_TRUE(testenv::waitFor([&] { return caretText() == want; }, 5000)) << caretText() << " for " << want;
+    }
+    ed().hide();
+}

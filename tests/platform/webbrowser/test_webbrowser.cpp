@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QLabel>
 #include <QTest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -337,6 +338,10 @@ TEST(WebBrowser, ALocalPageIsShownOnceLoadedAndOnlyInABrowserInSight)
 {
     const QString dir = testenv::freshDir("unseen");
     ASSERT_TRUE(testenv::writeFile(dir + "/page.html", "<html><body><p>page</p></body></html>"));
+    QByteArray big = "<html><body>";
+    for (int i = 0; i < 20000; ++i)
+        big += "<p>Paragraph " + QByteArray::number(i) + " of a page that reaches far below the view.</p>\n";
+    ASSERT_TRUE(testenv::writeFile(dir + "/big.html", big + "</body></html>"));
     struct Case {
         const char *what;
         QString address;
@@ -348,6 +353,7 @@ TEST(WebBrowser, ALocalPageIsShownOnceLoadedAndOnlyInABrowserInSight)
         {"a page of another scheme", "data:text/html,<p>data</p>", true, false, true, true},
         {"a local page in a browser out of sight", dir + "/page.html", false, false, false, false},
         {"a local page in a browser shown during the load", dir + "/page.html", false, true, false, true},
+        {"a big local page, its top shown as a picture during the load", dir + "/big.html", true, false, false, true},
     };
     WebBrowser b;
     b.resize(400, 300);
@@ -378,6 +384,9 @@ TEST(WebBrowser, ALocalPageIsShownOnceLoadedAndOnlyInABrowserInSight)
         EXPECT_TRUE(started);
         EXPECT_EQ(seenDuring, c.seenDuring);
         EXPECT_EQ(b.page()->isVisible(), c.seenAfter);
+        // no picture of the top is left over the loaded page
+        for (QLabel *cover : b.findChildren<QLabel *>())
+            EXPECT_FALSE(cover->isVisible());
     }
 }
 

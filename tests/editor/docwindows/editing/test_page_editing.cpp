@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QWindow>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,6 +165,44 @@ QByteArray fixture(const char *name)
 }
 
 } // namespace
+
+// A pause in the typing shows the size of the markup around the caret (two levels above its
+// element): of a small one its saved form; of a big one the length of the page's markup, which
+// is not read out of the page for it.
+TEST_F(PageEditing, APauseInTheTypingShowsTheSizeOfTheMarkupAroundTheCaret)
+{
+    QByteArray big = "<html><head><title>big</title></head><body>\n";
+    for (int i = 0; i < 600; ++i)
+        big += "<p>Paragraph " + QByteArray::number(i) + " of <B>some</B> words.</p>\n";
+    big += "</body></html>\n";
+    const struct {
+        const char *folder;
+        QByteArray html;
+        bool big;
+    } pages[] = {{"size-small", "<html><head><title>s</title></head><body><p>Some <B>words</B>.</p></body></html>", false},
+                 {"size-big", big, true}};
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.folder);
+        frmDOCHTML *w = openPage(p.folder, p.html);
+        ASSERT_NE(w, nullptr);
+        QLabel *panel = main()->StatusPanel(5);
+        ASSERT_NE(panel, nullptr);
+        QTest::mouseClick(target(w), Qt::LeftButton, {}, testenv::pointIn(ed(w).view(), "p", 0.3, 0.5));
+        // letters, more letters (the size kept from the last pause), a new paragraph, letters
+        for (const char *typed : {"x", "yz", "\n", "abc"}) {
+            SCOPED_TRACE(typed);
+            panel->setText(QString());
+            if (QByteArray(typed) == "\n")
+                key(Qt::Key_Return);
+            else
+                type(typed);
+            ASSERT_TRUE(testenv::waitFor([&] { return !panel->text().isEmpty(); }, 10000));
+            const qsizetype size = p.big ? testenv::pointFrom(ed(w).view(), "[document.documentElement.outerHTML.length, 0]").x()
+                                         : ed(w).FilterSourceCode(ed(w).DOM().body().parentElement().outerHTML()).size();
+            EXPECT_EQ(panel->text(), "File Size: " + QString::number(size / 1000.0, 'f', 1) + " Kb");
+        }
+    }
+}
 
 // A letter typed at the place clicked and taken back with BackSpace leaves the page as it was:
 // the letter goes to the text nearest the click (not to the start of the page, where the load
