@@ -274,6 +274,10 @@ void WebBrowser::onLoadFinished(bool ok)
     const int serial = m_loadSerial;
     if (page()->lifecycleState() == QWebEnginePage::LifecycleState::Discarded)
         return;
+    // The end of a load that a newer one cut short, reported after the newer one began: the
+    // newer one's own end comes, and the document is not complete yet.
+    if (page()->isLoading())
+        return;
     QPointer<WebBrowser> self(this);
     page()->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
                           [self, serial](const QVariant &v) {
