@@ -4,10 +4,19 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <cstdio>
+#include <unistd.h>
+
 int main(int argc, char **argv)
 {
     // Page views share OpenGL contexts; this must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The engine's sandbox cannot run for root, and without it the engine refuses to start and
+    // ends the program; a set-up done as root starts the editor as root.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fputs("Running as root: the page engine runs without its sandbox.\n", stderr);
+    }
     QApplication app(argc, argv);
     // One path: the arguments after the program, as one text; spaces belong to it.
     QStringList args = app.arguments();

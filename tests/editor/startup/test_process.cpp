@@ -131,6 +131,36 @@ TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
     EXPECT_FALSE(QFileInfo(home + "/runtime/pelorin-html.relay").exists());
 }
 
+// A set-up as root starts the editor as root, with nothing in its environment about the engine's
+// sandbox, which cannot run for root: the engine refused to start and took the program down.
+TEST(Process, AStartAsRootRunsWithoutTheEnginesSandboxFlags)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    const QString home = testenv::freshDir("process-root");
+    QProcessEnvironment env = homeEnvironment(home);
+    env.remove("QTWEBENGINE_DISABLE_SANDBOX");
+    env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    const QString page = home + "/page.html";
+    ASSERT_TRUE(testenv::writeFile(page, "<html><body><p>one</p></body></html>"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(PELORINMAIN, {page});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    const QString assoc = "ZAVSoftware\\Details\\PLRAssoc";
+    // The start ends by recording the "Edit with" entry, after the page's window has its page.
+    ASSERT_TRUE(waitFor([&] {
+        return p.waitForFinished(50) || storedKeys(home).value(assoc).toObject().contains("Stored");
+    }, 60000));
+    p.waitForFinished(1000);
+    ASSERT_EQ(p.state(), QProcess::Running) << "the program ended at start";
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
 namespace {
 // The next line the process writes, without its line end; "" when none comes in time.
 QByteArray nextLine(QProcess &p, QByteArray *buffer, int ms)
