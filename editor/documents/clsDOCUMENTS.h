@@ -103,7 +103,7 @@ public:
     // user chose not to write text over a file that is no text).
     bool DocumentSaveExists();
     // File > Save As: asks for a name, writes there and renames the window and its tab.
-    bool DocumentSaveShow();
+    virtual bool DocumentSaveShow();
     // Writes a text to a file, adding a missing final line end: a page in the charset it
     // declares, anything else as UTF-8; false, with the system's reason in *error, when it could
     // not be written (the old file stays whole).

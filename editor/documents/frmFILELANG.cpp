@@ -13,6 +13,7 @@
 #include "startup/Services.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
+#include "status/clsSTATUS.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -137,8 +138,16 @@ void frmFILELANG::btnOK_Click()
     const QString page = CharsetMeta::MetaReplace(text, charset);
     ActiveDocument::SetSourceText(form, page);
     const QByteArray bytes = CharsetMeta::EncodePage(page, charset);
-    if (!DocumentText::WriteFileAtomic(path, bytes))
+    QString reason;
+    if (!DocumentText::WriteFileAtomic(path, bytes, &reason)) {
+        // The file holds the page as Save As wrote it, not in the new charset the source box now
+        // declares: the document is not saved, and the user is told why.
+        doc->SetUnsaved(true);
+        svc::clsDOCUMENTS->DocumentModifiedStatus();
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(clsDOCUMENTS::kMessageSaveFailed, path, reason);
         return;
+    }
     // The file as this save left it is the window's own: the check for changes made by other
     // programs must not take it for one.
     doc->SetLastModified(clsDOCUMENTS::FileStamp(path));

@@ -13,6 +13,7 @@
 #include "startup/clsLIBRARY.h"
 #include "startup/clsREGISTRY.h"
 #include "startup/modMETRICS.h"
+#include "status/clsSTATUS.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -86,11 +87,20 @@ void frmTITLE::btnOK_Click()
     if (ActiveDocument::SourceText(form, &source)) {
         source = DocumentDialogText::TitleReplace(source, txtBORDERMETATITLE->property("Tag").toString(),
                                                   txtBORDERMETATITLE->toPlainText());
-        ActiveDocument::SetSourceText(form, source);
         // The working copy as the page window writes its own: no line end added after the
         // text, which the page engine would move into the body.
-        m_workingCopy = WorkingCopy::Write(ActiveDocument::WorkingCopyPath(form), source, nullptr);
-        if (svc::clsDOCUMENTS && !m_workingCopy.isEmpty())
+        const QString copy = ActiveDocument::WorkingCopyPath(form);
+        QString error;
+        m_workingCopy = WorkingCopy::Write(copy, source, &error);
+        // The page editor could not be shown the change: the page stays as it was, the dialog
+        // open, and the user is told.
+        if (m_workingCopy.isEmpty()) {
+            if (svc::clsSTATUS)
+                svc::clsSTATUS->MessageBoxOpen(clsDOCUMENTS::kMessageSaveFailed, copy, error);
+            return;
+        }
+        ActiveDocument::SetSourceText(form, source);
+        if (svc::clsDOCUMENTS)
             ActiveDocument::PageEditorShowChange(form, m_workingCopy);
     }
     accept();

@@ -80,6 +80,15 @@ class RecordingDocuments : public clsDOCUMENTS
 {
 public:
     QStringList opened;
+    // Runs after each Save As that wrote its file.
+    std::function<void()> afterSaveAs;
+    bool DocumentSaveShow() override
+    {
+        const bool saved = clsDOCUMENTS::DocumentSaveShow();
+        if (saved && afterSaveAs)
+            afterSaveAs();
+        return saved;
+    }
     bool DocumentOpenType(const QString &NewFileName) override
     {
         opened << NewFileName;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,4 +154,31 @@ TEST(frmFILELANG, ACancelledSaveAsWritesNothingAndChangesNothing)
     EXPECT_EQ(doc->source->text(), doc->editor->html) << "the source is not rewritten";
     EXPECT_TRUE(doc->loaded().isEmpty());
     EXPECT_EQ(doc->Caption(), "HTML Document 1");
+}
+
+// The page in its new charset cannot be written after Save As wrote the file: the user is told,
+// and the document, whose source now declares the new charset, is not taken for saved.
+TEST(frmFILELANG, AFailedWriteInTheNewCharsetIsToldAndLeavesTheDocumentUnsaved)
+{
+    DialogServices s;
+    TestPageWindow *doc = s.NewPage();
+    doc->editor->html = page(kUtf8Meta, "<p>x</p>");
+    doc->source->setText(doc->editor->html);
+    const QString path = testenv::freshDir("filelang-fail") + "/p.html";
+    // Once Save As has written the file, a folder takes its place: no file can be written there.
+    s.documents->afterSaveAs = [path] {
+        QFile::remove(path);
+        QDir().mkpath(path);
+    };
+    frmFILELANG dlg;
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.Form_Load();
+    dlg.CharsetListSelect("koi8-r");
+    ModalAnswerer answer({ChooseFile(path)});
+    dlg.btnOK_Click();
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_EQ(s.status->messages, QList<long>{clsDOCUMENTS::kMessageSaveFailed});
+    EXPECT_NE(dlg.result(), QDialog::Accepted) << "the dialog stays open";
+    EXPECT_TRUE(doc->Unsaved());
+    EXPECT_TRUE(doc->loaded().isEmpty());
 }

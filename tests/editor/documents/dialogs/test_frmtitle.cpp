@@ -3,6 +3,11 @@
 #include "controls/buttons/htmlcol/HTMLCol.h"
 #include "documents/frmTITLE.h"
 #include "platform/dhtmledit/FakeDHTMLEdit.h"
+#include "startup/Services.h"
+#include "startup/clsFILEFOLDR.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -89,6 +94,31 @@ TEST(frmTITLE, CancelWritesNothing)
     o.dlg->txtBORDERMETATITLE->setPlainText("Other");
     o.dlg->reject();
     EXPECT_EQ(o.doc->source->text(), "<head><title>Keep</title></head>");
+    EXPECT_TRUE(o.doc->loaded().isEmpty());
+    EXPECT_FALSE(o.doc->Unsaved());
+}
+
+// No working copy can be written, beside the page or in the temporary folder: the page keeps its
+// title, the dialog stays open with what was typed, and the user is told.
+TEST(frmTITLE, AWorkingCopyThatCanGoNowhereIsToldAndChangesNothing)
+{
+    DialogServices s;
+    const QString file = testenv::freshDir("title-blocked") + "/page.html";
+    const QByteArray page = "<html><head><title>A</title></head></html>";
+    testenv::writeFile(file, page);
+    ASSERT_TRUE(QDir().mkpath(file + ".tmpfl"));
+    const QString temporary = svc::clsFILEFOLDR->TempInternetFolderLocation();
+    ASSERT_TRUE(QDir(temporary).removeRecursively());
+    ASSERT_TRUE(testenv::writeFile(temporary, "no folder"));
+    Opened o = openTitle(s, page, file);
+    o.doc->SetUnsaved(false);
+    o.dlg->txtBORDERMETATITLE->setPlainText("B");
+    o.dlg->btnOK_Click();
+    QFile::remove(temporary);
+    EXPECT_EQ(s.status->messages, QList<long>{clsDOCUMENTS::kMessageSaveFailed});
+    EXPECT_NE(o.dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(o.dlg->txtBORDERMETATITLE->toPlainText(), "B");
+    EXPECT_EQ(o.doc->source->text(), QString(page));
     EXPECT_TRUE(o.doc->loaded().isEmpty());
     EXPECT_FALSE(o.doc->Unsaved());
 }
