@@ -39,6 +39,16 @@ QString page(const QString &meta, const QString &body)
     return "<html><head>" + meta + "<title>T</title></head><body>" + body + "</body></html>";
 }
 const QString kUtf8Meta = "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">";
+// Picks KOI8-R in the dialog and presses OK, the Save As answered as told; the answers given.
+int saveInKoi8(frmFILELANG &dlg, const std::function<void(QWidget *)> &saveAs)
+{
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.Form_Load();
+    dlg.CharsetListSelect("koi8-r");
+    ModalAnswerer answer({saveAs});
+    dlg.btnOK_Click();
+    return answer.answered();
+}
 } // namespace
 
 TEST(frmFILELANG, OpeningSelectsThePagesCharset)
@@ -126,11 +136,7 @@ TEST(frmFILELANG, TheSourceViewsNewestTextIsSaved)
     doc->source->setText(page(kUtf8Meta, "<p>typed in the source</p>"));
     const QString path = testenv::freshDir("filelang-src") + "/p.html";
     frmFILELANG dlg;
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
-    dlg.Form_Load();
-    dlg.CharsetListSelect("koi8-r");
-    ModalAnswerer answer({ChooseFile(path)});
-    dlg.btnOK_Click();
+    EXPECT_EQ(saveInKoi8(dlg, ChooseFile(path)), 1);
     const QByteArray bytes = testenv::readFile(path);
     EXPECT_TRUE(bytes.contains("typed in the source"));
     EXPECT_FALSE(bytes.contains("old"));
@@ -144,12 +150,8 @@ TEST(frmFILELANG, ACancelledSaveAsWritesNothingAndChangesNothing)
     doc->editor->html = page(kUtf8Meta, "<p>x</p>");
     doc->source->setText(doc->editor->html);
     frmFILELANG dlg;
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
-    dlg.Form_Load();
-    dlg.CharsetListSelect("koi8-r");
-    ModalAnswerer answer({CancelDialog()});
-    dlg.btnOK_Click();
-    EXPECT_EQ(answer.answered(), 1);
+    const int answered = saveInKoi8(dlg, CancelDialog());
+    EXPECT_EQ(answered, 1);
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(doc->source->text(), doc->editor->html) << "the source is not rewritten";
     EXPECT_TRUE(doc->loaded().isEmpty());
@@ -171,12 +173,8 @@ TEST(frmFILELANG, AFailedWriteInTheNewCharsetIsToldAndLeavesTheDocumentUnsaved)
         QDir().mkpath(path);
     };
     frmFILELANG dlg;
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
-    dlg.Form_Load();
-    dlg.CharsetListSelect("koi8-r");
-    ModalAnswerer answer({ChooseFile(path)});
-    dlg.btnOK_Click();
-    EXPECT_EQ(answer.answered(), 1);
+    const int answered = saveInKoi8(dlg, ChooseFile(path));
+    EXPECT_EQ(answered, 1);
     EXPECT_EQ(s.status->messages, QList<long>{clsDOCUMENTS::kMessageSaveFailed});
     EXPECT_NE(dlg.result(), QDialog::Accepted) << "the dialog stays open";
     EXPECT_TRUE(doc->Unsaved());
