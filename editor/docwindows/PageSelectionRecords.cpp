@@ -181,7 +181,9 @@ QString LinkText(const QString &filtered, const QString &parentFiltered, const Q
         }
     }
 
-    QString linkLabel = labelOf(link).value_or(QString());
+    // Only a link's markup holds its label: without one, the parent's markup would give the
+    // page's text and tags up to the first quote as the text to show.
+    QString linkLabel = found ? labelOf(link).value_or(QString()) : QString();
     if (linkLabel.isEmpty())
         linkLabel = label;
 

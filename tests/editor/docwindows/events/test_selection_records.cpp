@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"AddressWithoutLabel", "<A href=\"index.html\"></A>", "<P></P>", "", "", "index.html|"},
         LinkCase{"ListItemStopsAtItem", "<LI>item text</LI>", "<UL><LI><A href=\"no.html\">x</A></LI></UL>", "",
                  "", ""},
-        LinkCase{"BrokenAddressFallsBackToLabel", "<A href=\"a<b\">t</A>", "<P></P>", "lbl", "", "|lbl|"}),
+        LinkCase{"BrokenAddressFallsBackToLabel", "<A href=\"a<b\">t</A>", "<P></P>", "lbl", "", "|lbl|"},
+        LinkCase{"ClickInTextOutsideALinkTakesNoLabelFromTheParent", "<P>Some text.</P>",
+                 "<BODY><H1>A page</H1><P>Some text.</P><IFRAME src=\"toc.html\"></IFRAME></BODY>", "", "", "|"}),
     [](const ::testing::TestParamInfo<LinkCase> &i) { return std::string(i.param.name); });
 
 TEST(LinkText, NoLabelNoLinkGivesBarsCollapsedOnce)
