@@ -91,8 +91,10 @@ private:
 // Owned by the main window from its creation: a window given a parent later loses its menus'
 // painting on some desktops.
 frmPICXPLOR::frmPICXPLOR(QWidget *parent)
-    : QMainWindow(parent ? parent : static_cast<QWidget *>(MainWindowIfLoaded()), Qt::Window)
+    : QMainWindow(parent ? parent : static_cast<QWidget *>(MainWindowIfLoaded()),
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // Sizable, with a title and a close box only: no minimise or maximise box.
     setObjectName("frmPICXPLOR");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Picture Explorer");

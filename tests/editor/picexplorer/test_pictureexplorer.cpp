@@ -391,6 +391,18 @@ TEST_F(Explorer, FillsTwoHundredThumbnailsAndKeepsItsSettings)
     EXPECT_EQ(again->cboTHUMBNAIL->currentIndex(), 1);
 }
 
+// Sizable down to its lock, with a title and a close box: no minimise or maximise box.
+TEST_F(Explorer, HasATitleAndACloseBoxOnly)
+{
+    status();
+    frmPICXPLOR *x = open(testenv::freshDir("no pictures"));
+    const Qt::WindowFlags f = x->windowFlags();
+    EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(x->minimumSize(), QSize(300, 200));
+    EXPECT_NE(x->minimumSize(), x->maximumSize());
+}
+
 TEST_F(Explorer, AFolderOfPngPicturesIsListedWithTheirFacts)
 {
     status();
