@@ -335,10 +335,11 @@ void frmSTORE::MainCommand(const char *item)
 {
     // The main item's own handler, whatever the main item's state: the context item is offered
     // by its own menu's rules, and a disabled main item would take the command away. Its check
-    // mark is its handler's to set, as a click of it would not toggle it first either.
+    // mark is its handler's to set: the main window turns back the toggle a click of the main
+    // item makes, so the state given here is the one such a click would have left.
     if (mdiPRGMAIN *m = Main())
         if (QAction *a = m->Item(item))
-            emit a->triggered(a->isChecked());
+            emit a->triggered(a->isCheckable() && !a->isChecked());
 }
 
 void frmSTORE::MENUCHECK()

@@ -167,6 +167,25 @@ TEST_F(ContextCommands, ItemsThatShareAMainMenuCommandTriggerThatItem)
     }
 }
 
+// With no page to act on, the main item's handler sets no check: the context item leaves the
+// main item's check mark as it was, both ways.
+TEST_F(ContextCommands, AContextItemLeavesTheCheckOfTheMainItemToItsHandler)
+{
+    QAction *target = main->Item("mnuVIEWOBJECT3D");
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->isCheckable());
+    for (const bool checked : {false, true}) {
+        target->setChecked(checked);
+        for (const char *name : {"mnuTABLE3DDESIGN", "mnuRCHTML3DDESIGN", "mnuPICTURE3DDESIGN"}) {
+            QAction *a = item(name);
+            ASSERT_NE(a, nullptr) << name;
+            a->setEnabled(true);
+            a->trigger();
+            EXPECT_EQ(target->isChecked(), checked) << name;
+        }
+    }
+}
+
 TEST_F(ContextCommands, BringToFrontAndSendToBackReachThePageWhileTheArrangeItemsAreOff)
 {
     FakeDocument *doc = open("HTML", "HTML Document 1");
