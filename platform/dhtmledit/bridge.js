@@ -197,6 +197,7 @@
     }
     if (callDepth) return;
     closeLoose();
+    caretOutOfMark();
     inputSel = selInfo();
     const placeholder = ev.inputType === 'insertText' && ev.data && /\S/.test(ev.data) ? cellPlaceholder() : null;
     if (placeholder) {
@@ -271,6 +272,22 @@
     if (node.nodeType === 1 && (isLoose(node.childNodes[off - 1]) || isLoose(node.childNodes[off])))
       return afterBreak(node.childNodes[off - 1]) ? null : { node: node, off: off, between: true };
     return null;
+  }
+  // A key can move the caret into the mark of a script or a style (End on the mark's line puts
+  // it at the end of the script's text), where the mark shows it beside the mark: what is typed
+  // there goes beside the mark, never into the script.
+  function caretOutOfMark() {
+    const s = getSelection();
+    if (objSel || !s.rangeCount || !s.getRangeAt(0).collapsed || !document.body) return;
+    const r = s.getRangeAt(0);
+    const el = elementOf(r.startContainer);
+    const mark = el && el.closest('script,style');
+    if (!mark || !document.body.contains(mark)) return;
+    const atStart = r.startOffset === 0 && (r.startContainer === mark || r.startContainer === mark.firstChild);
+    const out = document.createRange();
+    if (atStart) out.setStartBefore(mark); else out.setStartAfter(mark);
+    out.collapse(true);
+    selectRange(out);
   }
   // Blanks after a line break show on no line of their own: the caret there stands at the end
   // of the break's line, where the engine types.

@@ -57,14 +57,28 @@ protected:
             r.collapse(true);
         r.select();
     }
-    // Loads a page, shows it with the focus in it and the caret before a text, to type into.
-    void loadForTyping(const QString &name, const QByteArray &html, const QString &caretBefore)
+    // Loads a page and shows it with the focus in it.
+    void loadShown(const QString &name, const QByteArray &html)
     {
         ASSERT_NO_FATAL_FAILURE(load(name, html));
         ed().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
         ed().DOM().parentWindow().focus();
+    }
+    // Loads a page, shows it with the focus in it and the caret before a text, to type into.
+    void loadForTyping(const QString &name, const QByteArray &html, const QString &caretBefore)
+    {
+        ASSERT_NO_FATAL_FAILURE(loadShown(name, html));
         ASSERT_NO_FATAL_FAILURE(selectText(caretBefore, true));
+    }
+    // Puts a caret right after the element of that id, where a click beside it lands.
+    void caretAfter(const char *id)
+    {
+        testenv::scriptAnswer(ed().view()->page(),
+                              QStringLiteral("(function () { const r = document.createRange();"
+                                             " r.setStartAfter(document.getElementById('%1')); r.collapse(true);"
+                                             " getSelection().removeAllRanges(); getSelection().addRange(r); return 1; })()")
+                                  .arg(QLatin1String(id)));
     }
     // Replaces the page at once (no load): each case of a table gets a page of its own.
     void setBody(const QString &body)
@@ -975,26 +989,19 @@ TEST_F(PageEditor, AClickOnAFrameOrAnEmbeddedObjectSelectsItAndKeysStayInThePage
 // alone, as one step that Undo takes back.
 TEST_F(PageEditor, TypingBetweenElementsKeepsCommentsScriptsAndBlanks)
 {
-    ASSERT_NO_FATAL_FAILURE(load("between.html",
-                                 "<!DOCTYPE html>\n<html>\n<head><title>m3</title></head>\n<body>\n"
-                                 "<p>Press Esc to hide this help</p>\n"
-                                 "        <input type=\"checkbox\" id=\"a\" class=\"hidden\">\n\n"
-                                 "        <!-- a note the author keeps -->\n"
-                                 "        <script>var x = 1;</script>\n"
-                                 "        <div><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 448 512\">"
-                                 "<path d=\"M0 96C0 78 14 64 32 64H416c17 0 32 14 32 32s-14 32-32 32H32C14 128 0 113 0 96z\"></path></svg></div>\n"
-                                 "</body>\n</html>\n"));
-    ed().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
-    ed().DOM().parentWindow().focus();
+    ASSERT_NO_FATAL_FAILURE(loadShown("between.html",
+                                      "<!DOCTYPE html>\n<html>\n<head><title>m3</title></head>\n<body>\n"
+                                      "<p>Press Esc to hide this help</p>\n"
+                                      "        <input type=\"checkbox\" id=\"a\" class=\"hidden\">\n\n"
+                                      "        <!-- a note the author keeps -->\n"
+                                      "        <script>var x = 1;</script>\n"
+                                      "        <div><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 448 512\">"
+                                      "<path d=\"M0 96C0 78 14 64 32 64H416c17 0 32 14 32 32s-14 32-32 32H32C14 128 0 113 0 96z\"></path></svg></div>\n"
+                                      "</body>\n</html>\n"));
     const QString original = ed().DocumentHTML();
     QWidget *target = ed().view()->focusProxy();
     // The caret right after the check box, where a click in the blank space below puts it.
-    const auto caretAfterCheckBox = [&] {
-        testenv::scriptAnswer(ed().view()->page(), "(function () { const r = document.createRange();"
-                                                   " r.setStartAfter(document.getElementById('a')); r.collapse(true);"
-                                                   " getSelection().removeAllRanges(); getSelection().addRange(r); return 1; })()");
-    };
+    const auto caretAfterCheckBox = [&] { caretAfter("a"); };
     const struct {
         const char *typed;
         const char *shows; // the page holds this right after the typing
@@ -1023,6 +1030,32 @@ TEST_F(PageEditor, TypingBetweenElementsKeepsCommentsScriptsAndBlanks)
     EXPECT_EQ(ed().DocumentHTML(), after);
     ed().ExecCommand(DECMD_UNDO);
     EXPECT_EQ(ed().DocumentHTML(), original);
+    ed().setShowDetails(false);
+    ed().hide();
+}
+
+// With the marks of scripts shown, End on the mark's line puts the caret at the end of the
+// script's own text, beside the mark as the user sees it: what is typed there goes beside the
+// mark, and the script keeps its text.
+TEST_F(PageEditor, TypingAfterEndOnAScriptsLineGoesBesideTheMark)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("end-mark.html",
+                                      "<!DOCTYPE html>\n<html>\n<head><title>e</title></head>\n<body>\n"
+                                      "<p>Text</p>\n"
+                                      "        <input type=\"checkbox\" id=\"a\">\n"
+                                      "        <script>var x = 1;</script>\n"
+                                      "        <div>after</div>\n"
+                                      "</body>\n</html>\n"));
+    ed().setShowDetails(true);
+    caretAfter("a");
+    QWidget *target = ed().view()->focusProxy();
+    QTest::keyClick(target, Qt::Key_End);
+    QTest::keyClicks(target, "more");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("more"); }, 5000))
+        << ed().DocumentHTML().toStdString();
+    const QString html = ed().DocumentHTML();
+    EXPECT_TRUE(html.contains("<script>var x = 1;</script>", Qt::CaseInsensitive)) << html.toStdString();
+    EXPECT_TRUE(html.contains("<div>after</div>", Qt::CaseInsensitive)) << html.toStdString();
     ed().setShowDetails(false);
     ed().hide();
 }
