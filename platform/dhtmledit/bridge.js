@@ -330,9 +330,11 @@
   }
   function typeBetweenElements(ev) {
     const t = ev.inputType;
-    if (t !== 'insertText' && t !== 'deleteContentBackward' && t !== 'deleteContentForward') return false;
+    if (t !== 'insertText' && t !== 'deleteContentBackward' && t !== 'deleteContentForward' && t !== 'insertParagraph')
+      return false;
     const c = looseCaret();
     if (!c) return false;
+    if (t === 'insertParagraph') return breakBetweenElements(c);
     if (t === 'insertText') {
       if (!ev.data || /[\r\n]/.test(ev.data)) return false;
       if (c.beside) {
@@ -358,6 +360,33 @@
       return true;
     }
     return deleteBetweenElements(c, t === 'deleteContentBackward');
+  }
+  // Enter there: the engine would wrap the loose nodes around the caret into paragraphs, and split
+  // a script's mark into a script of its own. A new paragraph goes in at the caret instead, with
+  // the words after the caret in the same text, and takes the caret; the blanks of the source
+  // stay where they were.
+  function breakBetweenElements(c) {
+    const p = document.createElement('p');
+    let at = c.node, off = c.off;
+    if (at.nodeType === 3) {
+      const tail = at.data.slice(off);
+      const words = tail.replace(/[ \t\r\n\f]+$/, '');
+      if (words.length) {
+        const moved = at.splitText(off);
+        if (moved.length > words.length) moved.splitText(words.length);
+        at.parentNode.insertBefore(p, moved);
+        p.appendChild(moved);
+      } else {
+        p.appendChild(document.createElement('br'));
+        at.parentNode.insertBefore(p, off <= 0 ? at : off >= at.length ? at.nextSibling : at.splitText(off));
+      }
+      if (!at.length) at.remove();
+    } else {
+      p.appendChild(document.createElement('br'));
+      at.insertBefore(p, at.childNodes[off] || null);
+    }
+    caretAt(p.firstChild.nodeType === 3 ? p.firstChild : p, 0);
+    return true;
   }
   // The character before (back) or after the caret goes, or the mark of a script or a style when
   // it is the next thing shown; blanks, comments and marks not shown in between stay. Anything

@@ -1056,6 +1056,30 @@ TEST_F(PageEditor, TypingAfterEndOnAScriptsLineGoesBesideTheMark)
     const QString html = ed().DocumentHTML();
     EXPECT_TRUE(html.contains("<script>var x = 1;</script>", Qt::CaseInsensitive)) << html.toStdString();
     EXPECT_TRUE(html.contains("<div>after</div>", Qt::CaseInsensitive)) << html.toStdString();
+
+    // Enter there, then a word: a new line after the mark takes it; the script stays one script
+    // with its own text, and nothing else moves.
+    const QString before = ed().DocumentHTML();
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClicks(target, "next");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ed().DocumentHTML().contains("next"); }, 5000))
+        << ed().DocumentHTML().toStdString();
+    const QString entered = ed().DocumentHTML();
+    EXPECT_EQ(entered.count("<script", Qt::CaseInsensitive), 1) << entered.toStdString();
+    EXPECT_TRUE(entered.contains("<script>var x = 1;</script>", Qt::CaseInsensitive)) << entered.toStdString();
+    QString rest = entered;
+    rest.remove(QRegularExpression("<p>next</p>", QRegularExpression::CaseInsensitiveOption));
+    EXPECT_EQ(rest, before) << "the new paragraph is all that changed";
+
+    // Enter inside a text beside the mark: the words after the caret go into the new paragraph.
+    setBody("<input id=\"b\">Zeds<script>var y;</script>\n<div>after</div>");
+    ed().DOM().parentWindow().focus();
+    ASSERT_NO_FATAL_FAILURE(selectText("ds", true));
+    QTest::keyClick(target, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body().contains("<P>ds</P>", Qt::CaseInsensitive); }, 5000))
+        << body().toStdString();
+    EXPECT_TRUE(body().contains("Ze<P>ds</P><SCRIPT>var y;</SCRIPT>\r\n<DIV>after</DIV>", Qt::CaseInsensitive))
+        << body().toStdString();
     ed().setShowDetails(false);
     ed().hide();
 }
