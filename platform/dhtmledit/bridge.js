@@ -211,7 +211,7 @@
       send({ t: 'display' });
       return;
     }
-    if (typeOverObject(ev) || typeBetweenElements(ev)) {
+    if (typeOverObject(ev) || typeBetweenElements(ev) || joinKeepsLoose(ev)) {
       ev.preventDefault();
       takeInput(ev.inputType);
       send({ t: 'display' });
@@ -425,6 +425,47 @@
       }
       return false;
     }
+    return false;
+  }
+  // BackSpace at the start of a block, or Delete at its end, joins it with the block beside it.
+  // The engine's join drops the comments between the two and unwraps the block beside a script.
+  // A script's or a style's mark shown there is what the key takes, as one step; otherwise the
+  // comments, scripts and styles between go after the joined blocks, where the join leaves them.
+  function showsSomething(r) {
+    return /[^ \t\r\n\f]/.test(r.toString()) ||
+      !!r.cloneContents().querySelector(OBJECT_TAGS.join(',') + ',br,svg,table');
+  }
+  function joinKeepsLoose(ev) {
+    const t = ev.inputType;
+    if ((t !== 'deleteContentBackward' && t !== 'deleteContentForward') || objSel || !document.body) return false;
+    const s = getSelection();
+    if (!s.rangeCount || !s.getRangeAt(0).collapsed) return false;
+    const r = s.getRangeAt(0), back = t === 'deleteContentBackward';
+    const at = elementOf(r.startContainer);
+    let blk = at;
+    while (blk && blk !== document.body && !BLOCKS.test(blk.tagName)) blk = blk.parentElement;
+    if (!blk || blk === document.body || !document.body.contains(blk) || /^(TABLE|TR|TBODY|THEAD|TFOOT)$/.test(blk.tagName))
+      return false;
+    const cell = at.closest('td,th');
+    if (cell && !cell.contains(blk)) return false;
+    const edge = document.createRange();
+    edge.selectNodeContents(blk);
+    if (back) edge.setEnd(r.startContainer, r.startOffset); else edge.setStart(r.startContainer, r.startOffset);
+    if (showsSomething(edge)) return false;
+    const kept = [];
+    let n = back ? blk.previousSibling : blk.nextSibling;
+    for (; n && isLoose(n); n = back ? n.previousSibling : n.nextSibling) {
+      if (isMark(n) && marksShown()) {
+        n.remove();
+        return true;
+      }
+      if (!isBlankText(n)) kept.push(n);
+    }
+    if (!n || n.nodeType !== 1 || !BLOCKS.test(n.tagName) || /^(TABLE|HR)$/.test(n.tagName) || !kept.length) return false;
+    const last = back ? blk : n;
+    const ref = last.nextSibling;
+    if (back) kept.reverse();
+    for (const k of kept) last.parentNode.insertBefore(k, ref);
     return false;
   }
   // Deletes the character before or after an offset of a text (a run of blanks shows as one and

@@ -1034,6 +1034,58 @@ TEST_F(PageEditor, TypingBetweenElementsKeepsCommentsScriptsAndBlanks)
     ed().hide();
 }
 
+// BackSpace at the start of a paragraph and Delete at the end of one join two paragraphs; a
+// comment or a script between them stays, after the joined paragraph, and Undo gives the page
+// back. With the marks shown, the key takes the script's mark beside the caret instead, alone.
+TEST_F(PageEditor, JoiningParagraphsKeepsTheCommentsAndScriptsBetween)
+{
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    QWidget *target = ed().view()->focusProxy();
+    const auto caretAtEndOf = [&](const QString &text) {
+        DomObject r = ed().DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText(text));
+        r.collapse(false);
+        r.select();
+    };
+    const struct {
+        const char *between;
+        bool back;
+        bool marks;
+        const char *joined; // the page holds this after the key
+        const char *kept;   // and still holds this
+    } cases[] = {
+        {"<!-- keep me -->", true, false, "<P>onetwo</P>", "<!-- keep me -->"},
+        {"<!-- keep me -->", false, false, "<P>onetwo</P>", "<!-- keep me -->"},
+        {"<script>var k = 2;</script>", true, false, "<P>onetwo</P>", "<SCRIPT>var k = 2;</SCRIPT>"},
+        {"<!-- a --><style>p{}</style>", false, false, "<P>onetwo</P>", "<!-- a --><STYLE>p{}</STYLE>"},
+        {"<!-- a --><script>var k = 2;</script>", true, true, "<P>one</P>\r\n<!-- a -->\r\n<P>two</P>", "<P>two</P>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.between) + (c.back ? " BackSpace" : " Delete") + (c.marks ? " marks" : ""));
+        ed().setShowDetails(c.marks);
+        setBody(QString("<p>one</p>\n%1\n<p>two</p>\n<p>three</p>").arg(c.between));
+        const QString original = body();
+        ed().DOM().parentWindow().focus();
+        if (c.back)
+            ASSERT_NO_FATAL_FAILURE(selectText("two", true));
+        else
+            ASSERT_NO_FATAL_FAILURE(caretAtEndOf("one"));
+        QTest::keyClick(target, c.back ? Qt::Key_Backspace : Qt::Key_Delete);
+        ASSERT_TRUE(testenv::waitFor([&] { return body() != original; }, 5000));
+        const QString after = body();
+        EXPECT_TRUE(after.contains(c.joined)) << after.toStdString();
+        EXPECT_TRUE(after.contains(c.kept)) << after.toStdString();
+        EXPECT_TRUE(after.contains("<P>three</P>")) << after.toStdString();
+        if (c.marks)
+            EXPECT_FALSE(after.contains("<SCRIPT", Qt::CaseInsensitive)) << after.toStdString();
+        ed().ExecCommand(DECMD_UNDO);
+        EXPECT_EQ(body(), original);
+    }
+    ed().setShowDetails(false);
+    ed().hide();
+}
+
 // With the marks of scripts shown, End on the mark's line puts the caret at the end of the
 // script's own text, beside the mark as the user sees it: what is typed there goes beside the
 // mark, and the script keeps its text.
