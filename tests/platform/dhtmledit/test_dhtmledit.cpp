@@ -1132,6 +1132,33 @@ TEST_F(PageEditor, TypingAfterEndOnAScriptsLineGoesBesideTheMark)
         << body().toStdString();
     EXPECT_TRUE(body().contains("Ze<P>ds</P><SCRIPT>var y;</SCRIPT>\r\n<DIV>after</DIV>", Qt::CaseInsensitive))
         << body().toStdString();
+
+    // Enter in a paragraph or a list item that holds a comment or a script splits it, as
+    // anywhere in a paragraph: no paragraph inside a paragraph, the comment and the script kept.
+    const struct {
+        const char *page;
+        const char *caretBefore;
+        const char *kept;
+        const char *split;
+    } inBlocks[] = {
+        {"<p>After <!-- inline --> the table.</p><p>last</p>", "ble.", "<P>After <!-- inline --> the ta</P>", "<P>ble.</P><P>last</P>"},
+        {"<p>Text<script>var z;</script> more words</p>", "words", "<P>Text<SCRIPT>var z;</SCRIPT> more", "</P><P>words</P>"},
+        {"<ul><li>one <!-- c --> two</li></ul>", "two", "<!-- c -->", "</LI><LI>"},
+    };
+    for (const auto &c : inBlocks) {
+        SCOPED_TRACE(c.page);
+        setBody(c.page);
+        ed().DOM().parentWindow().focus();
+        ASSERT_NO_FATAL_FAILURE(selectText(c.caretBefore, true));
+        const QString page = body();
+        QTest::keyClick(target, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return body() != page; }, 5000));
+        const QString split = body();
+        EXPECT_TRUE(split.contains(c.kept)) << split.toStdString();
+        EXPECT_TRUE(split.contains(c.split)) << split.toStdString();
+        EXPECT_EQ(split.count("<P>"), split.count("</P>")) << split.toStdString();
+        EXPECT_FALSE(QRegularExpression("<P>[^/]*<P>").match(split).hasMatch()) << split.toStdString();
+    }
     ed().setShowDetails(false);
     ed().hide();
 }
