@@ -1204,6 +1204,19 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
         if (isPageWidget(watched) && !m_synthesizing)
             return filterKey(watched, static_cast<QKeyEvent *>(event));
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // A click made while typed keys are still held back waits behind them: handed on at
+        // once, it would move the caret before they land.
+        if (isPageWidget(watched) && !m_synthesizing && (!m_keys.empty() || m_keyBusy)) {
+            m_keys.push_back({QPointer<QObject>(watched),
+                              std::unique_ptr<QInputEvent>(static_cast<QMouseEvent *>(event)->clone()), m_generation});
+            scheduleKeys();
+            return true;
+        }
+        break;
     default:
         break;
     }
@@ -1215,7 +1228,7 @@ bool DHTMLEdit::filterKey(QObject *target, QKeyEvent *e)
     // The handlers call the page, which needs a local event loop; run inside the key's own
     // delivery, that loop makes the engine lose keys. So every key is held back here and
     // handed to the page, as it was or rewritten, once its handlers have run.
-    m_keys.push_back({QPointer<QObject>(target), std::unique_ptr<QKeyEvent>(e->clone()), m_generation});
+    m_keys.push_back({QPointer<QObject>(target), std::unique_ptr<QInputEvent>(e->clone()), m_generation});
     scheduleKeys();
     return true;
 }
@@ -1267,7 +1280,13 @@ void DHTMLEdit::processKeys()
         // A key typed into a page that has since been replaced belongs to no page now.
         if (k.generation != m_generation)
             continue;
-        handleKey(k.target, k.event.get());
+        if (auto *key = dynamic_cast<QKeyEvent *>(k.event.get())) {
+            handleKey(k.target, key);
+        } else if (k.target) {
+            m_synthesizing = true;
+            QCoreApplication::sendEvent(k.target.data(), k.event.get());
+            m_synthesizing = false;
+        }
         if (!self)
             return;
     }

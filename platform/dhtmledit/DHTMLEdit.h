@@ -190,10 +190,11 @@ private:
     bool m_displayHeld = false;
     Snapshot m_event;
     bool m_synthesizing = false;
-    // keys held back until their handlers have run, in the order they came
+    // keys held back until their handlers have run, in the order they came, with the clicks
+    // that came after them
     struct HeldKey {
         QPointer<QObject> target;
-        std::unique_ptr<QKeyEvent> event;
+        std::unique_ptr<QInputEvent> event;
         int generation;   // the page it was typed into
     };
     std::deque<HeldKey> m_keys;

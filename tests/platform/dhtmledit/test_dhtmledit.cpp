@@ -1034,6 +1034,27 @@ TEST_F(PageEditor, TypingBetweenElementsKeepsCommentsScriptsAndBlanks)
     ed().hide();
 }
 
+// Typing, clicking elsewhere and typing on at once: each key lands where the caret stood when it
+// was typed, never at the place of a click that came after it.
+TEST_F(PageEditor, KeysTypedBeforeAClickLandBeforeIt)
+{
+    setBody("<p id=a>abcdefghij</p><p id=b>klmnopqrst</p>");
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    ed().DOM().parentWindow().focus();
+    QWidget *target = ed().view()->focusProxy();
+    const QPoint endOfA = pointIn(ed(), "#a", 0.9), endOfB = pointIn(ed(), "#b", 0.9);
+    for (int i = 1; i <= 3; ++i) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, endOfA);
+        QTest::keyClicks(target, QString("X%1").arg(i));
+        QTest::mouseClick(target, Qt::LeftButton, {}, endOfB);
+        QTest::keyClicks(target, QString("1%1").arg(i));
+    }
+    ASSERT_TRUE(testenv::waitFor([&] { return body().contains("13"); }, 5000)) << body().toStdString();
+    EXPECT_EQ(body(), "<P id=\"a\">abcdefghijX1X2X3</P><P id=\"b\">klmnopqrst111213</P>");
+    ed().hide();
+}
+
 // BackSpace at the start of a paragraph and Delete at the end of one join two paragraphs; a
 // comment or a script between them stays, after the joined paragraph, and Undo gives the page
 // back. With the marks shown, the key takes the script's mark beside the caret instead, alone.
