@@ -28,9 +28,10 @@ using platform::step;
 
 namespace {
 
+// The pictures the open dialog offers under All Pictures: PNG stands there with the others.
 bool isPicture(const QString &ext)
 {
-    static const QStringList pictures = {"BMP", "JPG", "GIF"};
+    static const QStringList pictures = {"BMP", "JPG", "PNG", "GIF"};
     return pictures.contains(ext);
 }
 

@@ -587,21 +587,20 @@ TEST_F(InsertFiles, ThePageTakesPicturesAsLinksHtmlAsMarkupAndTextEscaped)
     EXPECT_TRUE(testenv::waitFor([] { return !FormLoaded<frmPLSEWAIT>(); }, 10000)) << "the pause ends by itself";
 }
 
-// Pictures are the BMP, JPG and GIF files; another picture file is a file like any other, and
-// one that holds no text is refused.
-TEST_F(InsertFiles, OnlyBmpJpgAndGifAreTakenAsPictures)
+// Pictures are the files the dialog offers under All Pictures, BMP, JPG, PNG and GIF; another
+// picture file is a file like any other, and one that holds no text is refused.
+TEST_F(InsertFiles, OnlyThePicturesOfTheDialogAreTakenAsPictures)
 {
     view("P");
     page->setWindowTitle(folder + "/page.html");
-    for (const char *name : {"p.bmp", "p.jpg", "p.png", "p.jpeg"})
+    for (const char *name : {"p.bmp", "p.jpg", "p.png", "p.gif", "p.jpeg"})
         testenv::writeFile(folder + "/" + name, QByteArray("\x89PIC\0", 6));
-    insert({"p.bmp", "p.jpg"});
-    EXPECT_EQ(page->dhtmlEDITOR->calls.filter(".pasteHTML(").value(0), "DOM range.pasteHTML(<IMG src=\"p.bmp\"><IMG src=\"p.jpg\">)");
-    for (const char *name : {"p.png", "p.jpeg"}) {
-        status.messages.clear();
-        insert({name});
-        EXPECT_EQ(status.messages, QStringList({"71:" + folder + "/" + name + ":"}));
-    }
+    insert({"p.bmp", "p.jpg", "p.png", "p.gif"});
+    EXPECT_EQ(page->dhtmlEDITOR->calls.filter(".pasteHTML(").value(0),
+              "DOM range.pasteHTML(<IMG src=\"p.bmp\"><IMG src=\"p.gif\"><IMG src=\"p.jpg\"><IMG src=\"p.png\">)");
+    status.messages.clear();
+    insert({"p.jpeg"});
+    EXPECT_EQ(status.messages, QStringList({"71:" + folder + "/p.jpeg:"}));
 }
 
 TEST(MouseOverScript, EighteenLinesDefineTheTwoFunctions)
