@@ -334,7 +334,7 @@
       return false;
     const c = looseCaret();
     if (!c) return false;
-    if (t === 'insertParagraph') return !inParagraph(c.node) && breakBetweenElements(c);
+    if (t === 'insertParagraph') return !engineBreaks(c) && breakBetweenElements(c);
     if (t === 'insertText') {
       if (!ev.data || /[\r\n]/.test(ev.data)) return false;
       if (c.beside) {
@@ -361,13 +361,19 @@
     }
     return deleteBetweenElements(c, t === 'deleteContentBackward');
   }
-  // A paragraph, a heading, a list or a cell splits as the engine splits it; a new paragraph
-  // goes in only among the blocks of the page, a division's or a section's.
-  function inParagraph(n) {
+  // The block a node stands in: a cell, a block element, or the body.
+  function containerOf(n) {
     let el = elementOf(n);
     while (el && el !== document.body && !BLOCKS.test(el.tagName) && !/^(TD|TH)$/.test(el.tagName)) el = el.parentElement;
-    return !!el && el !== document.body &&
-      !/^(DIV|CENTER|FORM|BLOCKQUOTE|FIELDSET|SECTION|ARTICLE|HEADER|FOOTER|NAV|ASIDE|MAIN)$/.test(el.tagName);
+    return el || document.body;
+  }
+  // Enter splits a block as the engine splits it, the text beside a comment or a script too; a
+  // new paragraph goes in at the caret only among the blocks of the page, a division's or a
+  // section's, and in text that stands loose in the body, which the engine would wrap.
+  function engineBreaks(c) {
+    const el = containerOf(c.node);
+    if (el === document.body) return false;
+    return c.beside || !/^(DIV|CENTER|FORM|BLOCKQUOTE|FIELDSET|SECTION|ARTICLE|HEADER|FOOTER|NAV|ASIDE|MAIN)$/.test(el.tagName);
   }
   // Enter there: the engine would wrap the loose nodes around the caret into paragraphs, and split
   // a script's mark into a script of its own. A new paragraph goes in at the caret instead, with

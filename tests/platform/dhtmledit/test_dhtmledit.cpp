@@ -1165,6 +1165,7 @@ TEST_F(PageEditor, TypingAfterEndOnAScriptsLineGoesBesideTheMark)
         {"<p>After <!-- inline --> the table.</p><p>last</p>", "ble.", "<P>After <!-- inline --> the ta</P>", "<P>ble.</P><P>last</P>"},
         {"<p>Text<script>var z;</script> more words</p>", "words", "<P>Text<SCRIPT>var z;</SCRIPT> more", "</P><P>words</P>"},
         {"<ul><li>one <!-- c --> two</li></ul>", "two", "<!-- c -->", "</LI><LI>"},
+        {"<div>Text<script>var q;</script> beside a script</div>", "script", "<DIV>Text<SCRIPT>var q;</SCRIPT> beside a", "</DIV><DIV>script</DIV>"},
     };
     for (const auto &c : inBlocks) {
         SCOPED_TRACE(c.page);
