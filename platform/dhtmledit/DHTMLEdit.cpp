@@ -1280,6 +1280,7 @@ void DHTMLEdit::processKeys()
         // A key typed into a page that has since been replaced belongs to no page now.
         if (k.generation != m_generation)
             continue;
+        const bool hadFocus = ownsFocus();
         if (auto *key = dynamic_cast<QKeyEvent *>(k.event.get())) {
             handleKey(k.target, key);
         } else if (k.target) {
@@ -1289,8 +1290,30 @@ void DHTMLEdit::processKeys()
         }
         if (!self)
             return;
+        // A key that took the focus out of the page (Ctrl+Tab to another window): the keys typed
+        // after it go where the focus went, as they would have gone had none been held.
+        QPointer<QWidget> now = QApplication::focusWidget();
+        if (hadFocus && now && !ownsFocus() && !QApplication::activePopupWidget() && !m_keys.empty()) {
+            std::deque<HeldKey> rest;
+            rest.swap(m_keys);
+            m_keyBusy = false;
+            for (HeldKey &r : rest) {
+                QObject *to = dynamic_cast<QKeyEvent *>(r.event.get()) ? now.data() : r.target.data();
+                if (to && r.generation == m_generation)
+                    QCoreApplication::sendEvent(to, r.event.get());
+                if (!self || !now)
+                    return;
+            }
+            return;
+        }
     }
     m_keyBusy = false;
+}
+
+bool DHTMLEdit::ownsFocus() const
+{
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == m_view || m_view->isAncestorOf(f));
 }
 
 void DHTMLEdit::settleKeys()
@@ -1353,28 +1376,53 @@ void DHTMLEdit::waitKeysTaken()
     m_releasesArrived = m_releasesSent;
 }
 
+namespace {
+// Sees whether a key sent to a widget got as far as the widget itself.
+class KeyArrival : public QObject
+{
+public:
+    bool reached = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            reached = true;
+        return false;
+    }
+};
+}
+
 void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
 {
     // The handlers that ran before may have replaced the widget the key was typed into (the
     // engine does so when a page loads); the key goes to its successor on the same page.
-    QObject *to = target ? target.data() : m_view->focusProxy();
+    QPointer<QObject> to = target ? target.data() : m_view->focusProxy();
     if (!to)
         return;
-    if (e->type() == QEvent::KeyPress) {
-        ++m_keysSent;
-        m_keyUndrawn = true;
-    } else if (e->type() == QEvent::KeyRelease)
-        ++m_releasesSent;
     const QString text = pageText(e);
     std::unique_ptr<QKeyEvent> typed;
     if (text != e->text())
         typed = std::make_unique<QKeyEvent>(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
                                             e->nativeVirtualKey(), e->nativeModifiers(), text,
                                             e->isAutoRepeat(), e->count());
+    // A key that an application filter takes on its way (the window area's Ctrl+Tab) never
+    // reaches the page, which is then not waited for to count it.
+    KeyArrival arrival;
+    to->installEventFilter(&arrival);
     m_synthesizing = true;
     // Sent, not spontaneous: the engine gets the key's override right before the key.
     QCoreApplication::sendEvent(to, typed ? typed.get() : e);
     m_synthesizing = false;
+    if (to)
+        to->removeEventFilter(&arrival);
+    if (!arrival.reached)
+        return;
+    if (e->type() == QEvent::KeyPress) {
+        ++m_keysSent;
+        m_keyUndrawn = true;
+    } else if (e->type() == QEvent::KeyRelease)
+        ++m_releasesSent;
 }
 
 void DHTMLEdit::handleKey(const QPointer<QObject> &target, QKeyEvent *e)

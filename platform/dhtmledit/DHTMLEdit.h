@@ -198,6 +198,7 @@ private:
         int generation;   // the page it was typed into
     };
     std::deque<HeldKey> m_keys;
+    bool ownsFocus() const;   // the keyboard focus is in this editor's page
     bool m_keysScheduled = false;
     QStringList m_bridgeMessages;
     bool m_keyBusy = false;

@@ -564,6 +564,38 @@ TEST_F(PageEditing, TheKeysGoToThePageEditorOnShow)
     EXPECT_TRUE(body(w).contains("e")) << body(w).toStdString();
 }
 
+// A word, Ctrl+Tab and another word typed at once into a page: the first word goes into that
+// page, the second into the page Ctrl+Tab brought forward, which has the focus.
+TEST_F(PageEditing, KeysTypedAfterCtrlTabGoToThePageItBringsForward)
+{
+    frmDOCHTML *first = openPage("ctrltab-first", "<html><body><p>first</p></body></html>");
+    ASSERT_NE(first, nullptr);
+    frmDOCHTML *second = openPage("ctrltab-second", "<html><body><p>second</p></body></html>");
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(second); }, 10000));
+    QWidget *to = target(second);
+    const auto send = [to](QTest::KeyAction a, Qt::Key k, Qt::KeyboardModifiers mods) {
+        QTest::sendKeyEvent(a, to, k, xText(k, mods), mods);
+    };
+    for (Qt::Key k : {Qt::Key_X, Qt::Key_Y}) {
+        send(QTest::Press, k, Qt::NoModifier);
+        send(QTest::Release, k, Qt::NoModifier);
+    }
+    send(QTest::Press, Qt::Key_Control, Qt::ControlModifier);
+    send(QTest::Press, Qt::Key_Tab, Qt::ControlModifier);
+    send(QTest::Release, Qt::Key_Tab, Qt::ControlModifier);
+    send(QTest::Release, Qt::Key_Control, Qt::NoModifier);
+    for (Qt::Key k : {Qt::Key_Q, Qt::Key_W}) {
+        send(QTest::Press, k, Qt::NoModifier);
+        send(QTest::Release, k, Qt::NoModifier);
+    }
+    ASSERT_TRUE(testenv::waitFor([&] { return body(first).contains("qw") || body(second).contains("qw"); }, 10000))
+        << body(first).toStdString() << " / " << body(second).toStdString();
+    EXPECT_EQ(active(), first);
+    EXPECT_TRUE(body(first).contains("qw")) << body(first).toStdString();
+    EXPECT_EQ(body(second), "<P>xysecond</P>");
+}
+
 // A text file named on the command line takes the typing at once.
 TEST_F(PageEditing, TheKeysGoToATextFileOpenedAtStart)
 {
