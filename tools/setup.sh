@@ -6,7 +6,7 @@ set -euo pipefail
 PKGS=(
   build-essential clang cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev
-  libqpdf-dev libcups2-dev
+  libqpdf-dev libcups2-dev libxcb1-dev
   libqt6svg6 libgl-dev
   libgtest-dev poppler-utils cups printer-driver-cups-pdf
   wamerican wbritish

@@ -6,6 +6,7 @@
 
 #include "platform/webbrowser/SyncWait.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -35,8 +36,21 @@ void DocumentDialog::setVisible(bool visible)
 {
     const bool showing = visible && !isVisible();
     QDialog::setVisible(visible);
-    if (!showing || !isModal())
+    if (!showing)
         return;
+    if (!isModal()) {
+        // A tool window comes up beside the page: keys typed on at once are meant for it, but
+        // until the desktop has made it the active window they would go into the page below.
+        // They wait, as for a modal dialog; a window that a modal one blocks cannot become
+        // active, so it does not wait.
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != this && !modal->isAncestorOf(this))
+            return;
+        activateWindow();
+        const QPointer<DocumentDialog> self(this);
+        platform::waitUntil([self] { return !self || !self->isVisible() || self->isActiveWindow(); }, 1000);
+        return;
+    }
     // Keys typed on while the dialog comes up were addressed to the window below, which the
     // dialog blocks and which would drop them: they wait until the desktop has made the dialog
     // the active window, and go to it. The wait runs inside the dialog's own loop, where a

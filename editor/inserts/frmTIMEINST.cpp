@@ -178,7 +178,8 @@ void frmTIMEINST::StoredRowSelect()
     if (row >= 0 && row < lstTIMEFORMATS->count())
         lstTIMEFORMATS->setCurrentRow(row);
     else
-        lstTIMEFORMATS->setCurrentRow(-1);
+        // set through the view, so that the list's focus does not pick its first row
+        lstTIMEFORMATS->setCurrentIndex(QModelIndex());
 }
 
 void frmTIMEINST::ClockChange()

@@ -2,6 +2,7 @@
 // first opens as the executable opens it; what follows depends on the first argument (below).
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
+#include "inserts/frmMARQUEE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/dhtmledit/DomObject.h"
@@ -13,14 +14,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -78,12 +85,54 @@ void reportModalWindows(QObject *owner)
     watch->start(20);
 }
 
+// Key presses and releases for lower-case letters, as the X server hands typed keys to the
+// window with its focus: queued for the program before anything it asks for after this.
+bool sendTypedKeys(QWidget *window, const QByteArray &letters)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c || !window->windowHandle())
+        return false;
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const int first = setup->min_keycode, count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *map =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr);
+    if (!map)
+        return false;
+    const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map);
+    const xcb_window_t target = xcb_window_t(window->windowHandle()->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    bool all = true;
+    for (const char letter : letters) {
+        int code = 0;
+        for (int k = 0; k < count && !code; ++k)
+            if (syms[k * map->keysyms_per_keycode] == xcb_keysym_t(letter))
+                code = first + k;
+        all = all && code;
+        for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+            xcb_key_press_event_t e{};
+            e.response_type = type;
+            e.detail = xcb_keycode_t(code);
+            e.root = root;
+            e.event = target;
+            e.same_screen = 1;
+            xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
+        }
+    }
+    std::free(map);
+    xcb_flush(c);
+    return all;
+}
+
 } // namespace
 
 // Arguments: what to do, then the page for the command line and maybe a second one.
 //   edit      type into both pages, then READY
 //   question  the same, then the main window's close, READY once its question stands
 //   messages  READY once the windows stand; then each modal window is read out and closed
+//   toolkeys  "FOCUSED" once the page has the focus; after a line on the standard input, Insert >
+//             Marquee, with keys typed as its window is shown ("SHOWN"), which the desktop
+//             has yet to make the active window: "MARQUEE text", "PAGE text"
 //   placement once the desktop has framed the main window and the frame lies inside the
 //             screen's free area (or a long while passed): "FRAME x y w h AREA x y w h"
 int main(int argc, char **argv)
@@ -109,6 +158,58 @@ int main(int argc, char **argv)
                     .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())
                     .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())
                     .toUtf8().constData());
+            return;
+        }
+        if (mode == "toolkeys") {
+            mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+            auto *page = qobject_cast<frmDOCHTML *>(main->ActiveForm());
+            auto *editor = page ? qobject_cast<platform::DHTMLEdit *>(page->dhtmlEDITOR) : nullptr;
+            if (!editor || !editor->waitReady(60000) || !QTest::qWaitForWindowActive(main, 60000)) {
+                say("FAILED no page");
+                return;
+            }
+            editor->DOM().parentWindow().focus();
+            editor->view()->setFocus();
+            if (!QTest::qWaitFor([&] { return editor->view()->isAncestorOf(QApplication::focusWidget()); }, 30000)) {
+                say("FAILED no focus");
+                return;
+            }
+            // The test holds the desktop back now, so that the window is shown and not yet made
+            // active, and lets it go on once the keys are typed.
+            say("FOCUSED");
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin)) {
+                say("FAILED no go");
+                return;
+            }
+            bool typed = false;
+            struct Showing : QObject {
+                std::function<void()> shown;
+                bool eventFilter(QObject *o, QEvent *e) override
+                {
+                    if (e->type() == QEvent::Show && qobject_cast<frmMARQUEE *>(o) && shown) {
+                        shown();
+                        shown = nullptr;
+                    }
+                    return false;
+                }
+            } showing;
+            showing.shown = [&] {
+                typed = sendTypedKeys(main, "hello");
+                say("SHOWN");
+            };
+            qApp->installEventFilter(&showing);
+            view("mnuINSERTMARQUEE");
+            qApp->removeEventFilter(&showing);
+            frmMARQUEE *marquee = FormIfLoaded<frmMARQUEE>();
+            if (!typed || !marquee || !QTest::qWaitForWindowActive(marquee, 30000)) {
+                say("FAILED no marquee");
+                return;
+            }
+            // Each key goes to one window: once the tool window holds them all, the page has none.
+            (void)QTest::qWaitFor([&] { return marquee->txtTEXTBAR->text() == "hello"; }, 10000);
+            say(("MARQUEE " + marquee->txtTEXTBAR->text()).toUtf8().constData());
+            say(("PAGE " + editor->DOM().body().innerHTML().simplified()).toUtf8().constData());
             return;
         }
         if (mode == "messages") {

@@ -350,6 +350,8 @@ public:
         }
     }
     bool ok() const { return why.isEmpty(); }
+    // The window manager stopped or let go on: meanwhile windows are neither framed nor activated.
+    void holdManager(bool hold) const { ::kill(pid_t(m_wm.processId()), hold ? SIGSTOP : SIGCONT); }
     QProcessEnvironment environment(QProcessEnvironment env) const
     {
         env.insert("DISPLAY", m_name);
@@ -376,7 +378,8 @@ struct PlacementCase {
     bool keepsItsCorner;                      // the frame's top left corner is the area's
 };
 
-class Placement : public ::testing::TestWithParam<PlacementCase>
+// A suite whose tests run on one framed display of its own.
+template <class Base> class OnFramedDisplay : public Base
 {
 protected:
     static void SetUpTestSuite() { display = new FramedDisplay; }
@@ -386,6 +389,10 @@ protected:
         display = nullptr;
     }
     static inline FramedDisplay *display = nullptr;
+};
+
+class Placement : public OnFramedDisplay<::testing::TestWithParam<PlacementCase>>
+{
 };
 } // namespace
 
@@ -428,3 +435,50 @@ INSTANTIATE_TEST_SUITE_P(Process, Placement,
                          ::testing::Values(PlacementCase{"largerThanTheScreen", "0", "0", "30000", "30000", false},
                                            PlacementCase{"inTheTopLeftCorner", "0", "0", "9000", "6000", true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+class ToolWindowKeys : public OnFramedDisplay<::testing::Test>
+{
+};
+} // namespace
+
+// Keys typed on at once after a tool window was asked for reach the X server before the desktop
+// has made the new window the active one, addressed to the page below: they go to the tool
+// window, and the page is left as it was.
+TEST_F(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    const QString home = testenv::freshDir("process-toolkeys");
+    const QString page = home + "/page.html";
+    ASSERT_TRUE(testenv::writeFile(page, "<html><head><title>t</title></head><body><p>Before.</p></body></html>"));
+    QProcess p;
+    p.setProcessEnvironment(display->environment(homeEnvironment(home)));
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start(DRIVENRUN, {"toolkeys", page});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    const pid_t group = pid_t(p.processId());
+    const auto reap = qScopeGuard([group] {
+        display->holdManager(false);
+        ::kill(-group, SIGKILL);
+    });
+    QByteArray said;
+    const QByteArray focused = nextLine(p, &said, 120000);
+    ASSERT_EQ(focused, "FOCUSED") << said.toStdString();
+    // A desktop that takes its time over the new window: the program has handled the keys
+    // typed meanwhile before the window is active, unless it holds them.
+    display->holdManager(true);
+    p.write("go\n");
+    const QByteArray shown = nextLine(p, &said, 60000);
+    ASSERT_EQ(shown, "SHOWN") << said.toStdString();
+    QThread::msleep(100);
+    display->holdManager(false);
+    const QByteArray marquee = nextLine(p, &said, 60000);
+    EXPECT_EQ(marquee, "MARQUEE hello") << said.toStdString();
+    const QByteArray body = nextLine(p, &said, 60000);
+    EXPECT_TRUE(body.startsWith("PAGE ")) << body.toStdString() << said.toStdString();
+    EXPECT_FALSE(body.contains("hello")) << body.toStdString();
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
