@@ -4,9 +4,9 @@
 #include "startup/clsDLGHOOK.h"
 #include "startup/clsREGISTRY.h"
 
+#include "platform/dhtmledit/TypeAhead.h"
 #include "platform/webbrowser/SyncWait.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -39,16 +39,8 @@ void DocumentDialog::setVisible(bool visible)
     if (!showing)
         return;
     if (!isModal()) {
-        // A tool window comes up beside the page: keys typed on at once are meant for it, but
-        // until the desktop has made it the active window they would go into the page below.
-        // They wait, as for a modal dialog; a window that a modal one blocks cannot become
-        // active, so it does not wait.
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != this && !modal->isAncestorOf(this))
-            return;
-        activateWindow();
-        const QPointer<DocumentDialog> self(this);
-        platform::waitUntil([self] { return !self || !self->isVisible() || self->isActiveWindow(); }, 1000);
+        // keys typed on at once are the tool window's, not the page's below it
+        platform::TypeAheadActivate(this);
         return;
     }
     // Keys typed on while the dialog comes up were addressed to the window below, which the

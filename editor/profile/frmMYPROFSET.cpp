@@ -8,6 +8,7 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/MainWindow.h"
 #include "pageedit/clsPAGEEDIT.h"
+#include "platform/dhtmledit/TypeAhead.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/PictureBox.h"
@@ -478,7 +479,8 @@ void frmMYPROFSET::ShowOwned()
         setParent(main, windowFlags());
     show();
     raise();
-    activateWindow();
+    // the keys typed on at once are the profile's, not the page's below it
+    platform::TypeAheadActivate(this);
 }
 
 void frmMYPROFSET::lstOPTIONS_Click()

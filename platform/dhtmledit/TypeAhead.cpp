@@ -1,8 +1,13 @@
 #include "TypeAhead.h"
 
+#include "platform/webbrowser/SyncWait.h"
+
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xproto.h>
@@ -55,6 +60,18 @@ QWindow *TypeAheadTarget(quintptr addressed)
     if ((!to || !to->isVisible()) && window)
         to = window->transientParent();
     return to && to->isVisible() && to->handle() && to != window ? to : nullptr;
+}
+
+void TypeAheadActivate(QWidget *window)
+{
+    if (!window)
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != window->window() && !modal->isAncestorOf(window))
+        return;
+    window->activateWindow();
+    const QPointer<QWidget> w(window);
+    waitUntil([w] { return !w || !w->isVisible() || w->isActiveWindow(); }, 1000);
 }
 
 void TypeAheadInstall()

@@ -7,6 +7,7 @@
 // focus now, in the order they were typed.
 #include <QtGlobal>
 
+class QWidget;
 class QWindow;
 
 namespace platform {
@@ -18,5 +19,11 @@ void TypeAheadInstall();
 // else the window the hidden one belonged to; null when the key stays where it was addressed
 // (a window in sight, or none to take it).
 QWindow *TypeAheadTarget(quintptr addressed);
+
+// A window shown beside another that the user types on in at once: until the desktop has made
+// it the active window, the X server hands the keys to the window below. Asks for the activation
+// and holds the keys and clicks typed meanwhile (a second at most) so that they go to it. A
+// window that a modal one blocks cannot become active and is left as it is.
+void TypeAheadActivate(QWidget *window);
 
 }

@@ -2,7 +2,6 @@
 // first opens as the executable opens it; what follows depends on the first argument (below).
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
-#include "inserts/frmMARQUEE.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/dhtmledit/DomObject.h"
@@ -17,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <QTest>
@@ -130,9 +130,10 @@ bool sendTypedKeys(QWidget *window, const QByteArray &letters)
 //   edit      type into both pages, then READY
 //   question  the same, then the main window's close, READY once its question stands
 //   messages  READY once the windows stand; then each modal window is read out and closed
-//   toolkeys  "FOCUSED" once the page has the focus; after a line on the standard input, Insert >
-//             Marquee, with keys typed as its window is shown ("SHOWN"), which the desktop
-//             has yet to make the active window: "MARQUEE text", "PAGE text"
+//   toolkeys  "FOCUSED" once the page has the focus; after a line on the standard input, the
+//             menu item named third, with keys typed as the window it opens is shown ("SHOWN"),
+//             which the desktop has yet to make the active window: "TOOL " and the text of
+//             the box with the focus there, "PAGE " and the page's body
 //   placement once the desktop has framed the main window and the frame lies inside the
 //             screen's free area (or a long while passed): "FRAME x y w h AREA x y w h"
 int main(int argc, char **argv)
@@ -183,32 +184,36 @@ int main(int argc, char **argv)
                 return;
             }
             bool typed = false;
+            QPointer<QWidget> tool;
             struct Showing : QObject {
-                std::function<void()> shown;
+                std::function<void(QWidget *)> shown;
                 bool eventFilter(QObject *o, QEvent *e) override
                 {
-                    if (e->type() == QEvent::Show && qobject_cast<frmMARQUEE *>(o) && shown) {
-                        shown();
+                    auto *w = qobject_cast<QWidget *>(o);
+                    if (e->type() == QEvent::Show && w && w->isWindow() && w != Form<mdiPRGMAIN>() && shown) {
+                        shown(w);
                         shown = nullptr;
                     }
                     return false;
                 }
             } showing;
-            showing.shown = [&] {
+            showing.shown = [&](QWidget *w) {
+                tool = w;
                 typed = sendTypedKeys(main, "hello");
                 say("SHOWN");
             };
             qApp->installEventFilter(&showing);
-            view("mnuINSERTMARQUEE");
+            view(args.value(3).toUtf8().constData());
             qApp->removeEventFilter(&showing);
-            frmMARQUEE *marquee = FormIfLoaded<frmMARQUEE>();
-            if (!typed || !marquee || !QTest::qWaitForWindowActive(marquee, 30000)) {
-                say("FAILED no marquee");
+            if (!typed || !tool || !QTest::qWaitForWindowActive(tool, 30000)) {
+                say("FAILED no tool window");
                 return;
             }
-            // Each key goes to one window: once the tool window holds them all, the page has none.
-            (void)QTest::qWaitFor([&] { return marquee->txtTEXTBAR->text() == "hello"; }, 10000);
-            say(("MARQUEE " + marquee->txtTEXTBAR->text()).toUtf8().constData());
+            // Each key goes to one window: once the tool window's box holds them all, the page has
+            // none.
+            const auto box = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+            (void)QTest::qWaitFor([&] { return box() && box()->text() == "hello"; }, 10000);
+            say(("TOOL " + (box() ? box()->text() : QString())).toUtf8().constData());
             say(("PAGE " + editor->DOM().body().innerHTML().simplified()).toUtf8().constData());
             return;
         }

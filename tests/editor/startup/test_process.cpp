@@ -437,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(Process, Placement,
                          [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
-class ToolWindowKeys : public OnFramedDisplay<::testing::Test>
+class ToolWindowKeys : public OnFramedDisplay<::testing::TestWithParam<const char *>>
 {
 };
 } // namespace
@@ -445,7 +445,7 @@ class ToolWindowKeys : public OnFramedDisplay<::testing::Test>
 // Keys typed on at once after a tool window was asked for reach the X server before the desktop
 // has made the new window the active one, addressed to the page below: they go to the tool
 // window, and the page is left as it was.
-TEST_F(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
+TEST_P(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
 {
     if (!display->ok())
         GTEST_SKIP() << display->why.toStdString();
@@ -456,7 +456,7 @@ TEST_F(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
     p.setProcessEnvironment(display->environment(homeEnvironment(home)));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
-    p.start(DRIVENRUN, {"toolkeys", page});
+    p.start(DRIVENRUN, {"toolkeys", page, GetParam()});
     ASSERT_TRUE(p.waitForStarted(60000));
     const pid_t group = pid_t(p.processId());
     const auto reap = qScopeGuard([group] {
@@ -474,11 +474,15 @@ TEST_F(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
     ASSERT_EQ(shown, "SHOWN") << said.toStdString();
     QThread::msleep(100);
     display->holdManager(false);
-    const QByteArray marquee = nextLine(p, &said, 60000);
-    EXPECT_EQ(marquee, "MARQUEE hello") << said.toStdString();
+    const QByteArray tool = nextLine(p, &said, 60000);
+    EXPECT_EQ(tool, "TOOL hello") << said.toStdString();
     const QByteArray body = nextLine(p, &said, 60000);
     EXPECT_TRUE(body.startsWith("PAGE ")) << body.toStdString() << said.toStdString();
     EXPECT_FALSE(body.contains("hello")) << body.toStdString();
     ::kill(group, SIGTERM);
     EXPECT_TRUE(p.waitForFinished(60000));
 }
+
+// A dialog of the program's own kind (the Marquee) and a window of the toolkit's (the profile).
+INSTANTIATE_TEST_SUITE_P(Process, ToolWindowKeys, ::testing::Values("mnuINSERTMARQUEE", "mnuTOOLSMYPROFILE"),
+                         [](const auto &info) { return std::string(info.param); });
