@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -278,17 +279,34 @@ void WebBrowser::onLoadFinished(bool ok)
     // newer one's own end comes, and the document is not complete yet.
     if (page()->isLoading())
         return;
+    documentTitleAsk(serial, 250);
+    Q_UNUSED(ok);
+}
+
+void WebBrowser::documentTitleAsk(int serial, int asksLeft)
+{
     QPointer<WebBrowser> self(this);
-    page()->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::ApplicationWorld,
-                          [self, serial](const QVariant &v) {
+    page()->runJavaScript(QStringLiteral("[document.readyState, document.title]"), QWebEngineScript::ApplicationWorld,
+                          [self, serial, asksLeft](const QVariant &v) {
                               if (!self || serial != self->m_loadSerial)
                                   return;
-                              self->m_title = v.toString();
+                              // The question reached a document that a navigation begun meanwhile
+                              // put in, still being read; the engine may report no end of its own
+                              // for it, so its end is awaited here (five seconds at most: a
+                              // script can leave its document open for good).
+                              const QVariantList answer = v.toList();
+                              if (answer.value(0).toString() != QLatin1String("complete") && asksLeft > 0) {
+                                  QTimer::singleShot(20, self, [self, serial, asksLeft] {
+                                      if (self && serial == self->m_loadSerial)
+                                          self->documentTitleAsk(serial, asksLeft - 1);
+                                  });
+                                  return;
+                              }
+                              self->m_title = answer.value(1).toString();
                               self->m_loading = false;
                               self->reportHistory();
                               emit self->DocumentComplete(self->LocationURL());
                           });
-    Q_UNUSED(ok);
 }
 
 void WebBrowser::ReleasePage()

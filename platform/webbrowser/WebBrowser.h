@@ -98,6 +98,7 @@ private:
     void load(const QUrl &url);
     void reportHistory();
     void onLoadFinished(bool ok);
+    void documentTitleAsk(int serial, int asksLeft);
     bool printTo(QPrinter *printer);
 
     PageView *m_view = nullptr;
