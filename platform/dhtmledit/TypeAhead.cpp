@@ -35,6 +35,38 @@ public:
     }
 };
 
+// The window that takes the keys addressed to a window out of sight (or none found): the focus
+// window, else the window the hidden one belonged to.
+QWindow *heirOf(QWindow *window)
+{
+    QWindow *to = QGuiApplication::focusWindow();
+    if ((!to || !to->isVisible() || to == window) && window)
+        to = window->transientParent();
+    return to && to->isVisible() && to->handle() && to != window ? to : nullptr;
+}
+
+// Until the X server's word that the focus has left a window that just went out of sight
+// arrives, the toolkit still hands the keys read meanwhile to that window, where they are
+// lost (its native window may be gone already): they go to its heir.
+class HiddenWindowKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (!window || window->isVisible())
+            return false;
+        QWindow *to = heirOf(window);
+        if (!to)
+            return false;
+        QCoreApplication::sendEvent(to, event);
+        return true;
+    }
+};
+
 } // namespace
 
 QWindow *TypeAheadTarget(quintptr addressed)
@@ -56,10 +88,7 @@ QWindow *TypeAheadTarget(quintptr addressed)
                 return nullptr;
         return modal;
     }
-    QWindow *to = QGuiApplication::focusWindow();
-    if ((!to || !to->isVisible()) && window)
-        to = window->transientParent();
-    return to && to->isVisible() && to->handle() && to != window ? to : nullptr;
+    return heirOf(window);
 }
 
 void TypeAheadActivate(QWidget *window)
@@ -81,6 +110,7 @@ void TypeAheadInstall()
         return;
     filter = new TypeAheadFilter;
     QCoreApplication::instance()->installNativeEventFilter(filter);
+    QCoreApplication::instance()->installEventFilter(new HiddenWindowKeys(QCoreApplication::instance()));
 }
 
 } // namespace platform

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -85,9 +86,9 @@ void reportModalWindows(QObject *owner)
     watch->start(20);
 }
 
-// Key presses and releases for lower-case letters, as the X server hands typed keys to the
-// window with its focus: queued for the program before anything it asks for after this.
-bool sendTypedKeys(QWidget *window, const QByteArray &letters)
+// Key presses and releases, by their symbols, as the X server hands typed keys to the window
+// with its focus: queued for the program before anything it asks for after this.
+bool sendTypedKeys(QWidget *window, const QList<xcb_keysym_t> &keys)
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
@@ -103,10 +104,10 @@ bool sendTypedKeys(QWidget *window, const QByteArray &letters)
     const xcb_window_t target = xcb_window_t(window->windowHandle()->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
     bool all = true;
-    for (const char letter : letters) {
+    for (const xcb_keysym_t key : keys) {
         int code = 0;
         for (int k = 0; k < count && !code; ++k)
-            if (syms[k * map->keysyms_per_keycode] == xcb_keysym_t(letter))
+            if (syms[k * map->keysyms_per_keycode] == key)
                 code = first + k;
         all = all && code;
         for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
@@ -124,6 +125,33 @@ bool sendTypedKeys(QWidget *window, const QByteArray &letters)
     return all;
 }
 
+// The same for lower-case letters, after the keys named first.
+bool sendTypedKeys(QWidget *window, const QByteArray &letters, QList<xcb_keysym_t> keys = {})
+{
+    for (const char letter : letters)
+        keys << xcb_keysym_t(letter);
+    return sendTypedKeys(window, keys);
+}
+
+// The active page editor, ready, in the active main window, with the focus; null (and said)
+// when it does not come to that.
+platform::DHTMLEdit *focusedPage(mdiPRGMAIN *main)
+{
+    auto *page = qobject_cast<frmDOCHTML *>(main->ActiveForm());
+    auto *editor = page ? qobject_cast<platform::DHTMLEdit *>(page->dhtmlEDITOR) : nullptr;
+    if (!editor || !editor->waitReady(60000) || !QTest::qWaitForWindowActive(main, 60000)) {
+        say("FAILED no page");
+        return nullptr;
+    }
+    editor->DOM().parentWindow().focus();
+    editor->view()->setFocus();
+    if (!QTest::qWaitFor([&] { return editor->view()->isAncestorOf(QApplication::focusWidget()); }, 30000)) {
+        say("FAILED no focus");
+        return nullptr;
+    }
+    return editor;
+}
+
 } // namespace
 
 // Arguments: what to do, then the page for the command line and maybe a second one.
@@ -134,6 +162,8 @@ bool sendTypedKeys(QWidget *window, const QByteArray &letters)
 //             menu item named third, with keys typed as the window it opens is shown ("SHOWN"),
 //             which the desktop has yet to make the active window: "TOOL " and the text of
 //             the box with the focus there, "PAGE " and the page's body
+//   closekeys the menu item named third opens a tool window; Esc and a word typed on at once
+//             there: "PAGE " and the page's body
 //   placement once the desktop has framed the main window and the frame lies inside the
 //             screen's free area (or a long while passed): "FRAME x y w h AREA x y w h"
 int main(int argc, char **argv)
@@ -163,18 +193,9 @@ int main(int argc, char **argv)
         }
         if (mode == "toolkeys") {
             mdiPRGMAIN *main = Form<mdiPRGMAIN>();
-            auto *page = qobject_cast<frmDOCHTML *>(main->ActiveForm());
-            auto *editor = page ? qobject_cast<platform::DHTMLEdit *>(page->dhtmlEDITOR) : nullptr;
-            if (!editor || !editor->waitReady(60000) || !QTest::qWaitForWindowActive(main, 60000)) {
-                say("FAILED no page");
+            platform::DHTMLEdit *editor = focusedPage(main);
+            if (!editor)
                 return;
-            }
-            editor->DOM().parentWindow().focus();
-            editor->view()->setFocus();
-            if (!QTest::qWaitFor([&] { return editor->view()->isAncestorOf(QApplication::focusWidget()); }, 30000)) {
-                say("FAILED no focus");
-                return;
-            }
             // The test holds the desktop back now, so that the window is shown and not yet made
             // active, and lets it go on once the keys are typed.
             say("FOCUSED");
@@ -214,6 +235,28 @@ int main(int argc, char **argv)
             const auto box = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
             (void)QTest::qWaitFor([&] { return box() && box()->text() == "hello"; }, 10000);
             say(("TOOL " + (box() ? box()->text() : QString())).toUtf8().constData());
+            say(("PAGE " + editor->DOM().body().innerHTML().simplified()).toUtf8().constData());
+            return;
+        }
+        if (mode == "closekeys") {
+            mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+            platform::DHTMLEdit *editor = focusedPage(main);
+            if (!editor)
+                return;
+            view(args.value(3).toUtf8().constData());
+            QWidget *tool = QApplication::activeWindow();
+            if (!tool || tool == main || !QTest::qWaitForWindowActive(tool, 30000)) {
+                say("FAILED no tool window");
+                return;
+            }
+            // Esc and a word typed on at once: the keys after Esc are read before the X server
+            // says that the focus has left the window Esc closed.
+            const xcb_keysym_t escape = 0xff1b;
+            if (!sendTypedKeys(tool, "hello", {escape})) {
+                say("FAILED no keys");
+                return;
+            }
+            (void)QTest::qWaitFor([&] { return editor->DocumentHTML().contains("hello"); }, 10000);
             say(("PAGE " + editor->DOM().body().innerHTML().simplified()).toUtf8().constData());
             return;
         }

@@ -439,6 +439,21 @@ INSTANTIATE_TEST_SUITE_P(Process, Placement,
 namespace {
 class ToolWindowKeys : public OnFramedDisplay<::testing::TestWithParam<const char *>>
 {
+protected:
+    // The driven program in `mode` on the display, on a page of one paragraph, for the menu item
+    // of the test; its process group, or 0 when it did not start.
+    pid_t startOnAPage(QProcess &p, const char *mode)
+    {
+        const QString home = testenv::freshDir(QString("process-") + mode);
+        const QString page = home + "/page.html";
+        if (!testenv::writeFile(page, "<html><head><title>t</title></head><body><p>Before.</p></body></html>"))
+            return 0;
+        p.setProcessEnvironment(display->environment(homeEnvironment(home)));
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setChildProcessModifier([] { ::setpgid(0, 0); });
+        p.start(DRIVENRUN, {mode, page, GetParam()});
+        return p.waitForStarted(60000) ? pid_t(p.processId()) : 0;
+    }
 };
 } // namespace
 
@@ -449,16 +464,9 @@ TEST_P(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
 {
     if (!display->ok())
         GTEST_SKIP() << display->why.toStdString();
-    const QString home = testenv::freshDir("process-toolkeys");
-    const QString page = home + "/page.html";
-    ASSERT_TRUE(testenv::writeFile(page, "<html><head><title>t</title></head><body><p>Before.</p></body></html>"));
     QProcess p;
-    p.setProcessEnvironment(display->environment(homeEnvironment(home)));
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.setChildProcessModifier([] { ::setpgid(0, 0); });
-    p.start(DRIVENRUN, {"toolkeys", page, GetParam()});
-    ASSERT_TRUE(p.waitForStarted(60000));
-    const pid_t group = pid_t(p.processId());
+    const pid_t group = startOnAPage(p, "toolkeys");
+    ASSERT_GT(group, 0);
     const auto reap = qScopeGuard([group] {
         display->holdManager(false);
         ::kill(-group, SIGKILL);
@@ -486,3 +494,21 @@ TEST_P(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
 // A dialog of the program's own kind (the Marquee) and a window of the toolkit's (the profile).
 INSTANTIATE_TEST_SUITE_P(Process, ToolWindowKeys, ::testing::Values("mnuINSERTMARQUEE", "mnuTOOLSMYPROFILE"),
                          [](const auto &info) { return std::string(info.param); });
+
+// Keys typed on at once after Esc closes a tool window go to the page below; the toolkit handed
+// them to the window gone until the X server had said that the focus left it.
+TEST_P(ToolWindowKeys, KeysTypedAfterEscClosedAToolWindowGoToThePage)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    QProcess p;
+    const pid_t group = startOnAPage(p, "closekeys");
+    ASSERT_GT(group, 0);
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    const QByteArray body = nextLine(p, &said, 120000);
+    ASSERT_TRUE(body.startsWith("PAGE ")) << body.toStdString() << said.toStdString();
+    EXPECT_TRUE(body.contains("hello")) << body.toStdString();
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
