@@ -1204,6 +1204,13 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
         if (isPageWidget(watched) && !m_synthesizing)
             return filterKey(watched, static_cast<QKeyEvent *>(event));
         break;
+    case QEvent::WindowActivate:
+        // A key's handler has opened a modal window (Ctrl+S's Save As): the keys typed on after
+        // that key are the window's, as they would have been had none been held.
+        if (m_keyBusy && !m_keys.empty() && watched->isWidgetType()
+            && watched == QApplication::activeModalWidget() && blockedByModal())
+            keysHandTo(static_cast<QWidget *>(watched));
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -1308,6 +1315,34 @@ void DHTMLEdit::processKeys()
         }
     }
     m_keyBusy = false;
+}
+
+void DHTMLEdit::keysHandTo(QWidget *modal)
+{
+    // In their order, until the window closes (Return on its default button): the keys after
+    // that are the page's again. A click held for the page stays held.
+    const QPointer<QWidget> window(modal);
+    const QPointer<DHTMLEdit> self(this);
+    std::deque<HeldKey> kept;
+    while (!m_keys.empty()) {
+        HeldKey k = std::move(m_keys.front());
+        m_keys.pop_front();
+        if (!dynamic_cast<QKeyEvent *>(k.event.get()) || k.generation != m_generation || !window
+            || !window->isVisible()) {
+            kept.push_back(std::move(k));
+            continue;
+        }
+        // The window takes the focus as it becomes active: its own choice of widget, where the
+        // focus has not reached it yet.
+        QWidget *to = QApplication::focusWidget();
+        if (!to || !window->isAncestorOf(to))
+            to = window->focusWidget() ? window->focusWidget() : window.data();
+        QCoreApplication::sendEvent(to, k.event.get());
+        if (!self)
+            return;
+    }
+    for (HeldKey &k : kept)
+        m_keys.push_back(std::move(k));
 }
 
 bool DHTMLEdit::ownsFocus() const

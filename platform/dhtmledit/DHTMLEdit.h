@@ -132,6 +132,7 @@ private:
     void deliverHeldKeys();
     void processKeys();
     bool blockedByModal() const;
+    void keysHandTo(QWidget *modal);
     // Hands the keys held back so far to the page at once, unless a handler or a call of this
     // editor runs, and waits (bounded) until the page has taken every key handed on; a read of
     // the page then sees everything typed before it.

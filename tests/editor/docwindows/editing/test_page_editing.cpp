@@ -596,6 +596,39 @@ TEST_F(PageEditing, KeysTypedAfterCtrlTabGoToThePageItBringsForward)
     EXPECT_EQ(body(second), "<P>xysecond</P>");
 }
 
+// A name typed at once after Ctrl+S on a page that has no file yet is the Save As dialog's:
+// the keys read together with Ctrl+S, while its handler opens the dialog, go to the dialog,
+// and its Return saves the page under that name.
+TEST_F(PageEditing, ANameTypedAtOnceAfterCtrlSGoesToTheSaveAsDialog)
+{
+    modPRGMAIN::CommandLineOpen("");
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(ed(w).waitReady(30000));
+    ASSERT_FALSE(QFileInfo::exists(w->Caption()));
+    target(w)->setFocus();
+    ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
+    const QString path = testenv::freshDir("ctrls") + "/named.html";
+    QueuedKeys keys([] { return platform::syncWaitInProgress(); });
+    keys.type("xy");
+    keys.press(Qt::Key_S, Qt::ControlModifier);
+    keys.type(path);
+    keys.press(Qt::Key_Return);
+    // Against a hang: the dialogs the keys did not close are closed, each in its turn.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(5000);
+    ASSERT_TRUE(keys.deliver());
+    guard.stop();
+    ASSERT_TRUE(testenv::waitFor([&] { return QFileInfo::exists(path); }, 10000)) << body(w).toStdString();
+    EXPECT_EQ(w->Caption(), path);
+    EXPECT_TRUE(QString::fromUtf8(testenv::readFile(path)).contains("xy"));
+    EXPECT_FALSE(body(w).contains("named")) << body(w).toStdString();
+}
+
 // A text file named on the command line takes the typing at once.
 TEST_F(PageEditing, TheKeysGoToATextFileOpenedAtStart)
 {
