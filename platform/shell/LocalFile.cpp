@@ -114,7 +114,9 @@ bool Read(const QString &path, QByteArray *bytes, QString *reason, qint64 maxByt
     if (openChecked(path, maxBytes, reason, &fd, &size) != Refusal::None)
         return false;
     QByteArray data;
-    // What the file held when asked, and one block more to notice that it grew past the bound.
+    // What the file held when asked, and one byte more to notice that it grew past the bound;
+    // reserved at that size, as a resize alone rounds a big buffer up to the next power of two.
+    data.reserve(qsizetype(qMin(size + 1, maxBytes + 1)));
     data.resize(qsizetype(qMin(size + 1, maxBytes + 1)));
     qint64 got = 0;
     for (;;) {

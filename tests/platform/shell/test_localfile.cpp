@@ -72,6 +72,19 @@ TEST(LocalFile, AReadStopsAtTheBoundEvenWhenTheFileSaysItIsSmaller)
     EXPECT_GT(bytes.size(), 64);
 }
 
+// A big page is held as it was read: the buffer is the file's size, not rounded up to the next
+// power of two (3 MB of bytes would take 4 MB).
+TEST(LocalFile, ABigFileIsReadIntoABufferOfItsOwnSize)
+{
+    const QString file = testenv::freshDir("localfile-big") + "/big.html";
+    const QByteArray content(3'000'000, 'x');
+    ASSERT_TRUE(testenv::writeFile(file, content));
+    QByteArray bytes;
+    ASSERT_TRUE(Read(file, &bytes));
+    EXPECT_EQ(bytes, content);
+    EXPECT_LE(bytes.capacity(), content.size() + 1);
+}
+
 TEST(LocalFile, OpenHandsOverOnlyARegularFile)
 {
     const QString dir = testenv::freshDir("localfile-open");
