@@ -18,7 +18,8 @@
 // What each run gave goes to stderr, with the whole loads (LoadDocument to DocumentComplete,
 // and the bare view's load to its end) beside the first sight.
 // BENCH_PARTS=keys,sight,memory (all unless told) picks the parts to run.
-// BENCH_MEMORY_DETAIL=1 also gives each process's share of a memory figure on stderr.
+// BENCH_MEMORY_DETAIL=1 also gives each process's share of a memory figure on stderr, and the
+// memory it holds alone.
 // Run it on its own, on a real display or Xvfb (QT_QPA_PLATFORM=xcb), or offscreen.
 // bench/dhtmledit/make_page.py makes a real-looking page of the size wanted.
 #include "../common/benchfigures.h"
@@ -122,13 +123,19 @@ double treePssMiB()
         QFile f(QString("/proc/%1/smaps_rollup").arg(pid));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        double own = 0;
-        for (const QByteArray &line : f.readAll().split('\n'))
+        double own = 0, alone = 0;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            const double value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
             if (line.startsWith("Pss:"))
-                own = line.mid(4).trimmed().split(' ').value(0).toDouble();
+                own = value;
+            else if (line.startsWith("Private_"))
+                alone += value;
+        }
         kb += own;
+        // the share of the pages it has to itself, which other programs running meanwhile leave alone
         if (qEnvironmentVariableIsSet("BENCH_MEMORY_DETAIL"))
-            std::fprintf(stderr, "  pid %d %s %8.1f MiB\n", pid, pid == int(::getpid()) ? "program" : "engine ", own / 1024.0);
+            std::fprintf(stderr, "  pid %d %s %8.1f MiB, %8.1f MiB its own\n", pid,
+                         pid == int(::getpid()) ? "program" : "engine ", own / 1024.0, alone / 1024.0);
     }
     return kb / 1024.0;
 }

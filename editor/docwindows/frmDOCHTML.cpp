@@ -389,17 +389,39 @@ QString frmDOCHTML::PageSource()
     return s;
 }
 
-QString frmDOCHTML::SourceOfPage(const QString &pageSource)
+bool frmDOCHTML::PageUnchanged()
 {
-    // A page not changed since it was loaded is the text it was loaded from, not the page
-    // editor's rewrite of it: an edit in the source then changes only itself.
     auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
-    if (real && !m_pageText.isNull() && m_pageTextGeneration == real->pageGeneration() && !PageDirty())
+    if (!real || m_pageText.isNull() || m_pageTextGeneration != real->pageGeneration())
+        return false;
+    bool same = false;
+    step([&] { same = real->SameAsLoaded(); });
+    return same;
+}
+
+QString frmDOCHTML::PageText()
+{
+    // A page as it was loaded (or changed back to it) is the text it was loaded from, not the
+    // page editor's rewrite of it: an edit in the source then changes only itself, and the
+    // page is not written out whole for a look at it.
+    if (PageUnchanged())
         return m_pageText;
+    const QString source = PageSource();
     // Edited back to the file as it was read.
-    if (!m_savedSource.isEmpty() && pageSource == m_savedSource && !m_saved.text.isEmpty())
+    if (!m_savedSource.isEmpty() && source == m_savedSource && !m_saved.text.isEmpty())
         return m_saved.text;
-    return pageSource;
+    return source;
+}
+
+QString frmDOCHTML::PageTitleSource()
+{
+    // Of a page as it was loaded only its title is written out, as the page editor writes it:
+    // the Update button looks for it in the page editor's text.
+    if (!PageUnchanged())
+        return PageSource();
+    QString title;
+    step([&] { title = qobject_cast<DHTMLEdit *>(dhtmlEDITOR)->TitleHTML(); });
+    return title;
 }
 
 void frmDOCHTML::PageTextKnown(const QString &text)
@@ -483,7 +505,7 @@ void frmDOCHTML::PagePlaceRestore()
 QString frmDOCHTML::NewestText()
 {
     PageDirtyCheck();
-    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : SourceOfPage(PageSource());
+    return strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageText();
 }
 
 bool frmDOCHTML::HasFile() const { return QFileInfo(Caption()).isFile(); }
@@ -509,7 +531,7 @@ QString frmDOCHTML::SaveTempLocation()
     if (path.isEmpty())
         return path;
     m_copies << path;
-    const QString text = menuChecked("mnuVIEWPAGEEDITOR") ? PageSource() : srcTEXT->text();
+    const QString text = menuChecked("mnuVIEWPAGEEDITOR") ? PageText() : srcTEXT->text();
     WorkingCopy::Write(path, text, nullptr);
     return path;
 }
@@ -609,6 +631,8 @@ bool frmDOCHTML::PageHolds(const QString &text)
                                                  : QString();
     if (!real || folder.isEmpty() || QDir::cleanPath(real->pageFolder()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
         return false;
+    if (WorkingCopy::SameText(text, m_pageText) && PageUnchanged())
+        return true;
     QString page;
     return step([&] { page = dhtmlEDITOR->FilterSourceCode(dhtmlEDITOR->DocumentHTML()); })
            && WorkingCopy::SameText(text, page);
@@ -633,7 +657,7 @@ void frmDOCHTML::ClickPageEdit() { PageEditShow(TitleFrame::Kept); }
 
 void frmDOCHTML::PageEditShow(TitleFrame title)
 {
-    const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
+    const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageText();
     // A page editor that holds this text already shows it as it is, with its caret, scroll
     // and undo steps: it is reloaded only for a text it does not hold.
     const bool reload = m_pageLoading || !PageHolds(text);
@@ -679,7 +703,7 @@ void frmDOCHTML::ClickSourceEdit()
     const bool titleShown = !cframTITLE->isHidden();
     for (;;) {
         if (strLASTEDITED == "PAGEEDIT") {
-            QString s = SourceOfPage(PageSource());
+            QString s = PageText();
             for (const char *from : {"Microsoft DHTML Editing Control", "Gazettor 2005", "Gazettor 2006"})
                 s.replace(QLatin1String(from), QLatin1String("Pelorin HTML"));
             SourceTextSet(s);
@@ -721,7 +745,7 @@ void frmDOCHTML::ClickSourceEdit()
 
 void frmDOCHTML::ClickPagePreview()
 {
-    const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageSource();
+    const QString text = strLASTEDITED == "SOURCEEDIT" ? srcTEXT->text() : PageText();
     const QString path = WriteWorkingCopy(text);
     if (!path.isEmpty()) {
         webPREVIEW->Navigate2(path);
@@ -761,13 +785,12 @@ void frmDOCHTML::TITLESHOW()
     if (PageOnItsWay())
         return;
     if (menuChecked("mnuVIEWPAGEEDITOR")) {
-        // The title as the page editor spells it, line ends included, which Update looks for
-        // in the page editor's text; the source box keeps its own line ends.
-        const QString source = PageSource();
         // Source typed and not changed in the page since stays as it was typed.
         if (strLASTEDITED == "PAGEEDIT")
-            SourceTextSet(SourceOfPage(source));
-        TitleBoxShow(source);
+            SourceTextSet(PageText());
+        // The title as the page editor spells it, line ends included, which Update looks for
+        // in the page editor's text; the source box keeps its own line ends.
+        TitleBoxShow(PageTitleSource());
         return;
     }
     TitleBoxShow(srcTEXT->text());
@@ -1411,7 +1434,8 @@ bool frmDOCHTML::FileLoad(const QString &path)
         return false;
     m_saved = doc;
     m_saved.format = SaveFormat(doc.text);
-    m_savedSource = ready ? PageSource() : QString();
+    // what is saved while the page is as it was read is the file as it was read
+    m_savedSource = doc.text;
     strLASTEDITED = "PAGEEDIT";
     SourceMark("0");
     // The menus, buttons and font boxes follow the page loaded, not the empty one before it;

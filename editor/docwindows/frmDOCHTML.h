@@ -199,7 +199,13 @@ private:
     QString PageSource();
     // The source to show for the page editor's text: the text it was loaded from while the
     // page is unchanged since.
-    QString SourceOfPage(const QString &pageSource);
+    // Whether the page editor holds the text it was last loaded with or saved, edits taken
+    // back included.
+    bool PageUnchanged();
+    // The page editor's text for the other views and the file.
+    QString PageText();
+    // The text the title box takes the title from, as the page editor spells it.
+    QString PageTitleSource();
     void PageTextKnown(const QString &text);
     bool PageDirty();
     void PageLoad(const QString &path, const QString &text);

@@ -562,6 +562,16 @@ bool DHTMLEdit::IsDirty()
     return m_knownDirty;
 }
 
+bool DHTMLEdit::SameAsLoaded()
+{
+    return bridgeFunction("sameAsClean", {}).toBool();
+}
+
+QString DHTMLEdit::TitleHTML()
+{
+    return dhtml::rewrite(bridgeFunction("titleHtml", {}).toString(), dhtml::Form::F);
+}
+
 void DHTMLEdit::setBaseURL(const QString &folder)
 {
     QString f = folder;

@@ -85,6 +85,11 @@ public:
     QString pageFolder() const { return m_base.isEmpty() ? m_folder : m_baseFolder; }
     // Moves on with every page loaded or handed over whole.
     int pageGeneration() const { return m_generation; }
+    // True while the page's markup is the one it had when it was loaded, handed over whole or
+    // last saved, changes made and taken back included; false when that cannot be told.
+    bool SameAsLoaded();
+    // The page's TITLE element as DocumentHTML writes it, "" when the page has none.
+    QString TitleHTML();
 
     static QWebEngineProfile *editorProfile();
 

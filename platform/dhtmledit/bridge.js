@@ -84,14 +84,76 @@
   function collect(recs) {
     if (recs.length) pageVersion++;
     keepSize(recs);
+    const own = [];
     for (const r of recs) {
       // the design lock is not saved, so it leaves IsDirty alone, but it can be undone
       if (r.type === 'attributes' && r.attributeName === LOCK) { loose.push(r); continue; }
       if (isAidRecord(r)) continue;
       loose.push(r);
+      own.push(r);
       dirty = true;
     }
+    if (own.length) noteClean(own);
   }
+
+  // ---- the page as it was at its last clean point (loaded, handed over, saved) ----
+  // Of every node changed since, what it was then: a text's data, an element's attributes, a
+  // node's children. The page is as it was when each of them is as it was again (a letter and
+  // its BackSpace, an undo), which tells it without writing the page out.
+  let cleanData = new Map(), cleanAttrs = new Map(), cleanKids = new Map();
+  function markClean() { cleanData = new Map(); cleanAttrs = new Map(); cleanKids = new Map(); }
+  function noteClean(recs) {
+    const first = new Map();   // the records of a node whose children were not changed before
+    for (const r of recs) {
+      if (r.type === 'characterData') {
+        if (!cleanData.has(r.target)) cleanData.set(r.target, r.oldValue == null ? '' : r.oldValue);
+      } else if (r.type === 'attributes') {
+        let was = cleanAttrs.get(r.target);
+        if (!was) cleanAttrs.set(r.target, (was = new Map()));
+        const key = (r.attributeNamespace || '') + ' ' + r.attributeName;
+        if (!was.has(key)) was.set(key, r.oldValue);
+      } else if (!cleanKids.has(r.target)) {
+        if (!first.has(r.target)) first.set(r.target, []);
+        first.get(r.target).push(r);
+      }
+    }
+    // the children now, with the changes of these records taken back, last first
+    // (null where they cannot be told: the page then counts as changed)
+    for (const [parent, list] of first) {
+      let kids = Array.from(parent.childNodes);
+      for (let i = list.length - 1; i >= 0 && kids; i--) {
+        const r = list[i];
+        for (const n of r.addedNodes) {
+          const k = kids.indexOf(n);
+          if (k >= 0) kids.splice(k, 1);
+        }
+        const at = r.previousSibling ? kids.indexOf(r.previousSibling) + 1 : 0;
+        if (r.previousSibling && at === 0) kids = null;
+        else kids.splice(at, 0, ...r.removedNodes);
+      }
+      cleanKids.set(parent, kids);
+    }
+  }
+  function ownKids(list) { return list.filter(function (n) { return !isAidNode(n); }); }
+  Z.sameAsClean = function () {
+    if (!flushDirty()) return true;
+    for (const [parent, kids] of cleanKids) {
+      if (!kids) return false;
+      const now = ownKids(Array.from(parent.childNodes)), was = ownKids(kids);
+      if (now.length !== was.length || now.some(function (n, i) { return n !== was[i]; })) return false;
+    }
+    // a node out of the page now was put in since: its parent's children said so already
+    for (const [n, data] of cleanData)
+      if (n.isConnected && n.data !== data) return false;
+    for (const [el, was] of cleanAttrs) {
+      if (!el.isConnected) continue;
+      for (const [key, value] of was) {
+        const sp = key.indexOf(' ');
+        if (el.getAttributeNS(key.slice(0, sp) || null, key.slice(sp + 1)) !== value) return false;
+      }
+    }
+    return true;
+  };
   const observer = new MutationObserver(collect);
   function takeLoose() { collect(observer.takeRecords()); const l = loose; loose = []; return l; }
   function flushDirty() { collect(observer.takeRecords()); return dirty; }
@@ -816,6 +878,7 @@
     // a step left open belongs to the page that is gone
     callDepth -= stepDepth;
     stepDepth = 0;
+    markClean();
   }
   Z.start = start;
   Z.ready = function () { return document.readyState !== 'loading' && !!document.body; };
@@ -1973,7 +2036,14 @@
     return true;
   };
   Z.isDirty = flushDirty;
-  Z.clean = function () { collect(observer.takeRecords()); dirty = false; return true; };
+  Z.clean = function () { collect(observer.takeRecords()); dirty = false; markClean(); return true; };
+
+  // The first TITLE of the page as the engine writes it, "" when it has none.
+  Z.titleHtml = function () {
+    for (const t of document.getElementsByTagName('title'))
+      if (!t.closest('[' + AID + ']')) return t.outerHTML;
+    return '';
+  };
   Z.forPrint = function (on) {
     const root = document.documentElement;
     if (on) {

@@ -912,6 +912,59 @@ TEST_F(PageEditor, DocumentHtmlFollowsEveryChangeAndOnlyChanges)
     ed().hide();
 }
 
+// The page tells whether it is as it was loaded, handed over or saved, without writing itself out:
+// a change taken back again (by hand or by undo) leaves it so, the editing aids do not count,
+// and any change that stays is one.
+TEST_F(PageEditor, ThePageKnowsWhetherItIsAsItWasLoaded)
+{
+    ASSERT_NO_FATAL_FAILURE(loadForTyping("asloaded.html",
+                                          "<html><head><title>Tom &amp; Jerry</title></head><body>"
+                                          "<p id=\"a\">alpha</p><!-- note --><table><tr><td>cell</td></tr></table></body></html>",
+                                          "alpha"));
+    EXPECT_TRUE(ed().SameAsLoaded());
+    EXPECT_EQ(ed().TitleHTML(), "<TITLE>Tom &amp; Jerry</TITLE>");
+    ed().setShowBorders(true);
+    ed().setShowDetails(true);
+    EXPECT_TRUE(ed().SameAsLoaded()) << "the aids are no change";
+    QWidget *keys = ed().view()->focusProxy();
+    const struct {
+        const char *what;
+        std::function<void()> change, back;
+    } cases[] = {
+        {"a letter and BackSpace", [&] { QTest::keyClick(keys, 'x'); }, [&] { QTest::keyClick(keys, Qt::Key_Backspace); }},
+        {"a letter and undo", [&] { QTest::keyClick(keys, 'y'); }, [&] { ed().ExecCommand(DECMD_UNDO); }},
+        {"bold and undo", [&] { selectText("cell"); ed().ExecCommand(DECMD_BOLD, OLECMDEXECOPT_DONTPROMPTUSER); },
+         [&] { ed().ExecCommand(DECMD_UNDO); }},
+        {"an attribute and its removal", [&] { ed().DOM().body().setAttribute("bgcolor", "#ff0000"); },
+         [&] { ed().DOM().body().removeAttribute("bgcolor"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        selectText("alpha", true);
+        c.change();
+        EXPECT_TRUE(testenv::waitFor([&] { return ed().IsDirty(); }, 5000));
+        EXPECT_FALSE(ed().SameAsLoaded());
+        c.back();
+        EXPECT_TRUE(testenv::waitFor([&] { return ed().SameAsLoaded(); }, 5000)) << body().toStdString();
+    }
+    // a change that stays, and the page saved with it: that is the page as it is now
+    selectText("alpha", true);
+    QTest::keyClick(keys, 'z');
+    ASSERT_TRUE(testenv::waitFor([&] { return body().contains("zalpha"); }, 5000));
+    EXPECT_FALSE(ed().SameAsLoaded());
+    ed().SaveDocument(m_path);
+    EXPECT_TRUE(ed().SameAsLoaded());
+    QTest::keyClick(keys, Qt::Key_Backspace);
+    ASSERT_TRUE(testenv::waitFor([&] { return !body().contains("zalpha"); }, 5000));
+    EXPECT_FALSE(ed().SameAsLoaded()) << "the page as saved held the letter";
+    setBody("<p>new</p>");
+    EXPECT_TRUE(ed().SameAsLoaded());
+    EXPECT_EQ(ed().TitleHTML(), "");
+    ed().setShowBorders(false);
+    ed().setShowDetails(false);
+    ed().hide();
+}
+
 // The page's DOCTYPE comes back as the page wrote it, after an edit too, though the object model
 // keeps only its name and identifiers; a page handed over whole brings its own.
 TEST_F(PageEditor, ThePagesOwnDoctypeTextComesBackAfterAnEdit)

@@ -1015,6 +1015,48 @@ protected:
 
 } // namespace
 
+// An unedited page goes to the source view, the preview and back without the page editor ever
+// writing it out whole (a big page's text would stand in memory twice more): the title box, the
+// source and the preview's working copy take the file's own text. A letter typed and erased
+// again leaves it so.
+TEST_F(PageWindow, AnUneditedPageIsNeverWrittenOutWholeOnItsWayThroughTheViews)
+{
+    const QByteArray original = "<html>\n<head><title>Tom &amp; Jerry</title></head>\n<body>\n<p>one</p>\n</body>\n</html>\n";
+    frmDOCHTML *w = openPage("unwritten", original);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+    EXPECT_EQ(w->txtTITLE->text(), "Tom & Jerry");
+    EXPECT_EQ(w->txtTITLE->property("Tag").toString(), "Tom &amp; Jerry");
+    // every writing out of the whole page from here on is counted
+    ASSERT_EQ(pageScript(w, "(function () { const f = __zav.documentHtml; window.__written = 0;"
+                            " __zav.documentHtml = function () { window.__written++; return f.apply(this, arguments); };"
+                            " return 1; })()").toInt(), 1);
+    const auto written = [&] { return pageScript(w, "window.__written").toInt(); };
+    const QString copy = w->Caption() + ".tmpfl";
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        view(w, "mnuVIEWSOURCEEDITOR");
+        EXPECT_EQ(w->srcTEXT->text(), QString::fromLatin1(original));
+        view(w, "mnuVIEWPAGEPREVIEW");
+        EXPECT_TRUE(testenv::waitFor([&] { return w->webPREVIEW->LocationURL().endsWith("page.html.tmpfl"); }, 30000));
+        // the file's own text; a working copy is written with CR LF line ends
+        EXPECT_EQ(testenv::readFile(copy).replace("\r\n", "\n"), original);
+        view(w, "mnuVIEWPAGEEDITOR");
+        waitPage(w);
+        EXPECT_EQ(w->txtTITLE->text(), "Tom & Jerry");
+        if (round == 1) {
+            editor(w)->DOM().parentWindow().focus();
+            caretAfter(w, "one");
+            QTest::keyClick(editor(w)->view()->focusProxy(), 'x');
+            ASSERT_TRUE(testenv::waitFor([&] { return editor(w)->IsDirty(); }, 10000));
+            QTest::keyClick(editor(w)->view()->focusProxy(), Qt::Key_Backspace);
+            ASSERT_TRUE(testenv::waitFor([&] { return editor(w)->SameAsLoaded(); }, 10000));
+        }
+    }
+    EXPECT_EQ(written(), 0);
+    EXPECT_EQ(w->NewestText(), QString::fromLatin1(original));
+}
+
 // Back in the page editor from the source or the preview, in every order, with nothing changed
 // in between: the page is not loaded again, its view was never resized on the way, and the caret
 // and the scroll are where they were, so the next key lands after the caret's text and scrolls
