@@ -580,10 +580,13 @@
   // The aids' style sheet is adopted by the document, not put into it: it is in force from
   // the first element parsed (no restyling of a large page afterwards) and never serialized.
   const AID_CSS =
-    'html[data-zav-borders] table:not([border]), html[data-zav-borders] table[border="0"],' +
+    'html[data-zav-borders] table:not([border]), html[data-zav-borders] table[border="0"]' +
+    '{outline:1px dotted #808080; outline-offset:-1px}' +
+    // A cell's line is a shadow inside it: an outline on each of the thousands of cells of a big
+    // page costs the engine tens of megabytes more in design mode.
     'html[data-zav-borders] table:not([border]) td, html[data-zav-borders] table[border="0"] td,' +
     'html[data-zav-borders] table:not([border]) th, html[data-zav-borders] table[border="0"] th' +
-    '{outline:1px dotted #808080; outline-offset:-1px}' +
+    '{box-shadow:inset 0 0 0 1px #c8c8c8}' +
     'html[data-zav-details] a[name]:not([href])::before{content:"\\2693"; color:#808080}' +
     'html[data-zav-details] script, html[data-zav-details] style{display:inline-block; width:10px; height:10px;' +
     ' overflow:hidden; font-size:0; border:1px solid #808080; background:#ffffc0}' +

@@ -912,6 +912,52 @@ TEST_F(PageEditor, DocumentHtmlFollowsEveryChangeAndOnlyChanges)
     ed().hide();
 }
 
+// Show Borders draws a borderless table's frame and the edges of its cells, and nothing over a
+// table with a border of its own; shown or not, the page's text is the same.
+TEST_F(PageEditor, ShowBordersDrawsTheLinesOfABorderlessTable)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("borders.html",
+                                      "<html><body style=\"margin:20px; background:#ffffff\">"
+                                      "<table id=\"t\" border=\"0\" cellspacing=\"12\"><tr><td id=\"c\" style=\"width:120px; height:60px\"></td></tr></table>"
+                                      "<table id=\"b\" border=\"0\" style=\"border:0\" cellspacing=\"0\"><tr><td>x</td></tr></table>"
+                                      "</body></html>"));
+    const QString text = ed().DocumentHTML();
+    // the caret away from the lines looked at
+    ASSERT_NO_FATAL_FAILURE(selectText("x", true));
+    // A frame drawn after this moment, as a picture of the view.
+    const auto picture = [&] {
+        testenv::scriptAnswer(ed().view()->page(), "window.__drawn = false; requestAnimationFrame(() =>"
+                                                   " requestAnimationFrame(() => { window.__drawn = true; })); 1");
+        EXPECT_TRUE(testenv::waitFor([&] { return testenv::scriptAnswer(ed().view()->page(), "window.__drawn").toBool(); }, 10000));
+        return ed().view()->grab().toImage();
+    };
+    const auto edge = [&](const char *id, bool left) {
+        return testenv::pointFrom(ed().view(), QString("(function () { const r = document.getElementById('%1').getBoundingClientRect();"
+                                                       " return [%2, r.top + r.height / 2]; })()")
+                                                   .arg(id, left ? "r.left" : "r.left + r.width / 2"));
+    };
+    // white along three pixels down from p (a dotted line leaves every other one white)
+    const auto white = [](const QImage &img, QPoint p) {
+        for (int dy = 0; dy < 3; ++dy)
+            if (img.pixelColor(p + QPoint(0, dy)).lightness() <= 250)
+                return false;
+        return true;
+    };
+    for (bool on : {true, false, true}) {
+        SCOPED_TRACE(on ? "shown" : "hidden");
+        ed().setShowBorders(on);
+        // the view gets the page's frames a moment after the page has drawn them
+        QImage img;
+        const auto drawnAs = [&] { return white(img, edge("t", true)) == !on && white(img, edge("c", true)) == !on; };
+        EXPECT_TRUE(testenv::waitFor([&] { img = picture(); return drawnAs(); }, 10000))
+            << "the table's frame and the cell's edge drawn: " << !white(img, edge("t", true)) << " " << !white(img, edge("c", true));
+        EXPECT_TRUE(white(img, edge("c", false))) << "inside the cell";
+        EXPECT_EQ(ed().DocumentHTML(), text);
+    }
+    ed().setShowBorders(false);
+    ed().hide();
+}
+
 // The page tells whether it is as it was loaded, handed over or saved, without writing itself out:
 // a change taken back again (by hand or by undo) leaves it so, the editing aids do not count,
 // and any change that stays is one.
