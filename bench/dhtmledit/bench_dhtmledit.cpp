@@ -61,12 +61,23 @@ using namespace platform;
 
 namespace {
 
+// One turn of the event loop, as the program's own loop makes it. This program drives the page
+// window from main(), outside QApplication::exec(), and there Qt never delivers a deferred delete
+// posted by a call made from main() itself: the engine's page widget that a released preview
+// gives up, with its drawing buffers, stayed for good at every visit of the preview, where the
+// program's loop deletes it at its next turn.
+void turn(int maxMs)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, maxMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool waitFor(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        turn(5);
     return done();
 }
 
@@ -146,7 +157,7 @@ void settle(int msIdle)
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < msIdle)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        turn(20);
 }
 
 void scriptsOff(QWebEngineView *view)
