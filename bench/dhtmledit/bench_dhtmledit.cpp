@@ -18,7 +18,8 @@
 // What each run gave goes to stderr, with the whole loads (LoadDocument to DocumentComplete,
 // and the bare view's load to its end) beside the first sight.
 // BENCH_PARTS=keys,sight,memory (all unless told) picks the parts to run.
-// BENCH_MEMORY_DETAIL=1 also gives each process's share of a memory figure on stderr.
+// BENCH_MEMORY_DETAIL=1 also gives each process's share of a memory figure on stderr, and the
+// memory private to it.
 // Run it on its own, on a real display or Xvfb (QT_QPA_PLATFORM=xcb), or offscreen.
 // bench/dhtmledit/make_page.py makes a real-looking page of the size wanted.
 #include "../common/benchfigures.h"
@@ -133,13 +134,21 @@ double treePssMiB()
         QFile f(QString("/proc/%1/smaps_rollup").arg(pid));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        double own = 0;
+        double own = 0, alone = 0;
+        auto kbOf = [](const QByteArray &line) {
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+        };
         for (const QByteArray &line : f.readAll().split('\n'))
             if (line.startsWith("Pss:"))
-                own = line.mid(4).trimmed().split(' ').value(0).toDouble();
+                own = kbOf(line);
+            else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+                alone += kbOf(line);
         kb += own;
+        // The private part is the process's own: unlike its share of the libraries, other
+        // programs running meanwhile do not change it.
         if (qEnvironmentVariableIsSet("BENCH_MEMORY_DETAIL"))
-            std::fprintf(stderr, "  pid %d %s %8.1f MiB\n", pid, pid == int(::getpid()) ? "program" : "engine ", own / 1024.0);
+            std::fprintf(stderr, "  pid %d %s %8.1f MiB, private %8.1f MiB\n", pid,
+                         pid == int(::getpid()) ? "program" : "engine ", own / 1024.0, alone / 1024.0);
     }
     return kb / 1024.0;
 }
