@@ -19,7 +19,7 @@
 // and the bare view's load to its end) beside the first sight.
 // BENCH_PARTS=keys,sight,memory (all unless told) picks the parts to run.
 // BENCH_MEMORY_DETAIL=1 also gives each process's share of a memory figure on stderr, and the
-// memory it holds alone.
+// memory private to it.
 // Run it on its own, on a real display or Xvfb (QT_QPA_PLATFORM=xcb), or offscreen.
 // bench/dhtmledit/make_page.py makes a real-looking page of the size wanted.
 #include "../common/benchfigures.h"
@@ -62,12 +62,23 @@ using namespace platform;
 
 namespace {
 
+// One turn of the event loop, as the program's own loop makes it. This program drives the page
+// window from main(), outside QApplication::exec(), and there Qt never delivers a deferred delete
+// posted by a call made from main() itself: the engine's page widget that a released preview
+// gives up, with its drawing buffers, stayed for good at every visit of the preview, where the
+// program's loop deletes it at its next turn.
+void turn(int maxMs)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, maxMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool waitFor(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        turn(5);
     return done();
 }
 
@@ -124,17 +135,19 @@ double treePssMiB()
         if (!f.open(QIODevice::ReadOnly))
             continue;
         double own = 0, alone = 0;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const double value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+        auto kbOf = [](const QByteArray &line) {
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+        };
+        for (const QByteArray &line : f.readAll().split('\n'))
             if (line.startsWith("Pss:"))
-                own = value;
-            else if (line.startsWith("Private_"))
-                alone += value;
-        }
+                own = kbOf(line);
+            else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+                alone += kbOf(line);
         kb += own;
-        // the share of the pages it has to itself, which other programs running meanwhile leave alone
+        // The private part is the process's own: unlike its share of the libraries, other
+        // programs running meanwhile do not change it.
         if (qEnvironmentVariableIsSet("BENCH_MEMORY_DETAIL"))
-            std::fprintf(stderr, "  pid %d %s %8.1f MiB, %8.1f MiB its own\n", pid,
+            std::fprintf(stderr, "  pid %d %s %8.1f MiB, private %8.1f MiB\n", pid,
                          pid == int(::getpid()) ? "program" : "engine ", own / 1024.0, alone / 1024.0);
     }
     return kb / 1024.0;
@@ -153,7 +166,7 @@ void settle(int msIdle)
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < msIdle)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        turn(20);
 }
 
 void scriptsOff(QWebEngineView *view)

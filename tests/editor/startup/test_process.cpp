@@ -19,38 +19,6 @@
 #include <functional>
 #include <unistd.h>
 
-TEST(Process, ClosingTheMainWindowStoresItsPlacement)
-{
-    const QString home = testenv::freshDir("process-home");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_DATA_HOME", home + "/.local/share");
-    env.insert("XDG_CACHE_HOME", home + "/.cache");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(PELORINMAIN, {});
-    ASSERT_TRUE(p.waitForStarted(60000));
-    // The program folder is seeded during start-up; wait for it as the sign that Main ran.
-    const QString folder = home + "/.local/share/ZAV Software Dev./Pelorin HTML";
-    for (int i = 0; i < 200 && !QDir(folder).exists(); ++i)
-        QThread::msleep(50);
-    QThread::msleep(500);
-    p.terminate(); // SIGTERM, as at log-out: the program ends and writes its placement
-    ASSERT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
-
-    const QByteArray file = testenv::readFile(home + "/.config/pelorin/HKEY_CURRENT_USER.json");
-    ASSERT_FALSE(file.isEmpty());
-    const QJsonObject keys = QJsonDocument::fromJson(file).object().value("keys").toObject();
-    const QJsonObject win = keys.value("SOFTWARE\\ZAV Software Dev.\\Pelorin HTML\\mdiPRGMAIN\\Window").toObject();
-    EXPECT_EQ(win.value("Window State").toString(), "0");
-    for (const char *v : {"Left", "Top", "Width", "Height"})
-        EXPECT_FALSE(win.value(v).toString().isEmpty()) << v;
-}
-
 namespace {
 
 QProcessEnvironment homeEnvironment(const QString &home)
@@ -81,6 +49,42 @@ bool waitFor(const std::function<bool()> &done, int ms)
 }
 
 } // namespace
+
+TEST(Process, ClosingTheMainWindowStoresItsPlacement)
+{
+    const QString home = testenv::freshDir("process-home");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(PELORINMAIN, {});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    // The start ends by recording the "Edit with" entry, once its windows stand; a signal before
+    // then ends a start that has no placement yet to store (on a busy machine, a fixed wait was
+    // sometimes too short).
+    ASSERT_TRUE(waitFor([&] {
+        return p.waitForFinished(50)
+               || storedKeys(home).value("ZAVSoftware\\Details\\PLRAssoc").toObject().contains("Stored");
+    }, 60000));
+    ASSERT_EQ(p.state(), QProcess::Running) << "the program ended at start";
+    p.terminate(); // SIGTERM, as at log-out: the program ends and writes its placement
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+
+    const QByteArray file = testenv::readFile(home + "/.config/pelorin/HKEY_CURRENT_USER.json");
+    ASSERT_FALSE(file.isEmpty());
+    const QJsonObject keys = QJsonDocument::fromJson(file).object().value("keys").toObject();
+    const QJsonObject win = keys.value("SOFTWARE\\ZAV Software Dev.\\Pelorin HTML\\mdiPRGMAIN\\Window").toObject();
+    EXPECT_EQ(win.value("Window State").toString(), "0");
+    for (const char *v : {"Left", "Top", "Width", "Height"})
+        EXPECT_FALSE(win.value(v).toString().isEmpty()) << v;
+}
+
 
 TEST(Process, ASecondStartHandsItsFileToTheFirstAndEnds)
 {

@@ -331,6 +331,66 @@ TEST(WebBrowser, AReleasedPageGoesAndTheNextNavigationStartsAfresh)
     EXPECT_EQ(late.spy.count(), 0);
 }
 
+namespace {
+
+// The engine's page widgets (each with its own drawing buffers) under a browser's view.
+QList<QWidget *> pageWidgets(WebBrowser &b)
+{
+    QList<QWidget *> found;
+    for (QWidget *w : b.view()->findChildren<QWidget *>())
+        if (w->inherits("QQuickWidget"))
+            found << w;
+    return found;
+}
+
+}
+
+// Put away and shown again many times, as the preview is: each release gives its page widget
+// up, so the browser never holds more than the one of the page shown, and the history of all
+// the pages shown between the releases stays.
+TEST(WebBrowser, ReleasesOneAfterAnotherLeaveOnePageWidgetAndTheHistory)
+{
+    const QString dir = testenv::freshDir("rounds");
+    const int pages = 4;
+    for (int i = 0; i < pages; ++i)
+        ASSERT_TRUE(testenv::writeFile(dir + QString("/p%1.html").arg(i),
+                                       QString("<html><head><title>P%1</title></head><body><p>page %1</p></body></html>")
+                                           .arg(i).toUtf8()));
+    WebBrowser b;
+    b.resize(400, 300);
+    b.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
+    for (int i = 0; i < pages; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) {
+            b.hide();
+            b.ReleasePage();
+            EXPECT_TRUE(testenv::waitFor([&] { return pageWidgets(b).isEmpty(); }))
+                << pageWidgets(b).size() << " page widgets kept by a released browser";
+        }
+        Loaded l(b);
+        b.Navigate2(dir + QString("/p%1.html").arg(i));
+        b.show();
+        ASSERT_TRUE(l.waitFor(QString("/p%1.html").arg(i)));
+        EXPECT_EQ(b.Document().Title, QString("P%1").arg(i));
+        // a navigation that changes the page's process gives the widget of the old one up too
+        EXPECT_TRUE(testenv::waitFor([&] { return pageWidgets(b).size() == 1; })) << pageWidgets(b).size();
+    }
+    for (int i = pages - 2; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        Loaded l(b);
+        b.GoBack();
+        ASSERT_TRUE(l.waitFor(QString("/p%1.html").arg(i)));
+        EXPECT_EQ(b.Document().Title, QString("P%1").arg(i));
+        // a navigation that changes the page's process gives the widget of the old one up too
+        EXPECT_TRUE(testenv::waitFor([&] { return pageWidgets(b).size() == 1; })) << pageWidgets(b).size();
+    }
+    Loaded l(b);
+    b.GoForward();
+    ASSERT_TRUE(l.waitFor("/p1.html"));
+    EXPECT_EQ(b.Document().Title, "P1");
+}
+
 // A local page loads out of sight and is shown once loaded, whether the load works or fails and
 // whether the browser comes into sight during it; a page of another scheme loads in sight, and a
 // browser out of sight keeps its page out of sight.
