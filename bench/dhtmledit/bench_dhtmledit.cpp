@@ -13,6 +13,8 @@
 //     and the engine's processes) with the page opened in its page window as the user has it,
 //     and after three rounds of F7, F6, F8, F6 on it
 //   memory bare window: PSS of a program's process tree that shows the page in a bare view
+//     (and on stderr the same with the bare view in design mode, focused, a caret in it: what
+//     the engine itself holds for a page that is to be typed into)
 // The bare views run with page scripts off, as the editor does. Each memory figure comes from a
 // program of its own (this one, started again), so that no other view's memory is counted.
 // What each run gave goes to stderr, with the whole loads (LoadDocument to DocumentComplete,
@@ -391,7 +393,7 @@ int memoryEditor(const QString &source)
     ::_exit(0);
 }
 
-int memoryBare(const QString &source)
+int memoryBare(const QString &source, bool editable)
 {
     QWebEngineView view;
     scriptsOff(&view);
@@ -401,6 +403,12 @@ int memoryBare(const QString &source)
     QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) { done = true; });
     view.load(QUrl::fromLocalFile(source));
     waitFor([&] { return done; }, 120000);
+    if (editable) {
+        // as a page is to be typed into: in design mode, with the focus and a caret in it
+        view.setFocus();
+        js(view.page(), "document.designMode = 'on'; document.body.focus(); true");
+        js(view.page(), kCaretScript);
+    }
     drawn(view.page());
     settle(3000);
     std::printf("%.1f\n", treePssMiB());
@@ -537,7 +545,9 @@ int main(int argc, char **argv)
     if (child && qstrcmp(argv[1], "--memory-editor") == 0)
         return memoryEditor(source);
     if (child && qstrcmp(argv[1], "--memory-bare") == 0)
-        return memoryBare(source);
+        return memoryBare(source, false);
+    if (child && qstrcmp(argv[1], "--memory-bare-editable") == 0)
+        return memoryBare(source, true);
     if (child)
         return 2;
 
@@ -556,12 +566,15 @@ int main(int argc, char **argv)
     for (int r = 1; r <= runs && parts.contains("memory"); ++r) {
         const QList<double> editor = runAgain("--memory-editor", source);
         const QList<double> bare = runAgain("--memory-bare", source);
+        const QList<double> editable = runAgain("--memory-bare-editable", source);
         if (editor.size() == 2) {
             note("memory after load", r, editor[0], "MiB");
             note("memory after three rounds", r, editor[1], "MiB");
         }
         if (bare.size() == 1)
             note("memory bare window", r, bare[0], "MiB");
+        if (editable.size() == 1)
+            note("(memory bare editable)", r, editable[0], "MiB");
     }
 
     // First sight, the bare view and the editor taking turns (and turns about who goes first).
@@ -589,6 +602,8 @@ int main(int argc, char **argv)
                  qPrintable(QFileInfo(source).fileName()), (long long)QFileInfo(source).size(), runs, runs * kBlock);
     if (!g_figures["(whole load)"].empty())
         std::fprintf(stderr, "(whole load: %.1f ms, bare %.1f ms)\n", m("(whole load)"), m("(whole load bare)"));
+    if (!g_figures["(memory bare editable)"].empty())
+        std::fprintf(stderr, "(memory bare window in design mode with a caret: %.0f MiB)\n", m("(memory bare editable)"));
     for (const char *name : {"key", "key bare", "click then key", "first sight", "first sight bare"})
         if (!g_figures[name].empty())
             std::printf("%s: %.1f ms\n", name, m(name));
