@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -21,6 +22,8 @@
 #include <ostream>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace htmlcol;
 
@@ -834,4 +837,65 @@ TEST_F(HTMLColTest, SelectionIsDrawnHighlighted)
     const QString rest = QString(inkClass(img, cellOf(col->box(), 1), pal.color(QPalette::Base)))
                          + inkClass(img, cellOf(col->box(), 17), pal.color(QPalette::Base));
     EXPECT_EQ(rest, QStringLiteral("11"));
+}
+
+// Shown at another width, a box of unwrapped lines scrolls and places its caret as a plain
+// editor of the same text does, whether its lines fit or not, growing or shrinking.
+TEST_F(HTMLColTest, UnwrappedLinesAtANewWidthScrollAsInAPlainEditor)
+{
+    col->setRightMargin(99999);
+    ASSERT_EQ(col->box()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QPlainTextEdit bare;
+    bare.setFrameShape(QFrame::NoFrame);
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.setUndoRedoEnabled(false);
+    bare.setFont(col->Font());
+    QString shortLines;
+    for (int i = 0; i < 400; ++i)
+        shortLines += QStringLiteral("<td>%1</td>\n").arg(i);
+    const struct {
+        const char *name;
+        QString text;
+    } pages[] = {
+        {"short lines", shortLines},
+        {"a page of every kind", bigPage(40000)},
+        {"a line wider than some widths", shortLines.left(200) + QString(90, u'm') + u'\n' + shortLines},
+        {"a line wider than every width", QString(400, u'w') + u'\n' + shortLines},
+        {"a long line far down, seen before", shortLines + bigPage(20000) + QString(300, u'x') + u'\n' + shortLines},
+    };
+    for (const auto &page : pages) {
+        col->box()->resize(600, 300);
+        bare.resize(600, 300);
+        bare.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare));
+        col->setText(page.text);
+        bare.setPlainText(col->text());
+        // The far line is laid out when shown, and stays so when the view goes back up.
+        const int far = int(page.text.indexOf(QString(300, u'x')));
+        for (QPlainTextEdit *box : {col->box(), &bare}) {
+            QTextCursor c(box->document());
+            for (const int pos : {far, 0}) {
+                c.setPosition(qMax(0, pos));
+                box->setTextCursor(c);
+                box->ensureCursorVisible();
+                box->viewport()->repaint();
+            }
+        }
+        for (const int width : {900, 450, 1300, 320, 700}) {
+            col->box()->resize(width, 300);
+            bare.resize(width, 300);
+            col->box()->viewport()->repaint();
+            bare.viewport()->repaint();
+            QApplication::processEvents();
+            const std::string at = std::string(page.name) + " at " + std::to_string(width);
+            EXPECT_EQ(col->box()->horizontalScrollBar()->maximum(), bare.horizontalScrollBar()->maximum()) << at;
+            EXPECT_EQ(col->box()->verticalScrollBar()->maximum(), bare.verticalScrollBar()->maximum()) << at;
+            for (const int pos : {0, 250, 300, 420, 1000}) {
+                QTextCursor a(col->box()->document()), b(bare.document());
+                a.setPosition(qMin(pos, int(col->text().size())));
+                b.setPosition(a.position());
+                EXPECT_EQ(col->box()->cursorRect(a), bare.cursorRect(b)) << at << " position " << pos;
+            }
+        }
+    }
 }
