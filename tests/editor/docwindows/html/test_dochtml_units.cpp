@@ -92,23 +92,28 @@ TEST(UndoSnapshots, StepsThatCanNoLongerBeReachedLetGoOfTheirPages)
 {
     auto page = [](int n) { return QString(100000, QChar(u'a' + n)); };
     UndoSnapshots h;
-    const QString p0 = page(0), p1 = page(1), p2 = page(2), p3 = page(3);
-    const QByteArray c2(100000, '2');
+    const QString p0 = page(0), p1 = page(1), p2 = page(2), p3 = page(3), p4 = page(4);
+    const QByteArray c4(100000, '4');
     h.Restart(p0);
     h.Push({p1, "0", "0"});
-    h.Push({p2, "0", "0", c2, {-1}});
+    h.Push({p2, "0", "0"});
     h.Push({p3, "0", "0"});
-    ASSERT_FALSE(p2.isDetached());
+    h.Push({p4, "0", "0", c4, {-1}});
+    ASSERT_FALSE(p4.isDetached());
     ASSERT_TRUE(h.StepBack());
     ASSERT_TRUE(h.StepBack());
+    ASSERT_TRUE(h.StepBack());
+    // Steps 2 to 4 were redo steps; the new step takes the place of 2, and 3 and 4 are gone.
     h.Push(snap(9));
-    EXPECT_TRUE(p2.isDetached()) << "the step replaced still holds its page";
-    EXPECT_TRUE(c2.isDetached()) << "the step replaced still holds its colours";
-    EXPECT_TRUE(p3.isDetached());
+    EXPECT_EQ(h.lngUNDOTOP(), 2);
+    EXPECT_TRUE(p3.isDetached()) << "a redo step replaced still holds its page";
+    EXPECT_TRUE(p4.isDetached()) << "a redo step replaced still holds its page";
+    EXPECT_TRUE(c4.isDetached()) << "a redo step replaced still holds its colours";
     EXPECT_FALSE(p1.isDetached());
+    EXPECT_EQ(h.At(1).text, p1);
     h.Restart(QStringLiteral("again"));
     EXPECT_TRUE(p0.isDetached());
-    EXPECT_TRUE(p1.isDetached());
+    EXPECT_TRUE(p1.isDetached()) << "a step before the new start still holds its page";
     EXPECT_EQ(h.Current().text, "again");
 }
 
