@@ -1258,7 +1258,7 @@ void frmDOCHTML::EditUndoNewEvent()
     blnUNDOPENDING = false;
     itemEnabled("mnuEDITREDO", false);
     itemEnabled("mnuEDITUNDO", true);
-    m_undo.Push({srcTEXT->TextRTF(), srcTEXT->SelStart(), srcTEXT->SelLength()});
+    m_undo.Push({srcTEXT->text(), srcTEXT->SelStart(), srcTEXT->SelLength(), srcTEXT->Colours(), srcTEXT->boxPalette()});
     buttonFollows("UNDO", "mnuEDITUNDO");
     buttonFollows("REDO", "mnuEDITREDO");
 }
@@ -1274,7 +1274,7 @@ void frmDOCHTML::EditUndo()
     if (m_undo.StepBack()) {
         blnUNDOGROUP = true;
         const UndoSnapshots::Snapshot s = m_undo.Current();
-        srcTEXT->setTextRTF(s.text);
+        srcTEXT->setColouredText(s.text, s.colours, s.palette);
         if (m_undo.lngUNDOPOS() > 0) {
             srcTEXT->setSelStart(s.selStart);
             srcTEXT->setSelLength(s.selLength);
@@ -1296,7 +1296,7 @@ void frmDOCHTML::EditRedo()
     if (m_undo.StepOn()) {
         blnUNDOGROUP = true;
         const UndoSnapshots::Snapshot s = m_undo.Current();
-        srcTEXT->setTextRTF(s.text);
+        srcTEXT->setColouredText(s.text, s.colours, s.palette);
         srcTEXT->setSelStart(s.selStart);
         srcTEXT->setSelLength(s.selLength);
         itemEnabled("mnuEDITUNDO", true);
@@ -1313,7 +1313,7 @@ void frmDOCHTML::EditRedo()
 
 void frmDOCHTML::EditUndoRedoClear()
 {
-    m_undo.Restart(srcTEXT->TextRTF());
+    m_undo.Restart(srcTEXT->text(), srcTEXT->Colours(), srcTEXT->boxPalette());
     EditUndoRedoUpdate();
 }
 

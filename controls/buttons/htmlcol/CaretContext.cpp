@@ -63,6 +63,17 @@ void DelimiterIndex::Rebuild(QStringView text)
         default: break;
         }
     }
+    // Grown by doubling, a list can hold twice what it needs for good; it keeps an eighth more,
+    // room for what typing adds.
+    for (std::vector<int> &v : m_starts) {
+        const size_t keep = v.size() + v.size() / 8 + 64;
+        if (v.capacity() > keep) {
+            std::vector<int> trimmed;
+            trimmed.reserve(keep);
+            trimmed.assign(v.begin(), v.end());
+            v.swap(trimmed);
+        }
+    }
 }
 
 void DelimiterIndex::Update(QStringView newText, int pos, int removed, int added)

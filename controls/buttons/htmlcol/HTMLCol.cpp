@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace htmlcol;
 
@@ -58,6 +59,9 @@ QHash<int, QPointer<QPlainTextEdit>> &handles()
     static QHash<int, QPointer<QPlainTextEdit>> h;
     return h;
 }
+
+// Room to type into, so that keys do not move the whole page into a bigger buffer.
+qsizetype withRoom(qsizetype size) { return size + size / 8 + 4096; }
 
 // Characters the idle colouring takes at a time: well under a millisecond's work, so keys and
 // clicks that come meanwhile wait no longer than that.
@@ -289,9 +293,9 @@ QString HTMLCol::TextRTF() const
         return m_rtf;
     RichContent content;
     content.text = m_text;
-    content.colours.reserve(m_colour.size());
-    for (uint8_t c : m_colour)
-        content.colours.push_back(m_palette.value(c, Automatic));
+    content.colours.reserve(size_t(m_colour.size()));
+    for (char c : std::as_const(m_colour))
+        content.colours.push_back(m_palette.value(uchar(c), Automatic));
     m_rtf = RtfWrite(content, f.family(), f.pointSizeF());
     m_rtfAt = m_changes;
     m_rtfFont = font;
@@ -302,10 +306,10 @@ void HTMLCol::setTextRTF(const QString &rtf)
 {
     if (LooksLikeRtf(rtf)) {
         const RichContent content = RtfRead(rtf);
-        std::vector<uint8_t> colours;
-        colours.reserve(content.colours.size());
+        QByteArray colours(qsizetype(content.colours.size()), Qt::Uninitialized);
+        char *out = colours.data();
         for (int c : content.colours)
-            colours.push_back(paletteIndex(c));
+            *out++ = char(paletteIndex(c));
         loadContent(content.text, &colours);
     } else {
         loadContent(rtf, nullptr);
@@ -313,8 +317,41 @@ void HTMLCol::setTextRTF(const QString &rtf)
     emit PropertyChanged(QStringLiteral("TextRTF"));
 }
 
+QByteArray HTMLCol::Colours() const
+{
+    finishColouring();
+    return m_colour;
+}
+
+void HTMLCol::setColouredText(const QString &text, const QByteArray &colours, const QVector<int> &palette)
+{
+    // The colours go by their values, as through the rich text: an entry of the palette becomes
+    // the box's entry of that colour, taken in the order the characters first use them; an
+    // entry past the palette, and a character past the colours, is the box's own text colour.
+    const qsizetype n = text.size();
+    const auto *given = reinterpret_cast<const uchar *>(colours.constData());
+    const bool ownPalette = palette.size() <= m_palette.size() && std::equal(palette.begin(), palette.end(), m_palette.begin());
+    if (ownPalette && colours.size() == n && (n == 0 || *std::max_element(given, given + n) < palette.size())) {
+        // The box's own palette (an undo step of this box): the colours stand as they are.
+        loadContent(text, &colours);
+    } else {
+        int map[256];
+        std::fill(std::begin(map), std::end(map), -1);
+        QByteArray own(n, Qt::Uninitialized);
+        char *out = own.data();
+        for (qsizetype i = 0; i < n; ++i) {
+            const uchar c = i < colours.size() ? given[i] : uchar(255);
+            if (map[c] < 0)
+                map[c] = paletteIndex(c < palette.size() ? palette[c] : Automatic);
+            out[i] = char(map[c]);
+        }
+        loadContent(text, &own);
+    }
+    emit PropertyChanged(QStringLiteral("TextRTF"));
+}
+
 // Replaces the whole text; the characters take the given colours, or the box's text colour.
-void HTMLCol::loadContent(const QString &text, const std::vector<uint8_t> *colours)
+void HTMLCol::loadContent(const QString &text, const QByteArray *colours)
 {
     m_loadText = documentText(text);
     m_loading = true;
@@ -357,11 +394,11 @@ int HTMLCol::insertionColour(int pos, int removed) const
     if (m_explicitValid && removed == 0 && pos == m_explicitPos)
         return m_explicitColour;
     if (removed > 0 && pos < int(m_colour.size()))
-        return m_colour[size_t(pos)];
+        return uchar(m_colour.at(pos));
     if (pos > 0 && pos - 1 < int(m_colour.size()))
-        return m_colour[size_t(pos - 1)];
-    if (!m_colour.empty())
-        return m_colour[0];
+        return uchar(m_colour.at(pos - 1));
+    if (!m_colour.isEmpty())
+        return uchar(m_colour.at(0));
     return 0;
 }
 
@@ -406,27 +443,35 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
     ++m_changes;
     m_rtf.clear();
 
-    // Room to type into, so that keys do not move the whole page into a bigger buffer.
-    const auto room = [](qsizetype size) { return size + size / 8 + 4096; };
     if (whole) {
         m_text = inserted;
-        m_colour.clear();
-        m_colour.reserve(size_t(room(added)));
-        if (m_loadColours && int(m_loadColours->size()) == added)
-            m_colour.assign(m_loadColours->begin(), m_loadColours->end());
-        else
-            m_colour.assign(size_t(added), colour);
+        if (m_loadColours && int(m_loadColours->size()) == added) {
+            // Shared with whoever gave them, as the text is, until either changes.
+            m_colour = *m_loadColours;
+        } else {
+            QByteArray fresh;
+            fresh.reserve(withRoom(added));
+            fresh.fill(char(colour), added);
+            m_colour = std::move(fresh);
+        }
         m_indexStale = true;
     } else {
         const qsizetype size = oldLen - removed + added;
         if (!m_text.isDetached() || m_text.capacity() < size)
-            m_text.reserve(room(size));
+            m_text.reserve(withRoom(size));
         m_text.replace(pos, removed, inserted);
-        m_colour.erase(m_colour.begin() + pos, m_colour.begin() + pos + removed);
+        // The colours of the removed characters make way for those of the added ones.
+        ownColours(size);
+        if (size > oldLen)
+            m_colour.resize(size);
+        char *d = m_colour.data();
+        std::memmove(d + pos + added, d + pos + removed, size_t(oldLen - pos - removed));
         if (m_loadColours && int(m_loadColours->size()) == added)
-            m_colour.insert(m_colour.begin() + pos, m_loadColours->begin(), m_loadColours->end());
+            std::memcpy(d + pos, m_loadColours->constData(), size_t(added));
         else
-            m_colour.insert(m_colour.begin() + pos, size_t(added), colour);
+            std::memset(d + pos, colour, size_t(added));
+        if (size < oldLen)
+            m_colour.resize(size);
         if (added > 4096 || removed > 4096)
             m_indexStale = true;
         else if (!m_indexStale)
@@ -443,7 +488,7 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
         if (!htmlcol::CaretInTag(last, pos) && !htmlcol::CaretInComment(last, pos)) {
             uint8_t map[5];
             classColours(map);
-            uint8_t *out = m_colour.data() + pos;
+            auto *out = reinterpret_cast<uint8_t *>(m_colour.data()) + pos;
             ColourCharacters(QStringView(m_text).mid(pos, added), out);
             for (int i = 0; i < added; ++i)
                 out[i] = map[out[i]];
@@ -472,7 +517,15 @@ void HTMLCol::keepTextHTML()
 const uint8_t *HTMLCol::boxColours(int end) const
 {
     colourTo(end);
-    return m_colour.data();
+    return reinterpret_cast<const uint8_t *>(m_colour.constData());
+}
+
+// The colours are written in place, so a copy kept of them (an undo step) would change with
+// them: before a write the box takes a buffer of its own, with room to type into.
+void HTMLCol::ownColours(qsizetype size) const
+{
+    if (!m_colour.isDetached() || m_colour.capacity() < size)
+        m_colour.reserve(withRoom(size));
 }
 
 void HTMLCol::colourTo(int end) const
@@ -482,9 +535,11 @@ void HTMLCol::colourTo(int end) const
     const int from = m_pass->Done();
     end = qMin(end, m_pass->Size());
     if (end > from) {
-        m_pass->ColourTo(end, m_colour.data());
+        ownColours(m_colour.size());
+        auto *out = reinterpret_cast<uint8_t *>(m_colour.data());
+        m_pass->ColourTo(end, out);
         for (int i = from; i < end; ++i)
-            m_colour[size_t(i)] = m_passMap[m_colour[size_t(i)]];
+            out[i] = m_passMap[out[i]];
     }
     if (m_pass->Finished()) {
         m_pass.reset();
@@ -517,7 +572,8 @@ void HTMLCol::setSelColour(quint32 colour)
     const QTextCursor c = rtbTEXTBOX->textCursor();
     if (c.hasSelection()) {
         finishColouring();
-        std::fill(m_colour.begin() + c.selectionStart(), m_colour.begin() + c.selectionEnd(), idx);
+        ownColours(m_colour.size());
+        std::memset(m_colour.data() + c.selectionStart(), idx, size_t(c.selectionEnd() - c.selectionStart()));
         ++m_changes;
         m_rtf.clear();
         rtbTEXTBOX->viewport()->update();
@@ -553,7 +609,8 @@ void HTMLCol::ColorUpdate()
     // A text coloured so already, with these colours, keeps what it has.
     if (m_colouredAt != m_changes || !std::equal(map, map + 5, m_colouredMap)) {
         // The lines on show take their colours when they are drawn, the rest in idle time.
-        m_colour.resize(size_t(m_text.size()));
+        ownColours(m_text.size());
+        m_colour.resize(m_text.size());
         m_passText = m_text;
         m_pass = std::make_unique<SourceColourer>(m_passText);
         std::copy(map, map + 5, m_passMap);

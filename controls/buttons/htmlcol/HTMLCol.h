@@ -10,6 +10,7 @@
 #include "HtmlColouring.h"
 #include "platform/activex/PropertyBag.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QVariant>
 #include <QWidget>
@@ -78,6 +79,12 @@ public:
     void setText(const QString &text);
     QString TextRTF() const;
     void setTextRTF(const QString &rtf);
+    // The colour of each character of `text`, an entry of boxPalette() a byte, as TextRTF has
+    // them: the box's own data, shared, so that a copy kept costs nothing until either changes.
+    QByteArray Colours() const;
+    // Puts back a text with colours that Colours() and boxPalette() gave for it, which is what
+    // setTextRTF does with the rich text TextRTF gave then, without the rich text between.
+    void setColouredText(const QString &text, const QByteArray &colours, const QVector<int> &palette);
 
     // The complete coloured RTF document of the text; the box does not change.
     Q_INVOKABLE QString ColorHtml(const QString &HTMLTEXT) const;
@@ -145,7 +152,8 @@ private:
     int selStart() const;
     void setCaret(int position, int anchor);
     void replaceSelection(const QString &text);
-    void loadContent(const QString &text, const std::vector<uint8_t> *colours);
+    void loadContent(const QString &text, const QByteArray *colours);
+    void ownColours(qsizetype size) const;
 
     uint8_t paletteIndex(int rgb);
     void classColours(uint8_t (&map)[5]);
@@ -171,9 +179,10 @@ private:
     QString strRTFHEADER;
 
     // The box's text (line ends "\n") and each character's colour, an index into m_palette
-    // (entry 0 is the box's own text colour), which the box draws the lines on show in.
+    // (entry 0 is the box's own text colour), which the box draws the lines on show in. Both
+    // may share their data with the undo steps the host keeps, and are copied when changed.
     QString m_text;
-    mutable std::vector<uint8_t> m_colour;
+    mutable QByteArray m_colour;
     QVector<int> m_palette;
     // Built when first asked after a new text, or in idle time.
     mutable htmlcol::DelimiterIndex m_index;
@@ -202,7 +211,7 @@ private:
     // a forced one (-1: none).
     bool m_loading = false;
     QString m_loadText;
-    const std::vector<uint8_t> *m_loadColours = nullptr;
+    const QByteArray *m_loadColours = nullptr;
     int m_loadColour = -1;
     // Above 0 while a key is handled: a single character then is a typed one.
     int m_keyDepth = 0;

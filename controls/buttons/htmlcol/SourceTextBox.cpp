@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRawFont>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <vector>
@@ -297,6 +298,36 @@ void SourceTextBox::paintEvent(QPaintEvent *e)
     painter.setPen(context.palette.text().color());
     for (const Caret &c : carets)
         c.layout->drawCursor(&painter, c.offset, c.position, cursorWidth());
+}
+
+// At a new width the plain editor lays every line out again, which gives each line of a big
+// page a layout object of its own (some 260 bytes a line) kept until the text goes; the source
+// view meets a new width when it is first shown, the page put in while it was hidden. A line
+// that is not wrapped is laid out the same at any width when it starts at the left edge, so
+// such a box takes a new width as if it had kept its width: the scroll bars follow the new
+// size, the lines stay as they were laid out.
+void SourceTextBox::resizeEvent(QResizeEvent *e)
+{
+    if (e->oldSize().width() != e->size().width() && layoutKeepsAtAnyWidth()) {
+        QResizeEvent sameWidth(e->size(), QSize(e->size().width(), e->oldSize().height()));
+        QPlainTextEdit::resizeEvent(&sameWidth);
+        return;
+    }
+    QPlainTextEdit::resizeEvent(e);
+}
+
+// Whether the lines as laid out stay right at the box's new width. The width they were laid
+// out at places only a line that is not left aligned, and it is the least width the text
+// scrolls over: no matter while every line laid out so far fits the box, as a new layout would
+// then reach no wider either.
+bool SourceTextBox::layoutKeepsAtAnyWidth() const
+{
+    if (lineWrapMode() != NoWrap)
+        return false;
+    const QTextOption option = document()->defaultTextOption();
+    if (option.wrapMode() != QTextOption::NoWrap || (option.alignment() & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)))
+        return false;
+    return document()->documentLayout()->documentSize().width() <= viewport()->width();
 }
 
 // Qt 6.4 reads the first format of what is pasted without looking whether there is one, and

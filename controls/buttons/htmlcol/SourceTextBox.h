@@ -28,8 +28,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    bool layoutKeepsAtAnyWidth() const;
+
     HTMLCol *m_owner;
 };

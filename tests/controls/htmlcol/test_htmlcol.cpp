@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -21,6 +22,8 @@
 #include <ostream>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace htmlcol;
 
@@ -834,4 +837,156 @@ TEST_F(HTMLColTest, SelectionIsDrawnHighlighted)
     const QString rest = QString(inkClass(img, cellOf(col->box(), 1), pal.color(QPalette::Base)))
                          + inkClass(img, cellOf(col->box(), 17), pal.color(QPalette::Base));
     EXPECT_EQ(rest, QStringLiteral("11"));
+}
+
+// An undo step keeps the text, its colours and the palette in place of the rich text. Put back,
+// they give a box what the rich text gives it, with the same events: in the box they came from
+// and in one whose palette came about in another order.
+TEST_F(HTMLColTest, ColouredTextPutsBackWhatItsRichTextPutsBack)
+{
+    // Colours of every origin: stored ones outside the five, the whole-text colouring still
+    // under way in idle time, typing; characters the rich text writes escaped.
+    RichContent stored;
+    stored.text = QStringLiteral("{x}\\y\t\u00e9\u05d0 \U0001F600 plain\n");
+    for (int i = 0; i < stored.text.size(); ++i)
+        stored.colours.push_back(i % 3 == 0 ? 0x123456 : i % 3 == 1 ? Automatic : 0xABCDEF);
+    col->setTextRTF(RtfWrite(stored, col->Font().family(), col->Font().pointSizeF()));
+    col->setSelStart(QString::number(stored.text.size()));
+    type(QStringLiteral("<b x=\"1\">t"));
+    const QString added = bigPage(200000);
+    col->box()->textCursor().insertText(added);
+    col->setSelStart(QStringLiteral("3"));
+    type(QStringLiteral("<i>"));
+    col->ColorUpdate();
+    ASSERT_TRUE(col->ColouringPending());
+
+    const QByteArray colours = col->Colours();
+    const QString text = col->text();
+    const QVector<int> palette = col->boxPalette();
+    const QString rtf = col->TextRTF();
+    ASSERT_EQ(colours.size(), text.size());
+
+    HTMLCol other;
+    RichContent first;
+    first.text = QStringLiteral("ab");
+    first.colours = {0xABCDEF, 0x00C000};
+    other.setTextRTF(RtfWrite(first, other.Font().family(), other.Font().pointSizeF()));
+    ASSERT_NE(other.boxPalette().indexOf(0xABCDEF), palette.indexOf(0xABCDEF));
+
+    // What a box raises while it takes the text, and where its caret is then.
+    auto events = [](HTMLCol *box, const std::function<void()> &put) {
+        box->setText(QStringLiteral("<p>another text</p>"));
+        QStringList seen;
+        const auto change = QObject::connect(box, &HTMLCol::Change, [&] { seen << QStringLiteral("Change"); });
+        const auto setting = QObject::connect(box, &HTMLCol::PropertyChanged, [&](const QString &name) { seen << name; });
+        put();
+        QObject::disconnect(change);
+        QObject::disconnect(setting);
+        return seen.join(u' ') + u' ' + box->SelStart() + u'/' + box->SelLength();
+    };
+    for (HTMLCol *box : {col.get(), &other}) {
+        const QString coloured = events(box, [&] { box->setColouredText(text, colours, palette); });
+        EXPECT_EQ(box->text(), text);
+        EXPECT_TRUE(box->TextRTF() == rtf);
+        const QString rich = events(box, [&] { box->setTextRTF(rtf); });
+        EXPECT_TRUE(box->TextRTF() == rtf);
+        EXPECT_EQ(coloured, rich);
+    }
+}
+
+// The colours handed out are the box's own data, not a copy of them, and so is the text; what
+// the box does next copies them first, so that what was handed out stays as it was.
+TEST_F(HTMLColTest, ColoursHandedOutStayAsTheyWereWhileTheBoxChanges)
+{
+    col->setText(bigPage(100000));
+    col->ColorUpdate();
+    const QString text = col->text();
+    const QVector<int> palette = col->boxPalette();
+    const QByteArray kept = col->Colours();
+    EXPECT_EQ(col->Colours().constData(), kept.constData());
+    const QByteArray before(kept.constData(), kept.size());
+
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"typing at the start", [&] { col->setSelStart(QStringLiteral("0")); type(QStringLiteral("<b x=\"1\">")); }},
+        {"typing over a selection", [&] {
+             col->setSelStart(QStringLiteral("100"));
+             col->setSelLength(QStringLiteral("20"));
+             type(QStringLiteral("q>"));
+         }},
+        {"a paste", [&] { col->setSelText(QStringLiteral("<i>pasted</i>")); }},
+        {"colouring again in idle time", [&] {
+             col->ColorUpdate();
+             col->box()->viewport()->repaint();
+             ASSERT_TRUE(testenv::waitFor([&] { return !col->ColouringPending(); }, 8000));
+         }},
+    };
+    for (const auto &[name, change] : changes) {
+        col->setColouredText(text, kept, palette);
+        EXPECT_EQ(col->Colours().constData(), kept.constData()) << name;
+        EXPECT_EQ(col->text().constData(), text.constData()) << name;
+        change();
+        EXPECT_NE(col->Colours().constData(), kept.constData()) << name;
+        EXPECT_TRUE(kept == before) << name;
+    }
+}
+
+// Shown at another width, a box of unwrapped lines scrolls and places its caret as a plain
+// editor of the same text does, whether its lines fit or not, growing or shrinking.
+TEST_F(HTMLColTest, UnwrappedLinesAtANewWidthScrollAsInAPlainEditor)
+{
+    col->setRightMargin(99999);
+    ASSERT_EQ(col->box()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QPlainTextEdit bare;
+    bare.setFrameShape(QFrame::NoFrame);
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.setUndoRedoEnabled(false);
+    bare.setFont(col->Font());
+    QString shortLines;
+    for (int i = 0; i < 400; ++i)
+        shortLines += QStringLiteral("<td>%1</td>\n").arg(i);
+    const struct {
+        const char *name;
+        QString text;
+    } pages[] = {
+        {"short lines", shortLines},
+        {"a page of every kind", bigPage(40000)},
+        {"a line wider than some widths", shortLines.left(200) + QString(90, u'm') + u'\n' + shortLines},
+        {"a line wider than every width", QString(400, u'w') + u'\n' + shortLines},
+        {"a long line far down, seen before", shortLines + bigPage(20000) + QString(300, u'x') + u'\n' + shortLines},
+    };
+    for (const auto &page : pages) {
+        col->box()->resize(600, 300);
+        bare.resize(600, 300);
+        bare.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare));
+        col->setText(page.text);
+        bare.setPlainText(col->text());
+        // The far line is laid out when shown, and stays so when the view goes back up.
+        const int far = int(page.text.indexOf(QString(300, u'x')));
+        for (QPlainTextEdit *box : {col->box(), &bare}) {
+            QTextCursor c(box->document());
+            for (const int pos : {far, 0}) {
+                c.setPosition(qMax(0, pos));
+                box->setTextCursor(c);
+                box->ensureCursorVisible();
+                box->viewport()->repaint();
+            }
+        }
+        for (const int width : {900, 450, 1300, 320, 700}) {
+            col->box()->resize(width, 300);
+            bare.resize(width, 300);
+            col->box()->viewport()->repaint();
+            bare.viewport()->repaint();
+            QApplication::processEvents();
+            const std::string at = std::string(page.name) + " at " + std::to_string(width);
+            EXPECT_EQ(col->box()->horizontalScrollBar()->maximum(), bare.horizontalScrollBar()->maximum()) << at;
+            EXPECT_EQ(col->box()->verticalScrollBar()->maximum(), bare.verticalScrollBar()->maximum()) << at;
+            for (const int pos : {0, 250, 300, 420, 1000}) {
+                QTextCursor a(col->box()->document()), b(bare.document());
+                a.setPosition(qMin(pos, int(col->text().size())));
+                b.setPosition(a.position());
+                EXPECT_EQ(col->box()->cursorRect(a), bare.cursorRect(b)) << at << " position " << pos;
+            }
+        }
+    }
 }

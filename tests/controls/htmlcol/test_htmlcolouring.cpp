@@ -292,6 +292,27 @@ TEST(CaretContext, IndexFollowsEdits)
     }
 }
 
+// The index of a big page holds little more memory than its positions need: room for typing,
+// not the half-empty lists that growing one position at a time leaves.
+TEST(CaretContext, IndexOfABigTextKeepsLittleMoreThanItHolds)
+{
+    QString text;
+    for (int i = 0; i < 70001; ++i)
+        text += QStringLiteral("<p a=\"%1\">x</p>").arg(i % 10);
+    text += QStringLiteral("<!-- end -->");
+    DelimiterIndex index;
+    index.Rebuild(text);
+    for (int d = 0; d < DelimiterCount; ++d) {
+        const std::vector<int> &starts = index.Starts(Delimiter(d));
+        EXPECT_LE(starts.capacity(), starts.size() + starts.size() / 8 + 64) << d;
+    }
+    EXPECT_EQ(index.Starts(LessThan).size(), 140003u);
+    text.insert(5, QStringLiteral("<b>"));
+    index.Update(text, 5, 0, 3);
+    EXPECT_EQ(index.Last(LessThan, 6), 6);
+    EXPECT_EQ(index.Starts(LessThan).size(), 140004u);
+}
+
 // ---- rich-text form ----
 
 TEST(RichText, EmptyDocumentForm)

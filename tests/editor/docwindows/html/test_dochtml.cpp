@@ -318,6 +318,43 @@ TEST_F(PageWindow, ElevenSourceEditsKeepTheLastTenUndoSteps)
     EXPECT_EQ(w->strLASTEDITED, "SOURCEEDIT");
 }
 
+// The source view's undo steps hold the box's text and colours, shared with the box rather than
+// copied or written out as rich text, and put back the colours with the text and the caret.
+TEST_F(PageWindow, SourceUndoStepsShareTheTextAndPutBackItsColours)
+{
+    svc::clsDOCUMENTS->DocumentCreatehtml();
+    frmDOCHTML *w = active();
+    ASSERT_NE(w, nullptr);
+    waitPage(w);
+    view(w, "mnuVIEWSOURCEEDITOR");
+    ASSERT_TRUE(w->srcTEXT->isVisible());
+    const UndoSnapshots::Snapshot &start = w->UndoHistory().Current();
+    EXPECT_EQ(start.text.constData(), w->srcTEXT->text().constData());
+    EXPECT_EQ(start.colours.constData(), w->srcTEXT->Colours().constData());
+    EXPECT_EQ(start.palette, w->srcTEXT->boxPalette());
+
+    QPlainTextEdit *box = w->srcTEXT->box();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    const QString before = w->srcTEXT->TextRTF();
+    QTest::keyClicks(box, QStringLiteral("<b class=\"x\">bold</b> <!-- note --> more"));
+    const QString after = w->srcTEXT->TextRTF();
+    const QString caret = w->srcTEXT->SelStart();
+    ASSERT_NE(after, before);
+    QAction *undo = Form<mdiPRGMAIN>()->Item("mnuEDITUNDO");
+    QAction *redo = Form<mdiPRGMAIN>()->Item("mnuEDITREDO");
+    for (int n = 0; n < 10 && undo->isEnabled(); ++n)
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(w->srcTEXT->TextRTF() == before);
+    for (int n = 0; n < 10 && redo->isEnabled(); ++n)
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_TRUE(w->srcTEXT->TextRTF() == after);
+    EXPECT_EQ(w->srcTEXT->SelStart(), caret);
+    EXPECT_EQ(w->UndoHistory().Current().text.constData(), w->srcTEXT->text().constData());
+}
+
 // A page keeps its own line ends and the charset it declares, whichever editor wrote the text;
 // an unedited page is written byte for byte, and a character the charset lacks is kept as a
 // character reference.

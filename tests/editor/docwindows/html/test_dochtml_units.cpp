@@ -61,6 +61,62 @@ TEST(UndoSnapshots, RestartStartsAtTheTextWithCaretZero)
     EXPECT_FALSE(h.StepOn());
 }
 
+// A coloured step holds the box's colours and palette beside its text, and gives them back as
+// it was given them, the data shared rather than copied.
+TEST(UndoSnapshots, ColouredStepsGiveBackTheirOwnColours)
+{
+    const QString base = QStringLiteral("<b>x</b>");
+    const QByteArray baseColours("11101111");
+    const QList<int> palette = {-1, 0x0000C0};
+    UndoSnapshots h;
+    h.Restart(base, baseColours, palette);
+    EXPECT_EQ(h.Current().selStart, "0");
+    h.Push({QStringLiteral("<b>xy</b>"), "5", "0", QByteArray("111001111"), {-1, 0x0000C0, 0x112233}});
+    h.Push(snap(2));
+    ASSERT_TRUE(h.StepBack());
+    EXPECT_EQ(h.Current().colours, QByteArray("111001111"));
+    EXPECT_EQ(h.Current().palette, (QList<int>{-1, 0x0000C0, 0x112233}));
+    ASSERT_TRUE(h.StepBack());
+    EXPECT_EQ(h.Current().text.constData(), base.constData());
+    EXPECT_EQ(h.Current().colours.constData(), baseColours.constData());
+    EXPECT_EQ(h.Current().palette, palette);
+    ASSERT_TRUE(h.StepOn());
+    ASSERT_TRUE(h.StepOn());
+    EXPECT_TRUE(h.Current().colours.isEmpty());
+    EXPECT_TRUE(h.Current().palette.isEmpty());
+}
+
+// Steps that can no longer be reached, the redo steps a new step replaces and every step a new
+// start replaces, let go of the pages they held.
+TEST(UndoSnapshots, StepsThatCanNoLongerBeReachedLetGoOfTheirPages)
+{
+    auto page = [](int n) { return QString(100000, QChar(u'a' + n)); };
+    UndoSnapshots h;
+    const QString p0 = page(0), p1 = page(1), p2 = page(2), p3 = page(3), p4 = page(4);
+    const QByteArray c4(100000, '4');
+    h.Restart(p0);
+    h.Push({p1, "0", "0"});
+    h.Push({p2, "0", "0"});
+    h.Push({p3, "0", "0"});
+    h.Push({p4, "0", "0", c4, {-1}});
+    ASSERT_FALSE(p4.isDetached());
+    ASSERT_TRUE(h.StepBack());
+    ASSERT_TRUE(h.StepBack());
+    ASSERT_TRUE(h.StepBack());
+    // Steps 2 to 4 were redo steps; the new step takes the place of 2, and 3 and 4 are gone.
+    h.Push(snap(9));
+    EXPECT_EQ(h.lngUNDOTOP(), 2);
+    EXPECT_TRUE(p3.isDetached()) << "a redo step replaced still holds its page";
+    EXPECT_TRUE(p4.isDetached()) << "a redo step replaced still holds its page";
+    EXPECT_TRUE(c4.isDetached()) << "a redo step replaced still holds its colours";
+    EXPECT_FALSE(p1.isDetached());
+    EXPECT_EQ(h.At(1).text, p1);
+    h.Restart(QStringLiteral("again"));
+    EXPECT_TRUE(p0.isDetached());
+    EXPECT_TRUE(p1.isDetached()) << "a step before the new start still holds its page";
+    EXPECT_EQ(h.Current().text, "again");
+}
+
 namespace {
 // A box of the text, unwrapped, with a selection from anchor to caret.
 void boxWith(QPlainTextEdit &box, const QString &text, int anchor, int caret)
