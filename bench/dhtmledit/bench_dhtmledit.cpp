@@ -32,6 +32,7 @@
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/modPRGMAIN.h"
 #include "startup/modTEXTLIB.h"
 
 #include <QAction>
@@ -513,6 +514,8 @@ void keys(const QString &source, DHTMLEdit *ed, int runs)
 
 int main(int argc, char **argv)
 {
+    // the program's own memory set-up, as it starts
+    modPRGMAIN::MemorySetup();
     const bool child = argc == 3 && argv[1][0] == '-';
     if (argc < 2 || (argc != 2 && !child)) {
         std::fprintf(stderr, "usage: bench_dhtmledit PAGE\n");

@@ -711,6 +711,7 @@ void frmDOCHTML::ClickSourceEdit()
         ViewShow(srcTEXT, TitleFrame::Hidden);
         webPREVIEW->ReleasePage();
         srcTEXT->box()->setFocus();
+        SourceLineShow();
         srcTEXT->ColorUpdate();
         WordWrapSelect();
         if (!srcTEXT->text().isEmpty())
@@ -1141,7 +1142,7 @@ void frmDOCHTML::srcTEXT_Change()
     itemEnabled("mnuEDITUNDO", true);
     const QString text = srcTEXT->text();
     CaretStatus::TextSelectStatus(int(text.size()), srcTEXT->SelLength().toInt());
-    CaretStatus::TextSelectLineNumber(srcTEXT->box());
+    SourceLineShow();
     if (MainWindow *m = mainWindow())
         if (QLabel *p = m->StatusPanel(5))
             p->setText(CaretStatus::FileSizeText(int(text.size())));
@@ -1212,7 +1213,7 @@ void frmDOCHTML::srcTEXT_KeyUp(short &KeyCode, short &)
             const QPoint at(m->x() + platform::twipsToPixels(200), m->y() + platform::twipsToPixels(1000));
             SourceContextMenu(mapToGlobal(at));
         }
-    CaretStatus::TextSelectLineNumber(srcTEXT->box());
+    SourceLineShow();
     if (svc::clsPAGEEDIT)
         svc::clsPAGEEDIT->EditFindReset();
 }
@@ -1243,9 +1244,17 @@ void frmDOCHTML::SourceContextMenu(const QPoint &globalPos)
 
 void frmDOCHTML::SourceMark(const char *mark) { srcTEXT->setProperty("Tag", QString::fromLatin1(mark)); }
 
+void frmDOCHTML::SourceLineShow()
+{
+    // The caret's line shows in the source view only; out of sight the box may keep a big
+    // text without its lines laid out, and they are not made for nothing.
+    if (srcTEXT->isVisible())
+        CaretStatus::TextSelectLineNumber(srcTEXT->box());
+}
+
 void frmDOCHTML::srcTEXT_SelChange()
 {
-    CaretStatus::TextSelectLineNumber(srcTEXT->box());
+    SourceLineShow();
     CaretStatus::TextSelectStatus(int(srcTEXT->text().size()), srcTEXT->SelLength().toInt());
 }
 

@@ -206,6 +206,8 @@ private:
     QString PageText();
     // The text the title box takes the title from, as the page editor spells it.
     QString PageTitleSource();
+    // The caret's line and column in the status bar, while the source is on show.
+    void SourceLineShow();
     void PageTextKnown(const QString &text);
     bool PageDirty();
     void PageLoad(const QString &path, const QString &text);

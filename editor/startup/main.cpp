@@ -9,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    modPRGMAIN::MemorySetup();
     // Page views share OpenGL contexts; this must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The engine's sandbox cannot run for root, and without it the engine refuses to start and

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +38,12 @@ namespace modPRGMAIN {
 namespace {
 // "The document cannot be opened."
 constexpr long kMessageCannotOpen = 8;
+}
+
+void MemorySetup()
+{
+    // from 256 KB on; below that the heap serves as it does
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 void Main(const QString &commandLine)

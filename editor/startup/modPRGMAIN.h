@@ -22,6 +22,11 @@ void CommandLineOpen(const QString &text);
 // Paints a title strip (a PictureBox) with a two-colour gradient at the angle in degrees;
 // system colours (&H80000002 and the like) are allowed.
 void PictureGradientDraw(QWidget *picture, float angle, qint32 Color1, qint32 Color2);
+// The process's memory as the program wants it, before anything is allocated: a big page's
+// texts (the page, its source, the page editor's copies) come and go with every view switch,
+// and each takes memory of its own from the system, given back whole when it goes; from the
+// shared heap they would leave it full of holes.
+void MemorySetup();
 // The whole run as the executable makes it: a second start hands its file to the running
 // instance and ends; else Main, the relay and the desktop entry, then `started` (for a caller
 // that drives the program further) and the event loop. SIGTERM and SIGHUP end the run at once

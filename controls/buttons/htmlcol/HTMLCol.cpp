@@ -143,7 +143,7 @@ HTMLCol::HTMLCol(QWidget *parent) : QWidget(parent)
     QTextDocument *doc = rtbTEXTBOX->document();
     connect(doc, &QTextDocument::contentsChange, this, &HTMLCol::onContentsChange);
     connect(rtbTEXTBOX, &QPlainTextEdit::textChanged, this, [this] {
-        if (blnBUSY)
+        if (blnBUSY || m_quiet)
             return;
         emit Change();
         keepTextHTML();
@@ -168,8 +168,74 @@ HTMLCol::HTMLCol(QWidget *parent) : QWidget(parent)
 
 HTMLCol::~HTMLCol() { handles().remove(m_hwnd); }
 
-QPlainTextEdit *HTMLCol::BoxFromHwnd(int handle) { return handles().value(handle); }
-QPlainTextEdit *HTMLCol::box() const { return rtbTEXTBOX; }
+QPlainTextEdit *HTMLCol::BoxFromHwnd(int handle)
+{
+    QPlainTextEdit *b = handles().value(handle);
+    if (auto *control = b ? qobject_cast<HTMLCol *>(b->parentWidget()) : nullptr)
+        control->wake();
+    return b;
+}
+
+QPlainTextEdit *HTMLCol::box() const
+{
+    wake();
+    return rtbTEXTBOX;
+}
+
+namespace {
+// From this size on the text's document goes while the box is out of sight: its text buffer,
+// blocks and layouts take several times the text's own memory.
+constexpr qsizetype kDormantChars = 512 * 1024;
+} // namespace
+
+void HTMLCol::showEvent(QShowEvent *e)
+{
+    wake();
+    QWidget::showEvent(e);
+}
+
+void HTMLCol::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (m_text.size() >= kDormantChars)
+        QTimer::singleShot(0, this, [this] {
+            if (m_text.size() >= kDormantChars)
+                sleep();
+        });
+}
+
+void HTMLCol::sleep()
+{
+    if (m_dormant || isVisible())
+        return;
+    const QTextCursor c = rtbTEXTBOX->textCursor();
+    m_lastAnchor = c.anchor();
+    m_lastPosition = c.position();
+    m_sleepHorizontal = rtbTEXTBOX->horizontalScrollBar()->value();
+    m_sleepVertical = rtbTEXTBOX->verticalScrollBar()->value();
+    m_quiet = true;
+    rtbTEXTBOX->setPlainText(QString());
+    m_quiet = false;
+    m_dormant = true;
+}
+
+void HTMLCol::wake() const
+{
+    if (!m_dormant)
+        return;
+    auto *self = const_cast<HTMLCol *>(this);
+    self->m_dormant = false;
+    self->m_quiet = true;
+    rtbTEXTBOX->setPlainText(m_text);
+    const int length = int(m_text.size());
+    QTextCursor c = rtbTEXTBOX->textCursor();
+    c.setPosition(qBound(0, m_lastAnchor, length));
+    c.setPosition(qBound(0, m_lastPosition, length), QTextCursor::KeepAnchor);
+    rtbTEXTBOX->setTextCursor(c);
+    rtbTEXTBOX->horizontalScrollBar()->setValue(m_sleepHorizontal);
+    rtbTEXTBOX->verticalScrollBar()->setValue(m_sleepVertical);
+    self->m_quiet = false;
+}
 
 // ---- properties ----
 
@@ -227,10 +293,17 @@ void HTMLCol::updateWrap()
 // The box takes its scroll bars when it is made and keeps both.
 void HTMLCol::setScrollBars(int) { emit PropertyChanged(QStringLiteral("ScrollBars")); }
 
-int HTMLCol::selStart() const { return rtbTEXTBOX->textCursor().selectionStart(); }
+int HTMLCol::selStart() const
+{
+    if (m_dormant)
+        return qMin(m_lastAnchor, m_lastPosition);
+    return rtbTEXTBOX->textCursor().selectionStart();
+}
 
 QString HTMLCol::SelLength() const
 {
+    if (m_dormant)
+        return QString::number(qAbs(m_lastPosition - m_lastAnchor));
     const QTextCursor c = rtbTEXTBOX->textCursor();
     return QString::number(c.selectionEnd() - c.selectionStart());
 }
@@ -257,6 +330,17 @@ void HTMLCol::setSelStart(const QString &start)
 
 void HTMLCol::setCaret(int position, int anchor)
 {
+    if (m_dormant) {
+        // as the box's caret would move
+        if (position != anchor || position != m_explicitPos)
+            m_explicitValid = false;
+        if (anchor != m_lastAnchor || position != m_lastPosition) {
+            m_lastAnchor = anchor;
+            m_lastPosition = position;
+            emit SelChange();
+        }
+        return;
+    }
     QTextCursor c = rtbTEXTBOX->textCursor();
     c.setPosition(anchor);
     c.setPosition(position, QTextCursor::KeepAnchor);
@@ -265,6 +349,8 @@ void HTMLCol::setCaret(int position, int anchor)
 
 QString HTMLCol::SelText() const
 {
+    if (m_dormant)
+        return m_text.mid(selStart(), qAbs(m_lastPosition - m_lastAnchor));
     const QTextCursor c = rtbTEXTBOX->textCursor();
     return m_text.mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
 }
@@ -273,6 +359,7 @@ void HTMLCol::setSelText(const QString &text) { replaceSelection(text); }
 
 void HTMLCol::replaceSelection(const QString &text)
 {
+    wake();
     QTextCursor c = rtbTEXTBOX->textCursor();
     c.insertText(text);
     rtbTEXTBOX->setTextCursor(c);
@@ -357,11 +444,48 @@ void HTMLCol::loadContent(const QString &text, const QByteArray *colours)
     m_loading = true;
     m_loadColours = colours;
     m_loadColour = colours ? -1 : 0;
-    rtbTEXTBOX->setPlainText(text);
+    // a big text that comes while the box is out of sight waits there for it, as its text
+    if (!isVisible() && m_loadText.size() >= kDormantChars)
+        sleep();
+    if (m_dormant) {
+        // Out of sight the text is taken as the document takes a new text, without the
+        // document: the same changes, the caret at the start, the same events.
+        colourTo(1);
+        const uint8_t colour = uint8_t(insertionColour(0, int(m_text.size())));
+        m_pass.reset();
+        m_passText.clear();
+        ++m_changes;
+        m_rtf.clear();
+        takeWholeText(m_loadText, colour);
+        if (!blnBUSY) {
+            emit Change();
+            keepTextHTML();
+        }
+        setCaret(0, 0);
+    } else {
+        rtbTEXTBOX->setPlainText(text);
+    }
     m_loading = false;
     m_loadText.clear();
     m_loadColours = nullptr;
     m_loadColour = -1;
+}
+
+// A new text in whole, with its colours when the load brings them, else all in one colour.
+void HTMLCol::takeWholeText(const QString &text, uint8_t colour)
+{
+    const qsizetype added = text.size();
+    m_text = text;
+    if (m_loadColours && m_loadColours->size() == added) {
+        // Shared with whoever gave them, as the text is, until either changes.
+        m_colour = *m_loadColours;
+    } else {
+        QByteArray fresh;
+        fresh.reserve(withRoom(added));
+        fresh.fill(char(colour), added);
+        m_colour = std::move(fresh);
+    }
+    m_indexStale = true;
 }
 
 // ---- colours of the characters ----
@@ -404,6 +528,8 @@ int HTMLCol::insertionColour(int pos, int removed) const
 
 void HTMLCol::onContentsChange(int pos, int removed, int added)
 {
+    if (m_quiet)
+        return;
     QTextDocument *doc = rtbTEXTBOX->document();
     const int oldLen = int(m_text.size());
     const int newLen = doc->characterCount() - 1;
@@ -444,17 +570,7 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
     m_rtf.clear();
 
     if (whole) {
-        m_text = inserted;
-        if (m_loadColours && int(m_loadColours->size()) == added) {
-            // Shared with whoever gave them, as the text is, until either changes.
-            m_colour = *m_loadColours;
-        } else {
-            QByteArray fresh;
-            fresh.reserve(withRoom(added));
-            fresh.fill(char(colour), added);
-            m_colour = std::move(fresh);
-        }
-        m_indexStale = true;
+        takeWholeText(inserted, colour);
     } else {
         const qsizetype size = oldLen - removed + added;
         if (!m_text.isDetached() || m_text.capacity() < size)
@@ -568,6 +684,7 @@ const DelimiterIndex &HTMLCol::index() const
 
 void HTMLCol::setSelColour(quint32 colour)
 {
+    wake();
     const uint8_t idx = paletteIndex(rgbOf(colour));
     const QTextCursor c = rtbTEXTBOX->textCursor();
     if (c.hasSelection()) {
@@ -587,6 +704,8 @@ void HTMLCol::setSelColour(quint32 colour)
 
 void HTMLCol::onCursorMoved()
 {
+    if (m_quiet)
+        return;
     const QTextCursor c = rtbTEXTBOX->textCursor();
     if (c.hasSelection() || c.position() != m_explicitPos)
         m_explicitValid = false;
@@ -827,6 +946,7 @@ void HTMLCol::Refresh() { rtbTEXTBOX->viewport()->update(); }
 
 void HTMLCol::GetEditStatus()
 {
+    wake();
     const int s = selStart();
     lCHAR = s + 1;
     const QTextBlock block = rtbTEXTBOX->document()->findBlock(s);

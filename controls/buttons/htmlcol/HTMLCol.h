@@ -137,6 +137,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     bool CaretInTag() const;
@@ -153,6 +155,12 @@ private:
     void setCaret(int position, int anchor);
     void replaceSelection(const QString &text);
     void loadContent(const QString &text, const QByteArray *colours);
+    void takeWholeText(const QString &text, uint8_t colour);
+    // Out of sight the document of a big text is given back; the text, its colours and the
+    // caret stay, and the document is made again when the box comes into sight or something
+    // asks for it.
+    void sleep();
+    void wake() const;
     void ownColours(qsizetype size) const;
 
     uint8_t paletteIndex(int rgb);
@@ -218,6 +226,11 @@ private:
 
     int m_lastAnchor = 0;
     int m_lastPosition = 0;
+    // While the document is given back: the caret and the scroll to make it again with.
+    bool m_dormant = false;
+    bool m_quiet = false;   // the document changes only to sleep or wake
+    int m_sleepHorizontal = 0;
+    int m_sleepVertical = 0;
     float m_rightMargin = 0;
     int m_backColor = int(0x80000005u);
     int m_hwnd = 0;

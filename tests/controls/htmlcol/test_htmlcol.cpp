@@ -990,3 +990,74 @@ TEST_F(HTMLColTest, UnwrappedLinesAtANewWidthScrollAsInAPlainEditor)
         }
     }
 }
+
+namespace {
+
+// What a box tells its host as a big text goes in and the caret moves, one line an event.
+struct Heard {
+    QStringList events;
+    explicit Heard(HTMLCol &c)
+    {
+        QObject::connect(&c, &HTMLCol::Change, [this, &c] { events << "change " + QString::number(c.text().size()) + " " + c.TextHTML.left(8); });
+        QObject::connect(&c, &HTMLCol::SelChange, [this, &c] { events << "selection " + c.SelStart() + "+" + c.SelLength(); });
+    }
+};
+
+// The document inside the box, looked at without asking the box for it.
+int documentCharacters(HTMLCol &c) { return c.findChild<QPlainTextEdit *>()->document()->characterCount(); }
+
+} // namespace
+
+// Out of sight a big text keeps no document of its own in the box; the box tells the host
+// the same things as a box in sight, in the same order, and in sight again it shows the text
+// with the caret and the place it had.
+TEST_F(HTMLColTest, ABigTextOutOfSightIsTheSameWithoutItsDocument)
+{
+    const QString page = bigPage(700000), next = bigPage(650000);
+    HTMLCol hidden;
+    hidden.resize(600, 400);
+    Heard inSight(*col), outOfSight(hidden);
+    const auto steps = [&](HTMLCol &c) {
+        c.setText(page);
+        c.setSelStart("1000");
+        c.setSelLength("25");
+        c.setProperty("text", next);
+        c.setSelStart("600000");
+    };
+    steps(*col);
+    steps(hidden);
+    // (a box in sight tells of its caret once more in the middle of a new text, at no place)
+    inSight.events.removeAll("selection -1+0");
+    EXPECT_EQ(outOfSight.events, inSight.events);
+    EXPECT_LE(documentCharacters(hidden), 1) << "a document made out of sight";
+    EXPECT_EQ(hidden.text(), next);
+    EXPECT_EQ(hidden.SelStart(), "600000");
+    hidden.setSelLength("7");
+    EXPECT_EQ(hidden.SelText(), next.mid(600000, 7));
+    col->ColorUpdate();
+    hidden.ColorUpdate();
+    EXPECT_EQ(hidden.TextRTF(), col->TextRTF());
+
+    // in sight: the document holds the text, the caret where it was put
+    hidden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    EXPECT_EQ(documentCharacters(hidden), int(next.size()) + 1);
+    EXPECT_EQ(hidden.box()->textCursor().selectionStart(), 600000);
+    EXPECT_EQ(hidden.box()->textCursor().selectionEnd(), 600007);
+    EXPECT_EQ(hidden.box()->toPlainText(), next);
+    // scrolled, out of sight and back: the same place and caret, the document gone between
+    hidden.box()->verticalScrollBar()->setValue(5000);
+    const int place = hidden.box()->verticalScrollBar()->value();
+    ASSERT_GT(place, 0);
+    hidden.hide();
+    ASSERT_TRUE(testenv::waitFor([&] { return documentCharacters(hidden) <= 1; }, 5000));
+    EXPECT_EQ(hidden.SelStart(), "600000");
+    hidden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    EXPECT_EQ(hidden.box()->verticalScrollBar()->value(), place);
+    EXPECT_EQ(hidden.box()->textCursor().selectionStart(), 600000);
+    // typed into, it is the box as ever
+    hidden.box()->setFocus();
+    QTest::keyClick(hidden.box(), 'z');
+    EXPECT_EQ(hidden.text(), next.left(600000) + "z" + next.mid(600007));
+}

@@ -8,6 +8,7 @@
 #include "startup/modTEXTLIB.h"
 #include "status/clsSTATUS.h"
 #include "common/FileTraps.h"
+#include <malloc.h>
 #include "common/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +162,21 @@ TEST_F(CommandLine, APathThatHoldsNoRegularFileGivesTheMessageWithItsReason)
         EXPECT_EQ(status.reasons, QStringList{c.reason}) << c.path.toStdString();
         EXPECT_EQ(docs->calls, QStringList{"create"}) << c.path.toStdString();
     }
+}
+
+// A big page's text takes memory of its own from the system and gives it back whole when it
+// goes, however big the texts before it were: from the shared heap a 5 MB page left it full of
+// holes after each view switch. (The heap's own rule would serve it from the heap once a bigger
+// block has come and gone.)
+TEST(MemorySetup, ABigTextsMemoryComesFromTheSystemAndGoesBackWhole)
+{
+    modPRGMAIN::MemorySetup();
+    void *volatile bigger = malloc(8 * 1024 * 1024);
+    free(bigger);
+    void *text = malloc(1024 * 1024);
+    ASSERT_NE(text, nullptr);
+    // the allocator marks a block of memory of its own in the word before it
+    const bool ownMemory = (static_cast<const size_t *>(text)[-1] & 2) != 0;
+    free(text);
+    EXPECT_TRUE(ownMemory);
 }
