@@ -457,6 +457,8 @@ void HTMLCol::loadContent(const QString &text, const QByteArray *colours)
         ++m_changes;
         m_rtf.clear();
         takeWholeText(m_loadText, colour);
+        // a new text shows from its start
+        m_sleepHorizontal = m_sleepVertical = 0;
         if (!blnBUSY) {
             emit Change();
             keepTextHTML();

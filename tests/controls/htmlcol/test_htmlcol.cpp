@@ -1056,8 +1056,18 @@ TEST_F(HTMLColTest, ABigTextOutOfSightIsTheSameWithoutItsDocument)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
     EXPECT_EQ(hidden.box()->verticalScrollBar()->value(), place);
     EXPECT_EQ(hidden.box()->textCursor().selectionStart(), 600000);
+    // a new text that comes out of sight shows from its start
+    hidden.hide();
+    ASSERT_TRUE(testenv::waitFor([&] { return documentCharacters(hidden) <= 1; }, 5000));
+    hidden.setText(page);
+    hidden.setSelStart("600000");
+    hidden.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    QPlainTextEdit fresh;
+    fresh.setPlainText(page);
+    EXPECT_EQ(hidden.box()->verticalScrollBar()->value(), fresh.verticalScrollBar()->value());
     // typed into, it is the box as ever
     hidden.box()->setFocus();
     QTest::keyClick(hidden.box(), 'z');
-    EXPECT_EQ(hidden.text(), next.left(600000) + "z" + next.mid(600007));
+    EXPECT_EQ(hidden.text(), page.left(600000) + "z" + page.mid(600000));
 }
