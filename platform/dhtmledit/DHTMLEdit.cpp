@@ -1114,8 +1114,13 @@ void DHTMLEdit::scheduleDisplayChanged()
     m_displayScheduled = true;
     QTimer::singleShot(1, this, [this] {
         m_displayScheduled = false;
-        if (!m_loading)
-            raise(EvDisplayChanged);
+        if (m_loading)
+            return;
+        if (!m_keys.empty()) {
+            m_displayAfterKeys = true;
+            return;
+        }
+        raise(EvDisplayChanged);
     });
 }
 
@@ -1152,6 +1157,13 @@ void DHTMLEdit::flushEvents()
     m_delivering = true;
     while (!m_queue.isEmpty()) {
         const Pending p = m_queue.dequeue();
+        // The handlers of a display change ask the page many things; keys typed meanwhile do
+        // not wait for them (they would hold up the letter), and one change after the keys
+        // tells of both.
+        if (p.type == EvDisplayChanged && !m_keys.empty()) {
+            m_displayAfterKeys = true;
+            continue;
+        }
         m_event = p.snap;
         emitEvent(p.type);
         if (!self)
@@ -1273,8 +1285,13 @@ void DHTMLEdit::deliverHeldKeys()
     // Keys typed before a dialog opened (one its shortcut opened at once, say) are handled
     // after it has closed, in their order; nor do their handlers run inside a wait for a page
     // component that the code which opened it is still in.
-    if (blockedByModal() || syncWaitInProgress()) {
+    if (blockedByModal()) {
         QTimer::singleShot(20, this, [this] { deliverHeldKeys(); });
+        return;
+    }
+    // a wait for the page ends within milliseconds: the keys go in right after it
+    if (syncWaitInProgress()) {
+        QTimer::singleShot(1, this, [this] { deliverHeldKeys(); });
         return;
     }
     processKeys();
@@ -1286,7 +1303,7 @@ void DHTMLEdit::processKeys()
         return;
     if (m_delivering || m_inCall > 0) {
         // a handler or a call of this editor is still running: the keys wait for it
-        QTimer::singleShot(5, this, [this] { deliverHeldKeys(); });
+        QTimer::singleShot(1, this, [this] { deliverHeldKeys(); });
         return;
     }
     QPointer<DHTMLEdit> self(this);
@@ -1321,10 +1338,14 @@ void DHTMLEdit::processKeys()
                 if (!self || !now)
                     return;
             }
+            if (std::exchange(m_displayAfterKeys, false))
+                scheduleDisplayChanged();
             return;
         }
     }
     m_keyBusy = false;
+    if (std::exchange(m_displayAfterKeys, false))
+        scheduleDisplayChanged();
 }
 
 void DHTMLEdit::keysHandTo(QWidget *modal)

@@ -194,6 +194,8 @@ private:
     // a key handed on that the page has not drawn yet, and a DisplayChanged waiting for it
     bool m_keyUndrawn = false;
     bool m_displayHeld = false;
+    // A display change put off for the keys typed meanwhile, which go to the page first.
+    bool m_displayAfterKeys = false;
     Snapshot m_event;
     bool m_synthesizing = false;
     // keys held back until their handlers have run, in the order they came, with the clicks
