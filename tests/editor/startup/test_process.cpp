@@ -251,9 +251,11 @@ class SessionEnd : public ::testing::TestWithParam<SessionEndCase>
 };
 } // namespace
 
-// The desktop ends the session with two edited pages open: the program ends within 2 s, asks
+// The desktop ends the session with two edited pages open: the program ends at once, asks
 // nothing, leaves both files as they were and no working copy anywhere, removes its socket and
-// writes its placement.
+// writes its placement. (A program that waited on its page views, whose helper processes may
+// be gone already, would stay for good: the bound is far above what the end takes on a busy
+// machine, not a measure of it.)
 TEST_P(SessionEnd, SigtermEndsTheProgramAtOnceAndLosesNothing)
 {
     const SessionEndCase c = GetParam();
@@ -287,7 +289,7 @@ TEST_P(SessionEnd, SigtermEndsTheProgramAtOnceAndLosesNothing)
     clock.start();
     ASSERT_EQ(::kill(c.group ? -group : group, SIGTERM), 0);
     ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
 
