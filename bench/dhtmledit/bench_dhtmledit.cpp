@@ -13,6 +13,7 @@
 //     and the engine's processes) with the page opened in its page window as the user has it,
 //     and after three rounds of F7, F6, F8, F6 on it
 //   memory bare window: PSS of a program's process tree that shows the page in a bare view
+//   (on stderr also each view switch of the rounds, from the menu item until the view is drawn)
 //     (and on stderr the same with the bare view in design mode, focused, a caret in it: what
 //     the engine itself holds for a page that is to be typed into)
 // The bare views run with page scripts off, as the editor does. Each memory figure comes from a
@@ -25,6 +26,7 @@
 // Run it on its own, on a real display or Xvfb (QT_QPA_PLATFORM=xcb), or offscreen.
 // bench/dhtmledit/make_page.py makes a real-looking page of the size wanted.
 #include "../common/benchfigures.h"
+#include "controls/buttons/htmlcol/HTMLCol.h"
 #include "docwindows/frmDOCHTML.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/MainWindow.h"
@@ -36,6 +38,7 @@
 #include "startup/modTEXTLIB.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -377,16 +380,33 @@ int memoryEditor(const QString &source)
         return ed->waitReady(120000) && waitFor([&] { return w->strTABSEL == "Page Editor"; }, 1000)
                && drawn(ed->view()->page());
     };
+    // The switches' own time on stderr: from the menu item until the view is on show and drawn.
+    auto timed = [](const char *name, const std::function<void()> &toShow) {
+        QElapsedTimer t;
+        t.start();
+        toShow();
+        std::fprintf(stderr, "  (%s: %.0f ms)\n", name, ms(t));
+    };
     for (int round = 1; round <= 3; ++round) {
-        trigger("mnuVIEWSOURCEEDITOR");
+        timed("F7 to the source view", [&] {
+            trigger("mnuVIEWSOURCEEDITOR");
+            QWidget *box = w->srcTEXT->box()->viewport();
+            box->repaint();
+        });
         settle(200);
-        trigger("mnuVIEWPAGEEDITOR");
-        editorShown();
-        trigger("mnuVIEWPAGEPREVIEW");
-        waitFor([&] { return !w->webPREVIEW->isLoading(); }, 120000);
-        drawn(w->webPREVIEW->page());
-        trigger("mnuVIEWPAGEEDITOR");
-        editorShown();
+        timed("F6 back to the page editor", [&] {
+            trigger("mnuVIEWPAGEEDITOR");
+            editorShown();
+        });
+        timed("F8 to the preview", [&] {
+            trigger("mnuVIEWPAGEPREVIEW");
+            waitFor([&] { return !w->webPREVIEW->isLoading(); }, 120000);
+            drawn(w->webPREVIEW->page());
+        });
+        timed("F6 back from the preview", [&] {
+            trigger("mnuVIEWPAGEEDITOR");
+            editorShown();
+        });
     }
     settle(3000);
     std::printf("%.1f\n", treePssMiB());
