@@ -2,7 +2,7 @@
 //
 // Prints one figure a line, each the median of its runs (BENCH_RUNS, default 5), the bare view
 // and the editor taking turns so that both meet the same machine load:
-//   key: a key typed into the page window's editor until the page has drawn it
+//   key: a key typed into the page window's editor until the view has shown it
 //   key bare: the same in a bare view of the page in design mode
 //   click then key: a click into the text of a paragraph outside any table of the page window's
 //     editor, a key 100 ms after it, from the key until the page has drawn it
@@ -13,7 +13,9 @@
 //     and the engine's processes) with the page opened in its page window as the user has it,
 //     and after three rounds of F7, F6, F8, F6 on it
 //   memory bare window: PSS of a program's process tree that shows the page in a bare view
-//   (on stderr also each view switch of the rounds, from the menu item until the view is drawn)
+//   (on stderr also each view switch of the rounds, from the menu item until the view is drawn,
+//   and of the keys the medians of their times inside the page: the page's own handlers, the
+//   engine's edit, and from the input until the frame that shows it)
 //     (and on stderr the same with the bare view in design mode, focused, a caret in it: what
 //     the engine itself holds for a page that is to be typed into)
 // The bare views run with page scripts off, as the editor does. Each memory figure comes from a
@@ -57,6 +59,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -283,10 +286,37 @@ const char *kCaretScript =
     " const r = document.createRange(); r.setStart(t, 0); r.collapse(true);"
     " const s = getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()";
 
-// Typing is done when the page has taken the character and drawn it.
+// Typing is done when the page has taken the character and drawn it. On the way each key's
+// times inside the page are kept: the page's own handlers stand on the document between a
+// listener on the window and one on the root element, for keydown, beforeinput, input and keyup.
 const char *kWatchScript =
-    "window.__benchTyped = false; document.addEventListener('input', function () {"
-    " requestAnimationFrame(() => requestAnimationFrame(() => { window.__benchTyped = true; })); }, true); true";
+    "window.__benchTyped = false; window.__benchKeys = []; let T = null, t0 = 0;"
+    " const at = (k) => { if (T) T[k] = performance.now() - t0; };"
+    " window.addEventListener('keydown', () => { t0 = performance.now(); T = {}; }, true);"
+    " for (const type of ['keydown', 'beforeinput', 'input', 'keyup']) {"
+    "  window.addEventListener(type, () => at(type + '0'), true);"
+    "  document.documentElement.addEventListener(type, () => at(type + '1'), true); }"
+    " window.addEventListener('input', function () { const R = T;"
+    "  requestAnimationFrame(() => { window.__benchFrameAt = performance.timeOrigin + performance.now(); requestAnimationFrame(() => {"
+    "   const own = ['keydown', 'beforeinput', 'input', 'keyup'].reduce((s, k) => s + ((R[k + '1'] || 0) - (R[k + '0'] || 0)), 0);"
+    "   window.__benchKeys.push([own, R.input0 - R.beforeinput1, performance.now() - t0 - R.input1]);"
+    "   window.__benchTyped = true; }); }); }, false); true";
+
+// The medians of the keys' times inside the page, on stderr.
+void keyTimesInPage(const char *name, QWebEnginePage *page)
+{
+    std::vector<double> own, edit, drawn;
+    for (const QVariant &v : js(page, "window.__benchKeys").toList()) {
+        const QVariantList l = v.toList();
+        if (l.size() != 3)
+            continue;
+        own.push_back(l[0].toDouble());
+        edit.push_back(l[1].toDouble());
+        drawn.push_back(l[2].toDouble());
+    }
+    std::fprintf(stderr, "(%s, inside the page: handlers %.1f ms, the edit %.1f ms, from the input to the frame %.1f ms)\n",
+                 name, median(own), median(edit), median(drawn));
+}
 
 // Where to click: the middle of the first line of a paragraph on show that stands in no table,
 // its n-th from the top (of those on show), in the view's coordinates. Paragraphs whose parent
@@ -315,17 +345,42 @@ QWidget *input(QWebEngineView *view) { return view->focusProxy() ? view->focusPr
 // How long after a click its key comes.
 constexpr int kClickToKeyMs = 100;
 
-// A key typed into the view, from the key press until the page has drawn it. With a click
-// given, the click comes first and the key a moment after it, as a quick user types: from a
-// timer, so that the key comes in whatever the program does with the click meanwhile.
+double epochMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The moments at which a widget is painted.
+class PaintTimes : public QObject
+{
+public:
+    std::vector<double> at;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            at.push_back(epochMs());
+        return false;
+    }
+};
+
+// A key typed into the view, from the key press until the view shows it: the first paint of
+// the view once the page has begun the frame that holds the letter (its first animation frame
+// after the input). How soon this program's loop hears that the page has made that frame does
+// not count: it may be busy with what the editor does once the letter is shown.
+// With a click given, the click comes first and the key a moment after it, as a quick user
+// types: from a timer, so that the key comes in whatever the program does with the click meanwhile.
 double typeOne(QWebEngineView *view, QWebEnginePage *page, const std::function<void()> &click = {})
 {
     js(page, "window.__benchTyped = false; true");
     view->setFocus();
     QWidget *to = input(view);
+    PaintTimes paints;
+    to->installEventFilter(&paints);
     QElapsedTimer t;
+    double keyAt = 0;
     auto key = [&] {
         t.start();
+        keyAt = epochMs();
         QTest::keyPress(to, 'x');
         QTest::keyRelease(to, 'x');
     };
@@ -337,7 +392,16 @@ double typeOne(QWebEngineView *view, QWebEnginePage *page, const std::function<v
         key();
     }
     waitFor([&] { return js(page, "window.__benchTyped === true").toBool(); }, 20000);
-    return ms(t);
+    const double frameAt = js(page, "window.__benchFrameAt").toDouble();
+    auto shown = [&] {
+        for (double p : paints.at)
+            if (p >= frameAt)
+                return p;
+        return 0.0;
+    };
+    waitFor([&] { return shown() > 0; }, 2000);
+    to->removeEventFilter(&paints);
+    return shown() > 0 ? shown() - keyAt : ms(t);
 }
 
 void trigger(const char *item)
@@ -527,7 +591,8 @@ void keys(const QString &source, DHTMLEdit *ed, int runs)
             }));
         }
     }
-
+    keyTimesInPage("key bare", bare.page());
+    keyTimesInPage("key and click then key", ed->view()->page());
 }
 
 } // namespace
