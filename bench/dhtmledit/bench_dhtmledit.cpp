@@ -564,12 +564,22 @@ void keys(const QString &source, DHTMLEdit *ed, int runs)
     js(ed->view()->page(), kCaretScript);
     js(ed->view()->page(), kWatchScript);
     const int block = kBlock;
-    int k = 0, c = 0;
+    int k = 0, c = 0, cb = 0;
     for (int r = 1; r <= runs; ++r) {
         focusBare();
         for (int i = 0; i < block; ++i) {
             settle(100);
             note("key bare", ++k, typeOne(&bare, bare.page()));
+        }
+        // What a click costs the key after it in the engine itself, on stderr.
+        for (int i = 0; i < block; ++i) {
+            settle(700);
+            const QPoint at = paragraphOnShow(bare.page(), cb++);
+            if (at.x() < 0)
+                break;
+            note("(click then key bare)", cb, typeOne(&bare, bare.page(), [&] {
+                QTest::mouseClick(input(&bare), Qt::LeftButton, {}, at);
+            }));
         }
 
         focusEditor();
@@ -591,7 +601,7 @@ void keys(const QString &source, DHTMLEdit *ed, int runs)
             }));
         }
     }
-    keyTimesInPage("key bare", bare.page());
+    keyTimesInPage("key bare and click then key bare", bare.page());
     keyTimesInPage("key and click then key", ed->view()->page());
 }
 
@@ -690,6 +700,8 @@ int main(int argc, char **argv)
                  qPrintable(QFileInfo(source).fileName()), (long long)QFileInfo(source).size(), runs, runs * kBlock);
     if (!g_figures["(whole load)"].empty())
         std::fprintf(stderr, "(whole load: %.1f ms, bare %.1f ms)\n", m("(whole load)"), m("(whole load bare)"));
+    if (!g_figures["(click then key bare)"].empty())
+        std::fprintf(stderr, "(click then key bare: %.1f ms)\n", m("(click then key bare)"));
     if (!g_figures["(memory bare editable)"].empty())
         std::fprintf(stderr, "(memory bare window in design mode with a caret: %.0f MiB)\n", m("(memory bare editable)"));
     for (const char *name : {"key", "key bare", "click then key", "first sight", "first sight bare"})
