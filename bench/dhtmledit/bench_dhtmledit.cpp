@@ -609,9 +609,11 @@ void keys(const QString &source, DHTMLEdit *ed, int runs)
 
 int main(int argc, char **argv)
 {
-    // the program's own memory set-up, as it starts
-    modPRGMAIN::MemorySetup();
     const bool child = argc == 3 && argv[1][0] == '-';
+    // The program's own memory set-up, as it starts; a bare window's program keeps the
+    // allocator as it comes.
+    if (!child || qstrncmp(argv[1], "--memory-bare", 13) != 0)
+        modPRGMAIN::MemorySetup();
     if (argc < 2 || (argc != 2 && !child)) {
         std::fprintf(stderr, "usage: bench_dhtmledit PAGE\n");
         return 2;
