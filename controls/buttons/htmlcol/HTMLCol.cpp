@@ -450,13 +450,7 @@ void HTMLCol::loadContent(const QString &text, const QByteArray *colours)
     if (m_dormant) {
         // Out of sight the text is taken as the document takes a new text, without the
         // document: the same changes, the caret at the start, the same events.
-        colourTo(1);
-        const uint8_t colour = uint8_t(insertionColour(0, int(m_text.size())));
-        m_pass.reset();
-        m_passText.clear();
-        ++m_changes;
-        m_rtf.clear();
-        takeWholeText(m_loadText, colour);
+        takeWholeText(m_loadText);
         // a new text shows from its start
         m_sleepHorizontal = m_sleepVertical = 0;
         if (!blnBUSY) {
@@ -473,9 +467,16 @@ void HTMLCol::loadContent(const QString &text, const QByteArray *colours)
     m_loadColour = -1;
 }
 
-// A new text in whole, with its colours when the load brings them, else all in one colour.
-void HTMLCol::takeWholeText(const QString &text, uint8_t colour)
+// A new text in whole, with its colours when the load brings them, else all in the colour of
+// the text's first character. The colouring under way is of the text before, and void now.
+void HTMLCol::takeWholeText(const QString &text)
 {
+    colourTo(1);
+    const uint8_t colour = uint8_t(insertionColour(0, int(m_text.size())));
+    m_pass.reset();
+    m_passText.clear();
+    ++m_changes;
+    m_rtf.clear();
     const qsizetype added = text.size();
     m_text = text;
     if (m_loadColours && m_loadColours->size() == added) {
@@ -545,17 +546,6 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
         added = newLen;
     }
     const bool whole = pos == 0 && removed == oldLen;
-    // The colouring under way is of the text before this change: a change of part of it comes
-    // after it, a new text makes it void (only the first character's colour may pass on).
-    if (whole)
-        colourTo(1);
-    else
-        finishColouring();
-    const uint8_t colour = uint8_t(insertionColour(pos, removed));
-    if (whole) {
-        m_pass.reset();
-        m_passText.clear();
-    }
 
     QString inserted;
     if (whole && m_loading && m_loadText.size() == added)
@@ -568,12 +558,14 @@ void HTMLCol::onContentsChange(int pos, int removed, int added)
         inserted.replace(QChar::ParagraphSeparator, u'\n');
         inserted.replace(QChar::LineSeparator, u'\n');
     }
-    ++m_changes;
-    m_rtf.clear();
-
     if (whole) {
-        takeWholeText(inserted, colour);
+        takeWholeText(inserted);
     } else {
+        // The colouring under way is of the text before this change, which comes after it.
+        finishColouring();
+        const uint8_t colour = uint8_t(insertionColour(pos, removed));
+        ++m_changes;
+        m_rtf.clear();
         const qsizetype size = oldLen - removed + added;
         if (!m_text.isDetached() || m_text.capacity() < size)
             m_text.reserve(withRoom(size));
@@ -626,7 +618,7 @@ void HTMLCol::keepTextHTML()
     }
     if (!fits) {
         TextHTML = QString();
-        TextHTML.reserve(m_text.size() + m_text.size() / 8 + 4096);
+        TextHTML.reserve(withRoom(m_text.size()));
     }
     TextHTML.resize(m_text.size());
     std::copy(m_text.constBegin(), m_text.constEnd(), TextHTML.begin());

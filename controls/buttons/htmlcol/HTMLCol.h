@@ -155,7 +155,7 @@ private:
     void setCaret(int position, int anchor);
     void replaceSelection(const QString &text);
     void loadContent(const QString &text, const QByteArray *colours);
-    void takeWholeText(const QString &text, uint8_t colour);
+    void takeWholeText(const QString &text);
     // Out of sight the document of a big text is given back; the text, its colours and the
     // caret stay, and the document is made again when the box comes into sight or something
     // asks for it.
