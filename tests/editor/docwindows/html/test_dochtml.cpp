@@ -127,6 +127,16 @@ protected:
         a->trigger();
     }
     static void waitPage(frmDOCHTML *w) { ASSERT_TRUE(editor(w)->waitReady(30000)); }
+    // A new page, loaded, in the source view.
+    void newPageInSource(frmDOCHTML *&w) const
+    {
+        svc::clsDOCUMENTS->DocumentCreatehtml();
+        w = active();
+        ASSERT_NE(w, nullptr);
+        waitPage(w);
+        view(w, "mnuVIEWSOURCEEDITOR");
+        ASSERT_TRUE(w->srcTEXT->isVisible());
+    }
     // Puts the page editor's caret at the end of a text it shows.
     static void caretAfter(frmDOCHTML *w, const QString &text)
     {
@@ -284,12 +294,8 @@ TEST_F(PageWindow, UntitledPagesHaveTheirOwnWorkingCopiesWhichStayInTheTemporary
 
 TEST_F(PageWindow, ElevenSourceEditsKeepTheLastTenUndoSteps)
 {
-    svc::clsDOCUMENTS->DocumentCreatehtml();
-    frmDOCHTML *w = active();
-    ASSERT_NE(w, nullptr);
-    waitPage(w);
-    view(w, "mnuVIEWSOURCEEDITOR");
-    ASSERT_TRUE(w->srcTEXT->isVisible());
+    frmDOCHTML *w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(newPageInSource(w));
     QPlainTextEdit *box = w->srcTEXT->box();
     box->setFocus();
     box->moveCursor(QTextCursor::End);
@@ -322,12 +328,8 @@ TEST_F(PageWindow, ElevenSourceEditsKeepTheLastTenUndoSteps)
 // copied or written out as rich text, and put back the colours with the text and the caret.
 TEST_F(PageWindow, SourceUndoStepsShareTheTextAndPutBackItsColours)
 {
-    svc::clsDOCUMENTS->DocumentCreatehtml();
-    frmDOCHTML *w = active();
-    ASSERT_NE(w, nullptr);
-    waitPage(w);
-    view(w, "mnuVIEWSOURCEEDITOR");
-    ASSERT_TRUE(w->srcTEXT->isVisible());
+    frmDOCHTML *w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(newPageInSource(w));
     const UndoSnapshots::Snapshot &start = w->UndoHistory().Current();
     EXPECT_EQ(start.text.constData(), w->srcTEXT->text().constData());
     EXPECT_EQ(start.colours.constData(), w->srcTEXT->Colours().constData());
