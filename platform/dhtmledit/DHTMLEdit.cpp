@@ -262,16 +262,21 @@ QWebEngineProfile *DHTMLEdit::editorProfile()
             s->setFontFamily(QWebEngineSettings::StandardFont, font.text);
         initBridgeResource();
         QFile channelJs(":/qtwebchannel/qwebchannel.js");
-        QFile bridgeJs(":/zavdhtml/bridge.js");
         channelJs.open(QIODevice::ReadOnly);
-        bridgeJs.open(QIODevice::ReadOnly);
+        // The bridge's files share one function's names; a second run in the same page is a no-op.
+        QString bridge = QStringLiteral("(function () {\n'use strict';\nif (window.__zav) return;\n");
+        for (const char *part : {"core", "typing", "mouse", "text", "commands", "dom"}) {
+            QFile js(QStringLiteral(":/zavdhtml/bridge/%1.js").arg(QLatin1String(part)));
+            js.open(QIODevice::ReadOnly);
+            bridge += QString::fromUtf8(js.readAll()) + "\n";
+        }
+        bridge += "})();\n";
         QWebEngineScript script;
         script.setName("zav-bridge");
         script.setWorldId(QWebEngineScript::ApplicationWorld);
         script.setInjectionPoint(QWebEngineScript::DocumentCreation);
         script.setRunsOnSubFrames(false);
-        script.setSourceCode(QString::fromUtf8(channelJs.readAll()) + "\n"
-                             + QString::fromUtf8(bridgeJs.readAll()));
+        script.setSourceCode(QString::fromUtf8(channelJs.readAll()) + "\n" + bridge);
         profile->scripts()->insert(script);
     }
     return profile;
