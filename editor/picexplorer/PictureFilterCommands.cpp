@@ -10,7 +10,7 @@ const QList<PictureFilterCommand> &PictureFilterCommands()
         {"mnuADJUSTCONTRINC", "Increase &Contrast", "Ctrl+F7", {{10, 10}}},
         {"mnuADJUSTCONTRDEC", "Decrease C&ontrast", "Ctrl+F6", {{10, -10}}},
         {"mnuFXSATURATIONINC", "Increase &Saturation", "Shift+F7", {{16, 30}}},
-        {"mnuFXSATURATIONDEC", "Decrease S&aturation", "Shift+F6", {{16, -30}}},
+        {"mnuFXSATURATIONDEC", "Decrease S&aturation", "Shift+F6", {{16, -30}, {16, 30}}},
         {"mnuADJUSTFADECORRECTION", "F&ade Correction", "F4", {{17, 90}}},
         {"mnuEFFECTSSHARPEN", "&Sharpen", "Ctrl+H", {{1, 16}}},
         {"mnuEFFECTSSOFTEN", "S&often", "Ctrl+O", {{5, 0}}},

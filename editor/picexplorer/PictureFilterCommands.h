@@ -1,6 +1,7 @@
 #pragma once
 // The edit mode's filter commands: menu item, caption, shortcut and the engine runs each makes.
-// Emboss is two runs (the embossed picture turned grey); every other command one.
+// Two commands are two runs: Decrease Saturation (-30, then +30 on the result: about 0.91 of
+// each channel's distance from its grey is kept) and Emboss (the embossed picture turned grey).
 #include <QList>
 
 struct PictureFilterStep {

@@ -550,14 +550,33 @@ QImage command(const char *menu, QImage img)
     return img;
 }
 
-TEST(PictureFilterCommands, SaturationRunsTheEngineOnceEmbossTwice)
+TEST(PictureFilterCommands, SaturationDecreaseAndEmbossRunTheEngineTwice)
 {
-    const QImage grey = flat(4, 3, 120);
-    EXPECT_EQ(command("mnuFXSATURATIONDEC", grey), grey);
-    // (50, 100, 200), grey 117: -30 moves each channel 30 % towards the grey, +30 as far away.
-    const QImage colour = picture(1, 1, [](int, int) { return BGR{50, 100, 200}; });
-    EXPECT_EQ(at(command("mnuFXSATURATIONDEC", colour), 1, 1), (BGR{70, 105, 175}));
-    EXPECT_EQ(at(command("mnuFXSATURATIONINC", colour), 1, 1), (BGR{30, 95, 225}));
+    // Decrease Saturation is -30, then +30 on that result. (50, 100, 200), grey 117: -30 gives
+    // (70, 105, 175), grey 117 again, then +30 (56, 101, 192). (0, 0, 255), grey 85: -30 gives
+    // (26, 26, 204) (25.5 and 204.0 as the single-precision factor leaves them), grey 85, then
+    // +30 (8, 8, 240). A grey pixel stays as it is through both runs.
+    const struct {
+        BGR in, decreased, increased;
+    } cases[] = {
+        {{120, 120, 120}, {120, 120, 120}, {120, 120, 120}},
+        {{50, 100, 200}, {56, 101, 192}, {30, 95, 225}},
+        {{0, 0, 255}, {8, 8, 240}, {0, 0, 255}},
+    };
+    for (const auto &c : cases) {
+        const QImage img = picture(3, 2, [&](int, int) { return c.in; });
+        const QImage less = command("mnuFXSATURATIONDEC", img);
+        const QImage more = command("mnuFXSATURATIONINC", img);
+        for (int y = 1; y <= 2; ++y)
+            for (int x = 1; x <= 3; ++x) {
+                EXPECT_EQ(at(less, x, y), c.decreased) << c.in << " at " << x << "," << y;
+                EXPECT_EQ(at(more, x, y), c.increased) << c.in << " at " << x << "," << y;
+            }
+    }
+    // Net about 0.91 of the distance from grey: it lowers less than Increase raises.
+    const BGR in{50, 100, 200}, less = cases[1].decreased, more = cases[1].increased;
+    EXPECT_LT(in.r - less.r, more.r - in.r);
+    EXPECT_LT(less.b - in.b, in.b - more.b);
     const QImage emb = command("mnuEFFECTSEMBOSS", noisy(5, 4, 3));
     for (int y = 1; y <= 4; ++y)
         for (int x = 1; x <= 5; ++x) {
