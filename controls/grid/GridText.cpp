@@ -2,6 +2,9 @@
 
 #include "controls/buttons/htmlcol/RichText.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -12,29 +15,54 @@ namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-// The number a text is, when the whole text (blanks around it aside) is one.
-bool WholeNumber(const QString &text, double *value)
+// The number a text is, when the whole text (blanks around it aside) is one written with the
+// decimal sign of the user's number format and no thousands separator.
+bool WholeNumber(const QString &text, const QLocale &user, double *value)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?$"));
+    const QString point = user.decimalPoint();
+    const QString minus = user.negativeSign();
+    const QString plus = user.positiveSign();
+    const QString sign = QStringLiteral("([+-]|%1|%2)?").arg(QRegularExpression::escape(minus), QRegularExpression::escape(plus));
+    const QString dot = QRegularExpression::escape(point);
+    const QRegularExpression number(QStringLiteral("^%1(\\d+(%2)?\\d*|(%2)\\d+)([eEdD][+-]?\\d+)?$").arg(sign, dot));
     QString t = text.trimmed();
     if (!number.match(t).hasMatch())
         return false;
+    if (t.startsWith(minus) && minus != QLatin1String("-"))
+        t.replace(0, minus.size(), QStringLiteral("-"));
+    else if (t.startsWith(plus) && plus != QLatin1String("+"))
+        t.replace(0, plus.size(), QStringLiteral("+"));
+    t.replace(point, QStringLiteral("."));
     t.replace(u'd', u'e').replace(u'D', u'e');
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(v))
         return false;
     *value = v == 0 ? 0.0 : v; // no "-0.00"
     return true;
 }
 
+// A number as the user writes it: the decimal sign and minus of the user's number format, no
+// thousands separator.
+QString UserNumber(const QString &fixed, const QLocale &user)
+{
+    QString t = fixed;
+    t.replace(u'.', user.decimalPoint());
+    if (t.startsWith(u'-'))
+        t.replace(0, 1, user.negativeSign());
+    return t;
+}
+
 } // namespace
 
 QString FormatTwoDecimals(const QString &text)
 {
+    const QLocale user;
     double v = 0;
-    return WholeNumber(text, &v) ? QString::number(v, 'f', 2) : text;
+    return WholeNumber(text, user, &v) ? UserNumber(QString::number(v, 'f', 2), user) : text;
 }
+
+QString NumberText(double value) { return UserNumber(QString::number(value, 'g', 15), QLocale()); }
 
 double LeadingNumber(const QString &text)
 {

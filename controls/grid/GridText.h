@@ -16,9 +16,12 @@ constexpr qint64 MaxCells = 1000000;
 // A grid text file larger than this is refused before it is read.
 constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
-// A text that is a number comes back with two decimals ("5" -> "5.00"), a dot as the decimal
-// sign and no thousands separator; any other text comes back unchanged.
+// A text that is a number in the user's number format (its decimal sign, no thousands
+// separator) comes back with two decimals in that format: "5" gives "5.00", or "5,00" where the
+// decimal sign is a comma. Any other text comes back unchanged.
 QString FormatTwoDecimals(const QString &text);
+// A number as text in the user's number format, as FormatTwoDecimals takes it.
+QString NumberText(double value);
 
 // The number at the start of a text: blanks skipped, "." as the decimal point, an optional
 // sign and exponent; 0 when the text does not start with a number ("1,5" reads 1).

@@ -119,7 +119,7 @@ void grd::BarSummaryColCalc(int ColNo)
     double total = 0;
     for (int r = 0; r < n; ++r)
         total += LeadingNumber(CellTextRead(r, ColNo));
-    BarSummaryColSet(ColNo, QString::number(total, 'g', 15), 1, 0);
+    BarSummaryColSet(ColNo, NumberText(total), 1, 0);
     g->setRedraw(true);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMetaMethod>
 #include <QRandomGenerator>
 #include <sys/resource.h>
@@ -248,13 +249,20 @@ TEST_F(GridFixture, CellOperations)
     EXPECT_EQ(g->CellTextRead(0, 1), "");
 }
 
-TEST_F(GridFixture, SummaryBar)
+namespace {
+// Column 1 of a 3 x 4 grid holds these texts, row by row.
+void columnFill(grd *g, const QStringList &texts)
 {
     g->ColsSet(3);
     g->RowsSet(4);
-    const QStringList texts{"1.5", "abc", "2", ""};
     for (int r = 0; r < 4; ++r)
-        g->flexGrid()->setTextMatrix(r, 1, texts[r]);
+        g->flexGrid()->setTextMatrix(r, 1, texts.value(r));
+}
+} // namespace
+
+TEST_F(GridFixture, SummaryBar)
+{
+    columnFill(g, {"1.5", "abc", "2", ""});
     g->BarSummaryColCalc(1);
     EXPECT_EQ(g->BarSummaryColRead(1), "3.50");
     EXPECT_EQ(g->summaryCell(1)->Alignment(), 1);
@@ -274,6 +282,25 @@ TEST_F(GridFixture, SummaryBar)
     EXPECT_FALSE(g->summaryCell(0)->isHidden());
     g->BarSummaryColSet(21, "x");
     EXPECT_EQ(g->BarSummaryColRead(21), "");
+}
+
+// Under a decimal comma the total and the captions set are written with it; the cells are still
+// read with ".".
+TEST_F(GridFixture, SummaryBarInTheUsersNumberFormat)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    columnFill(g, {"1.5", "abc", "2", ""});
+    g->BarSummaryColCalc(1);
+    EXPECT_EQ(g->BarSummaryColRead(1), "3,50");
+    columnFill(g, {"1,5", "2,5", "", ""});
+    g->BarSummaryColCalc(1);
+    EXPECT_EQ(g->BarSummaryColRead(1), "3,00");
+    g->BarSummaryColSet(0, "7");
+    EXPECT_EQ(g->BarSummaryColRead(0), "7,00");
+    g->BarSummaryColSet(0, "2,25");
+    EXPECT_EQ(g->BarSummaryColRead(0), "2,25");
+    QLocale::setDefault(before);
 }
 
 TEST_F(GridFixture, HeaderBarCoversTwentyOneColumns)

@@ -2,6 +2,7 @@
 // text file written and read, with a fuzz run of the reader.
 #include "controls/grid/GridText.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,34 @@ TEST(GridText, TwoDecimalsAndLeadingNumbers)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(n.in)), n.v) << n.in;
 
     EXPECT_EQ(PasteFilter(QStringLiteral("a,b\"c\r\nd\te")), QStringLiteral("abcde"));
+}
+
+// The two-decimal form follows the user's number format: its decimal sign, read and written,
+// and no thousands separator; the sum reader keeps "." whatever the format.
+TEST(GridText, TwoDecimalsInTheUsersNumberFormat)
+{
+    const QLocale before;
+    const QLocale comma(QLocale::German, QLocale::Germany), dot(QLocale::English, QLocale::UnitedStates);
+    const struct {
+        const QLocale *locale;
+        const char *in, *out;
+    } cases[] = {
+        {&comma, "3,5", "3,50"},       {&comma, "5", "5,00"},       {&comma, "-2,005e1", "-20,05"},
+        {&comma, ",5", "0,50"},        {&comma, "3.5", "3.5"},      {&comma, "1.500", "1.500"},
+        {&comma, "1.500,25", "1.500,25"}, {&comma, "-0", "0,00"},   {&comma, "abc", "abc"},
+        {&dot, "3.5", "3.50"},         {&dot, "3,5", "3,5"},        {&dot, "1,500.25", "1,500.25"},
+        {&dot, "-7", "-7.00"},
+    };
+    for (const auto &c : cases) {
+        QLocale::setDefault(*c.locale);
+        EXPECT_EQ(FormatTwoDecimals(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
+            << c.in << " in " << c.locale->name().toStdString();
+    }
+    QLocale::setDefault(comma);
+    EXPECT_EQ(NumberText(3.5), QStringLiteral("3,5"));
+    EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("1,5")), 1) << "the sum reads \".\" only";
+    EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("1.5")), 1.5);
+    QLocale::setDefault(before);
 }
 
 // What the writer gives: texts that read back whole are written as they are, the others quoted.
