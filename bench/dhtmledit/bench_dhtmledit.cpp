@@ -13,16 +13,19 @@
 //     and the engine's processes) with the page opened in its page window as the user has it,
 //     and after three rounds of F7, F6, F8, F6 on it
 //   memory bare window: PSS of a program's process tree that shows the page in a bare view
-//   (on stderr also each view switch of the rounds, from the menu item until the view is drawn,
-//   and of the keys the medians of their times inside the page: the page's own handlers, the
-//   engine's edit, and from the input until the frame that shows it)
 //     (and on stderr the same with the bare view in design mode, focused, a caret in it: what
 //     the engine itself holds for a page that is to be typed into)
+//   load editor: LoadDocument of the page editor on show of first sight until DocumentComplete
+//   load bare: the bare view's load of first sight until its end
+//   F7, F6 after F7, F6 after F8: the view switches of the memory rounds, from the menu item
+//     until the view is on show and drawn (F8 itself, to the preview loaded and drawn, on stderr)
+// On stderr also, of the keys, the medians of their times inside the page: the page's own
+// handlers, the engine's edit, and from the input until the frame that shows it.
 // The bare views run with page scripts off, as the editor does. Each memory figure comes from a
 // program of its own (this one, started again), so that no other view's memory is counted.
-// What each run gave goes to stderr, with the whole loads (LoadDocument to DocumentComplete,
-// and the bare view's load to its end) beside the first sight.
-// BENCH_PARTS=keys,sight,memory (all unless told) picks the parts to run.
+// What each run gave goes to stderr.
+// BENCH_PARTS=keys,sight,memory (all unless told) picks the parts to run; the view switches
+// come with the memory.
 // BENCH_MEMORY_DETAIL=1 also gives each process's share of a memory figure on stderr, and the
 // memory private to it.
 // Run it on its own, on a real display or Xvfb (QT_QPA_PLATFORM=xcb), or offscreen.
@@ -250,7 +253,7 @@ void sightBare(const QString &path, int run)
     const double sight = sightAfter(view.page(), from);
     waitFor([&] { return done; }, 120000);
     note("first sight bare", run, sight);
-    note("(whole load bare)", run, ms(t));
+    note("load bare", run, ms(t));
 }
 
 // A page editor on show loads the page.
@@ -273,7 +276,7 @@ void sightEditor(const QString &path, int run)
     const double sight = sightAfter(ed.view()->page(), from);
     waitFor([&] { return done; }, 120000);
     note("first sight", run, sight);
-    note("(whole load)", run, ms(t));
+    note("load editor", run, ms(t));
 }
 
 // ---- keys ----
@@ -438,42 +441,43 @@ int memoryEditor(const QString &source)
         return 1;
     auto *ed = qobject_cast<DHTMLEdit *>(w->dhtmlEDITOR);
     settle(3000);
-    std::printf("%.1f\n", treePssMiB());
+    std::printf("memory after load %.1f\n", treePssMiB());
     std::fflush(stdout);
     auto editorShown = [&] {
         return ed->waitReady(120000) && waitFor([&] { return w->strTABSEL == "Page Editor"; }, 1000)
                && drawn(ed->view()->page());
     };
-    // The switches' own time on stderr: from the menu item until the view is on show and drawn.
+    // Each switch's time, from the menu item until the view is on show and drawn.
     auto timed = [](const char *name, const std::function<void()> &toShow) {
         QElapsedTimer t;
         t.start();
         toShow();
-        std::fprintf(stderr, "  (%s: %.0f ms)\n", name, ms(t));
+        std::printf("%s %.1f\n", name, ms(t));
+        std::fflush(stdout);
     };
     for (int round = 1; round <= 3; ++round) {
-        timed("F7 to the source view", [&] {
+        timed("F7", [&] {
             trigger("mnuVIEWSOURCEEDITOR");
             QWidget *box = w->srcTEXT->box()->viewport();
             box->repaint();
         });
         settle(200);
-        timed("F6 back to the page editor", [&] {
+        timed("F6 after F7", [&] {
             trigger("mnuVIEWPAGEEDITOR");
             editorShown();
         });
-        timed("F8 to the preview", [&] {
+        timed("F8", [&] {
             trigger("mnuVIEWPAGEPREVIEW");
             waitFor([&] { return !w->webPREVIEW->isLoading(); }, 120000);
             drawn(w->webPREVIEW->page());
         });
-        timed("F6 back from the preview", [&] {
+        timed("F6 after F8", [&] {
             trigger("mnuVIEWPAGEEDITOR");
             editorShown();
         });
     }
     settle(3000);
-    std::printf("%.1f\n", treePssMiB());
+    std::printf("memory after three rounds %.1f\n", treePssMiB());
     std::fflush(stdout);
     ::_exit(0);
 }
@@ -496,22 +500,22 @@ int memoryBare(const QString &source, bool editable)
     }
     drawn(view.page());
     settle(3000);
-    std::printf("%.1f\n", treePssMiB());
+    std::printf("memory %.1f\n", treePssMiB());
     std::fflush(stdout);
     ::_exit(0);
 }
 
-// This program again, in the given mode; the figures it printed, one a line.
-QList<double> runAgain(const char *mode, const QString &source)
+// This program again, in the given mode; the figures it printed, a name and a number a line.
+std::map<std::string, std::vector<double>> runAgain(const char *mode, const QString &source)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), source});
     p.waitForFinished(600000);
-    QList<double> figures;
+    std::map<std::string, std::vector<double>> figures;
     for (const QByteArray &line : p.readAllStandardOutput().split('\n'))
-        if (!line.trimmed().isEmpty())
-            figures << line.toDouble();
+        if (const int sp = line.lastIndexOf(' '); sp > 0)
+            figures[line.left(sp).toStdString()].push_back(line.mid(sp + 1).toDouble());
     return figures;
 }
 
@@ -664,17 +668,19 @@ int main(int argc, char **argv)
                                   : QStringList{"keys", "sight", "memory"};
     // Memory first, each program on its own while this one holds no page yet.
     for (int r = 1; r <= runs && parts.contains("memory"); ++r) {
-        const QList<double> editor = runAgain("--memory-editor", source);
-        const QList<double> bare = runAgain("--memory-bare", source);
-        const QList<double> editable = runAgain("--memory-bare-editable", source);
-        if (editor.size() == 2) {
-            note("memory after load", r, editor[0], "MiB");
-            note("memory after three rounds", r, editor[1], "MiB");
-        }
-        if (bare.size() == 1)
-            note("memory bare window", r, bare[0], "MiB");
-        if (editable.size() == 1)
-            note("(memory bare editable)", r, editable[0], "MiB");
+        auto editor = runAgain("--memory-editor", source);
+        auto bare = runAgain("--memory-bare", source);
+        auto editable = runAgain("--memory-bare-editable", source);
+        for (const char *name : {"memory after load", "memory after three rounds"})
+            for (double v : editor[name])
+                note(name, r, v, "MiB");
+        for (const char *name : {"F7", "F6 after F7", "F8", "F6 after F8"})
+            for (double v : editor[name])
+                note(name, r, v);
+        for (double v : bare["memory"])
+            note("memory bare window", r, v, "MiB");
+        for (double v : editable["memory"])
+            note("(memory bare editable)", r, v, "MiB");
     }
 
     // First sight, the bare view and the editor taking turns (and turns about who goes first).
@@ -700,13 +706,14 @@ int main(int argc, char **argv)
     auto m = [](const char *name) { return median(g_figures[name]); };
     std::fprintf(stderr, "\n%s, %lld bytes; medians of %d runs (keys: %d of each)\n",
                  qPrintable(QFileInfo(source).fileName()), (long long)QFileInfo(source).size(), runs, runs * kBlock);
-    if (!g_figures["(whole load)"].empty())
-        std::fprintf(stderr, "(whole load: %.1f ms, bare %.1f ms)\n", m("(whole load)"), m("(whole load bare)"));
     if (!g_figures["(click then key bare)"].empty())
         std::fprintf(stderr, "(click then key bare: %.1f ms)\n", m("(click then key bare)"));
+    if (!g_figures["F8"].empty())
+        std::fprintf(stderr, "(F8: %.1f ms)\n", m("F8"));
     if (!g_figures["(memory bare editable)"].empty())
         std::fprintf(stderr, "(memory bare window in design mode with a caret: %.0f MiB)\n", m("(memory bare editable)"));
-    for (const char *name : {"key", "key bare", "click then key", "first sight", "first sight bare"})
+    for (const char *name : {"key", "key bare", "click then key", "first sight", "first sight bare", "load editor",
+                             "load bare", "F7", "F6 after F7", "F6 after F8"})
         if (!g_figures[name].empty())
             std::printf("%s: %.1f ms\n", name, m(name));
     for (const char *name : {"memory after load", "memory after three rounds", "memory bare window"})
