@@ -9,6 +9,7 @@
 #include "platform/dhtmledit/ComponentStep.h"
 #include "platform/dhtmledit/DHTMLEditInterface.h"
 #include "spinner/UpDown.h"
+#include "startup/DropArrowButton.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
 #include "startup/clsCOLRSTYLE.h"
@@ -138,8 +139,12 @@ void frmMARQUEE::ColourRow(QGroupBox *frame, int top, const char *label, const c
                            const char *buttonName, const char *dropName, QLabel **swatch, QPushButton **button,
                            cbtnddp **drop)
 {
-    QPushButton *b = Button(frame, buttonName, QString(10, QLatin1Char(' ')) + QLatin1Char('6'), 1950, top, 1230, 375);
+    auto *b = new DropArrowButton(QString(10, QLatin1Char(' ')) + QLatin1Char('6'), frame);
+    b->setObjectName(QString::fromLatin1(buttonName));
+    b->setAutoDefault(false);
+    Place(b, 1950, top, 1230, 375);
     b->setFont(QFont(QStringLiteral("Webdings"), 9));
+    Place(new EtchedLine(b), 945, 90, 30, 195);
     Label(frame, labelName, QString::fromUtf8(label), 240, top + 60, b);
     auto *d = new cbtnddp(frame);
     d->setObjectName(QString::fromLatin1(dropName));

@@ -9,6 +9,7 @@
 #include "platform/shell/Twips.h"
 #include "spinner/UpDown.h"
 #include "startup/CaptionCheck.h"
+#include "startup/DropArrowButton.h"
 #include "startup/Forms.h"
 #include "startup/PictureBox.h"
 #include "startup/ProgramFolder.h"
@@ -34,8 +35,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 using platform::twipsToPixels;
 
@@ -44,29 +43,10 @@ namespace TableDialogParts {
 namespace {
 constexpr qint32 kTitleBarColour = qint32(0x80000002);
 constexpr qint32 kButtonFaceColour = qint32(0x8000000F);
-constexpr qint32 kShadowColour = qint32(0x80000010);
-constexpr qint32 kHighlightColour = qint32(0x80000014);
 // Open dialog: hide the read-only box, Explorer style, long names.
 constexpr long kBrowseFlags = 2621444;
 
 MainWindow *mainWindow() { return MainWindowIfLoaded(); }
-
-// The etched line between the swatch and the arrow of a colour button.
-class EtchedLine : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(modSYSCOLORS::ToQColor(kShadowColour));
-        p.drawLine(0, 0, 0, height() - 1);
-        p.setPen(modSYSCOLORS::ToQColor(kHighlightColour));
-        p.drawLine(1, 0, 1, height() - 1);
-    }
-};
 
 class KeyReleaseFocus : public QObject
 {
@@ -88,31 +68,6 @@ protected:
 
 private:
     QPointer<QWidget> m_target;
-};
-
-// The arrow button of a colour row: its caption, blanks and a Webdings "6", is a drop arrow at
-// its right end; drawn here, as the free Webdings has no blank.
-class ArrowButton : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        const int h = std::max(3, height() / 6);
-        const QPoint tip(width() - twipsToPixels(150) - h, height() / 2 + h / 2);
-        const QPoint points[3] = {QPoint(tip.x() - h, tip.y() - h), QPoint(tip.x() + h, tip.y() - h), tip};
-        p.setPen(Qt::NoPen);
-        p.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawPolygon(points, 3);
-    }
 };
 
 // A colour an event gives as decimal text, perhaps after a blank; false when it is no number.
@@ -268,7 +223,7 @@ ColourRow::ColourRow(QWidget *parent, const char *button, const char *swatch, co
                      qint32 startColour)
     : QObject(parent)
 {
-    btn = new ArrowButton(QString(10, QLatin1Char(' ')) + QLatin1Char('6'), parent);
+    btn = new DropArrowButton(QString(10, QLatin1Char(' ')) + QLatin1Char('6'), parent);
     btn->setObjectName(QString::fromLatin1(button));
     Place(btn, left, top, 1230, 375);
     btn->setEnabled(false);

@@ -16,6 +16,7 @@
 
 #include "controls/colourbutton/cbtnddp.h"
 #include "spinner/UpDown.h"
+#include "platform/shell/Twips.h"
 #include "startup/PictureBox.h"
 
 #include <QColorDialog>
@@ -419,6 +420,49 @@ TEST_F(ToolDialogsTest, MarqueeMarkupIsWrittenAsTyped)
     EXPECT_EQ(fresh.backColor, 16777215);
     EXPECT_EQ(fresh.textColor, 16728064);
     EXPECT_EQ(d->picTEXTCOLOR->property("BackColor").toInt(), 16728064);
+    closeNow(d);
+}
+
+// A colour button's face: the button without caption text up to the etched line (no glyph for
+// the caption's blanks, the arrow is no text either), the etched line of a shadow and a
+// highlight line where the swatch ends, and the drop arrow in the button-text colour right of it.
+TEST_F(ToolDialogsTest, MarqueeColourButtonsShowSwatchEtchedLineAndArrow)
+{
+    call("mnuINSERTMARQUEE_Click");
+    frmMARQUEE *d = FormIfLoaded<frmMARQUEE>();
+    ASSERT_NE(d, nullptr);
+    d->lstLIST->setCurrentRow(2);
+    ASSERT_TRUE(d->framFORMAT->isVisible());
+    const int lineX = platform::twipsToPixels(945), top = platform::twipsToPixels(90),
+              bottom = top + platform::twipsToPixels(195);
+    for (QPushButton *b : {d->btnTEXTCOLOR, d->btnBACKGROUNDCOLOR}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        const QImage face = b->grab().toImage();
+        QPushButton blank(b->parentWidget());
+        blank.setAutoDefault(false);
+        blank.setFont(b->font());
+        blank.setGeometry(b->geometry());
+        blank.show();
+        const QImage plain = blank.grab().toImage();
+        ASSERT_EQ(face.size(), plain.size());
+        int differing = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < lineX; ++x)
+                differing += face.pixel(x, y) != plain.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "nothing drawn left of the etched line";
+        const QRgb shadow = modSYSCOLORS::ToQColor(qint32(0x80000010)).rgb();
+        const QRgb highlight = modSYSCOLORS::ToQColor(qint32(0x80000014)).rgb();
+        for (int y = top; y < bottom; ++y) {
+            EXPECT_EQ(face.pixel(lineX, y), shadow) << "etched line, row " << y;
+            EXPECT_EQ(face.pixel(lineX + 1, y), highlight) << "etched line, row " << y;
+        }
+        const QColor text = b->palette().color(QPalette::Active, QPalette::ButtonText);
+        int arrow = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = lineX + 2; x < face.width(); ++x)
+                arrow += QColor(face.pixel(x, y)) == text;
+        EXPECT_GT(arrow, 4) << "the arrow right of the line";
+    }
     closeNow(d);
 }
 
