@@ -4,6 +4,8 @@
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
+#include "platform/shell/LocalFile.h"
+
 RecentFiles::RecentFiles() : m_caps(kSlots + 1) {}
 
 QString RecentFiles::StoreKey() { return modTEXTLIB::strREGROOT + "mdiPRGMAIN\\Recent Files List"; }
@@ -34,10 +36,15 @@ int RecentFiles::count() const
 
 void RecentFiles::Load()
 {
-    for (int n = 0; n < kSlots; ++n)
+    for (int n = 0; n < kSlots; ++n) {
         m_caps[n] = svc::clsREGISTRY ? svc::clsREGISTRY->StringLoad(modTEXTLIB::strHKCU, StoreKey(),
                                                                     "File " + QString::number(n), "")
                                      : QString();
+        // An entry kept relative names a file of whatever folder the program runs in; it is
+        // compared with the open documents' full paths and opened as one of them.
+        if (const QString p = path(n); !p.isEmpty() && m_caps[n].startsWith(Prefix(n)))
+            m_caps[n] = Prefix(n) + platform::localfile::Absolute(p);
+    }
 }
 
 void RecentFiles::Save()

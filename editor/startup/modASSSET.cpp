@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -149,9 +148,7 @@ bool InstanceHandoff(const QString &commandLine)
         return false;
     // The running instance has another working folder: the path goes over whole. One that
     // cannot be opened goes too: the running instance tells the user why.
-    QString path = modASSEXT::StringUnquote(candidate);
-    if (!path.isEmpty())
-        path = QFileInfo(path).absoluteFilePath();
+    const QString path = platform::localfile::Absolute(modASSEXT::StringUnquote(candidate));
     const QString target = InstancePreviousWindow();
     if (!target.isEmpty() && platform::Relay::FileHandOver(target, path))
         return true;
@@ -183,8 +180,10 @@ void InstanceWindowRegister(QWidget *main)
         deliveryTimer()->start();
 }
 
-void HandedFileOpen(const QString &path)
+void HandedFileOpen(const QString &handed)
 {
+    // The sender made it absolute against its own folder; "." and ".." go here as at a start.
+    const QString path = platform::localfile::Absolute(handed);
     auto *main = MainWindowIfLoaded();
     if (!main || !svc::clsDOCUMENTS)
         return;

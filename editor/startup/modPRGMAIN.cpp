@@ -112,6 +112,8 @@ void CommandLineOpen(const QString &text)
     }
     QString path = text;
     path.remove('"');
+    // From here on the path names the same file whatever the working folder.
+    path = platform::localfile::Absolute(path);
     const QString ext = svc::clsFILEFOLDR->FileExtension(path).toUpper();
     if (FormLoaded<frmMYPROFSET>())
         FormUnload<frmMYPROFSET>();

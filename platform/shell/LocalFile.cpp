@@ -1,6 +1,8 @@
 #include "LocalFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -147,6 +149,11 @@ bool Read(const QString &path, QByteArray *bytes, QString *reason, qint64 maxByt
     data.truncate(qsizetype(got));
     *bytes = std::move(data);
     return true;
+}
+
+QString Absolute(const QString &path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace platform::localfile

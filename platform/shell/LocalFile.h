@@ -33,6 +33,12 @@ bool Read(const QString &path, QByteArray *bytes, QString *reason = nullptr, qin
 // in blocks; the reader keeps to the bound itself. False with the reason when it is refused.
 bool Open(const QString &path, QFile *file, QString *reason = nullptr, qint64 maxBytes = kMaxBytes);
 
+// A path the program is given (on its command line, by another start, from its settings) as it
+// keeps it from then on: absolute against the working folder of this moment, "." and ".." taken
+// out. Made once where the path comes in, so that a caption, the recent files and the folder a
+// page's pictures are read from never depend on the folder a start was made from. "" stays "".
+QString Absolute(const QString &path);
+
 // The bound as the user reads it: "256 MB".
 QString SizeText(qint64 bytes);
 

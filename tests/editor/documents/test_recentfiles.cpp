@@ -3,6 +3,8 @@
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,4 +110,30 @@ TEST(DialogFilters, EntriesBecomeDialogFiltersInOrder)
               (QStringList{"All Pictures (*.bmp *.jpg *.png *.gif)", "JPG Pictures (*.jpg)", "PNG Pictures (*.png)",
                            "GIF Pictures (*.gif)", "BMP Pictures (*.bmp)", "All Files (*.*)"}));
     FormUnload<mdiPRGMAIN>();
+}
+
+// An entry kept relative (by an older run, or written by hand) is read as a full path: it names
+// the file the program would open from the folder it runs in, and an open document's full path
+// finds it.
+TEST_F(Recent, AnEntryKeptRelativeIsReadAsAFullPath)
+{
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    ASSERT_TRUE(QDir::setCurrent(QDir::rootPath() + "tmp"));
+    const std::pair<const char *, const char *> rows[] = {
+        {"&1 site/ten.txt", "&1 /tmp/site/ten.txt"},
+        {"&2 ./a/../b.html", "&2 /tmp/b.html"},
+        {"&3 /web//page.html", "&3 /web/page.html"},
+        {"&4 /web/page.html", "&4 /web/page.html"},
+        {"&5 ", "&5 "},
+    };
+    for (int n = 0; n < int(std::size(rows)); ++n)
+        svc::clsREGISTRY->StringSave(modTEXTLIB::strHKCU, RecentFiles::StoreKey(), "File " + QString::number(n), rows[n].first);
+    RecentFiles r;
+    r.Load();
+    for (int n = 0; n < int(std::size(rows)); ++n)
+        EXPECT_EQ(r.captions()[n].toStdString(), rows[n].second);
+    r.Add("/tmp/site/ten.txt");
+    EXPECT_EQ(r.captions()[0], "&1 /tmp/site/ten.txt");
+    EXPECT_EQ(r.captions()[1], "&2 /tmp/b.html") << "the entry moved up, not doubled";
 }

@@ -11,6 +11,8 @@
 #include <malloc.h>
 #include "common/TestEnv.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,34 @@ TEST_F(CommandLine, PathsProfilesAndQuotes)
         expectPath.remove('"');
         EXPECT_EQ(Form<mdiPRGMAIN>()->cdlDIALOG.FileName, expectPath);
         FormUnload<frmMYPROFSET>();
+    }
+}
+
+// A path named from the folder of the start is kept as the file's full path: the window's
+// caption, the recent files and the common dialog name the same file from any folder later.
+TEST_F(CommandLine, ARelativePathIsKeptAsTheFullPathOfTheFileItNames)
+{
+    const QString dir = QDir(testenv::freshDir("cmd-relative")).canonicalPath();
+    const QString text = dir + "/start/site/ten.txt", page = dir + "/start/site/my page.html";
+    ASSERT_TRUE(testenv::writeFile(text, "ten\n"));
+    ASSERT_TRUE(testenv::writeFile(page, "<html></html>"));
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    ASSERT_TRUE(QDir::setCurrent(dir + "/start"));
+    const struct {
+        QString line, file;
+    } cases[] = {
+        {"site/ten.txt", text},
+        {"./site/ten.txt", text},
+        {"\"../start/site/my page.html\"", page},
+        {"site/../site/./ten.txt", text},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        docs->calls.clear();
+        modPRGMAIN::CommandLineOpen(c.line);
+        EXPECT_EQ(docs->calls, (QStringList{"open:" + c.file, "recent:" + c.file}));
+        EXPECT_EQ(Form<mdiPRGMAIN>()->cdlDIALOG.FileName, c.file);
     }
 }
 
