@@ -2,6 +2,7 @@
 
 #include "HtmlTagText.h"
 
+#include "pageedit/clsPAGEEDIT.h"
 #include "startup/modNUMBERS.h"
 
 #include <QDir>
@@ -204,27 +205,42 @@ QString ScriptInclude(const QString &src)
            QStringLiteral("\"></script></p>");
 }
 
-ScriptPlace RolloverScriptPlace(const QString &location, const QString &chosen, const QString &pageFolder)
+ScriptPlace RolloverScriptPlace(const QString &location, const QString &chosen, const QString &pagePath)
 {
-    const QString name = QStringLiteral("/scripts.js");
+    const QString name = QStringLiteral("scripts.js");
     auto forward = [](QString path) { return path.replace(u'\\', u'/'); };
+    const QString page = forward(pagePath);
+    const QString pageFolder = page.left(page.lastIndexOf(u'/') + 1);
+    auto besidePage = [&](const QString &file) {
+        return !pageFolder.isEmpty() && QDir::cleanPath(file) == QDir::cleanPath(pageFolder + name);
+    };
     ScriptPlace p;
     if (location.isEmpty()) {
-        p.src = location == pageFolder ? name : forward(chosen) + name;
+        p.src = location == pageFolder ? u'/' + name : forward(chosen) + u'/' + name;
         return p;
     }
-    const QString folder = forward(chosen.isEmpty() ? location : chosen);
-    QString absolute = folder;
-    if (QDir::isRelativePath(folder)) {
+    if (!chosen.isEmpty()) {
+        // The folder dialog's folder ends in a slash: the include holds two before the name.
+        const QString folder = forward(chosen);
+        p.file = QDir::cleanPath(folder + u'/' + name);
+        p.src = besidePage(p.file) ? name : folder + u'/' + name;
+        return p;
+    }
+    // A typed location is a folder, or the script file itself when it names it; relative to the
+    // page's folder, and linked from the page as its other files are.
+    const QString typed = forward(location);
+    const bool namesFile = typed.mid(typed.lastIndexOf(u'/') + 1) == name;
+    const QString written = namesFile ? typed : typed + u'/' + name;
+    if (QDir::isRelativePath(typed)) {
         if (pageFolder.isEmpty()) {
-            p.src = folder + name;
+            p.src = written;
             return p;
         }
-        absolute = forward(pageFolder) + u'/' + folder;
+        p.file = QDir::cleanPath(pageFolder + written);
+    } else {
+        p.file = QDir::cleanPath(written);
     }
-    p.file = QDir::cleanPath(absolute + name);
-    const bool besidePage = !pageFolder.isEmpty() && QDir::cleanPath(absolute) == QDir::cleanPath(forward(pageFolder));
-    p.src = besidePage ? name.mid(1) : folder + name;
+    p.src = pageFolder.isEmpty() ? written : clsPAGEEDIT::HTMLFilePathLocator(page, p.file);
     return p;
 }
 

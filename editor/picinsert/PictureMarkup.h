@@ -69,16 +69,18 @@ QString RolloverAnchor(const Rollover &r);
 // The paragraph that includes the script file from src (the link to it from the page).
 QString ScriptInclude(const QString &src);
 // Where OK writes scripts.js and what the include names, from the location box's text, the
-// folder the folder dialog chose ("" for none; it wins over the typed text) and the page's
-// folder ending in "/" ("" for an untitled page). No file without a location; a relative
-// location lies in the page's folder. The include names the file written: "scripts.js" beside
-// the page, else the folder as it stands followed by "/scripts.js"; without a file, the
-// fixed "/scripts.js" when the location is the page's folder, else the chosen folder's.
+// folder the folder dialog chose ("" for none; it wins over the typed text) and the saved
+// page's path ("" for an untitled page). No file without a location. A typed location is a
+// folder, or the script file itself when its last part is "scripts.js"; a relative one lies
+// in the page's folder. The include names the file written: a chosen folder as it stands
+// followed by "/scripts.js", a typed location as a link relative to the page; "scripts.js"
+// beside the page. Without a location, the fixed "/scripts.js" when the location is the page's
+// folder, else the chosen folder's.
 struct ScriptPlace {
     QString file; // "" when no file is written (or none can be, for a relative location of an untitled page)
     QString src;
 };
-ScriptPlace RolloverScriptPlace(const QString &location, const QString &chosen, const QString &pageFolder);
+ScriptPlace RolloverScriptPlace(const QString &location, const QString &chosen, const QString &pagePath);
 // A text as the inside of a single-quoted script string.
 QString ScriptString(const QString &text);
 // Whether a page already includes the script file of that src (a SCRIPT element naming it).

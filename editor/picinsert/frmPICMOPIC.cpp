@@ -327,7 +327,7 @@ PictureMarkup::ScriptPlace frmPICMOPIC::ScriptPlace() const
 {
     // The location box and the folder the folder dialog chose decide, whichever option is set.
     return PictureMarkup::RolloverScriptPlace(txtJAVALOCN->text(), txtJAVALOCN->property("Tag").toString(),
-                                              documentFolder());
+                                              documentFolder().isEmpty() ? QString() : documentPath());
 }
 
 QString frmPICMOPIC::Target() const { return optTARGETDEF->isChecked() ? cboTARGET->currentText() : txtCUSTOM->text(); }
@@ -365,6 +365,15 @@ bool frmPICMOPIC::scriptMayWrite(const QString &path)
     if (!QFileInfo::exists(path) || sameScript(path) || QDir::cleanPath(path) == m_replaceAgreed || !svc::clsSTATUS)
         return true;
     return svc::clsSTATUS->MessageBoxQuestionOpen(3, path) == clsSTATUS::vbYes;
+}
+
+bool frmPICMOPIC::scriptPlaceWritable(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
 }
 
 bool frmPICMOPIC::scriptWrite(const QString &path)
@@ -406,6 +415,13 @@ bool frmPICMOPIC::okSteps()
         return false;
     }
     const PictureMarkup::ScriptPlace place = ScriptPlace();
+    // A location that cannot take the script is told before anything goes in: the page gets
+    // no include of a script that is not there.
+    if (!txtJAVALOCN->text().isEmpty() && !scriptPlaceWritable(place.file)) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(31, place.file.isEmpty() ? txtJAVALOCN->text() : place.file);
+        return false;
+    }
     if (!place.file.isEmpty() && !scriptMayWrite(place.file))
         return false;
     QString newest;
@@ -413,8 +429,13 @@ bool frmPICMOPIC::okSteps()
     // A page that already includes this script file gets no second include.
     const QString include = PictureMarkup::IncludesScript(newest, place.src) ? QString() : PictureMarkup::ScriptInclude(place.src);
     PictureMarkup::Rollover r;
-    r.normal = txtPICTURE1->text();
-    r.over = txtPICTURE2->text();
+    // Pictures are linked relative to the page, as the browse buttons enter them.
+    auto linked = [this](const QString &typed) {
+        const QString link = clsPAGEEDIT::HTMLFilePathLocator(documentPath(), typed);
+        return link.isEmpty() ? typed : link;
+    };
+    r.normal = linked(txtPICTURE1->text());
+    r.over = linked(txtPICTURE2->text());
     r.name = txtNAME->text();
     r.border = udnBORDERSIZE->Text();
     r.link = Link();
@@ -440,11 +461,9 @@ bool frmPICMOPIC::okSteps()
             svc::clsSTATUS->MessageBoxOpen(MessageCatalogue::PictureNotInsertedMessage);
         return false;
     }
-    // No location, no script file; a location that cannot take one is reported.
+    // No location, no script file.
     if (!place.file.isEmpty())
         scriptWrite(place.file);
-    else if (!txtJAVALOCN->text().isEmpty() && svc::clsSTATUS)
-        svc::clsSTATUS->MessageBoxOpen(31, txtJAVALOCN->text());
     return true;
 }
 

@@ -100,6 +100,9 @@ private:
     QString documentFolder() const;
     // Whether scripts.js may go to path, asking before another file of that name is replaced.
     bool scriptMayWrite(const QString &path);
+    // Whether a script file can be written at path (its folder there and writable; no folder
+    // of that name). False for no path.
+    static bool scriptPlaceWritable(const QString &path);
     // Writes it there; false, the user told, when it cannot.
     bool scriptWrite(const QString &path);
     // OK's steps; true when the dialog closes.

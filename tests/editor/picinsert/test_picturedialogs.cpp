@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -419,6 +420,61 @@ TEST_F(PictureDialogs, MouseOverScriptGoesToTheChosenFolderAndNoneWithoutOne)
         EXPECT_EQ(fileText(js + "/scripts.js"), frmPICMOPIC::ScriptFileText());
         EXPECT_FALSE(QFileInfo::exists(typed + "/scripts.js"));
         EXPECT_EQ(pasted().value(0), "<p>&nbsp;<script language =\"javascript\" src=\"" + js + "//scripts.js\"></script></p>");
+        flush();
+        EXPECT_FALSE(FormLoaded<frmPICMOPIC>());
+    }
+}
+
+// A custom location typed as the script file itself takes the script there; a location that
+// cannot take it is told before anything goes in, and the dialog stays. Pictures typed by
+// their full path inside the site are linked relative to the page.
+TEST_F(PictureDialogs, MouseOverTypedLocationTakesTheScriptOrInsertsNothing)
+{
+    QDir(dir).mkpath("site/img");
+    ASSERT_TRUE(testenv::writeFile(dir + "/site/img/a.gif", "GIF89a"));
+    ASSERT_TRUE(testenv::writeFile(dir + "/site/img/b.gif", "GIF89a"));
+    const struct {
+        const char *title; // "" for the saved page
+        QString location;
+        QString error;      // the path the message names; "" when it goes in
+        QString script, src; // the file written and the include's source
+    } cases[] = {
+        {"", "site/scripts.js", "", dir + "/site/scripts.js", "site/scripts.js"},
+        {"", dir + "/site/scripts.js", "", dir + "/site/scripts.js", "site/scripts.js"},
+        {"", dir + "/site", "", dir + "/site/scripts.js", "site/scripts.js"},
+        {"", "missing/scripts.js", dir + "/missing/scripts.js", "", ""},
+        {"", "page.html", dir + "/page.html/scripts.js", "", ""},
+        {"", dir + "/site/img/a.gif", dir + "/site/img/a.gif/scripts.js", "", ""},
+        {"HTML Document 1", "site", "site", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.location.toStdString());
+        QFile::remove(dir + "/site/scripts.js");
+        page->setWindowTitle(*c.title ? QString(c.title) : dir + "/page.html");
+        activate("P");
+        frmPICMOPIC *d = mouseOverFilled("pic");
+        d->txtPICTURE1->setText(dir + "/site/img/a.gif");
+        d->txtPICTURE2->setText(dir + "/site/img/b.gif");
+        d->optJAVACUSTLOCN->click();
+        d->txtJAVALOCN->setText(c.location);
+        ModalAnswerer answer(QStringList{"Close"});
+        d->btnOK->click();
+        if (!c.error.isEmpty()) {
+            ASSERT_EQ(answer.answered(), 1);
+            EXPECT_TRUE(answer.seenTexts().value(0).contains("error with that location")) << answer.seenTexts().value(0).toStdString();
+            EXPECT_TRUE(answer.seenTexts().value(0).contains(c.error)) << answer.seenTexts().value(0).toStdString();
+            EXPECT_TRUE(pasted().isEmpty()) << "nothing goes in after the error";
+            EXPECT_FALSE(page->blnDOCUNSAVED);
+            EXPECT_FALSE(QFileInfo::exists(dir + "/site/scripts.js"));
+            EXPECT_TRUE(FormLoaded<frmPICMOPIC>() && d->isVisible());
+            FormUnload<frmPICMOPIC>();
+            continue;
+        }
+        EXPECT_EQ(answer.answered(), 0) << answer.seenTexts().join(" | ").toStdString();
+        EXPECT_EQ(fileText(c.script), frmPICMOPIC::ScriptFileText());
+        EXPECT_EQ(pasted(), QStringList({"<p>&nbsp;<script language =\"javascript\" src=\"" + c.src + "\"></script></p>",
+                                         "<A onmouseover=\"MM_swapImage('document.pic','document.pic','site/img/b.gif',1)\"\r\n"
+                                         "onmouseout = MM_swapImgRestore()>\r\n<IMG src=\"site/img/a.gif\" name=\"pic\" border=\"0\"></A>"}));
         flush();
         EXPECT_FALSE(FormLoaded<frmPICMOPIC>());
     }

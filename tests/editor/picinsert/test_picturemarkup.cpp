@@ -159,34 +159,46 @@ TEST(PictureMarkup, ScriptIncludeIsFoundOnce)
 }
 
 // Where the rollover script is written and what the include names: the folder dialog's choice
-// wins over typed text, no location writes nothing, and the include always names the file.
+// wins over typed text, no location writes nothing, a typed location may name the script file
+// itself, and the include always names the file, relative to the page where it was typed.
 TEST(PictureMarkup, RolloverScriptGoesToTheChosenFolderAndTheIncludeNamesIt)
 {
     const struct {
-        const char *location, *chosen, *pageFolder, *file, *src;
+        const char *location, *chosen, *pagePath, *file, *src;
     } cases[] = {
         // Untitled page, nothing chosen: the default include, no file.
         {"", "", "", "", "/scripts.js"},
         // Saved page, the default location: beside the page.
-        {"/web/", "", "/web/", "/web/scripts.js", "scripts.js"},
+        {"/web/", "", "/web/page.html", "/web/scripts.js", "scripts.js"},
         // A chosen folder (it ends in a slash, so the include holds two).
-        {"/web/js/", "/web/js/", "/web/", "/web/js/scripts.js", "/web/js//scripts.js"},
+        {"/web/js/", "/web/js/", "/web/page.html", "/web/js/scripts.js", "/web/js//scripts.js"},
         {"/web/js/", "/web/js/", "", "/web/js/scripts.js", "/web/js//scripts.js"},
         // Typing after choosing changes only the visible text.
-        {"/elsewhere", "/web/js/", "/web/", "/web/js/scripts.js", "/web/js//scripts.js"},
-        {"/web/", "/web/js/", "/web/", "/web/js/scripts.js", "/web/js//scripts.js"},
+        {"/elsewhere", "/web/js/", "/web/page.html", "/web/js/scripts.js", "/web/js//scripts.js"},
+        {"/web/", "/web/js/", "/web/page.html", "/web/js/scripts.js", "/web/js//scripts.js"},
+        {"/web/js/scripts.js", "/web/lib/", "/web/page.html", "/web/lib/scripts.js", "/web/lib//scripts.js"},
         // Emptied after choosing: no file, the include names the chosen folder.
-        {"", "/web/js/", "/web/", "", "/web/js//scripts.js"},
-        // Typed by hand: that folder, a relative one inside the page's folder.
-        {"/other", "", "/web/", "/other/scripts.js", "/other/scripts.js"},
-        {"js", "", "/web/", "/web/js/scripts.js", "js/scripts.js"},
-        {"./", "", "/web/", "/web/scripts.js", "scripts.js"},
+        {"", "/web/js/", "/web/page.html", "", "/web/js//scripts.js"},
+        // Typed by hand: that folder, a relative one inside the page's folder; linked from the page.
+        {"/other", "", "/web/page.html", "/other/scripts.js", "../other/scripts.js"},
+        {"/web/js", "", "/web/page.html", "/web/js/scripts.js", "js/scripts.js"},
+        {"js", "", "/web/page.html", "/web/js/scripts.js", "js/scripts.js"},
+        {"./", "", "/web/page.html", "/web/scripts.js", "scripts.js"},
+        {"../lib/", "", "/web/sub/page.html", "/web/lib/scripts.js", "../lib/scripts.js"},
+        // Typed as the script file itself: that file, not a folder of its name.
+        {"site/scripts.js", "", "/web/page.html", "/web/site/scripts.js", "site/scripts.js"},
+        {"/web/site/scripts.js", "", "/web/page.html", "/web/site/scripts.js", "site/scripts.js"},
+        {"/web/scripts.js", "", "/web/page.html", "/web/scripts.js", "scripts.js"},
+        {"/lib/scripts.js", "", "", "/lib/scripts.js", "/lib/scripts.js"},
+        // Another file's name is a folder's.
+        {"site/page.js", "", "/web/page.html", "/web/site/page.js/scripts.js", "site/page.js/scripts.js"},
         // A relative folder of an untitled page lies nowhere: no file.
         {"js", "", "", "", "js/scripts.js"},
+        {"js/scripts.js", "", "", "", "js/scripts.js"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.location) + " | " + c.chosen + " | " + c.pageFolder);
-        const ScriptPlace place = RolloverScriptPlace(c.location, c.chosen, c.pageFolder);
+        SCOPED_TRACE(std::string(c.location) + " | " + c.chosen + " | " + c.pagePath);
+        const ScriptPlace place = RolloverScriptPlace(c.location, c.chosen, c.pagePath);
         EXPECT_EQ(place.file, c.file);
         EXPECT_EQ(place.src, c.src);
     }
