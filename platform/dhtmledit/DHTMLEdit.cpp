@@ -1,5 +1,6 @@
 #include "DHTMLEdit.h"
 #include "BridgeHost.h"
+#include "EditAction.h"
 #include "HtmlForms.h"
 #include "RtfToHtml.h"
 #include "TypeAhead.h"
@@ -303,6 +304,9 @@ DHTMLEdit::DHTMLEdit(QWidget *parent) : DHTMLEditInterface(parent)
     qApp->installEventFilter(this);
     // Keys typed while the dialog that made this editor's window closes reach its page.
     TypeAheadInstall();
+    // What a dialog does to the page for one click or key is one undo step; this editor's
+    // filter above may take a key.
+    EditAction::Install();
 
     connect(m_host, &BridgeHost::message, this, &DHTMLEdit::onBridgeMessage);
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
@@ -707,8 +711,11 @@ QJsonValue DHTMLEdit::runBridge(const QJsonObject &request)
         QVariant value;
     };
     auto answer = std::make_shared<Answer>();
+    QJsonObject call = request;
+    if (const quint64 n = EditAction::Current())
+        call["n"] = double(n);
     const QString script = "window.__zav ? __zav.call("
-                           + jsString(QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact)))
+                           + jsString(QString::fromUtf8(QJsonDocument(call).toJson(QJsonDocument::Compact)))
                            + ") : null";
     ++m_inCall;
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,

@@ -189,7 +189,17 @@ function restoreSel(info) {
     selectRange(r);
   } catch (e) { /* a selection that cannot be had again stays as it is */ }
 }
+// The host's calls for one action of the user's (a dialog's OK, say) come with its number and
+// make one step: the step they began grows while the action's calls follow one another. Once
+// anything else came between, the action's calls make steps of their own.
+let action = null;   // { n, step }
+let actionsOver = 0;
+function actionOver() {
+  if (action) actionsOver = Math.max(actionsOver, action.n);
+  action = null;
+}
 function pushStep(step) {
+  actionOver();
   undoStack.push(step);
   if (undoStack.length > MAX_STEPS) undoStack.shift();
   redoStack.length = 0;
@@ -223,6 +233,7 @@ function revert(recs) {
 // Takes the last step of one history back and gives the reverse step to the other.
 function replay(from, to) {
   closeLoose();
+  actionOver();
   typing = null;
   const step = from.pop();
   if (!step) return false;
@@ -234,15 +245,25 @@ function replay(from, to) {
 }
 function undo() { return replay(undoStack, redoStack); }
 function redo() { return replay(redoStack, undoStack); }
-// Every call from the host that changes the page is one step.
-function beginCall() {
+// Every call from the host that changes the page is one step, the calls of one action one.
+let callAction = 0;
+function beginCall(n) {
   setEditing();
-  if (callDepth++ === 0) { closeLoose(); callSel = selInfo(); }
+  if (callDepth++ === 0) { closeLoose(); callSel = selInfo(); callAction = n || 0; }
 }
 function endCall() {
   if (--callDepth > 0) return;
   const recs = takeLoose();
-  if (recs.length) pushStep({ recs: recs, before: callSel, after: selInfo() });
+  if (!recs.length) return;
+  const last = undoStack[undoStack.length - 1];
+  if (callAction && action && action.n === callAction && action.step === last) {
+    last.recs = last.recs.concat(recs);
+    last.after = selInfo();
+    return;
+  }
+  const step = { recs: recs, before: callSel, after: selInfo() };
+  pushStep(step);
+  if (callAction > actionsOver) action = { n: callAction, step: step };
 }
 // Several calls from the host as one step: the outer pair of begin and end makes it.
 let stepDepth = 0;

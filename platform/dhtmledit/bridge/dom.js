@@ -161,7 +161,7 @@ function unwrap(r) {
 // One call from the host: {f: function, a: args} or {h: handle, m: member, a: args, p: put}.
 Z.call = function (json) {
   const q = JSON.parse(json);
-  beginCall();
+  beginCall(q.n);
   try {
     let v;
     if (q.f) v = Z[q.f].apply(null, q.a || []);

@@ -1,6 +1,7 @@
 // The page editor over the real engine, headless. One editor serves all cases: each engine
 // start is costly.
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/dhtmledit/EditAction.h"
 #include "platform/dhtmledit/HtmlForms.h"
 #include "common/ModalAnswerer.h"
 #include "common/PagePoints.h"
@@ -361,6 +362,59 @@ TEST_F(PageEditor, EditStepsAttributesAndElementsByTag)
     ed().ExecCommand(DECMD_BOLD, OLECMDEXECOPT_DONTPROMPTUSER);
     ed().ExecCommand(DECMD_UNDO);
     EXPECT_EQ(body(), "<P>fresh</P>");
+}
+
+// The calls made for one action of the user's are one step of the history, however many they
+// are; a call for another action, one for none, or an undo between begins a step of its own.
+TEST_F(PageEditor, TheCallsOfOneActionAreOneStep)
+{
+    auto format = [this](const char *text, int command) {
+        return [this, text, command] {
+            selectText(text);
+            ed().ExecCommand(command, OLECMDEXECOPT_DONTPROMPTUSER);
+        };
+    };
+    const std::function<void()> begin = [] { EditAction::Begin(); }, end = [] { EditAction::End(); };
+    const std::function<void()> bold = format("one", DECMD_BOLD), italic = format("two", DECMD_ITALIC),
+                                underline = format("three", DECMD_UNDERLINE);
+    const std::function<void()> undoRedo = [this] {
+        ed().ExecCommand(DECMD_UNDO);
+        ed().ExecCommand(DECMD_REDO);
+    };
+    const std::function<void()> replace = [this] {
+        ed().DOM().selection().Clear();
+        ed().DOM().selection().createRange().pasteHTML("<IMG src=\"b.png\">");
+    };
+    const struct {
+        const char *name;
+        std::vector<std::function<void()>> calls;
+        int steps;
+    } cases[] = {
+        {"no action", {end, bold, italic, underline}, 3},
+        {"one action", {begin, bold, italic, underline, end}, 1},
+        {"two actions", {begin, bold, italic, begin, underline, end}, 2},
+        {"an action ended", {begin, bold, end, italic, underline}, 3},
+        {"an undo between", {begin, bold, undoRedo, italic, underline, end}, 3},
+        {"an edit step inside", {begin, bold, [&] { EditStep s(&ed()); italic(); underline(); }, end}, 1},
+        {"a selection replaced", {[this] { selectText("two"); }, begin, replace, end}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setBody("<p>one two three</p>");
+        const QString start = body();
+        for (const auto &call : c.calls)
+            call();
+        EditAction::End();
+        const QString after = body();
+        int steps = 0;
+        for (; ed().QueryStatus(DECMD_UNDO) == DECMDF_ENABLED && steps < 10; ++steps)
+            ed().ExecCommand(DECMD_UNDO);
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(body(), start);
+        for (int i = 0; i < steps; ++i)
+            ed().ExecCommand(DECMD_REDO);
+        EXPECT_EQ(body(), after);
+    }
 }
 
 // The commands on the selection, each on a page of its own: what the page holds afterwards
