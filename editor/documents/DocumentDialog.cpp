@@ -8,7 +8,9 @@
 #include "platform/webbrowser/SyncWait.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 
 DocumentDialog::DocumentDialog(QWidget *parent, const QString &name, const QString &caption, Placement restored,
                                Placement saved)
@@ -18,6 +20,36 @@ DocumentDialog::DocumentDialog(QWidget *parent, const QString &name, const QStri
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+namespace {
+class EnterRunsButton : public QObject
+{
+public:
+    EnterRunsButton(QPlainTextEdit *box, QPushButton *button) : QObject(box), m_button(button) {}
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+            static_cast<QPlainTextEdit *>(watched)->insertPlainText(QStringLiteral("\n"));
+        else if (m_button && m_button->isEnabled())
+            m_button->click();
+        return true;
+    }
+
+private:
+    QPointer<QPushButton> m_button;
+};
+} // namespace
+
+void DocumentDialog::EnterRunsDefault(QPlainTextEdit *box, QPushButton *defaultButton)
+{
+    box->installEventFilter(new EnterRunsButton(box, defaultButton));
 }
 
 void DocumentDialog::Form_Load()

@@ -4,6 +4,9 @@
 // and Escape as the dialog's own Cancel.
 #include <QDialog>
 
+class QPlainTextEdit;
+class QPushButton;
+
 class DocumentDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +24,10 @@ protected:
     virtual void EscapePressed() { reject(); }
     // What F1 does; the key never reaches the focused control.
     virtual void HelpPressed() {}
+    // A multi-line box of a dialog with a default button: Enter runs that button (while it is
+    // enabled), as in the dialog's other boxes, and puts no line break into the text;
+    // Ctrl+Enter starts a new line.
+    static void EnterRunsDefault(QPlainTextEdit *box, QPushButton *defaultButton);
     // Opens centred on the screen rather than over its owner; a stored place still wins.
     void setCentredOnScreen(bool on) { m_centred = on; }
 

@@ -59,6 +59,7 @@ frmTITLE::frmTITLE(QWidget *parent)
     setFixedSize(400, 220);
     setCentredOnScreen(true);
 
+    EnterRunsDefault(txtBORDERMETATITLE, btnOK);
     connect(btnOK, &QPushButton::clicked, this, &frmTITLE::btnOK_Click);
     connect(btnCANCEL, &QPushButton::clicked, this, &QDialog::reject);
 }

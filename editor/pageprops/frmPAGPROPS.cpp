@@ -377,6 +377,8 @@ frmPAGPROPS::frmPAGPROPS(QWidget *parent)
 
     btnOKfrmFILPRP = named(new QPushButton(QStringLiteral("OK"), this), "btnOKfrmFILPRP");
     btnOKfrmFILPRP->setDefault(true);
+    EnterRunsDefault(txtBORDERMETATITLE, btnOKfrmFILPRP);
+    EnterRunsDefault(txtBORDERMETADESC, btnOKfrmFILPRP);
     place(btnOKfrmFILPRP, 2745, 4650, 1095, 375);
     btnCANCEL = button(this, "btnCANCEL", QStringLiteral("Cancel"), 3960, 4650, 1095, 375);
     btnHELP = button(this, "btnHELP", QStringLiteral("&Help"), 5175, 4650, 1095, 375);

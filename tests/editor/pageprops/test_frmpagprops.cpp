@@ -440,6 +440,39 @@ TEST_F(PropsTest, ReturnInTheNewBoxAddsAndACommaEntryAddsEachWord)
     dlg->hide();
 }
 
+// Enter in the title or the description box is the dialog's: it runs OK and puts no line break
+// of its own into the page; Ctrl+Enter starts a new line in the box.
+TEST_F(PropsTest, EnterInTheTitleAndDescriptionBoxesRunsOk)
+{
+    const struct {
+        QPlainTextEdit *frmPAGPROPS::*box;
+        const char *page;
+        const char *written;
+    } cases[] = {
+        {&frmPAGPROPS::txtBORDERMETATITLE, "Details", "<title>Harbour &amp; Walks\n</title>"},
+        {&frmPAGPROPS::txtBORDERMETADESC, "Details", "content=\"Harbour &amp; Walks\"/>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        open("<html><head><title>Old</title></head><body></body></html>", false);
+        dlg->show();
+        dlg->lstOPTIONS->setCurrentRow(1);
+        ASSERT_EQ(pageShown(), c.page);
+        QPlainTextEdit *box = dlg.get()->*c.box;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "Harbour");
+        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(box->toPlainText(), "Harbour\n") << "Ctrl+Enter starts a line";
+        box->selectAll();
+        QTest::keyClicks(box, "Harbour & Walks");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->toPlainText(), "Harbour & Walks") << "no line break from Enter";
+        EXPECT_TRUE(doc->source->text().contains(c.written)) << doc->source->text().toStdString();
+        dlg->hide();
+    }
+}
+
 // Typed as a user types: keys go to whatever has the keyboard. After each Add, by a click, by
 // its shortcut or by Return, the box is empty and keeps the keyboard, so the next word typed
 // lands in it whole.

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,27 @@ TEST(frmTITLE, OkWritesTheTitleReloadsThePageAndMarksItModified)
     EXPECT_EQ(o.doc->editor->html, expected) << "no line end after </html>: it would land in the body";
     EXPECT_TRUE(o.doc->Unsaved());
     EXPECT_EQ(o.dlg->result(), QDialog::Accepted);
+}
+
+// Enter in the title box runs OK, the default button, so the title gets the one line end of
+// the written element and none of the key; Ctrl+Enter starts a new line in the box.
+TEST(frmTITLE, EnterInTheBoxRunsOk)
+{
+    DialogServices s;
+    Opened o = openTitle(s, "<html><head><title>My Page</title></head><body></body></html>");
+    o.dlg->show();
+    QPlainTextEdit *box = o.dlg->txtBORDERMETATITLE;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "Harbour");
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText(), "Harbour\n");
+    EXPECT_TRUE(o.dlg->isVisible());
+    box->selectAll();
+    QTest::keyClicks(box, "Harbour & Walks");
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(o.dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(o.doc->editor->html, "<html><head><title>Harbour &amp; Walks\r\n</title></head><body></body></html>");
 }
 
 TEST(frmTITLE, ASavedPagesWorkingCopyLiesBesideIt)
