@@ -1,5 +1,6 @@
 #include "DocumentText.h"
 
+#include "documents/InterruptedSave.h"
 #include "documents/LineEnds.h"
 
 #include "platform/shell/LocalFile.h"
@@ -357,7 +358,8 @@ bool putWhole(int fd, const QByteArray &bytes)
 
 // Writes over the file itself, for a folder that takes no new file beside it. The old content is
 // read first and put back when the new one cannot be written whole (a full disk part way), so
-// the file ends either new or as it was.
+// the file ends either new or as it was; against a crash or a power cut in the middle it is kept
+// on the disk first, in a copy that goes once the new content is on the disk.
 bool writeInPlace(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
@@ -379,14 +381,25 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *error, 
             return fail(n < 0 ? errno : EIO);
         done += n;
     }
-    if (permissions && ::fchmod(fd, modeOf(permissions)) != 0)
-        return fail(errno);
+    // Without a whole copy the file is not touched.
+    InterruptedSave::Guard copy;
+    if (!copy.Keep(path, old, error)) {
+        ::close(fd);
+        return false;
+    }
+    if (permissions && ::fchmod(fd, modeOf(permissions)) != 0) {
+        const int e = errno;
+        copy.Release();
+        return fail(e);
+    }
     if (putWhole(fd, bytes)) {
         ::close(fd);
+        copy.Release();
         return true;
     }
     const int e = errno;
-    putWhole(fd, old);
+    if (putWhole(fd, old))
+        copy.Release();
     return fail(e);
 }
 } // namespace

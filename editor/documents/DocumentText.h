@@ -58,7 +58,8 @@ qsizetype SavedSize(const QString &text, const Loaded &doc, bool finalLineEnd);
 
 // Writes bytes so that the old file stays whole when anything fails: a new file beside it takes
 // its place, or, in a folder that takes no new file, the file itself is written over, its old
-// content put back when the new one cannot be written whole. False on failure, with the system's
+// content put back when the new one cannot be written whole and kept in a copy while it is
+// written (InterruptedSave), for a crash. False on failure, with the system's
 // reason in *error. The file keeps the old one's permissions, or takes those given from its
 // first byte on.
 bool WriteFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr,

@@ -7,6 +7,7 @@
 #include "documents/DocumentTabs.h"
 #include "documents/DocumentText.h"
 #include "documents/DocumentWindow.h"
+#include "documents/InterruptedSave.h"
 #include "mainwindow/KeyedToolBar.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/shell/LocalFile.h"
@@ -439,6 +440,29 @@ bool clsDOCUMENTS::OpenRefused(const QString &path, long message)
     return true;
 }
 
+void clsDOCUMENTS::InterruptedSavesOffer(const QString &path)
+{
+    if (!svc::clsSTATUS)
+        return;
+    // Oldest first: the first copy holds the content from before the first save that broke off.
+    // Once one is back in the file the others are only kept.
+    bool restored = false;
+    for (const InterruptedSave::Copy &c : InterruptedSave::Left(path)) {
+        QString error;
+        if (!restored
+            && svc::clsSTATUS->MessageBoxQuestionOpen(kQuestionInterruptedSave,
+                                                      path + "\n" + MessageCatalogue::KeptLine(InterruptedSave::KeptFolder()))
+                   == clsSTATUS::vbYes) {
+            restored = InterruptedSave::Restore(c, nullptr, &error);
+            // The copy stays, to be offered again.
+            if (!restored)
+                svc::clsSTATUS->MessageBoxOpen(kMessageSaveFailed, path, error);
+        } else {
+            InterruptedSave::PutAside(c, nullptr, &error);
+        }
+    }
+}
+
 bool clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
 {
     // Tab keys are unique: a file that is open already is brought forward instead.
@@ -451,6 +475,7 @@ bool clsDOCUMENTS::DocumentOpenType(const QString &NewFileName)
     // Asked before anything is made: a FIFO would block the open for good, a device never end.
     if (OpenRefused(NewFileName, kMessageOpenFailed))
         return false;
+    InterruptedSavesOffer(NewFileName);
     const QString ext = extension(NewFileName);
     if (ext == "PRB")
         return frmMYPROFSET::ProfileFileOpen(NewFileName);

@@ -119,6 +119,9 @@ public:
     // is written over it. A document of such a file that was not changed is not written.
     static constexpr long kMessageNotText = MessageCatalogue::NotTextFileMessage;
     static constexpr long kQuestionNotText = MessageCatalogue::NotTextSaveQuestion;
+    // A save in place of the file that a crash broke off left its earlier content: asked at the
+    // file's next open.
+    static constexpr long kQuestionInterruptedSave = MessageCatalogue::InterruptedSaveQuestion;
 
     // --- Recent files (the File > Open submenu's items are its view)
     virtual void RecentFilesListAdd(const QString &NewFileName);
@@ -153,6 +156,9 @@ private:
     DocumentWindow *OpenText(const QString &path);
     // True, after telling the user (message and reason), when path is no file that can be opened.
     bool OpenRefused(const QString &path, long message);
+    // Offers back the earlier content that saves of the file which did not end left; the user
+    // chooses the version the file keeps, and the other one is kept as well.
+    void InterruptedSavesOffer(const QString &path);
     bool Write(DocumentWindow *doc, const QString &path);
     // True unless the document's file is no text, path is that file and the user says No.
     bool WriteOverNotTextAllowed(DocumentWindow *doc, const QString &path);

@@ -110,12 +110,15 @@ Entry Question(long Number)
     case 13: return q("Do you want to save your changes to the list before closing ?", "Press Yes to save, press No to close the document, or cancel to return.", 3, Bar::YesNoCancel);
     case ProfileSaveQuestion: return q("Do you wish to save your profile before another one is opened?", "Press Yes to save your changes, press No to throw them away, or cancel to keep editing.", 3, Bar::YesNoCancel);
     case NotTextSaveQuestion: return q("This file is not a text file: do you want to save it all the same?", "Saving it from its text may change it. Press Yes to save, or press No to leave the file as it is.", 4, Bar::YesNo);
+    case InterruptedSaveQuestion: return q("A save of this document was interrupted: do you want its earlier content back?", "Press Yes to put the earlier content back into the file, or press No to keep the file as it is. Either way the other version is kept.", 4, Bar::YesNo);
     case 14: return q("Your Source code is empty", "Do you want to continue to the source window?.Press yes if you intentionally wanted a completely empty page.", 3, Bar::YesNo);
     default: return Entry{};
     }
 }
 
 QString ReasonLine(const QString &reason) { return QStringLiteral("The system says: ") + reason; }
+
+QString KeptLine(const QString &folder) { return QStringLiteral("The version not chosen is kept in: ") + folder; }
 
 QString MessageDetail(long Number, const QString &Part1)
 {

@@ -89,4 +89,8 @@ constexpr long FileRenameFailedMessage = 122;
 constexpr long ProfileSaveQuestion = 100;
 // Question: a file whose bytes are no text is about to be written over from its text.
 constexpr long NotTextSaveQuestion = 101;
+// Question: a save in place that did not end left the file's earlier content in a copy (detail:
+// the file, and KeptLine of the folder where the version not chosen goes).
+constexpr long InterruptedSaveQuestion = 102;
+QString KeptLine(const QString &folder);
 }

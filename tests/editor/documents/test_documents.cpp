@@ -5,6 +5,7 @@
 #include "common/FileTraps.h"
 #include "common/ModalAnswerer.h"
 #include "documents/DocumentTabs.h"
+#include "documents/InterruptedSave.h"
 #include "documents/TextImport.h"
 #include "platform/shell/LocalFile.h"
 #include "startup/modASSSET.h"
@@ -106,6 +107,43 @@ TEST_F(Docs, ASaveIntoAReadOnlyFolderIsReportedAndLosesNothing)
     EXPECT_EQ(active()->Caption(), p);
     EXPECT_EQ(panel4(), "Modified");
     EXPECT_EQ(active()->DocumentText(), "old text\nnew line\n");
+}
+
+// A save in place that a crash broke off left the file torn and its earlier content in a copy:
+// the next open asks which version the file keeps; the other one is kept, and neither is
+// offered again.
+TEST_F(Docs, TheEarlierContentABrokenOffSaveLeftIsOfferedAtTheNextOpen)
+{
+    const QByteArray earlier = "the earlier content\r\nwhole\r\n", torn = "the new cont";
+    for (const int answer : {clsSTATUS::vbYes, clsSTATUS::vbNo}) {
+        SCOPED_TRACE(answer);
+        const QString name = QString("torn%1").arg(answer);
+        const QString p = file(name + ".txt", earlier);
+        {
+            InterruptedSave::Guard copy;
+            ASSERT_TRUE(copy.Keep(p, earlier, nullptr));
+            ASSERT_TRUE(testenv::writeFile(p, torn));
+        } // unreleased, as a crash leaves it
+        status->questions.clear();
+        status->questionParts.clear();
+        status->answers = {answer};
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+        EXPECT_EQ(status->questions, QList<long>{clsDOCUMENTS::kQuestionInterruptedSave});
+        EXPECT_EQ(status->questionParts.value(0), p + "\n" + MessageCatalogue::KeptLine(InterruptedSave::KeptFolder()));
+        const bool yes = answer == clsSTATUS::vbYes;
+        EXPECT_EQ(testenv::readFile(p), yes ? earlier : torn);
+        EXPECT_EQ(active()->DocumentText(), yes ? "the earlier content\nwhole\n" : "the new cont");
+        const QStringList kept = QDir(InterruptedSave::KeptFolder()).entryList({name + " *.txt"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(testenv::readFile(InterruptedSave::KeptFolder() + "/" + kept[0]), yes ? torn : earlier);
+        EXPECT_TRUE(status->messages.isEmpty());
+
+        svc::clsDOCUMENTS->DocumentWindowClose(active());
+        status->questions.clear();
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(p));
+        EXPECT_TRUE(status->questions.isEmpty()) << "offered once";
+        svc::clsDOCUMENTS->DocumentWindowClose(active());
+    }
 }
 
 TEST_F(Docs, SaveAsIntoAFolderThatCannotBeWrittenLosesNothing)
