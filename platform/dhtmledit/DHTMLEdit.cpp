@@ -112,13 +112,14 @@ int virtualKey(const QKeyEvent *e)
     return t.isEmpty() ? 0 : t.at(0).toUpper().unicode();
 }
 
-// The character a key press gives, as Windows reports it; 0 when the key gives none.
+// The character a key press gives, as Windows reports it; 0 when the key gives none. Ctrl+Enter
+// gives Enter with Ctrl held, which the handlers make a line break of; Ctrl+J is the line feed.
 int charCode(const QKeyEvent *e)
 {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     const int k = e->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
-        return ctrl ? 10 : 13;
+        return 13;
     if (ctrl && k >= Qt::Key_A && k <= Qt::Key_Z)
         return 1 + (k - Qt::Key_A);
     if (ctrl || (e->modifiers() & Qt::AltModifier))

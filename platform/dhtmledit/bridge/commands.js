@@ -221,6 +221,38 @@ function listCommand(name) {
   restoreSel(sel);
   return ok;
 }
+// The engine keeps a selection through its block commands, but a caret it leaves at the start
+// of a block it makes afresh (a list item), so that what is typed next goes before the words.
+// A caret therefore goes into the command as the character beside it, in its own line, and
+// comes back to that character's side afterwards.
+function keepingCaret(run) {
+  const s = getSelection();
+  if (objSel || !s.rangeCount || !s.getRangeAt(0).collapsed) return run();
+  const caret = s.getRangeAt(0).cloneRange();
+  const home = containerOf(caret.startContainer);
+  function oneCharacter(dir) {
+    selectRange(caret.cloneRange());
+    try { s.modify('extend', dir, 'character'); } catch (e) { return false; }
+    if (!s.rangeCount) return false;
+    const r = s.getRangeAt(0);
+    const f = r.cloneContents();
+    return !r.collapsed && !/[\r\n]/.test(r.toString()) && !f.querySelector('br,' + OBJECTS) &&
+      !Array.from(f.querySelectorAll('*')).some(function (e) { return BLOCKS.test(e.tagName); }) &&
+      containerOf(r.startContainer) === home && containerOf(r.endContainer) === home;
+  }
+  const back = oneCharacter('backward');
+  if (!back && !oneCharacter('forward')) {
+    selectRange(caret);
+    return run();
+  }
+  try { return run(); } finally {
+    if (s.rangeCount && !s.getRangeAt(0).collapsed) {
+      const r = s.getRangeAt(0).cloneRange();
+      r.collapse(!back);
+      selectRange(r);
+    }
+  }
+}
 function setBlockFmt(name) {
   const f = BLOCK_FORMATS.find(function (x) { return x[0] === name; });
   if (!f) throw new Error('unknown block format');
@@ -313,6 +345,8 @@ const BROWSER = {
   5024: 'justifyCenter', 5025: 'justifyLeft', 5026: 'justifyRight', 5030: 'insertOrderedList',
   5051: 'insertUnorderedList', 5034: 'removeFormat', 5035: 'selectAll',
   5042: 'backColor', 5044: 'fontName', 5045: 'fontSize', 5046: 'foreColor' };
+// the commands that act on whole blocks
+const BLOCK_COMMANDS = new Set([5018, 5024, 5025, 5026, 5030, 5031, 5051]);
 const ORDER = { 5036: 'backward', 5037: 'forward', 5038: 'belowtext', 5039: 'abovetext', 5040: 'back', 5041: 'front' };
 
 function exec(id, value) {
@@ -334,7 +368,7 @@ function exec(id, value) {
     case 5033: redo(); return null;
     case 5049: undo(); return null;
     case 5035: setObjSel(null); document.execCommand('selectAll'); return null;
-    case 5043: setBlockFmt(String(value)); return null;
+    case 5043: keepingCaret(function () { return setBlockFmt(String(value)); }); return null;
     case 5050: unlink(); return null;
   }
   const name = BROWSER[id];
@@ -349,8 +383,11 @@ function exec(id, value) {
     return null;
   }
   const emptyBefore = new Set(document.querySelectorAll('[style=""]'));
-  const ok = id === 5030 || id === 5051 ? listCommand(name)
-    : value === undefined || value === null ? document.execCommand(name) : document.execCommand(name, false, value);
+  const run = function () {
+    return id === 5030 || id === 5051 ? listCommand(name)
+      : value === undefined || value === null ? document.execCommand(name) : document.execCommand(name, false, value);
+  };
+  const ok = BLOCK_COMMANDS.has(id) ? keepingCaret(run) : run();
   // Where the engine takes a property out of an element it leaves style="" behind: markup
   // nobody asked for. The page's own empty attributes stay.
   for (const e of document.querySelectorAll('[style=""]')) if (!emptyBefore.has(e)) e.removeAttribute('style');

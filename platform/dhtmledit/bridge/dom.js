@@ -14,7 +14,9 @@ function member(o, m, args, put) {
       case 'parentwindow': return { $h: WIN, k: 'window' };
       case 'querycommandvalue': return state(String(a0));
       case 'execcommand': {
-        const ok = document.execCommand(String(a0));
+        const name = String(a0);
+        const ok = /^justify/i.test(name) ? keepingCaret(function () { return document.execCommand(name); })
+                                          : document.execCommand(name);
         if (!ok) throw new Error('command did not run');
         return true;
       }

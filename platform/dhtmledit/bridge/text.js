@@ -98,11 +98,33 @@ function insertHtml(html, r) {
   const holder = shows ? heldOpenBy(at) : null;
   at.insertNode(frag);
   if (holder && holder.isConnected) holder.remove();
+  if (last && last.parentNode) holdLineOpen(last);
   const after = document.createRange();
   if (last && last.parentNode) after.setStartAfter(last); else after.setStart(at.startContainer, at.startOffset);
   after.collapse(true);
   selectRange(after);
   return after;
+}
+
+// A line break that ends its line shows no new line, and a caret after it stands at the end of
+// the line before: a second one holds the new line open, as the engine's own line break does,
+// and the caret goes there; the first letter typed takes its place.
+function holdLineOpen(br) {
+  if (br.nodeType !== 1 || br.tagName !== 'BR' || lineGoesOn(br)) return;
+  br.parentNode.insertBefore(document.createElement('br'), br.nextSibling);
+}
+// Whether anything shows after a node before its line ends (at a block, or its block's end).
+function lineGoesOn(node) {
+  const box = containerOf(node);
+  for (let n = node; n && n !== box; n = n.parentNode) {
+    for (let s = n.nextSibling; s; s = s.nextSibling) {
+      if (s.nodeType === 3) { if (/\S/.test(s.data)) return true; continue; }
+      if (s.nodeType !== 1 || isMark(s)) continue;
+      if (BLOCKS.test(s.tagName)) return false;
+      if (s.matches('br,' + OBJECTS) || /\S/.test(s.textContent) || s.querySelector('br,' + OBJECTS)) return true;
+    }
+  }
+  return false;
 }
 
 // A block that the engine's delete left empty keeps a lone <br> to hold it open; what goes

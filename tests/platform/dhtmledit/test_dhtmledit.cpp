@@ -1,4 +1,5 @@
 // The page editor over the real engine, headless. One editor serves all cases: each engine
+#include <iostream>
 // start is costly.
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/dhtmledit/EditAction.h"
@@ -523,6 +524,76 @@ TEST_F(PageEditor, EachCommandChangesThePageAndStatusReportsIt)
     EXPECT_TRUE(ed().ExecCommand(DECMD_GETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER).isNull());
 }
 
+// Every block command leaves the caret and the selection on the characters they were on, also
+// where the engine makes the block afresh (a list item): what is typed next lands there.
+TEST_F(PageEditor, BlockCommandsKeepTheCaretAndTheSelection)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("blocks.html", "<html><body></body></html>"));
+    QWidget *target = ed().view()->focusProxy();
+    ASSERT_NE(target, nullptr);
+    const QString plain = "<p>one</p><p>ab ghi</p><p>two</p>";
+    struct Command {
+        QString name;
+        int id;   // 0: the object model's JustifyFull
+        QVariant value;
+        QString page;
+    };
+    QList<Command> commands = {
+        {"bullets", DECMD_UNORDERLIST, {}, plain},
+        {"numbering", DECMD_ORDERLIST, {}, plain},
+        {"bullets off", DECMD_UNORDERLIST, {}, "<p>one</p><ul><li>ab ghi</li></ul><p>two</p>"},
+        {"bullets to numbering", DECMD_ORDERLIST, {}, "<p>one</p><ul><li>ab ghi</li></ul><p>two</p>"},
+        {"centre", DECMD_JUSTIFYCENTER, {}, plain},
+        {"right", DECMD_JUSTIFYRIGHT, {}, plain},
+        {"left", DECMD_JUSTIFYLEFT, {}, "<p>one</p><p align=center>ab ghi</p><p>two</p>"},
+        {"justify", 0, {}, plain},
+        {"indent", DECMD_INDENT, {}, plain},
+        {"outdent", DECMD_OUTDENT, {}, "<p>one</p><blockquote><p>ab ghi</p></blockquote><p>two</p>"},
+    };
+    for (const QString &name : blockFormatNames())
+        commands.append({name, DECMD_SETBLOCKFMT, name,
+                         name == "Normal" || name == "Paragraph" ? "<p>one</p><h2>ab ghi</h2><p>two</p>" : plain});
+    // Where in "ab ghi" the caret or the selection is: the characters before it, the ones
+    // selected; what is selected after the command; the line after typing XY.
+    const struct {
+        const char *name;
+        int before, length;
+        const char *selected, *typed;
+    } places[] = {
+        {"caret at the start", 0, 0, "", "XYab ghi"},
+        {"caret inside", 4, 0, "", "ab gXYhi"},
+        {"caret at the end", 6, 0, "", "ab ghiXY"},
+        {"selection", 3, 2, "gh", "ab XYi"},
+    };
+    for (const Command &c : commands) {
+        for (const auto &at : places) {
+            SCOPED_TRACE(c.name.toStdString() + ", " + at.name);
+            setBody(c.page);
+            ed().DOM().parentWindow().focus();
+            DomObject r = ed().DOM().body().createTextRange();
+            const QString line = "ab ghi";
+            ASSERT_TRUE(r.findText(at.before < 6 ? line.mid(at.before, at.length ? at.length : -1) : line));
+            if (!at.length)
+                r.collapse(at.before < 6);
+            r.select();
+            try {
+                if (c.id)
+                    ed().ExecCommand(c.id, OLECMDEXECOPT_DONTPROMPTUSER, c.value);
+                else
+                    ed().DOM().execCommand("JustifyFull");
+            } catch (const ComponentError &e) {
+                ADD_FAILURE() << "failed: " << e.what();
+            }
+            EXPECT_EQ(ed().DOM().selection().createRange().text(), at.selected) << body().toStdString();
+            QTest::keyClicks(target, "XY");
+            const QString expected = "one\r\n" + QString(at.typed) + "\r\ntwo";
+            auto text = [&] { return ed().DOM().body().createTextRange().text(); };
+            EXPECT_TRUE(testenv::waitFor([&] { return text().contains('Y'); }, 10000));
+            EXPECT_EQ(text(), expected) << body().toStdString();
+        }
+    }
+}
+
 // The clipboard is filled and read before the command returns; the find prompt searches
 // forward from the selection; the object model's own commands; commands that cannot run fail.
 TEST_F(PageEditor, ClipboardFindAndObjectModelCommands)
@@ -630,12 +701,41 @@ TEST_F(PageEditor, PastedMarkupKeepsScriptsAndHandlers)
         << html.toStdString();
 }
 
+// A line break pasted at the caret starts a new line that takes what is typed next, also at
+// the end of a block, where a lone line break shows no new line.
+TEST_F(PageEditor, ALineBreakPastedAtTheCaretTakesTheTypingOnItsNewLine)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("breaks.html", "<html><body></body></html>"));
+    QWidget *target = ed().view()->focusProxy();
+    const struct {
+        const char *page, *caretAfter, *expect;
+    } cases[] = {
+        {"<p>abc</p><p>next</p>", "abc", "<P>abc<BR>X</P><P>next</P>"},
+        {"<p>abc</p>", "ab", "<P>ab<BR>Xc</P>"},
+        {"<ul><li><b>abc</b></li></ul>", "abc", "<UL><LI><B>abc<BR>X</B></LI></UL>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        setBody(c.page);
+        ed().DOM().parentWindow().focus();
+        DomObject r = ed().DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText(c.caretAfter));
+        r.collapse(false);
+        r.select();
+        ed().DOM().selection().createRange().pasteHTML("<BR>");
+        QTest::keyClicks(target, "X");
+        EXPECT_TRUE(testenv::waitFor([&] { return body().contains('X'); }, 10000));
+        EXPECT_EQ(body(), QString(c.expect));
+    }
+}
+
 TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
 {
     ASSERT_NO_FATAL_FAILURE(loadForTyping("keys.html", "<html><body><p>ab</p></body></html>", "b"));
     // The handlers read the event through the object model, as the window's handlers do: a
-    // cancelled key down (x), a cancelled key press (q), a replaced character (z becomes w)
-    // and Ctrl+Enter's line feed turned into a plain Enter.
+    // cancelled key down (x), a cancelled key press (q), a replaced character (z becomes w),
+    // a line feed (Ctrl+J) turned into a plain Enter, and Ctrl+Enter, which comes as Enter with
+    // Ctrl held and is cancelled here as the window cancels it.
     QStringList seen;
     auto log = [&](const char *what, int cancel, int from, int to) {
         DomObject ev = ed().DOM().parentWindow().event();
@@ -651,13 +751,17 @@ TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
     auto c1 = QObject::connect(&ed(), &DHTMLEditInterface::onkeydown, [&] { log("d", 'X', 0, 0); });
     auto c2 = QObject::connect(&ed(), &DHTMLEditInterface::onkeypress, [&] {
         log("p", 'q', 'z', 'w');
+        DomObject ev = ed().DOM().parentWindow().event();
         if (seen.last() == "p10")
-            ed().DOM().parentWindow().event().setKeyCode(13);
+            ev.setKeyCode(13);
+        else if (seen.last() == "p13" && ev.ctrlKey())
+            ev.setKeyCode(0);
     });
     auto c3 = QObject::connect(&ed(), &DHTMLEditInterface::onkeyup, [&] { log("u", 0, 0, 0); });
     QWidget *target = ed().view()->focusProxy();
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, "xyqz");
+    QTest::keyClick(target, Qt::Key_J, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(testenv::waitFor([&] { return ed().DocumentHTML().contains("<P>ayw</P><P>b</P>"); }, 10000))
         << ed().DocumentHTML().toStdString();
@@ -665,7 +769,7 @@ TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
     QObject::disconnect(c2);
     QObject::disconnect(c3);
     EXPECT_EQ(seen, QStringList({"d88", "u88", "d89", "p121", "u89", "d81", "p113", "u81",
-                                 "d90", "p122", "u90", "d13", "p10", "u13"}));
+                                 "d90", "p122", "u90", "d74", "p10", "u74", "d13", "p13", "u13"}));
     EXPECT_TRUE(ed().IsDirty());
 
     // Typing is undone too: the new paragraph, then the characters typed on in one go, the
@@ -1323,6 +1427,7 @@ TEST_F(PageEditor, TypingAfterEndOnAScriptsLineGoesBesideTheMark)
     for (const auto &c : inBlocks) {
         SCOPED_TRACE(c.page);
         setBody(c.page);
+        ed().DOM().parentWindow().focus();
         ed().DOM().parentWindow().focus();
         ASSERT_NO_FATAL_FAILURE(selectText(c.caretBefore, true));
         const QString page = body();

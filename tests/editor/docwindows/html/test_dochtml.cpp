@@ -507,6 +507,62 @@ TEST_F(PageWindow, PageEditorShortcutsCancelAndRewriteKeys)
     EXPECT_EQ(w->strLASTEDITED, "PAGEEDIT");
 }
 
+// The list commands from the Format menu and Ctrl+Enter keep the caret where it was: what is
+// typed next follows the words, on a new page and after End on a paragraph; Ctrl+Enter's line
+// break goes into the item that the key's bullets made.
+TEST_F(PageWindow, ListCommandsAndCtrlEnterKeepTheCaret)
+{
+    const QByteArray paragraphs = "<html><body><p>First paragraph</p><p>Second paragraph</p></body></html>";
+    const struct {
+        const char *name;
+        QByteArray page;   // empty: File > New
+        const char *menuItem;   // none: Ctrl+Enter
+        const char *body;   // the page's body afterwards
+    } cases[] = {
+        {"bullets", {}, "mnuFORMATLISTSBULLETS", "<UL><LI>ghijkl</LI></UL>"},
+        {"numbering", {}, "mnuFORMATLISTSNUMBERING", "<OL><LI>ghijkl</LI></OL>"},
+        {"bullets after End", paragraphs, "mnuFORMATLISTSBULLETS", "<UL><LI>First paragraphjkl</LI></UL><P>Second paragraph</P>"},
+        {"numbering after End", paragraphs, "mnuFORMATLISTSNUMBERING", "<OL><LI>First paragraphjkl</LI></OL><P>Second paragraph</P>"},
+        {"Ctrl+Enter", {}, nullptr, "<UL><LI>ghi<BR>jkl</LI></UL>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmDOCHTML *w = nullptr;
+        if (c.page.isEmpty()) {
+            svc::clsDOCUMENTS->DocumentCreatehtml();
+            w = active();
+            ASSERT_NE(w, nullptr);
+            waitPage(w);
+        } else {
+            w = openPage("lists", c.page);
+            ASSERT_NE(w, nullptr);
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+        editor(w)->DOM().parentWindow().focus();
+        QWidget *target = editor(w)->view()->focusProxy();
+        auto body = [&] { return editor(w)->FilterSourceCode(editor(w)->DOM().body().innerHTML()).trimmed(); };
+        if (c.page.isEmpty()) {
+            QTest::keyClicks(target, "ghi");
+            ASSERT_TRUE(testenv::waitFor([&] { return body().contains("ghi"); }, 10000)) << body().toStdString();
+        } else {
+            DomObject r = editor(w)->DOM().body().createTextRange();
+            ASSERT_TRUE(r.findText("First"));
+            r.collapse(true);
+            r.select();
+            QTest::keyClick(target, Qt::Key_End);
+        }
+        if (c.menuItem)
+            Form<mdiPRGMAIN>()->Item(c.menuItem)->trigger();
+        else
+            QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(target, "jkl");
+        EXPECT_TRUE(testenv::waitFor([&] { return body().contains("jkl"); }, 10000));
+        EXPECT_EQ(body(), QString(c.body));
+        status().answers = {clsSTATUS::vbNo};
+        svc::clsDOCUMENTS->DocumentWindowClose(w);
+    }
+}
+
 // The positioning members send their command from the table; indices without one send nothing.
 TEST_F(PageWindow, PositioningCommandsActOnTheSelectedElement)
 {
