@@ -535,7 +535,7 @@ QString DHTMLEdit::DocumentHTML()
         return m_html;
     if (reply.at(1).typeId() != QMetaType::QString)
         throw ComponentError("the page gave no text");
-    m_html = dhtml::withPageDoctype(dhtml::rewrite(reply.at(1).toString(), dhtml::Form::F), m_doctype);
+    m_html = dhtml::withPageDoctype(dhtml::rewrite(reply.at(1).toString(), dhtml::Form::F, dhtml::Origin::Page), m_doctype);
     m_htmlVersion = version;
     m_htmlGeneration = generation;
     return m_html;
@@ -848,7 +848,7 @@ QVariant DHTMLEdit::domInvoke(const DomObject &target, const QString &member,
         return pagePart(runBridge(q).toObject());
     QVariant r = toVariant(runBridge(q));
     if (!put && (m == "outerhtml" || m == "innerhtml" || m == "htmltext"))
-        r = dhtml::rewrite(r.toString(), dhtml::Form::D);
+        r = dhtml::rewrite(r.toString(), dhtml::Form::D, dhtml::Origin::Page);
     if (put || m == "pastehtml" || m == "execcommand" || m == "clear" || m == "select" || m == "setattribute"
         || m == "removeattribute")
         scheduleDisplayChanged();
@@ -863,7 +863,7 @@ QVariant DHTMLEdit::pagePart(const QJsonObject &part) const
     for (auto f = part.begin(); f != part.end(); ++f) {
         QVariant v = toVariant(f.value());
         if (f.key() == "o" || f.key() == "html")
-            v = dhtml::rewrite(v.toString(), dhtml::Form::D);
+            v = dhtml::rewrite(v.toString(), dhtml::Form::D, dhtml::Origin::Page);
         answer.insert(f.key(), v);
     }
     return answer;
@@ -994,7 +994,7 @@ void DHTMLEdit::copySelection()
     const QJsonObject o = v.toObject();
     auto *data = new QMimeData;
     data->setText(dhtml::toCrLf(o.value("text").toString()));
-    data->setHtml(dhtml::rewrite(o.value("html").toString(), dhtml::Form::F));
+    data->setHtml(dhtml::rewrite(o.value("html").toString(), dhtml::Form::F, dhtml::Origin::Page));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -36,6 +36,12 @@ const QSet<QString> &rawTextElements()
     return s;
 }
 
+// Elements whose parser drops a line break right after the start tag.
+bool dropsFirstLineBreak(const QString &name)
+{
+    return name == QLatin1String("PRE") || name == QLatin1String("TEXTAREA") || name == QLatin1String("LISTING");
+}
+
 const QSet<QString> &urlAttributes()
 {
     static const QSet<QString> s = {"href", "src", "background", "action", "lowsrc",
@@ -383,7 +389,7 @@ QString lineEndOf(const QString &text)
     return i + 1 < text.size() && text.at(i + 1) == '\n' ? QStringLiteral("\r\n") : QStringLiteral("\r");
 }
 
-QString rewrite(const QString &html, Form form)
+QString rewrite(const QString &html, Form form, Origin origin)
 {
     const QStringView s(html);
     const qsizetype n = s.size();
@@ -457,6 +463,9 @@ QString rewrite(const QString &html, Form form)
             continue;
         }
         writeTag(out, t, form, lower);
+        if (origin == Origin::Page && !t.end && !t.selfClosing && dropsFirstLineBreak(t.name) && t.next < n
+            && (s[t.next] == u'\n' || s[t.next] == u'\r'))
+            out += QLatin1String("\r\n");
         if (raw) {
             const qsizetype contentEnd = rawEnd < 0 ? n : rawEnd;
             appendCrLf(out, s.mid(t.next, contentEnd - t.next));

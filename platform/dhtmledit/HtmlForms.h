@@ -11,10 +11,16 @@ namespace platform::dhtml {
 // verbatim, the editor's own aids removed.
 enum class Form { F, D };
 
+// Where markup comes from. Text: markup as a parser reads it (a page's source, an outerHTML
+// handed out before). Page: the engine's writing of the page's tree, which gives a PRE, TEXTAREA
+// or LISTING its text right after the start tag: where that text begins with a line break, one
+// more goes after the tag, since a parser drops the first one (the text then reads back the same).
+enum class Origin { Text, Page };
+
 // Rewrites markup token by token: re-cases, re-quotes and re-escapes what it is given without
 // adding, dropping or re-nesting tags, so a fragment (a lone TD or TR) stays what it is.
-// Idempotent: rewriting its own output changes nothing.
-QString rewrite(const QString &html, Form form);
+// Idempotent: rewriting its own output as text changes nothing.
+QString rewrite(const QString &html, Form form, Origin origin = Origin::Text);
 
 // The attribute that marks an element the editor added to the page (dropped with its content)
 // and the prefix of attributes the editor adds to page elements (dropped).

@@ -729,6 +729,40 @@ TEST_F(PageEditor, ALineBreakPastedAtTheCaretTakesTheTypingOnItsNewLine)
     }
 }
 
+// A PRE, TEXTAREA or LISTING whose text begins with a blank line keeps it through edits and
+// saves: the saved file reads back as the same text each time; one without gains none.
+TEST_F(PageEditor, PreformattedTextKeepsItsFirstBlankLineThroughSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(load("pre.html", "<html><body><p>edit</p>\n<pre>\n\nfirst</pre>\n"
+                                             "<textarea>\n\nsecond</textarea>\n<listing>\n\nthird</listing>\n"
+                                             "<pre>plain</pre>\n</body></html>\n"));
+    const QString path = m_path;
+    auto texts = [&] {
+        return testenv::scriptAnswer(ed().view()->page(),
+                                     "Array.from(document.querySelectorAll('pre,textarea,listing')).map(function (e) {"
+                                     " return e.tagName + ' ' + JSON.stringify(e.textContent); }).join(', ')")
+            .toString();
+    };
+    const QString read = "PRE \"\\nfirst\", TEXTAREA \"\\nsecond\", LISTING \"\\nthird\", PRE \"plain\"";
+    ASSERT_EQ(texts(), read);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        selectText("edit", true);
+        ed().DOM().selection().createRange().pasteHTML(QString::number(round));
+        ed().SaveDocument(path);
+        const QByteArray saved = testenv::readFile(path);
+        for (const char *kept : {"<PRE>\n\nfirst</PRE>", "<TEXTAREA>\n\nsecond</TEXTAREA>", "<LISTING>\n\nthird</LISTING>",
+                                 "<PRE>plain</PRE>"})
+            EXPECT_TRUE(saved.contains(kept)) << kept << " in " << saved.toStdString();
+        bool complete = false;
+        auto c = QObject::connect(&ed(), &DHTMLEditInterface::DocumentComplete, [&] { complete = true; });
+        ed().LoadDocument(path);
+        EXPECT_TRUE(testenv::waitFor([&] { return complete; }, 60000));
+        QObject::disconnect(c);
+        EXPECT_EQ(texts(), read);
+    }
+}
+
 TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
 {
     ASSERT_NO_FATAL_FAILURE(loadForTyping("keys.html", "<html><body><p>ab</p></body></html>", "b"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using platform::dhtml::Form;
+using platform::dhtml::Origin;
 using platform::dhtml::rewrite;
 
 namespace {
@@ -85,6 +86,35 @@ TEST(HtmlForms, IdempotentAndFormsConvertIntoEachOther)
 }
 
 // The literals the program's text analyses search for, on markup the program itself writes.
+// The engine writes a PRE, TEXTAREA or LISTING with its text right after the start tag, where a
+// parser drops a line break: a text that begins with one gets one more. Markup read as text (a
+// source, or that markup again) keeps its line breaks as they stand.
+TEST(HtmlForms, APreformattedTextKeepsTheLineBreakItBeginsWith)
+{
+    const struct {
+        const char *in, *page;   // the engine's markup; form F of it
+    } cases[] = {
+        {"<pre>\ntext</pre>", "<PRE>\r\n\r\ntext</PRE>"},
+        {"<textarea name=\"t\">\r\nline</textarea>", "<TEXTAREA name=\"t\">\r\n\r\nline</TEXTAREA>"},
+        {"<LISTING>\n\nx</LISTING>", "<LISTING>\r\n\r\n\r\nx</LISTING>"},
+        {"<p>a</p><pre class=\"c\">\rtext\n</pre>", "<P>a</P><PRE class=\"c\">\r\n\r\ntext\r\n</PRE>"},
+        {"<pre>text\n</pre>", "<PRE>text\r\n</PRE>"},
+        {"<pre> \ntext</pre>", "<PRE> \r\ntext</PRE>"},
+        {"<pre><b>\nx</b></pre>", "<PRE><B>\r\nx</B></PRE>"},
+        {"<p>\nx</p><div>\ny</div>", "<P>\r\nx</P><DIV>\r\ny</DIV>"},
+        {"</pre>\nx", "</PRE>\r\nx"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.in);
+        const QString in = QString::fromUtf8(c.in), page = QString::fromUtf8(c.page);
+        EXPECT_EQ(rewrite(in, Form::F, Origin::Page), page);
+        EXPECT_EQ(rewrite(in, Form::D, Origin::Page), rewrite(page, Form::D));
+        EXPECT_EQ(rewrite(page, Form::F), page) << "read as text, the markup stays as it is";
+        EXPECT_EQ(rewrite(in, Form::F), rewrite(in, Form::F, Origin::Text));
+    }
+    EXPECT_EQ(rewrite("<pre>\n\ntext</pre>", Form::F), "<PRE>\r\n\r\ntext</PRE>") << "a source gains nothing";
+}
+
 TEST(HtmlForms, AnalysesFindTheirLiteralsAfterARoundTrip)
 {
     const QString page = QString::fromUtf8(
