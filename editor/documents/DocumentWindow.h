@@ -48,6 +48,13 @@ public:
 
     // The close question; true when the window may close.
     virtual bool CloseAllowed() = 0;
+
+    // The window has come to the front of the document area, by whatever way: its states go
+    // to the main window's menus, bars and status bar. back: it was in front already and the
+    // program itself comes back to the front.
+    virtual void Activated(bool back) { (void)back; }
+    // Another window has come to the front, or the program has gone to the back.
+    virtual void Deactivated() {}
 };
 
 // The maker of page windows; empty until the page window registers one.

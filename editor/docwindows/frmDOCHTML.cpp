@@ -367,7 +367,6 @@ frmDOCHTML::~frmDOCHTML()
     for (QObject *view : {static_cast<QObject *>(dhtmlEDITOR), static_cast<QObject *>(srcTEXT),
                           static_cast<QObject *>(webPREVIEW), static_cast<QObject *>(cTABS->strip)})
         view->disconnect(this);
-    disconnect(m_activation);
     RemoveWorkingCopies();
 }
 
@@ -893,21 +892,27 @@ void frmDOCHTML::closeEvent(QCloseEvent *event)
 void frmDOCHTML::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The window becomes active inside the main window's document area: watch for it once.
+    // Made the active document before it was first shown: the activation runs now.
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (sub && sub->mdiArea() && !m_activateWatched) {
-        m_activateWatched = true;
-        m_activation = connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
-            if (active == sub) {
-                Activate();
-            } else if (m_active) {
-                m_active = false;
-                CaretKeep();
-            }
-        });
+    if (sub && sub->mdiArea() && !m_shownOnce) {
+        m_shownOnce = true;
         if (sub->mdiArea()->activeSubWindow() == sub)
             Activate();
     }
+}
+
+void frmDOCHTML::Activated(bool)
+{
+    if (m_shownOnce)
+        Activate();
+}
+
+void frmDOCHTML::Deactivated()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    CaretKeep();
 }
 
 void frmDOCHTML::Activate()

@@ -140,6 +140,8 @@ public:
     bool FileSave(const QString &path, QString *error) override;
     bool NotText() const override { return m_saved.notText; }
     bool CloseAllowed() override { return QueryUnload(0) == 0; }
+    void Activated(bool back) override;
+    void Deactivated() override;
 
     // The newest text of the page, from whichever editor holds it.
     QString NewestText();
@@ -276,8 +278,7 @@ private:
     TitleFocusWatch *m_titleFocus = nullptr;
     void PageFocus();
     bool m_unloaded = false;
-    bool m_activateWatched = false;
-    QMetaObject::Connection m_activation;
+    bool m_shownOnce = false;
     bool blnALTDOWN = false;
     bool blnKEYSTATUSSET = false;
     PageEditorKeys::HeldKeys m_heldKeys;

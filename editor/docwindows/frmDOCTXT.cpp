@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -39,21 +38,6 @@ namespace {
 // Raised while a question of a text window is open: a file check that the main window's timer
 // starts meanwhile asks nothing and reloads nothing.
 bool s_questionOpen = false;
-
-// The document window the user last had active, of either kind. The program coming back to
-// the front re-activates the same one, which is no activation of a document window.
-QPointer<QMdiSubWindow> s_lastActive;
-
-void activationsWatch(QMdiArea *area)
-{
-    if (!area || area->property("pelorinActivationsWatched").toBool())
-        return;
-    area->setProperty("pelorinActivationsWatched", true);
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *w) {
-        if (w)
-            s_lastActive = w;
-    });
-}
 
 QPlainTextEdit *makeBox(QWidget *parent, const char *name, bool wrap)
 {
@@ -418,8 +402,14 @@ void frmDOCTXT::Form_Activate()
     CaretStatus::TextSelectLineNumber(TextBox());
     selectStatus(TextBox());
     FontPreferredSet();
-    if (m)
+    if (m) {
+        // The caret, selection and file-size panels are this window's, whatever view a page
+        // window in front before had them hidden for.
+        for (int n = 2; n <= 5; ++n)
+            if (QLabel *panel = m->StatusPanel(n))
+                panel->setVisible(true);
         m->MDIToolbarsPosition();
+    }
     if (svc::clsDOCUMENTS)
         svc::clsDOCUMENTS->DocumentModifiedStatus();
     blnDOCOPERATION = false;
@@ -430,22 +420,11 @@ void frmDOCTXT::Form_Activate()
     NewDocVersCheck();
 }
 
-bool frmDOCTXT::event(QEvent *e)
+void frmDOCTXT::Activated(bool back)
 {
-    if (e->type() == QEvent::ParentChange) {
-        // Inside the main window the frame around this window tells when it becomes the
-        // active document window.
-        disconnect(m_activation);
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            m_activation = connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                                   [this, sub](Qt::WindowStates before, Qt::WindowStates now) {
-                                       activationsWatch(sub->mdiArea());
-                                       if ((now & Qt::WindowActive) && !(before & Qt::WindowActive)
-                                           && s_lastActive != sub)
-                                           Form_Activate();
-                                   });
-    }
-    return QWidget::event(e);
+    // The program coming back to the front with this window in front is no activation of it.
+    if (!back)
+        Form_Activate();
 }
 
 void frmDOCTXT::keyPressEvent(QKeyEvent *e)

@@ -79,13 +79,13 @@ public:
     bool FileSave(const QString &path, QString *error) override;
     bool NotText() const override { return m_notText; }
     bool CloseAllowed() override { return QueryUnload(0) == 0; }
+    void Activated(bool back) override;
     // The size of the file the document would be saved as, in bytes.
     qsizetype SavedSize() const;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
-    bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
@@ -105,7 +105,6 @@ private:
 
     QString m_tag;
     QPlainTextEdit *m_shown = nullptr;
-    QMetaObject::Connection m_activation;
     bool m_undoKey = false; // the key last pressed was Ctrl+Z or Ctrl+Y
     UndoSnapshots m_undo;
     // The document's bytes as they would be written from the text the box shows.

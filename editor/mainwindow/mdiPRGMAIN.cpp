@@ -10,6 +10,7 @@
 #include "controls/colourbutton/cbtnddp.h"
 #include "documents/ActiveDocument.h"
 #include "documents/DocumentTabs.h"
+#include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "frmSTORE.h"
 #include "pageedit/clsDOCEDIT.h"
@@ -116,6 +117,7 @@ mdiPRGMAIN::mdiPRGMAIN(QWidget *parent) : MainWindow(parent)
     BuildMenus();
     BuildBands();
     BuildStatusBar();
+    connect(mdiCLIENT, &QMdiArea::subWindowActivated, this, &mdiPRGMAIN::DocumentWindowActivated);
 
     tmrTABS = new QTimer(this);
     tmrTABS->setObjectName("tmrTABS");
@@ -212,6 +214,22 @@ QMdiSubWindow *mdiPRGMAIN::DocumentWindowAdd(QWidget *form)
     sub->showMaximized();
     mdiCLIENT->setActiveSubWindow(sub);
     return sub;
+}
+
+void mdiPRGMAIN::DocumentWindowActivated(QMdiSubWindow *sub)
+{
+    // Every way a document comes to the front (its tab, the window list, a new, opened or
+    // handed-over document, the closing of the one in front) ends here, once the document area
+    // has made it its active window, which the menus' states are then taken for.
+    DocumentWindow *front = m_frontDocument ? AsDocumentWindow(m_frontDocument->widget()) : nullptr;
+    const bool back = sub && sub == m_frontDocument;
+    if (front && !back)
+        front->Deactivated();
+    if (!sub)
+        return;
+    m_frontDocument = sub;
+    if (DocumentWindow *doc = AsDocumentWindow(sub->widget()))
+        doc->Activated(back);
 }
 
 QList<QWidget *> mdiPRGMAIN::DocumentWindows() const

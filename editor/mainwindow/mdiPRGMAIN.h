@@ -354,6 +354,8 @@ private:
     void DocumentStatusShow(const QString &text);
     // Brings the window of a tab to the front.
     void TabWindowShow(int index);
+    // The document area's active window changed: the one left and the one in front hear of it.
+    void DocumentWindowActivated(QMdiSubWindow *sub);
 
     QMdiArea *mdiCLIENT = nullptr;
     QHash<QString, QAction *> m_items;
@@ -362,6 +364,8 @@ private:
     QStringList m_names;
     QVector<QLabel *> m_panels;
     QPointer<QMenu> m_hoverMenu;
+    // The document window in front when the document area last had one active.
+    QPointer<QMdiSubWindow> m_frontDocument;
     bool m_iconsAttached = false;
     bool m_newDocCheckBusy = false;
     // Raised while the strip's selection is changed through its click handling.

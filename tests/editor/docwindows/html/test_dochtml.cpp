@@ -27,6 +27,7 @@
 #include "startup/clsCOLRSTYLE.h"
 #include "startup/clsFILEFOLDR.h"
 #include "startup/modGLOBALS.h"
+#include "startup/modASSSET.h"
 #include "startup/modPRGMAIN.h"
 #include "startup/modSYSCOLORS.h"
 #include "startup/modTEXTLIB.h"
@@ -42,6 +43,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QTabBar>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -57,6 +60,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -1648,4 +1652,133 @@ TEST_F(PageWindow, ATabClickOntoAPageInTheSourceViewGivesTheKeysToTheSource)
     QTest::keyClicks(QApplication::focusWidget(), "TYPED");
     EXPECT_TRUE(b->srcTEXT->text().contains("TYPED")) << b->srcTEXT->text().toStdString();
     EXPECT_EQ(b->strLASTEDITED, "SOURCEEDIT");
+}
+
+namespace {
+
+// What the menus and the status bar offer for the document in front: the page editor's own
+// items, the source view's formatting, Go To, and the caret and file-size panels.
+struct FrontOffer {
+    bool paragraph, pageProps, bullets, indent, colors, goTo, panels;
+    auto tied() const { return std::tie(paragraph, pageProps, bullets, indent, colors, goTo, panels); }
+    bool operator==(const FrontOffer &o) const { return tied() == o.tied(); }
+};
+std::ostream &operator<<(std::ostream &o, const FrontOffer &f)
+{
+    return o << "paragraph " << f.paragraph << ", page properties " << f.pageProps << ", bullets " << f.bullets
+             << ", indent " << f.indent << ", colours " << f.colors << ", go to " << f.goTo << ", panels " << f.panels;
+}
+FrontOffer frontOffer()
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    auto on = [m](const char *item) { return m->Item(item)->isEnabled(); };
+    bool panels = true;
+    for (int n = 2; n <= 5; ++n)
+        panels = panels && !m->StatusPanel(n)->isHidden();
+    return {on("mnuFORMATPARAGRAPH"), on("mnuFILEPAGEPROPS"), on("mnuFORMATLISTSBULLETS"), on("mnuFORMATINDENTINCREASE"),
+            on("mnuFORMATCOLORS"),    on("mnuEDITGOTO"),      panels};
+}
+const FrontOffer kText{false, false, false, false, false, true, true};
+const FrontOffer kPageEditor{true, true, true, true, true, false, false};
+const FrontOffer kSourceEditor{false, false, true, true, true, true, true};
+
+QTabBar *documentTabs() { return Form<mdiPRGMAIN>()->tabDOCUMENTS; }
+
+} // namespace
+
+// However a document comes to the front, the menus and the status bar offer what it offers, not
+// what the window in front before offered: a text after a page in either view, and the page
+// again after the text.
+TEST_F(PageWindow, TheMenusFollowTheDocumentInFrontWhicheverWayItComes)
+{
+    mdiPRGMAIN *m = Form<mdiPRGMAIN>();
+    const QString dir = testenv::freshDir("front-ways");
+    const QString textFile = dir + "/ten.txt";
+    ASSERT_TRUE(testenv::writeFile(textFile, "ten\n"));
+    frmDOCHTML *page = openPage("front-ways-page", "<html><body><p>page</p></body></html>");
+    ASSERT_NE(page, nullptr);
+    svc::clsDOCUMENTS->DocumentOpenType(textFile);
+    QWidget *text = m->ActiveForm();
+    ASSERT_TRUE(text && text->property("Tag").toString() == "TXT");
+
+    using Way = std::function<void(QWidget *)>;
+    const auto caption = [](QWidget *w) { return w->property("Caption").toString(); };
+    const struct {
+        const char *name;
+        Way way;
+    } ways[] = {
+        {"its tab clicked",
+         [&](QWidget *w) {
+             const int i = DocumentTabs::Find(documentTabs(), caption(w));
+             QTest::mouseClick(documentTabs(), Qt::LeftButton, {}, documentTabs()->tabRect(i).center());
+         }},
+        {"the window list",
+         [&](QWidget *w) {
+             ASSERT_TRUE(QMetaObject::invokeMethod(m, "cbtn1_Click"));
+             QMenu *list = m->SubMenu("mnuWINDOWTOP");
+             for (QAction *a : list->actions())
+                 if (a->text().endsWith(w->windowTitle()))
+                     a->trigger();
+             list->hide();
+         }},
+        {"File > Open of the open file", [&](QWidget *w) { svc::clsDOCUMENTS->DocumentOpenFiles({caption(w)}); }},
+        {"a recent item",
+         [&](QWidget *w) {
+             svc::clsDOCUMENTS->RecentFilesListAdd(caption(w));
+             svc::clsDOCUMENTS->RecentFilesListSelectFile("0");
+         }},
+        {"a second start's hand-off", [&](QWidget *w) { modASSSET::HandedFileOpen(caption(w)); }},
+    };
+    const struct {
+        const char *item;
+        FrontOffer offer;
+    } views[] = {{"mnuVIEWPAGEEDITOR", kPageEditor}, {"mnuVIEWSOURCEEDITOR", kSourceEditor}};
+    for (const auto &v : views) {
+        for (const auto &w : ways) {
+            SCOPED_TRACE(std::string(w.name) + ", the page in " + v.item);
+            ways[0].way(page);
+            ASSERT_EQ(m->ActiveForm(), page);
+            view(page, v.item);
+            ASSERT_EQ(frontOffer(), v.offer);
+            w.way(text);
+            ASSERT_EQ(m->ActiveForm(), text);
+            EXPECT_EQ(frontOffer(), kText);
+            w.way(page);
+            ASSERT_EQ(m->ActiveForm(), page);
+            EXPECT_EQ(frontOffer(), v.offer);
+        }
+        // Windows that come new, and the one left when the one in front closes.
+        SCOPED_TRACE(std::string("new windows, the page in ") + v.item);
+        const struct {
+            const char *name;
+            std::function<void()> come;
+        } arrivals[] = {
+            {"File > New's text document", [] { svc::clsDOCUMENTS->DocumentCreateTXT(); }},
+            {"a text file opened", [&] { svc::clsDOCUMENTS->DocumentOpenFiles({dir + "/opened.txt"}); }},
+            {"a text file handed over", [&] { modASSSET::HandedFileOpen(dir + "/handed.txt"); }},
+        };
+        for (const char *f : {"opened.txt", "handed.txt"})
+            ASSERT_TRUE(testenv::writeFile(dir + "/" + f, "new\n"));
+        for (const auto &a : arrivals) {
+            SCOPED_TRACE(a.name);
+            ways[0].way(page);
+            view(page, v.item);
+            a.come();
+            QWidget *arrived = m->ActiveForm();
+            ASSERT_TRUE(arrived && arrived != page && arrived != text);
+            EXPECT_EQ(frontOffer(), kText);
+            ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(arrived));
+        }
+        // The page closing leaves the text in front.
+        ways[0].way(text);
+        ways[0].way(page);
+        view(page, v.item);
+        frmDOCHTML *closing = page;
+        ASSERT_TRUE(svc::clsDOCUMENTS->DocumentWindowClose(closing));
+        ASSERT_EQ(m->ActiveForm(), text);
+        EXPECT_EQ(frontOffer(), kText) << "after the page in front closed";
+        page = openPage("front-ways-page2", "<html><body><p>page</p></body></html>");
+        ASSERT_NE(page, nullptr);
+    }
+    svc::clsDOCUMENTS->DocumentWindowClose(text);
 }
