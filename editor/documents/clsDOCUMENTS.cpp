@@ -212,10 +212,19 @@ void clsDOCUMENTS::TabSelectSwitch(int index)
 bool clsDOCUMENTS::DocumentBrowserPreview()
 {
     DocumentWindow *doc = ActiveDocument();
-    // Only pages go to the browser; a text would be handed to whatever opens its kind.
-    if (!doc || doc->Tag() != "HTML" || !svc::clsLIBRARY)
+    if (!doc || !svc::clsLIBRARY)
         return false;
     QString path = doc->Caption();
+    const QString handle = QString::number(mainForm()->winId());
+    if (doc->Tag() != "HTML") {
+        // A text is shown from its file as last saved, by the program the desktop has for its
+        // kind; one never saved has no file to show.
+        if (fileExists(path))
+            return svc::clsLIBRARY->DocumentFileRun(handle, path);
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(kMessageSaveBeforePreview, path);
+        return false;
+    }
     if (!fileExists(path)) {
         // An untitled page is shown from a new temporary file holding its current text.
         if (!svc::clsFILEFOLDR)
@@ -233,7 +242,7 @@ bool clsDOCUMENTS::DocumentBrowserPreview()
         const QString charset = CharsetMeta::DeclaredCharset(text);
         DocumentText::WriteFileAtomic(path, CharsetMeta::EncodePage(text, charset.isEmpty() ? QStringLiteral("UTF-8") : charset));
     }
-    svc::clsLIBRARY->InternetLinkRun(QString::number(mainForm()->winId()), modTEXTLIB::strHTTP, path);
+    svc::clsLIBRARY->InternetLinkRun(handle, modTEXTLIB::strHTTP, path);
     return true;
 }
 

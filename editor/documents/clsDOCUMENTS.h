@@ -55,8 +55,10 @@ public:
     void DocumentWindowUnload(QWidget *form);
     // Preview In Browser: a page opens in the desktop's browser through the link allow-list,
     // from its file as last saved, or an untitled one from a new temporary file holding its
-    // current text. Text documents open nothing. False when nothing was handed on.
+    // current text. A text document's file as last saved goes to the desktop's program for its
+    // kind; an untitled one gets kMessageSaveBeforePreview. False when nothing was handed on.
     bool DocumentBrowserPreview();
+    static constexpr long kMessageSaveBeforePreview = 30;
     // Closes every document window from the last tab to the first; stops at a cancel.
     bool DocumentCloseAll();
     // Closes every window but the selected tab's; a cancelled close keeps that window.

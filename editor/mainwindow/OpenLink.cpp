@@ -4,6 +4,8 @@
 #include "startup/clsREGISTRY.h"
 #include "startup/modTEXTLIB.h"
 
+#include "platform/shell/LocalFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -35,17 +37,12 @@ QString clamped(QString path)
     return path == "/.." ? QStringLiteral("/") : path;
 }
 
-bool isProgram(const QFileInfo &f)
-{
-    return f.suffix().compare("desktop", Qt::CaseInsensitive) == 0 || f.isExecutable();
-}
-
 Target localFile(const QString &path)
 {
     const QFileInfo f(path);
     if (!f.exists() || f.isDir())
         return {Action::Missing, path};
-    if (isProgram(f))
+    if (platform::localfile::ProgramFile(path))
         return {Action::Program, path};
     return {Action::OpenDocument, f.absoluteFilePath()};
 }

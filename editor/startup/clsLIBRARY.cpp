@@ -7,6 +7,8 @@
 #include "status/MessageCatalogue.h"
 #include "status/clsSTATUS.h"
 
+#include "platform/shell/LocalFile.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -138,8 +140,31 @@ bool clsLIBRARY::InternetLinkRun(const QString &strHwnd, const QString &LinkType
     if (Address.isEmpty())
         return false;
     const QUrl target = LinkTarget(LinkType, Address);
-    if (!LinkAllowed(target)) {
-        tell(MessageCatalogue::LinkRefusedMessage, target);
+    return LinkOpen(target, LinkAllowed(target), MessageCatalogue::LinkRefusedMessage);
+}
+
+bool clsLIBRARY::DocumentFileRun(const QString &strHwnd, const QString &FileName)
+{
+    Q_UNUSED(strHwnd);
+    if (FileName.isEmpty())
+        return false;
+    const QUrl target = QUrl::fromLocalFile(FileName);
+    if (LinkAllowed(target))
+        return LinkOpen(target, true, 0);
+    // Past the pages, only a file that can be read goes over, and none the desktop would start.
+    QString reason;
+    if (!platform::localfile::Readable(FileName, &reason)) {
+        if (svc::clsSTATUS)
+            svc::clsSTATUS->MessageBoxOpen(kMessageFileNotOpened, FileName, reason);
+        return false;
+    }
+    return LinkOpen(target, !platform::localfile::ProgramFile(FileName), MessageCatalogue::DocumentProgramMessage);
+}
+
+bool clsLIBRARY::LinkOpen(const QUrl &target, bool allowed, long refusal)
+{
+    if (!allowed) {
+        tell(refusal, target);
         return false;
     }
     // A desktop without a program for the link would otherwise leave the command silent.

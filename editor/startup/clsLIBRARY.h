@@ -34,6 +34,13 @@ public:
     // desktop has nothing to open it with. True when the desktop took it; an empty Address
     // opens nothing.
     bool InternetLinkRun(const QString &strHwnd, const QString &LinkType, const QString &Address);
+    // Hands a document's own file to the desktop, for the program it has for the file's kind:
+    // a page as InternetLinkRun opens it; any other file when it can be read and is no program
+    // or desktop entry, which the desktop would start rather than show. A refused file is told
+    // to the user (kMessageFileNotOpened with the system's reason, or the catalogue's
+    // DocumentProgramMessage). True when the desktop took it.
+    bool DocumentFileRun(const QString &strHwnd, const QString &FileName);
+    static constexpr long kMessageFileNotOpened = 8;
 
     // Key filters of text boxes: the key code to let through, or 0.
     int KeyLock(int KeyAscii, bool Extra_Check, const QString &Extra_strText);
@@ -69,6 +76,9 @@ public:
 
 private:
     QString TextCaseWordRestore(const QString &text, const QString &word);
+    // Opens an allowed link with the desktop; a refused one, or one the desktop has no program
+    // for, is told to the user with refusal or the catalogue's not-opened message.
+    bool LinkOpen(const QUrl &target, bool allowed, long refusal);
 
     // The clipboard as the latest store found it: each format with its bytes, and the image
     // and colour that Qt keeps as values rather than bytes.

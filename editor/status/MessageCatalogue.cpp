@@ -80,6 +80,7 @@ Entry Message(long Number, const QString &Part2)
     case DownloadPageNotSetMessage: return e("No download page is set.", s("The new version is offered at the address of the setting \"Download Page\", which is empty."), 13);
     case PictureCopiedNotMovedMessage: return e("The picture was copied but not moved.", s("The original could not be removed from its folder, so both are kept. The copy is in the folder named above."), 70);
     case PictureNotInsertedMessage: return e("The picture could not be inserted.", s("The page did not take it, so nothing was written. Please try again in the Page Editor."), 70);
+    case DocumentProgramMessage: return e("This document is a program.", s("Pelorin HTML never hands programs or desktop entries to the desktop, which would start them rather than show them."), 13);
     case NotTextFileMessage: return e("This file is not a text file.", s("It is shown as text, but some of its bytes are no text: saving it may change them."), 70);
     case FileDeleteFailedMessage: return e("The file could not be deleted.", withReason("It may no longer exist, or you may not be allowed to change its folder."), 4);
     case FileMoveFailedMessage: return e("The file could not be moved.", withReason("A file of that name may be there already, or you may not be allowed to change one of the folders."), 4);

@@ -79,6 +79,8 @@ constexpr long DownloadPageNotSetMessage = 104;
 constexpr long PictureCopiedNotMovedMessage = 105;
 // A picture tool whose picture went into no page; nothing was written.
 constexpr long PictureNotInsertedMessage = 106;
+// Preview In Browser of a document that is a program or a desktop entry (detail: its file).
+constexpr long DocumentProgramMessage = 107;
 // A file opened as text whose bytes are no text (detail: the file).
 constexpr long NotTextFileMessage = 110;
 // A file that could not be deleted, moved or renamed (detail: the file; the system's reason).

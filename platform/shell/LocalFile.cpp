@@ -151,6 +151,12 @@ bool Read(const QString &path, QByteArray *bytes, QString *reason, qint64 maxByt
     return true;
 }
 
+bool ProgramFile(const QString &path)
+{
+    const QFileInfo f(path);
+    return f.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0 || f.isExecutable();
+}
+
 QString Absolute(const QString &path)
 {
     return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());

@@ -39,6 +39,10 @@ bool Open(const QString &path, QFile *file, QString *reason = nullptr, qint64 ma
 // page's pictures are read from never depend on the folder a start was made from. "" stays "".
 QString Absolute(const QString &path);
 
+// Whether the file at path is one the desktop may start rather than show: a desktop entry, or a
+// file that may be run.
+bool ProgramFile(const QString &path);
+
 // The bound as the user reads it: "256 MB".
 QString SizeText(qint64 bytes);
 

@@ -12,6 +12,7 @@
 #include "startup/clsDLGHOOK.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -260,12 +261,51 @@ TEST_F(FileMenu, TheMenusDialogsAreShownModallyOverTheMainWindow)
     }
 }
 
-TEST_F(FileMenu, PreviewInBrowserShowsPagesOnlyAsSavedOrFromANewTemporaryFile)
+// A text document is shown from its file as last saved, by the desktop's program for its kind,
+// as a page is; one never saved, and one that the desktop would start rather than show, hand
+// nothing over and say why.
+TEST_F(FileMenu, PreviewInBrowserHandsATextsSavedFileToTheDesktop)
 {
-    svc::clsDOCUMENTS->DocumentOpenType(file("notes.txt", "text\n"));
-    click("mnuFILEBROWSERPREV");
-    EXPECT_TRUE(desktop->opened.isEmpty());
+    const QString saved = file("notes.txt", "as saved\n");
+    const QString script = file("run.sh", "echo run\n");
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
+    const QString launcher = file("editor.desktop", "[Desktop Entry]\nType=Application\nExec=true\n");
+    const struct {
+        const char *name;
+        QString file; // "" for a new text
+        QString typed;
+        long message; // 0: none, the file goes to the desktop
+    } cases[] = {
+        {"a saved text with changes not saved", saved, "not saved ", 0},
+        {"an untitled text", "", "typed ", clsDOCUMENTS::kMessageSaveBeforePreview},
+        {"a script that may be run", script, "", MessageCatalogue::DocumentProgramMessage},
+        {"a desktop entry", launcher, "", MessageCatalogue::DocumentProgramMessage},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file.isEmpty())
+            svc::clsDOCUMENTS->DocumentCreateTXT();
+        else
+            ASSERT_TRUE(svc::clsDOCUMENTS->DocumentOpenType(c.file));
+        type(c.typed);
+        desktop->opened.clear();
+        status->messages.clear();
+        click("mnuFILEBROWSERPREV");
+        if (c.message == 0) {
+            ASSERT_EQ(desktop->opened.size(), 1);
+            EXPECT_EQ(desktop->opened[0], QUrl::fromLocalFile(c.file));
+            EXPECT_TRUE(status->messages.isEmpty());
+            EXPECT_EQ(testenv::readFile(c.file), QByteArray("as saved\n"));
+        } else {
+            EXPECT_TRUE(desktop->opened.isEmpty());
+            ASSERT_EQ(status->messages.size(), 1);
+            EXPECT_EQ(status->messages[0].first, c.message);
+        }
+    }
+}
 
+TEST_F(FileMenu, PreviewInBrowserShowsAPageAsSavedOrFromANewTemporaryFile)
+{
     SetHtmlWindowFactory([] { return new FakePage; });
     const QString saved = file("saved page.html", "<html>saved</html>\n");
     svc::clsDOCUMENTS->DocumentOpenType(saved);

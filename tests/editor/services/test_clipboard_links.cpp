@@ -9,6 +9,7 @@
 #include "status/clsSTATUS.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -142,6 +143,48 @@ TEST(Links, RefusedLinksTellTheUserAndStartNothing)
         ASSERT_EQ(answer.answered(), 1) << type << address;
         EXPECT_TRUE(answer.seenTexts().first().contains("This link cannot be opened.")) << type << address;
         EXPECT_TRUE(rec.opened.isEmpty()) << type << address;
+    }
+    svc::clsSTATUS = nullptr;
+}
+
+// A document's own file goes to the desktop as a page does, and as a file of any other kind the
+// desktop shows; never a program or a desktop entry, which it would start, nor what is no file
+// that can be read.
+TEST(Links, ADocumentsOwnFileReachesTheDesktopUnlessTheDesktopWouldStartIt)
+{
+    modTEXTLIB::TextLibraryLoad();
+    clsLIBRARY lib;
+    clsSTATUS status;
+    svc::clsSTATUS = &status;
+    RecordingOpener rec;
+    const QString dir = testenv::freshDir("document-files");
+    for (const char *f : {"page.html", "notes.txt", "style.css", "data.json", "run.sh", "launch.desktop", "Tool.DESKTOP"})
+        ASSERT_TRUE(testenv::writeFile(dir + "/" + f, "x\n"));
+    ASSERT_TRUE(QFile::setPermissions(dir + "/run.sh", QFile::permissions(dir + "/run.sh") | QFile::ExeUser));
+    const char *const program = "This document is a program.", *const noFile = "The document cannot be opened.";
+    const struct {
+        QString file;
+        const char *told; // nullptr: handed to the desktop
+    } rows[] = {
+        {dir + "/page.html", nullptr},       {dir + "/notes.txt", nullptr}, {dir + "/style.css", nullptr},
+        {dir + "/data.json", nullptr},       {dir + "/run.sh", program},    {dir + "/launch.desktop", program},
+        {dir + "/Tool.DESKTOP", program},    {dir, noFile},                 {dir + "/gone.txt", noFile},
+        {QStringLiteral("/dev/null"), noFile},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.file.toStdString());
+        rec.opened.clear();
+        ModalAnswerer answer(QStringList{"Close"});
+        EXPECT_EQ(lib.DocumentFileRun("0", r.file), !r.told);
+        if (!r.told) {
+            ASSERT_EQ(rec.opened.size(), 1);
+            EXPECT_EQ(rec.opened.first(), QUrl::fromLocalFile(r.file));
+            EXPECT_EQ(answer.answered(), 0);
+        } else {
+            EXPECT_TRUE(rec.opened.isEmpty());
+            ASSERT_EQ(answer.answered(), 1);
+            EXPECT_TRUE(answer.seenTexts().first().contains(r.told)) << answer.seenTexts().first().toStdString();
+        }
     }
     svc::clsSTATUS = nullptr;
 }
