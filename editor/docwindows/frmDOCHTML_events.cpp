@@ -37,6 +37,8 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <functional>
 #include <malloc.h>
 
 using namespace platform;
@@ -227,16 +229,16 @@ PageEditorKeys::Outcome runKeyRule(DHTMLEditInterface *editor, KeyRule rule, Key
 } // namespace
 
 namespace {
-// The Replace dialog once the key's handlers are done and no page call is waiting: its seed
-// reads the page, which a call made inside another call's wait would hold up.
-void replaceWhenIdle(QObject *context)
+// A dialog that a key opens, from the key's own handler, so that the keys typed after it go to
+// the dialog; but never inside a wait for the page, which its first reads of the page would
+// hold up: then as soon as the wait is over.
+void dialogWhenIdle(QObject *context, const std::function<void()> &open)
 {
-    QTimer::singleShot(5, context, [context] {
-        if (platform::syncWaitInProgress())
-            replaceWhenIdle(context);
-        else if (svc::clsFINDREPL)
-            svc::clsFINDREPL->REPLACE();
-    });
+    if (!platform::syncWaitInProgress()) {
+        open();
+        return;
+    }
+    QTimer::singleShot(5, context, [context, open] { dialogWhenIdle(context, open); });
 }
 } // namespace
 
@@ -374,13 +376,17 @@ void frmDOCHTML::dhtmlEDITOR_onkeyup()
     for (const PageEditorKeys::Action a : o.actions) {
         switch (a) {
         case PageEditorKeys::Action::HyperlinkDialog:
-            // Once the key is handled: the dialog reads the page as it loads.
-            QTimer::singleShot(0, this, [this] {
+            dialogWhenIdle(this, [this] {
                 if (svc::clsDOCEDIT)
                     svc::clsDOCEDIT->HLINK(this);
             });
             break;
-        case PageEditorKeys::Action::ReplaceDialog: replaceWhenIdle(this); break;
+        case PageEditorKeys::Action::ReplaceDialog:
+            dialogWhenIdle(this, [] {
+                if (svc::clsFINDREPL)
+                    svc::clsFINDREPL->REPLACE();
+            });
+            break;
         case PageEditorKeys::Action::StatusHelpClear: statusPanel1(QString()); break;
         case PageEditorKeys::Action::SaveSettled:
             if (svc::clsDOCUMENTS)

@@ -20,6 +20,7 @@
 #include "status/clsSTATUS.h"
 #include "stylesheets/frmCSSNEW.h"
 
+#include "platform/dhtmledit/TypeAhead.h"
 #include "platform/shell/PasteGuard.h"
 #include "platform/shell/LocalFile.h"
 
@@ -201,6 +202,8 @@ int Run(QApplication &app, const QString &commandLine, const std::function<void(
     QApplication::setWindowIcon(QIcon::fromTheme(
         "pelorin-html", QIcon(ProgramFolder::shippedDataDir() + "/icons/pelorin-html.svg")));
     platform::pasteguard::Install(&app);
+    // keys typed on at once after a command go to the window it opens
+    platform::TypeAheadInstall();
     sessionEndOnSignals(app);
     // A second start hands its file to the running instance and ends.
     if (modASSSET::InstanceHandoff(commandLine))

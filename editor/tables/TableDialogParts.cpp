@@ -36,6 +36,8 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include <utility>
+
 using platform::twipsToPixels;
 
 namespace TableDialogParts {
@@ -354,6 +356,21 @@ void PagesDialog::lstOPTIONS_Click()
         if (p.item == item->text() && p.focus && isVisible())
             p.focus->setFocus();
     lblTITLE->setText(item->text());
+}
+
+void PagesDialog::showEvent(QShowEvent *e)
+{
+    DocumentDialog::showEvent(e);
+    if (std::exchange(m_opened, true))
+        return;
+    // The dialog opens on its page's control, with the text selected as the Tab key leaves it:
+    // a number typed on at once replaces the start value.
+    for (const Page &p : m_pages)
+        if (!p.panel->isHidden() && p.focus) {
+            p.focus->setFocus(Qt::TabFocusReason);
+            if (auto *box = qobject_cast<QLineEdit *>(p.focus->focusProxy() ? p.focus->focusProxy() : p.focus))
+                box->selectAll();
+        }
 }
 
 QWidget *PagesDialog::PageShown() const

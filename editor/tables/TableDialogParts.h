@@ -126,6 +126,7 @@ protected:
     // buttons keep Webdings), the palettes, the first page.
     void LoadCommon(const QList<ColourRow *> &rows);
     void HelpPressed() override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     struct Page {
@@ -135,6 +136,7 @@ private:
     };
     QList<Page> m_pages;
     QString m_help;
+    bool m_opened = false;
     void pageStep(int delta);
 };
 

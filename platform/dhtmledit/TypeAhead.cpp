@@ -5,16 +5,28 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xproto.h>
 
+#include <deque>
+#include <memory>
+
 namespace platform {
 
 namespace {
+
+// Key presses the X connection has read, and those handed over to a window since (each is
+// offered as a shortcut first): more read than handed over are waiting in the toolkit's queue,
+// addressed to the window that had the focus when they were read.
+int g_pressesRead = 0;
+int g_pressesHandedOver = 0;
 
 class TypeAheadFilter : public QAbstractNativeEventFilter
 {
@@ -29,6 +41,8 @@ public:
             return false;
         // A key press and a key release have the same layout.
         auto *key = reinterpret_cast<xcb_key_press_event_t *>(e);
+        if (kind == XCB_KEY_PRESS)
+            ++g_pressesRead;
         if (QWindow *to = TypeAheadTarget(key->event))
             key->event = xcb_window_t(to->winId());
         return false;
@@ -65,6 +79,168 @@ public:
         QCoreApplication::sendEvent(to, event);
         return true;
     }
+};
+
+// The keys typed on while a window comes up over the active one are held until it is active, and
+// then go to it (see the header).
+class NewWindowKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched->isWidgetType() && comesUpOverTheActiveOne(static_cast<QWidget *>(watched)))
+                hold(static_cast<QWidget *>(watched));
+            return false;
+        case QEvent::WindowActivate:
+        case QEvent::Hide:
+            if (watched == m_window.data())
+                m_held.empty() ? settle() : settleSoon();
+            return false;
+        default:
+            break;
+        }
+        // What the window system hands over; a window of the program's own that a widget hands
+        // its keys on to (the page's) is no part of this.
+        if (!watched->isWindowType() || !event->spontaneous())
+            return false;
+        if (event->type() == QEvent::ShortcutOverride)
+            ++g_pressesHandedOver;
+        if (!m_holding || m_releasing)
+            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A held key is no one's shortcut yet; it is tried as it goes to the new window.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            m_held.push_back({true, nullptr, std::unique_ptr<QInputEvent>(static_cast<QKeyEvent *>(event)->clone())});
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            // Read with the keys while the window comes up: it waits behind them, for the
+            // window it was made in. A click on the window once it stands comes after the keys.
+            if (m_draining) {
+                m_held.push_back({false, watched, std::unique_ptr<QInputEvent>(static_cast<QInputEvent *>(event)->clone())});
+                return true;
+            }
+            if (event->type() != QEvent::MouseMove && !m_held.empty())
+                release();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Held {
+        bool key;                   // goes to the new window's focus
+        QPointer<QObject> window;   // the window the mouse was used in
+        std::unique_ptr<QInputEvent> event;
+    };
+    static constexpr int HoldMs = 2000;
+
+    static bool comesUpOverTheActiveOne(QWidget *w)
+    {
+        if (!w->isWindow() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)
+            || w->testAttribute(Qt::WA_ShowWithoutActivating) || (w->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+            return false;
+        QWidget *active = QApplication::activeWindow();
+        return active && active != w;
+    }
+
+    void hold(QWidget *window)
+    {
+        if (!m_holding)
+            m_below = QApplication::activeWindow();
+        m_holding = true;
+        // A window that comes up while held keys are handed over takes the rest of them.
+        m_releasing = false;
+        ++m_generation;
+        m_window = window;
+        m_since.start();
+        connect(window, &QObject::destroyed, this, &NewWindowKeys::settleSoon, Qt::UniqueConnection);
+        QTimer::singleShot(HoldMs, this, [this] { settle(); });
+        // The keys read already but waiting in the toolkit's queue go now, while the window
+        // below still takes them: shown modal, the new window would have it drop them.
+        if (m_draining || g_pressesRead <= g_pressesHandedOver)
+            return;
+        m_draining = true;
+        pendingInputRun();
+        m_draining = false;
+        // what none took (a window blocked) is not waited for again
+        g_pressesHandedOver = g_pressesRead;
+    }
+
+    void settleSoon() { QTimer::singleShot(0, this, [this] { settle(); }); }
+
+    // Hands the keys over once the window is active (gone, or a while passed), never inside a
+    // wait for a page or inside another window's coming up.
+    void settle()
+    {
+        if (!m_holding || m_releasing || m_draining)
+            return;
+        const bool due = !m_window || !m_window->isVisible() || m_window->isActiveWindow() || m_since.elapsed() >= HoldMs;
+        if (!due)
+            return;
+        if (syncWaitInProgress() && !m_held.empty()) {
+            QTimer::singleShot(1, this, [this] { settle(); });
+            return;
+        }
+        release();
+    }
+
+    // Where the next key goes: the focus in the new window; once it has gone, the focus now,
+    // else the window it came up over.
+    QObject *keyReceiver() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (m_window && m_window->isVisible()) {
+            if (focus && (focus == m_window || m_window->isAncestorOf(focus)))
+                return focus;
+            return m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
+        }
+        if (focus && focus->window()->isVisible())
+            return focus;
+        if (m_below && m_below->isVisible())
+            return m_below->focusWidget() ? m_below->focusWidget() : m_below.data();
+        return nullptr;
+    }
+
+    void release()
+    {
+        m_releasing = true;
+        const int generation = m_generation;
+        // One at a time: a key may move the focus, close the window or open another one.
+        while (!m_held.empty() && generation == m_generation) {
+            Held h = std::move(m_held.front());
+            m_held.pop_front();
+            QObject *to = h.key ? keyReceiver() : h.window.data();
+            if (to)
+                QCoreApplication::sendEvent(to, h.event.get());
+        }
+        if (generation != m_generation)
+            return;   // the rest are the window that came up meanwhile
+        m_releasing = false;
+        m_holding = false;
+        m_window = nullptr;
+        m_below = nullptr;
+    }
+
+    std::deque<Held> m_held;
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_below;
+    QElapsedTimer m_since;
+    int m_generation = 0;
+    bool m_holding = false;
+    bool m_releasing = false;
+    bool m_draining = false;
 };
 
 } // namespace
@@ -105,12 +281,16 @@ void TypeAheadActivate(QWidget *window)
 
 void TypeAheadInstall()
 {
-    static TypeAheadFilter *filter = nullptr;
-    if (filter || !QCoreApplication::instance() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    static bool installed = false;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (installed || !app)
         return;
-    filter = new TypeAheadFilter;
-    QCoreApplication::instance()->installNativeEventFilter(filter);
-    QCoreApplication::instance()->installEventFilter(new HiddenWindowKeys(QCoreApplication::instance()));
+    installed = true;
+    app->installEventFilter(new NewWindowKeys(app));
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    app->installNativeEventFilter(new TypeAheadFilter);
+    app->installEventFilter(new HiddenWindowKeys(app));
 }
 
 } // namespace platform

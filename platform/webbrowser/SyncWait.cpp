@@ -45,6 +45,16 @@ void pendingEventsRun()
         dispatcher->wakeUp();
 }
 
+void pendingInputRun()
+{
+    ++g_depth;
+    // The X connection hands over the input it has read only when the event loop is woken.
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    --g_depth;
+}
+
 bool syncWaitInProgress()
 {
     return g_depth > 0;

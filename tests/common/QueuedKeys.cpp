@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 const QEvent::Type DeliverKey = QEvent::Type(QEvent::User + 731);
@@ -62,19 +63,39 @@ bool QueuedKeys::event(QEvent *e)
         const Key k = m_keys.front();
         m_keys.pop_front();
         postNext();
+        if (m_toWindow) {
+            if (QWindow *window = QGuiApplication::focusWindow())
+                sendToWindow(window, k);
+            continue;
+        }
         QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         if (!to)
             continue;
-        if (k.ascii) {
-            if (k.press)
-                QTest::keyPress(to, k.ascii, k.modifiers);
-            else
-                QTest::keyRelease(to, k.ascii, k.modifiers);
-        } else if (k.press) {
-            QTest::keyPress(to, Qt::Key(k.key), k.modifiers);
-        } else {
-            QTest::keyRelease(to, Qt::Key(k.key), k.modifiers);
-        }
+        sendTo(to, k);
     }
     return true;
+}
+
+void QueuedKeys::sendToWindow(QWindow *window, const Key &k)
+{
+    // The toolkit's own way in for the window system's keys, as QTest's; without the pass of
+    // the event loop QTest adds after each key, which would hand on the keys after it inside.
+    const Qt::Key key = k.ascii ? QTest::asciiToKey(k.ascii) : Qt::Key(k.key);
+    const char ascii = k.ascii ? k.ascii : QTest::keyToAscii(key);
+    qt_handleKeyEvent(window, k.press ? QEvent::KeyPress : QEvent::KeyRelease, key, k.modifiers,
+                      ascii ? QString(QChar::fromLatin1(ascii)) : QString());
+}
+
+void QueuedKeys::sendTo(QWidget *to, const Key &k)
+{
+    if (k.ascii) {
+        if (k.press)
+            QTest::keyPress(to, k.ascii, k.modifiers);
+        else
+            QTest::keyRelease(to, k.ascii, k.modifiers);
+    } else if (k.press) {
+        QTest::keyPress(to, Qt::Key(k.key), k.modifiers);
+    } else {
+        QTest::keyRelease(to, Qt::Key(k.key), k.modifiers);
+    }
 }

@@ -5,6 +5,9 @@
 // the event loop again therefore gets the following keys inside it, as under X; a wait that
 // excludes user input (the predicate given) holds them back, as the X connection does.
 #include <QObject>
+
+class QWidget;
+class QWindow;
 #include <QString>
 #include <deque>
 #include <functional>
@@ -18,6 +21,10 @@ public:
     void type(const QString &text);
     // Queues one key, pressed and released, with its modifiers.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Each key goes to the window with the focus, as the window system addresses it, rather than
+    // to the focus widget: the shortcuts, a menu open, and a modal window that blocks the
+    // window and drops its keys all act as they do on the user's keys.
+    void addressWindows() { m_toWindow = true; }
     // Starts the delivery; true once every queued key was delivered within the time.
     bool deliver(int timeoutMs = 20000);
     // Keys not delivered yet.
@@ -34,7 +41,10 @@ private:
         char ascii; // 0: a named key
     };
     void postNext();
+    void sendTo(QWidget *to, const Key &k);
+    void sendToWindow(QWindow *window, const Key &k);
     std::deque<Key> m_keys;
     std::function<bool()> m_inputHeld;
     bool m_posted = false;
+    bool m_toWindow = false;
 };
