@@ -2,6 +2,7 @@
 
 #include "platform/webbrowser/SyncWait.h"
 
+#include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QInputEvent>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -243,6 +245,30 @@ private:
     bool m_draining = false;
 };
 
+// The toolkit shows a button reached by its mnemonic pressed for a moment and clicks it
+// afterwards: the keys typed on meanwhile went in before the click (the next keyword into the
+// box that Add empties, Return on OK before the option chosen). The click happens at once.
+class MnemonicClicks : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        if (button->isEnabled()) {
+            // as the toolkit's own click by mnemonic: an option or check box takes the focus
+            if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 QWindow *TypeAheadTarget(quintptr addressed)
@@ -287,6 +313,7 @@ void TypeAheadInstall()
         return;
     installed = true;
     app->installEventFilter(new NewWindowKeys(app));
+    app->installEventFilter(new MnemonicClicks(app));
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     app->installNativeEventFilter(new TypeAheadFilter);

@@ -13,8 +13,8 @@ class QWindow;
 namespace platform {
 
 // Installs the type-ahead once for the application: the keys typed on while a window comes up
-// (below) on every display, the redirection of keys addressed to a window gone or blocked under
-// X.
+// and after a mnemonic (below) on every display, the redirection of keys addressed to a window
+// gone or blocked under X.
 //
 // A window that comes up over the active one (a dialog or tool window that a menu item, a
 // toolbar button or a key opens, modal or not) takes the keys typed after the command: the
@@ -22,6 +22,9 @@ namespace platform {
 // to that window, which a modal dialog blocks and has drop them. From its showing until it is
 // the active window, keys reaching any window are held; then they go to its focus widget in
 // their order, each where the focus is by then. A click made meanwhile comes after them.
+//
+// A mnemonic (Alt and a letter) on a button, check box or option acts at once: the keys typed
+// after it find its click done.
 void TypeAheadInstall();
 
 // The window a key addressed to the native window `addressed` goes to instead: the focus window,

@@ -1,13 +1,17 @@
-// Keys typed on at once, as a fast typist does, after a command that opens a window. The window
-// system hands them over in one go, each addressed to the window that has the focus; each lands
-// where it would have, had the user waited.
+// Keys typed on at once, as a fast typist does: after a command that opens a window, and after a
+// mnemonic in a dialog. The window system hands them over in one go, each addressed to the
+// window that has the focus; each lands where it would have, had the user waited.
+#include "common/ModalAnswerer.h"
 #include "common/QueuedKeys.h"
 #include "common/TestEnv.h"
 #include "RealPageFixture.h"
 
+#include "pageprops/frmPAGPROPS.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <functional>
 
@@ -54,7 +58,20 @@ struct Command {
     const char *typed;                          // typed on at once
 };
 
+struct Mnemonic {
+    const char *name;
+    const char *item;                         // the menu item that opens the dialog
+    std::function<void(QWidget *)> before;    // in the dialog, before the keys
+    std::function<void(QueuedKeys &)> typed;  // the mnemonic and the keys after it
+    std::function<QString()> result;          // read once the dialog's OK has run
+    const char *expected;
+};
+
 class KeysAfterACommand : public RealPageEditor, public ::testing::WithParamInterface<Command>
+{
+};
+
+class KeysAfterAMnemonic : public RealPageEditor, public ::testing::WithParamInterface<Mnemonic>
 {
 };
 
@@ -85,4 +102,56 @@ INSTANTIATE_TEST_SUITE_P(
         Command{"NewTable", [](QueuedKeys &k) { altKey(k, Qt::Key_T); k.type("t"); }, "45"},
         // a key the page's own handlers act on: the Replace dialog
         Command{"Replace", [](QueuedKeys &k) { k.press(Qt::Key_H, Qt::ControlModifier); }, "abc"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A button, check box or option reached by its mnemonic acts before the keys typed after it.
+TEST_P(KeysAfterAMnemonic, ActsBeforeTheKeysTypedAfterIt)
+{
+    const Mnemonic &c = GetParam();
+    pageWithTheKeyboard(g_page);
+    select("one");
+    ModalAnswerer answer({[&](QWidget *w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        c.before(w);
+        QueuedKeys keys;
+        keys.addressWindows();
+        c.typed(keys);
+        ASSERT_TRUE(keys.deliver());
+        if (w->isVisible())
+            ModalAnswerer::pressButton(w, "OK");
+    }});
+    item(c.item);
+    ASSERT_EQ(answer.answered(), 1);
+    EXPECT_TRUE(testenv::waitFor([&] { return c.result() == QLatin1String(c.expected); }, 10000)) << c.result().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealPage, KeysAfterAMnemonic,
+    ::testing::Values(
+        // Keywords: Add empties the box, and the next word is a keyword of its own
+        Mnemonic{"KeywordsAdd", "mnuFILEPAGEPROPS",
+                 [](QWidget *w) {
+                     auto *d = qobject_cast<frmPAGPROPS *>(w);
+                     ASSERT_NE(d, nullptr);
+                     d->lstOPTIONS->setCurrentRow(2);
+                     ASSERT_TRUE(testenv::waitFor([d] { return d->txtKEYADD->hasFocus(); }, 10000));
+                 },
+                 [](QueuedKeys &k) {
+                     k.type("red");
+                     altKey(k, Qt::Key_A);
+                     k.type("blue");
+                     altKey(k, Qt::Key_A);
+                 },
+                 [] {
+                     const QRegularExpression meta("name=\"Keywords\" content=\"([^\"]*)\"");
+                     return meta.match(realpage::Editor(g_page).DocumentHTML()).captured(1);
+                 },
+                 "red,blue"},
+        // Paragraph: Center chosen, then Return on OK
+        Mnemonic{"ParagraphCenter", "mnuFORMATPARAGRAPH", [](QWidget *) {},
+                 [](QueuedKeys &k) {
+                     altKey(k, Qt::Key_E);
+                     k.press(Qt::Key_Return);
+                 },
+                 [] { return realpage::Body(g_page); }, "<P style=\"text-align: center;\">one</P>"}),
     [](const auto &info) { return std::string(info.param.name); });
