@@ -379,7 +379,8 @@ bool FontChars::eventFilter(QObject *watched, QEvent *e)
                 return false; // focus moves on
             gridKeyDown(ke);
             gridTyped(ke);
-            return true;
+            // The grid selects nothing with Escape: the window's cancel button takes it.
+            return ke->key() != Qt::Key_Escape;
         }
         case QEvent::KeyRelease: {
             auto *ke = static_cast<QKeyEvent *>(e);

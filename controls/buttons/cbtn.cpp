@@ -558,6 +558,9 @@ void cbtn::keyPressEvent(QKeyEvent *e)
         int KeyAscii = text.at(0).unicode();
         emit KeyPress(KeyAscii);
     }
+    // The button does nothing with Escape: it goes on to the window, whose cancel button takes it.
+    if (KeyCode == 27)
+        e->ignore();
 }
 
 void cbtn::keyReleaseEvent(QKeyEvent *e)
