@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -86,9 +87,16 @@ void reportModalWindows(QObject *owner)
     watch->start(20);
 }
 
-// Key presses and releases, by their symbols, as the X server hands typed keys to the window
-// with its focus: queued for the program before anything it asks for after this.
-bool sendTypedKeys(QWidget *window, const QList<xcb_keysym_t> &keys)
+// One key pressed or released, by its symbol, with the modifiers held (an X modifier mask).
+struct TypedKey {
+    xcb_keysym_t symbol;
+    uint16_t modifiers;
+    bool press;
+};
+
+// Key presses and releases as the X server hands typed keys to the window with its focus:
+// queued for the program before anything it asks for after this.
+bool sendKeyEvents(QWidget *window, const QList<TypedKey> &keys)
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
@@ -104,25 +112,53 @@ bool sendTypedKeys(QWidget *window, const QList<xcb_keysym_t> &keys)
     const xcb_window_t target = xcb_window_t(window->windowHandle()->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
     bool all = true;
-    for (const xcb_keysym_t key : keys) {
+    for (const TypedKey &key : keys) {
         int code = 0;
         for (int k = 0; k < count && !code; ++k)
-            if (syms[k * map->keysyms_per_keycode] == key)
+            if (syms[k * map->keysyms_per_keycode] == key.symbol)
                 code = first + k;
         all = all && code;
-        for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
-            xcb_key_press_event_t e{};
-            e.response_type = type;
-            e.detail = xcb_keycode_t(code);
-            e.root = root;
-            e.event = target;
-            e.same_screen = 1;
-            xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
-        }
+        xcb_key_press_event_t e{};
+        e.response_type = key.press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+        e.detail = xcb_keycode_t(code);
+        e.root = root;
+        e.event = target;
+        e.state = key.modifiers;
+        e.same_screen = 1;
+        xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
     }
     std::free(map);
     xcb_flush(c);
     return all;
+}
+
+// Each key by its symbol pressed and released.
+bool sendTypedKeys(QWidget *window, const QList<xcb_keysym_t> &keys)
+{
+    QList<TypedKey> events;
+    for (const xcb_keysym_t key : keys)
+        events << TypedKey{key, 0, true} << TypedKey{key, 0, false};
+    return sendKeyEvents(window, events);
+}
+
+// The keys of a script in one go: characters, "Return", and "M-" (Alt) or "C-" (Ctrl) before a
+// character for the chord, blanks between.
+bool sendKeyScript(QWidget *window, const QString &script)
+{
+    QList<TypedKey> events;
+    for (const QString &word : script.split(' ', Qt::SkipEmptyParts)) {
+        const bool alt = word.startsWith("M-"), ctrl = word.startsWith("C-");
+        const QString name = alt || ctrl ? word.mid(2) : word;
+        const xcb_keysym_t key = name == "Return" ? 0xff0d : xcb_keysym_t(name.at(0).toLatin1());
+        const xcb_keysym_t modifier = alt ? 0xffe9 : 0xffe3;   // Alt_L, Control_L
+        const uint16_t held = alt ? XCB_MOD_MASK_1 : ctrl ? XCB_MOD_MASK_CONTROL : 0;
+        if (held)
+            events << TypedKey{modifier, 0, true};
+        events << TypedKey{key, held, true} << TypedKey{key, held, false};
+        if (held)
+            events << TypedKey{modifier, held, false};
+    }
+    return sendKeyEvents(window, events);
 }
 
 // The same for lower-case letters, after the keys named first.
@@ -152,6 +188,21 @@ platform::DHTMLEdit *focusedPage(mdiPRGMAIN *main)
     return editor;
 }
 
+// The same, then "FOCUSED" and a line read from the standard input (the test's go).
+platform::DHTMLEdit *focusedPageAndGo(mdiPRGMAIN *main)
+{
+    platform::DHTMLEdit *editor = focusedPage(main);
+    if (!editor)
+        return nullptr;
+    say("FOCUSED");
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin)) {
+        say("FAILED no go");
+        return nullptr;
+    }
+    return editor;
+}
+
 } // namespace
 
 // Arguments: what to do, then the page for the command line and maybe a second one.
@@ -162,6 +213,10 @@ platform::DHTMLEdit *focusedPage(mdiPRGMAIN *main)
 //             menu item named third, with keys typed as the window it opens is shown ("SHOWN"),
 //             which the desktop has yet to make the active window: "TOOL " and the text of
 //             the box with the focus there, "PAGE " and the page's body
+//   commandkeys "FOCUSED" once the page has the focus; after a line on the standard input, the
+//             key script named third (sendKeyScript) typed in one go, a command's keys and what
+//             follows them; once the box with the focus holds the fourth argument and the page's
+//             body the fifth (or a while passed): "BOX " and that box's text, "PAGE " and the body
 //   closekeys the menu item named third opens a tool window; Esc and a word typed on at once
 //             there: "PAGE " and the page's body
 //   placement once the desktop has framed the main window and the frame lies inside the
@@ -193,17 +248,11 @@ int main(int argc, char **argv)
         }
         if (mode == "toolkeys") {
             mdiPRGMAIN *main = Form<mdiPRGMAIN>();
-            platform::DHTMLEdit *editor = focusedPage(main);
+            // The test holds the desktop back meanwhile, so that the window is shown and not yet
+            // made active, and lets it go on once the keys are typed.
+            platform::DHTMLEdit *editor = focusedPageAndGo(main);
             if (!editor)
                 return;
-            // The test holds the desktop back now, so that the window is shown and not yet made
-            // active, and lets it go on once the keys are typed.
-            say("FOCUSED");
-            char line[16];
-            if (!std::fgets(line, sizeof line, stdin)) {
-                say("FAILED no go");
-                return;
-            }
             bool typed = false;
             QPointer<QWidget> tool;
             struct Showing : QObject {
@@ -236,6 +285,28 @@ int main(int argc, char **argv)
             (void)QTest::qWaitFor([&] { return box() && box()->text() == "hello"; }, 10000);
             say(("TOOL " + (box() ? box()->text() : QString())).toUtf8().constData());
             say(("PAGE " + editor->DOM().body().innerHTML().simplified()).toUtf8().constData());
+            return;
+        }
+        if (mode == "commandkeys") {
+            mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+            platform::DHTMLEdit *editor = focusedPageAndGo(main);
+            if (!editor)
+                return;
+            if (!sendKeyScript(main, args.value(3))) {
+                say("FAILED no keys");
+                return;
+            }
+            const auto box = [] {
+                QWidget *f = QApplication::focusWidget();
+                if (auto *combo = qobject_cast<QComboBox *>(f))
+                    return combo->currentText();
+                auto *b = qobject_cast<QLineEdit *>(f);
+                return b ? b->text() : QString();
+            };
+            const auto body = [editor] { return editor->DOM().body().innerHTML().simplified(); };
+            (void)QTest::qWaitFor([&] { return box() == args.value(4) && body().contains(args.value(5)); }, 10000);
+            say(("BOX " + box()).toUtf8().constData());
+            say(("PAGE " + body()).toUtf8().constData());
             return;
         }
         if (mode == "closekeys") {

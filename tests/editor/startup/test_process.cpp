@@ -443,23 +443,28 @@ INSTANTIATE_TEST_SUITE_P(Process, Placement,
                          [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
-class ToolWindowKeys : public OnFramedDisplay<::testing::TestWithParam<const char *>>
+template <class Param> class DrivenOnAPage : public OnFramedDisplay<::testing::TestWithParam<Param>>
 {
 protected:
-    // The driven program in `mode` on the display, on a page of one paragraph, for the menu item
-    // of the test; its process group, or 0 when it did not start.
-    pid_t startOnAPage(QProcess &p, const char *mode)
+    // The driven program in `mode` on the display, on a page of one paragraph, with the
+    // arguments of the case; its process group, or 0 when it did not start.
+    static pid_t startOnAPage(QProcess &p, const char *mode, const QStringList &arguments)
     {
         const QString home = testenv::freshDir(QString("process-") + mode);
         const QString page = home + "/page.html";
         if (!testenv::writeFile(page, "<html><head><title>t</title></head><body><p>Before.</p></body></html>"))
             return 0;
-        p.setProcessEnvironment(display->environment(homeEnvironment(home)));
+        p.setProcessEnvironment(DrivenOnAPage::display->environment(homeEnvironment(home)));
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.setChildProcessModifier([] { ::setpgid(0, 0); });
-        p.start(DRIVENRUN, {mode, page, GetParam()});
+        p.start(DRIVENRUN, QStringList{mode, page} + arguments);
         return p.waitForStarted(60000) ? pid_t(p.processId()) : 0;
     }
+};
+
+// The menu item of the case opens a tool window.
+class ToolWindowKeys : public DrivenOnAPage<const char *>
+{
 };
 } // namespace
 
@@ -471,7 +476,7 @@ TEST_P(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
     if (!display->ok())
         GTEST_SKIP() << display->why.toStdString();
     QProcess p;
-    const pid_t group = startOnAPage(p, "toolkeys");
+    const pid_t group = startOnAPage(p, "toolkeys", {GetParam()});
     ASSERT_GT(group, 0);
     const auto reap = qScopeGuard([group] {
         display->holdManager(false);
@@ -508,7 +513,7 @@ TEST_P(ToolWindowKeys, KeysTypedAfterEscClosedAToolWindowGoToThePage)
     if (!display->ok())
         GTEST_SKIP() << display->why.toStdString();
     QProcess p;
-    const pid_t group = startOnAPage(p, "closekeys");
+    const pid_t group = startOnAPage(p, "closekeys", {GetParam()});
     ASSERT_GT(group, 0);
     const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
     QByteArray said;
@@ -518,3 +523,44 @@ TEST_P(ToolWindowKeys, KeysTypedAfterEscClosedAToolWindowGoToThePage)
     ::kill(group, SIGTERM);
     EXPECT_TRUE(p.waitForFinished(60000));
 }
+
+namespace {
+struct CommandKeys {
+    const char *name;
+    const char *keys;  // typed in one go: the command's keys and what follows ("M-" Alt, "C-" Ctrl)
+    const char *box;   // the box with the focus holds it afterwards
+    const char *page;  // the page's body holds it afterwards
+};
+
+class KeysTypedWithACommand : public DrivenOnAPage<CommandKeys>
+{
+};
+} // namespace
+
+// Keys typed on in one go with the keys of a command that opens a window are read together
+// with them, addressed to the page: they go to the window, a modal one too, and a mnemonic
+// there acts before the keys after it.
+TEST_P(KeysTypedWithACommand, GoToTheWindowItOpens)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    const CommandKeys c = GetParam();
+    QProcess p;
+    const pid_t group = startOnAPage(p, "commandkeys", {c.keys, c.box, c.page});
+    ASSERT_GT(group, 0);
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    ASSERT_EQ(nextLine(p, &said, 120000), "FOCUSED") << said.toStdString();
+    p.write("go\n");
+    EXPECT_EQ(nextLine(p, &said, 60000), QByteArray("BOX ") + c.box) << said.toStdString();
+    const QByteArray body = nextLine(p, &said, 60000);
+    EXPECT_TRUE(body.startsWith("PAGE ") && body.contains(c.page)) << body.toStdString();
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, KeysTypedWithACommand,
+                         ::testing::Values(CommandKeys{"NewTable", "M-t t 4 5", "45", "<P>Before.</P>"},
+                                           CommandKeys{"Replace", "C-h a b c", "abc", "<P>Before.</P>"},
+                                           CommandKeys{"Paragraph", "M-o p M-e Return", "", "text-align: center"}),
+                         [](const auto &info) { return std::string(info.param.name); });
