@@ -2,6 +2,8 @@
 
 #include "GridText.h"
 
+#include "platform/shell/PasteGuard.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -122,7 +124,7 @@ void GridTextBox::insertFiltered(const QString &text) { insert(PasteFilter(text)
 void GridTextBox::keyPressEvent(QKeyEvent *e)
 {
     if (e->matches(QKeySequence::Paste)) {
-        insertFiltered(QGuiApplication::clipboard()->text());
+        insertFiltered(platform::pasteguard::Text());
         return;
     }
     QLineEdit::keyPressEvent(e);
@@ -136,7 +138,7 @@ QMenu *GridTextBox::contextMenu()
     for (QAction *a : menu->actions())
         if (a->text().startsWith(paste)) {
             a->disconnect();
-            connect(a, &QAction::triggered, this, [this] { insertFiltered(QGuiApplication::clipboard()->text()); });
+            connect(a, &QAction::triggered, this, [this] { insertFiltered(platform::pasteguard::Text()); });
         }
     return menu;
 }
@@ -164,7 +166,7 @@ void GridTextBox::mouseReleaseEvent(QMouseEvent *e)
     QClipboard *clip = QGuiApplication::clipboard();
     if (e->button() == Qt::MiddleButton && clip->supportsSelection() && !isReadOnly()) {
         deselect();
-        insertFiltered(clip->text(QClipboard::Selection));
+        insertFiltered(platform::pasteguard::Text(QClipboard::Selection));
         return;
     }
     QLineEdit::mouseReleaseEvent(e);

@@ -10,6 +10,7 @@
 
 #include "controls/buttons/cframe.h"
 #include "platform/activex/ControlEvents.h"
+#include "platform/shell/PasteGuard.h"
 #include "platform/shell/Twips.h"
 
 #include <QApplication>
@@ -128,7 +129,7 @@ void grd::grid_KeyDown(short &KeyCode, short &Shift)
             BoxShow();
             // Only into the text editor, and only what the editor would take as typed.
             if (txtCONTROL->isVisible()) {
-                txtCONTROL->setText(PasteFilter(QGuiApplication::clipboard()->text()));
+                txtCONTROL->setText(PasteFilter(platform::pasteguard::Text()));
                 txtCONTROL->setCursorPosition(int(txtCONTROL->text().size()));
             }
         } else {

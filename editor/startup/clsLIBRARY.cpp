@@ -1,5 +1,6 @@
 #include "clsLIBRARY.h"
 
+#include "platform/shell/PasteGuard.h"
 #include "startup/PictureBox.h"
 #include "startup/modICONS.h"
 #include "startup/Services.h"
@@ -49,7 +50,8 @@ void clsLIBRARY::ClipboardStore()
     QClipboard *cb = QGuiApplication::clipboard();
     if (!cb)
         return;
-    if (const QMimeData *md = cb->mimeData()) {
+    // A clipboard that its program does not let us read in time saves nothing.
+    if (const QMimeData *md = platform::pasteguard::Readable() ? cb->mimeData() : nullptr) {
         for (const QString &f : md->formats()) {
             if (f == QLatin1String(imageFormat))
                 m_savedImage = md->imageData();

@@ -8,6 +8,7 @@
 #include "platform/activex/ControlEvents.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/LocalFile.h"
+#include "platform/shell/PasteGuard.h"
 #include "platform/webbrowser/LocalPages.h"
 #include "platform/webbrowser/PageView.h"
 #include "platform/webbrowser/SyncWait.h"
@@ -1000,6 +1001,9 @@ void DHTMLEdit::copySelection()
 
 void DHTMLEdit::pasteClipboard()
 {
+    // A clipboard that cannot be read in time pastes nothing, and the window goes on at once.
+    if (!pasteguard::HasData())
+        return;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return;
@@ -1250,6 +1254,14 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+        // The engine pastes the mouse selection on a middle click and waits for its program
+        // however long it takes: one that does not answer in time gets no click at all.
+        if (isPageWidget(watched) && !m_synthesizing && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+            if (event->type() != QEvent::MouseButtonRelease)
+                m_middleKept = !pasteguard::Readable(QClipboard::Selection);
+            if (m_middleKept)
+                return true;
+        }
         // A click made while typed keys are still held back waits behind them: handed on at
         // once, it would move the caret before they land.
         if (isPageWidget(watched) && !m_synthesizing && (!m_keys.empty() || m_keyBusy)) {

@@ -198,6 +198,8 @@ private:
     bool m_displayAfterKeys = false;
     Snapshot m_event;
     bool m_synthesizing = false;
+    // A middle click kept from the page, its release with it: the mouse selection could not be read.
+    bool m_middleKept = false;
     // keys held back until their handlers have run, in the order they came, with the clicks
     // that came after them
     struct HeldKey {

@@ -1,6 +1,7 @@
 // The program's own run, driven for a test that watches its standard output: the page named
 // first opens as the executable opens it; what follows depends on the first argument (below).
 #include "docwindows/frmDOCHTML.h"
+#include "docwindows/frmDOCTXT.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
@@ -8,16 +9,19 @@
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
+#include "startup/clsLIBRARY.h"
 #include "startup/modPRGMAIN.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -219,6 +223,10 @@ platform::DHTMLEdit *focusedPageAndGo(mdiPRGMAIN *main)
 //             body the fifth (or a while passed): "BOX " and that box's text, "PAGE " and the body
 //   closekeys the menu item named third opens a tool window; Esc and a word typed on at once
 //             there: "PAGE " and the page's body
+//   paste     the text file named first, then the page named second: each way to paste into
+//             the text box, the page and the page's title box, then "TEXT ", "PAGE " and
+//             "TITLE " with what they hold; "KEPT " and the clipboard's text after it was kept
+//             and given back
 //   placement once the desktop has framed the main window and the frame lies inside the
 //             screen's free area (or a long while passed): "FRAME x y w h AREA x y w h"
 int main(int argc, char **argv)
@@ -244,6 +252,56 @@ int main(int argc, char **argv)
                     .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())
                     .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())
                     .toUtf8().constData());
+            return;
+        }
+        if (mode == "paste") {
+            mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+            auto *doc = qobject_cast<frmDOCTXT *>(main->ActiveForm());
+            QPlainTextEdit *box = doc ? doc->TextBox() : nullptr;
+            if (!box || !QTest::qWaitForWindowActive(main, 60000)) {
+                say("FAILED no text window");
+                return;
+            }
+            box->setFocus();
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            view("mnuEDITPASTE");
+            QTest::mouseClick(box->viewport(), Qt::MiddleButton, {}, QPoint(4, 4));
+            say(("TEXT " + box->toPlainText().simplified()).toUtf8().constData());
+            if (!svc::clsDOCUMENTS->DocumentOpenType(args.value(3))) {
+                say("FAILED no page");
+                return;
+            }
+            platform::DHTMLEdit *editor = focusedPage(main);
+            if (!editor)
+                return;
+            QWidget *page = editor->view()->focusProxy();
+            // Each key and click reaches the page in turn: once a word typed after them is in,
+            // they have all been handled.
+            const auto typed = [&](const QString &word) {
+                QTest::keyClicks(page, word);
+                return QTest::qWaitFor([&] { return editor->DocumentHTML().contains(word); }, 60000);
+            };
+            QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(page, Qt::Key_Insert, Qt::ShiftModifier);
+            const bool keys = typed("KEYS");
+            view("mnuEDITPASTE");
+            QTest::mouseClick(page, Qt::MiddleButton, {}, QPoint(page->width() / 2, page->height() / 2));
+            if (!keys || !typed("CLICK")) {
+                say("FAILED page");
+                return;
+            }
+            say(("PAGE " + editor->DOM().body().innerHTML().simplified()).toUtf8().constData());
+            auto *title = qobject_cast<frmDOCHTML *>(main->ActiveForm())->txtTITLE;
+            title->setFocus();
+            QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+            QTest::mouseClick(title, Qt::MiddleButton, {}, QPoint(4, 4));
+            say(("TITLE " + title->text()).toUtf8().constData());
+            // What carries text through the clipboard keeps the user's clipboard around it.
+            svc::clsLIBRARY->ClipboardStore();
+            svc::clsLIBRARY->ClipboardRestore();
+            say(("KEPT " + QGuiApplication::clipboard()->text()).toUtf8().constData());
             return;
         }
         if (mode == "toolkeys") {

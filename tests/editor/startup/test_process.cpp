@@ -15,8 +15,15 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <mutex>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -356,6 +363,7 @@ public:
         }
     }
     bool ok() const { return why.isEmpty(); }
+    QString name() const { return m_name; }
     // The window manager stopped or let go on: meanwhile windows are neither framed nor activated.
     void holdManager(bool hold) const { ::kill(pid_t(m_wm.processId()), hold ? SIGSTOP : SIGCONT); }
     QProcessEnvironment environment(QProcessEnvironment env) const
@@ -564,3 +572,158 @@ INSTANTIATE_TEST_SUITE_P(Process, KeysTypedWithACommand,
                                            CommandKeys{"Replace", "C-h a b c", "abc", "<P>Before.</P>"},
                                            CommandKeys{"Paragraph", "M-o p M-e Return", "", "text-align: center"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+// A program of the test's own that holds the clipboard and the mouse selection of a display and
+// gives its text to whoever asks, or, given none, never answers, as a program that hangs does.
+// It notes the property each request names: the toolkit's own, or the probe of a bounded paste.
+class ClipboardHolder
+{
+public:
+    ClipboardHolder(const QString &display, const QByteArray &text) : m_text(text)
+    {
+        m_c = xcb_connect(display.toUtf8().constData(), nullptr);
+        if (xcb_connection_has_error(m_c))
+            return;
+        const xcb_window_t w = xcb_generate_id(m_c);
+        xcb_create_window(m_c, 0, w, xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        for (const char *selection : {"CLIPBOARD", "PRIMARY"})
+            xcb_set_selection_owner(m_c, w, atom(selection), XCB_CURRENT_TIME);
+        m_targets = atom("TARGETS");
+        m_utf8 = atom("UTF8_STRING");
+        xcb_get_selection_owner_reply_t *r = xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, atom("CLIPBOARD")), nullptr);
+        m_ok = r && r->owner == w;
+        std::free(r);
+        if (m_ok && !m_text.isEmpty())
+            m_server = std::thread([this] { serve(); });
+    }
+    ~ClipboardHolder()
+    {
+        if (m_server.joinable()) {
+            ::shutdown(xcb_get_file_descriptor(m_c), SHUT_RDWR);
+            m_server.join();
+        }
+        xcb_disconnect(m_c);
+    }
+    bool ok() const { return m_ok; }
+    // The properties the requests so far named (a silent holder reads them only now).
+    QStringList asked()
+    {
+        if (!m_server.joinable())
+            while (xcb_generic_event_t *e = xcb_poll_for_event(m_c))
+                note(e);
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return m_asked;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+    // Frees the event; a request comes back, or null.
+    xcb_selection_request_event_t *note(xcb_generic_event_t *e)
+    {
+        if ((e->response_type & 0x7f) != XCB_SELECTION_REQUEST) {
+            std::free(e);
+            return nullptr;
+        }
+        auto *r = reinterpret_cast<xcb_selection_request_event_t *>(e);
+        xcb_get_atom_name_reply_t *n = xcb_get_atom_name_reply(m_c, xcb_get_atom_name(m_c, r->property), nullptr);
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_asked << (n ? QString::fromLatin1(xcb_get_atom_name_name(n), xcb_get_atom_name_name_length(n)) : QString());
+        std::free(n);
+        return r;
+    }
+    void serve()
+    {
+        while (xcb_generic_event_t *e = xcb_wait_for_event(m_c)) {
+            xcb_selection_request_event_t *r = note(e);
+            if (!r)
+                continue;
+            xcb_selection_notify_event_t answer{};
+            answer.response_type = XCB_SELECTION_NOTIFY;
+            answer.time = r->time;
+            answer.requestor = r->requestor;
+            answer.selection = r->selection;
+            answer.target = r->target;
+            answer.property = r->property;
+            const xcb_atom_t offered[] = {m_targets, m_utf8};
+            if (r->target == m_targets)
+                xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, r->requestor, r->property, XCB_ATOM_ATOM, 32, 2, offered);
+            else if (r->target == m_utf8)
+                xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, r->requestor, r->property, m_utf8, 8,
+                                    uint32_t(m_text.size()), m_text.constData());
+            else
+                answer.property = XCB_NONE;
+            xcb_send_event(m_c, 0, r->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&answer));
+            xcb_flush(m_c);
+            std::free(r);
+        }
+    }
+    xcb_connection_t *m_c = nullptr;
+    QByteArray m_text;
+    xcb_atom_t m_targets = XCB_ATOM_NONE, m_utf8 = XCB_ATOM_NONE;
+    bool m_ok = false;
+    std::thread m_server;
+    std::mutex m_lock;
+    QStringList m_asked;
+};
+
+class Paste : public OnFramedDisplay<::testing::TestWithParam<const char *>>
+{
+};
+} // namespace
+
+// Every way to paste into the text box, the page and a line of text, while another program holds
+// the clipboard: one that answers gets its text pasted, each time; one that never answers gets
+// nothing pasted and is asked only by the bounded probe, never by the toolkit, whose wait would
+// hold the window for seconds.
+TEST_P(Paste, APasteFromAProgramThatDoesNotAnswerPastesNothingAndTheWindowGoesOn)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    const QByteArray text = GetParam();
+    ClipboardHolder holder(display->name(), text);
+    ASSERT_TRUE(holder.ok());
+    const QString home = testenv::freshDir(QString("process-paste-") + (text.isEmpty() ? "silent" : "answering"));
+    const QString file = home + "/notes.txt", page = home + "/page.html";
+    ASSERT_TRUE(testenv::writeFile(file, "start\n"));
+    ASSERT_TRUE(testenv::writeFile(page, "<html><head><title>t</title></head><body><p>Before.</p></body></html>"));
+    QProcess p;
+    p.setProcessEnvironment(display->environment(homeEnvironment(home)));
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start(DRIVENRUN, {"paste", file, page});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    const pid_t group = pid_t(p.processId());
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    const QByteArray box = nextLine(p, &said, 120000), body = nextLine(p, &said, 120000), title = nextLine(p, &said, 60000);
+    ASSERT_TRUE(box.startsWith("TEXT ")) << box.toStdString() << said.toStdString();
+    ASSERT_TRUE(body.startsWith("PAGE ")) << body.toStdString() << said.toStdString();
+    ASSERT_TRUE(title.startsWith("TITLE ")) << title.toStdString() << said.toStdString();
+    // Kept and given back: what could be read, and nothing from a program that does not answer.
+    EXPECT_EQ(nextLine(p, &said, 60000), "KEPT " + text) << said.toStdString();
+    // Ctrl+V, Shift+Insert, Edit > Paste and the middle button; a line of text takes the keys and
+    // the middle button.
+    const qsizetype times = text.isEmpty() ? 0 : 4;
+    EXPECT_EQ(box.count("pasted"), times) << box.toStdString();
+    EXPECT_EQ(body.count("pasted"), times) << body.toStdString();
+    EXPECT_EQ(title.count("pasted"), text.isEmpty() ? 0 : 2) << title.toStdString();
+    EXPECT_TRUE(box.contains("start")) << box.toStdString();
+    EXPECT_TRUE(body.contains("Before.")) << body.toStdString();
+    const QStringList asked = holder.asked();
+    EXPECT_FALSE(asked.isEmpty());
+    if (text.isEmpty())
+        EXPECT_EQ(asked.filter("PELORIN_PASTE_PROBE").size(), asked.size()) << asked.join(", ").toStdString();
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, Paste, ::testing::Values("", "pasted"),
+                         [](const auto &info) { return std::string(*info.param ? "answering" : "silent"); });
