@@ -312,12 +312,14 @@ void TypeAheadInstall()
     if (installed || !app)
         return;
     installed = true;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        app->installNativeEventFilter(new TypeAheadFilter);
+        app->installEventFilter(new HiddenWindowKeys(app));
+    }
+    // Installed last, seen first: while a window comes up, the keys for a window gone (a menu
+    // closed by the command) are held with the others rather than handed to the one below.
     app->installEventFilter(new NewWindowKeys(app));
     app->installEventFilter(new MnemonicClicks(app));
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    app->installNativeEventFilter(new TypeAheadFilter);
-    app->installEventFilter(new HiddenWindowKeys(app));
 }
 
 } // namespace platform
