@@ -8,7 +8,7 @@
 //   start to editor idle: from the process start to the start code done and the page drawn, when
 //     the program takes the user's keys
 //   bare engine window: from the process start to the page drawn in a window that is one bare
-//     engine view of the page
+//     engine view of the page (with the program's choice of graphics)
 //   spelling, replace, print preview: the first opening of each in the program, from the
 //     command to the window drawn
 //   exit: from File > Exit to the process gone
@@ -19,6 +19,7 @@
 #include "docwindows/frmDOCHTML.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/webbrowser/PageGraphics.h"
 #include "startup/Forms.h"
 #include "startup/modASSSET.h"
 #include "startup/modPRGMAIN.h"
@@ -277,8 +278,13 @@ int main(int argc, char **argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == "--bare" || mode == "--program" || mode == "--dialogs") {
+        // As the program's own start does; the bare window takes the program's graphics too,
+        // so that what the program adds to a start is its own.
+        if (mode != "--bare")
+            modPRGMAIN::MemorySetup();
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication app(argc, argv);
+        platform::pageGraphicsSetup();
         const QString page = QString::fromLocal8Bit(argv[2]);
         return mode == "--bare" ? bareChild(page) : programChild(page, mode == "--dialogs");
     }

@@ -1,4 +1,5 @@
 // The editor's executable: starts the application and hands over to the program's run.
+#include "platform/webbrowser/PageGraphics.h"
 #include "startup/modPRGMAIN.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
         std::fputs("Running as root: the page engine runs without its sandbox.\n", stderr);
     }
     QApplication app(argc, argv);
+    platform::pageGraphicsSetup();
     // One path: the arguments after the program, as one text; spaces belong to it.
     QStringList args = app.arguments();
     args.removeFirst();
