@@ -14,7 +14,8 @@
 //     and after three rounds of F7, F6, F8, F6 on it
 //   memory bare window: PSS of a program's process tree that shows the page in a bare view
 //     (and on stderr the same with the bare view in design mode, focused, a caret in it: what
-//     the engine itself holds for a page that is to be typed into)
+//     the engine itself holds for a page that is to be typed into; and the bare window with the
+//     program's graphics set-up)
 //   load editor: LoadDocument of the page editor on show of first sight until DocumentComplete
 //   load bare: the bare view's load of first sight until its end
 //   F7, F6 after F7, F6 after F8: the view switches of the memory rounds, from the menu item
@@ -36,6 +37,7 @@
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
+#include "platform/webbrowser/PageGraphics.h"
 #include "platform/webbrowser/WebBrowser.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -458,7 +460,7 @@ int memoryEditor(const QString &source)
     for (int round = 1; round <= 3; ++round) {
         timed("F7", [&] {
             trigger("mnuVIEWSOURCEEDITOR");
-            QWidget *box = w->srcTEXT->box()->viewport();
+            QWidget *box = w->srcTEXT->shownBox()->viewport();
             box->repaint();
         });
         settle(200);
@@ -614,9 +616,11 @@ void keys(const QString &source, DHTMLEdit *ed, int runs)
 int main(int argc, char **argv)
 {
     const bool child = argc == 3 && argv[1][0] == '-';
-    // The program's own memory set-up, as it starts; a bare window's program keeps the
-    // allocator as it comes.
-    if (!child || qstrncmp(argv[1], "--memory-bare", 13) != 0)
+    // The program's own memory and graphics set-up, as it starts; a bare window's program
+    // keeps the allocator and the graphics as they come (the one of --memory-bare-graphics
+    // takes the program's graphics).
+    const bool asItComes = child && qstrncmp(argv[1], "--memory-bare", 13) == 0;
+    if (!asItComes)
         modPRGMAIN::MemorySetup();
     if (argc < 2 || (argc != 2 && !child)) {
         std::fprintf(stderr, "usage: bench_dhtmledit PAGE\n");
@@ -640,6 +644,8 @@ int main(int argc, char **argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    if (!asItComes || qstrcmp(argv[1], "--memory-bare-graphics") == 0)
+        platform::pageGraphicsSetup();
     QApplication::setQuitOnLastWindowClosed(false);
     const QString source = QFileInfo(QString::fromLocal8Bit(page)).absoluteFilePath();
     if (!QFileInfo(source).isFile()) {
@@ -648,7 +654,7 @@ int main(int argc, char **argv)
     }
     if (child && qstrcmp(argv[1], "--memory-editor") == 0)
         return memoryEditor(source);
-    if (child && qstrcmp(argv[1], "--memory-bare") == 0)
+    if (child && (qstrcmp(argv[1], "--memory-bare") == 0 || qstrcmp(argv[1], "--memory-bare-graphics") == 0))
         return memoryBare(source, false);
     if (child && qstrcmp(argv[1], "--memory-bare-editable") == 0)
         return memoryBare(source, true);
@@ -671,6 +677,7 @@ int main(int argc, char **argv)
         auto editor = runAgain("--memory-editor", source);
         auto bare = runAgain("--memory-bare", source);
         auto editable = runAgain("--memory-bare-editable", source);
+        auto graphics = runAgain("--memory-bare-graphics", source);
         for (const char *name : {"memory after load", "memory after three rounds"})
             for (double v : editor[name])
                 note(name, r, v, "MiB");
@@ -681,6 +688,8 @@ int main(int argc, char **argv)
             note("memory bare window", r, v, "MiB");
         for (double v : editable["memory"])
             note("(memory bare editable)", r, v, "MiB");
+        for (double v : graphics["memory"])
+            note("(memory bare, program's graphics)", r, v, "MiB");
     }
 
     // First sight, the bare view and the editor taking turns (and turns about who goes first).
@@ -710,6 +719,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "(click then key bare: %.1f ms)\n", m("(click then key bare)"));
     if (!g_figures["F8"].empty())
         std::fprintf(stderr, "(F8: %.1f ms)\n", m("F8"));
+    if (!g_figures["(memory bare, program's graphics)"].empty())
+        std::fprintf(stderr, "(memory bare window with the program's graphics set-up: %.0f MiB)\n",
+                     m("(memory bare, program's graphics)"));
     if (!g_figures["(memory bare editable)"].empty())
         std::fprintf(stderr, "(memory bare window in design mode with a caret: %.0f MiB)\n", m("(memory bare editable)"));
     for (const char *name : {"key", "key bare", "click then key", "first sight", "first sight bare", "load editor",

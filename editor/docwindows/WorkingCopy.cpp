@@ -191,6 +191,10 @@ QByteArray PageBytes(const QString &text, DocumentText::Format format, bool *ok,
 
 bool SameText(QStringView a, QStringView b)
 {
+    // The same characters (a text and the one it was handed on as, most often) need no walk
+    // through their line ends.
+    if (a.size() == b.size() && (a.data() == b.data() || a == b))
+        return true;
     qsizetype i = 0, j = 0;
     const qsizetype n = a.size(), m = b.size();
     auto lineEnd = [](QStringView t, qsizetype &k) {

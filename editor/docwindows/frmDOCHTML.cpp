@@ -709,7 +709,7 @@ void frmDOCHTML::ClickSourceEdit()
         }
         ViewShow(srcTEXT, TitleFrame::Hidden);
         webPREVIEW->ReleasePage();
-        srcTEXT->box()->setFocus();
+        srcTEXT->shownBox()->setFocus();
         SourceLineShow();
         srcTEXT->ColorUpdate();
         WordWrapSelect();
@@ -957,7 +957,7 @@ void frmDOCHTML::Activate()
         itemEnabled("mnuVIEWOBJECTLOCKED", false);
         cframTITLE->hide();
         // The keys go to the view on show, not to the tab strip the window came forward by.
-        srcTEXT->box()->setFocus();
+        srcTEXT->shownBox()->setFocus();
     } else {
         ViewMenuCheck("mnuVIEWPAGEPREVIEW");
         cframTITLE->hide();
@@ -1254,7 +1254,7 @@ void frmDOCHTML::SourceLineShow()
     // The caret's line shows in the source view only; out of sight the box may keep a big
     // text without its lines laid out, and they are not made for nothing.
     if (srcTEXT->isVisible())
-        CaretStatus::TextSelectLineNumber(srcTEXT->box());
+        CaretStatus::TextSelectLineNumber(srcTEXT->shownBox());
 }
 
 void frmDOCHTML::srcTEXT_SelChange()

@@ -6,8 +6,11 @@
 #include "platform/activex/ControlFactory.h"
 #include "platform/shell/SystemColors.h"
 #include "platform/shell/Twips.h"
+#include "platform/webbrowser/SyncWait.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -154,6 +157,10 @@ HTMLCol::HTMLCol(QWidget *parent) : QWidget(parent)
     m_idle->setSingleShot(true);
     m_idle->setInterval(0);
     connect(m_idle, &QTimer::timeout, this, &HTMLCol::colourSlice);
+    m_making = new QTimer(this);
+    m_making->setSingleShot(true);
+    m_making->setInterval(0);
+    connect(m_making, &QTimer::timeout, this, &HTMLCol::makeSlice);
 
     // Creation: default colours, wrapping at the box's edge, the patterns, the header.
     lngTEXTCOLOR = DefaultTextColour;
@@ -182,15 +189,23 @@ QPlainTextEdit *HTMLCol::box() const
     return rtbTEXTBOX;
 }
 
+QPlainTextEdit *HTMLCol::shownBox() const { return rtbTEXTBOX; }
+
 namespace {
 // From this size on the text's document goes while the box is out of sight: its text buffer,
 // blocks and layouts take several times the text's own memory.
 constexpr qsizetype kDormantChars = 512 * 1024;
+// Making a document takes some 4 microseconds a line: a big page's takes longer than the
+// switch to its source should. In sight again the document holds the lines on show first and
+// takes the rest in slices of idle time of this length; keys, clicks and whatever else asks
+// for the box wait for the rest.
+constexpr int kMakeSliceMs = 6;
+constexpr qsizetype kMakeChars = 32 * 1024;
 } // namespace
 
 void HTMLCol::showEvent(QShowEvent *e)
 {
-    wake();
+    wakeInSight();
     QWidget::showEvent(e);
 }
 
@@ -208,6 +223,8 @@ void HTMLCol::sleep()
 {
     if (m_dormant || isVisible())
         return;
+    m_made = -1;
+    m_making->stop();
     const QTextCursor c = rtbTEXTBOX->textCursor();
     m_lastAnchor = c.anchor();
     m_lastPosition = c.position();
@@ -221,6 +238,7 @@ void HTMLCol::sleep()
 
 void HTMLCol::wake() const
 {
+    boxComplete();
     if (!m_dormant)
         return;
     auto *self = const_cast<HTMLCol *>(this);
@@ -235,6 +253,94 @@ void HTMLCol::wake() const
     rtbTEXTBOX->horizontalScrollBar()->setValue(m_sleepHorizontal);
     rtbTEXTBOX->verticalScrollBar()->setValue(m_sleepVertical);
     self->m_quiet = false;
+}
+
+void HTMLCol::wakeInSight()
+{
+    if (!m_dormant)
+        return;
+    // The lines the box shows first: from its top line to a screenful past it, and the caret's.
+    // A place far down the text is made whole at once, as before.
+    const int screen = rtbTEXTBOX->viewport()->height() / qMax(1, rtbTEXTBOX->fontMetrics().lineSpacing()) + 1;
+    const qsizetype caret = qMax(m_lastAnchor, m_lastPosition);
+    qsizetype lines = qMax(0, m_sleepVertical) + 2 * screen + 16;
+    qsizetype held = 0;
+    while (held < m_text.size() && (lines > 0 || held <= caret)) {
+        const qsizetype end = m_text.indexOf(u'\n', held);
+        held = end < 0 ? m_text.size() : end + 1;
+        --lines;
+        if (held > m_text.size() / 4) {
+            wake();
+            return;
+        }
+    }
+    m_dormant = false;
+    m_quiet = true;
+    rtbTEXTBOX->setPlainText(m_text.left(held));
+    QTextCursor c = rtbTEXTBOX->textCursor();
+    c.setPosition(int(qMin(held, qsizetype(m_lastAnchor))));
+    c.setPosition(int(qMin(held, qsizetype(m_lastPosition))), QTextCursor::KeepAnchor);
+    rtbTEXTBOX->setTextCursor(c);
+    rtbTEXTBOX->horizontalScrollBar()->setValue(m_sleepHorizontal);
+    rtbTEXTBOX->verticalScrollBar()->setValue(m_sleepVertical);
+    m_quiet = false;
+    if (held < m_text.size()) {
+        m_made = int(held);
+        m_making->start();
+    }
+}
+
+// Where a piece of the text taken into the document from `from` on ends: after a line end.
+static qsizetype pieceEnd(const QString &text, qsizetype from)
+{
+    const qsizetype to = qMin(text.size(), from + kMakeChars);
+    const qsizetype line = to < text.size() ? text.indexOf(u'\n', to) : -1;
+    return line < 0 ? text.size() : line + 1;
+}
+
+void HTMLCol::makeSlice()
+{
+    if (m_made < 0)
+        return;
+    // Not inside a wait for a page: that wait is a command's, which the slice would hold up.
+    if (platform::syncWaitInProgress()) {
+        m_making->start(kMakeSliceMs);
+        return;
+    }
+    m_making->setInterval(0);
+    QTextDocument *doc = rtbTEXTBOX->document();
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    QElapsedTimer t;
+    t.start();
+    m_quiet = true;
+    while (m_made < m_text.size() && t.elapsed() < kMakeSliceMs) {
+        const qsizetype to = pieceEnd(m_text, m_made);
+        // The lines made lie below the lines on show: the box is drawn again, and its scroll
+        // bars take the new length, with the last piece.
+        const QSignalBlocker quiet(to < m_text.size() ? doc->documentLayout() : nullptr);
+        end.insertText(QStringView(m_text).mid(m_made, to - m_made).toString());
+        m_made = int(to);
+    }
+    m_quiet = false;
+    if (m_made >= m_text.size())
+        m_made = -1;
+    else
+        m_making->start();
+}
+
+void HTMLCol::boxComplete() const
+{
+    if (m_made < 0)
+        return;
+    auto *self = const_cast<HTMLCol *>(this);
+    self->m_making->stop();
+    self->m_quiet = true;
+    QTextCursor end(rtbTEXTBOX->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringView(m_text).mid(m_made).toString());
+    self->m_quiet = false;
+    m_made = -1;
 }
 
 // ---- properties ----
@@ -334,6 +440,9 @@ void HTMLCol::setCaret(int position, int anchor)
         // as the box's caret would move
         if (position != anchor || position != m_explicitPos)
             m_explicitValid = false;
+        // a caret put at the start shows the start, as the box in sight scrolls to it
+        if (position == 0 && anchor == 0)
+            m_sleepHorizontal = m_sleepVertical = 0;
         if (anchor != m_lastAnchor || position != m_lastPosition) {
             m_lastAnchor = anchor;
             m_lastPosition = position;
@@ -341,6 +450,7 @@ void HTMLCol::setCaret(int position, int anchor)
         }
         return;
     }
+    boxComplete();
     QTextCursor c = rtbTEXTBOX->textCursor();
     c.setPosition(anchor);
     c.setPosition(position, QTextCursor::KeepAnchor);
@@ -459,6 +569,7 @@ void HTMLCol::loadContent(const QString &text, const QByteArray *colours)
         }
         setCaret(0, 0);
     } else {
+        boxComplete();
         rtbTEXTBOX->setPlainText(text);
     }
     m_loading = false;

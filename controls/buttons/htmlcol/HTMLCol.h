@@ -106,6 +106,9 @@ public:
     // The inner text box behind a handle given out by hwnd, or nullptr.
     static QPlainTextEdit *BoxFromHwnd(int handle);
     QPlainTextEdit *box() const;
+    // The inner box as it is on show, its document perhaps still being made from the start on:
+    // for its focus and the caret's line, which lie in what it holds. Anything else asks box().
+    QPlainTextEdit *shownBox() const;
 
     // For the inner box.
     enum MouseKind { MouseDownEvent, MouseMoveEvent, MouseUpEvent, DblClickEvent };
@@ -118,6 +121,11 @@ public:
     QStringView boxText() const { return m_text; }
     const uint8_t *boxColours(int end) const;
     const QVector<int> &boxPalette() const { return m_palette; }
+    // The characters of the text the document holds: all of them, or the first ones while the
+    // document of a big text shown again is still being made.
+    int boxHeld() const { return m_made >= 0 ? m_made : int(m_text.size()); }
+    // Makes the rest of the document at once: before anything but its drawing reaches the box.
+    void boxComplete() const;
     // True while the whole-text colouring still has text to colour in idle time.
     bool ColouringPending() const { return bool(m_pass); }
 
@@ -161,6 +169,10 @@ private:
     // asks for it.
     void sleep();
     void wake() const;
+    // In sight again, a big text's document is made from the start on: the lines on show and
+    // the caret's at once, the rest in idle slices.
+    void wakeInSight();
+    void makeSlice();
     void ownColours(qsizetype size) const;
 
     uint8_t paletteIndex(int rgb);
@@ -228,6 +240,10 @@ private:
     int m_lastPosition = 0;
     // While the document is given back: the caret and the scroll to make it again with.
     bool m_dormant = false;
+    // While the document is made again in slices: the characters of the text it holds so far
+    // (-1: all of them).
+    mutable int m_made = -1;
+    QTimer *m_making = nullptr;
     bool m_quiet = false;   // the document changes only to sleep or wake
     int m_sleepHorizontal = 0;
     int m_sleepVertical = 0;

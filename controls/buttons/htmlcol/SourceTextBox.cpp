@@ -6,9 +6,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <vector>
@@ -140,7 +142,58 @@ void fillSelections(QPainter &painter, const QTextLayout &layout, const QPointF 
 
 } // namespace
 
-SourceTextBox::SourceTextBox(HTMLCol *owner) : QPlainTextEdit(owner), m_owner(owner) {}
+SourceTextBox::SourceTextBox(HTMLCol *owner) : QPlainTextEdit(owner), m_owner(owner)
+{
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
+}
+
+namespace {
+// What the user does to the box: it meets the whole text, not the part made so far.
+bool userInput(const QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    case QEvent::MouseMove: // a drag, not the pointer passing by
+        return static_cast<const QMouseEvent *>(e)->buttons() != Qt::NoButton;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool SourceTextBox::event(QEvent *e)
+{
+    if (userInput(e))
+        m_owner->boxComplete();
+    return QPlainTextEdit::event(e);
+}
+
+bool SourceTextBox::viewportEvent(QEvent *e)
+{
+    if (userInput(e))
+        m_owner->boxComplete();
+    return QPlainTextEdit::viewportEvent(e);
+}
+
+bool SourceTextBox::eventFilter(QObject *o, QEvent *e)
+{
+    if (userInput(e))
+        m_owner->boxComplete();
+    return QPlainTextEdit::eventFilter(o, e);
+}
 
 void SourceTextBox::keyPressEvent(QKeyEvent *e) { m_owner->boxKeyPress(e); }
 void SourceTextBox::keyReleaseEvent(QKeyEvent *e)
@@ -180,7 +233,7 @@ void SourceTextBox::paintEvent(QPaintEvent *e)
 {
     const QStringView text = m_owner->boxText();
     if (document()->isEmpty() || backgroundVisible() || overwriteMode()
-        || document()->characterCount() - 1 != text.size()) {
+        || document()->characterCount() - 1 != m_owner->boxHeld()) {
         QPlainTextEdit::paintEvent(e);
         return;
     }

@@ -21,6 +21,9 @@ public:
     void baseKeyPress(QKeyEvent *e) { QPlainTextEdit::keyPressEvent(e); }
 
 protected:
+    bool event(QEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

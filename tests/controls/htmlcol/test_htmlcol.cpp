@@ -6,6 +6,7 @@
 #include "common/TestEnv.h"
 #include "platform/activex/ControlFactory.h"
 #include "platform/shell/Twips.h"
+#include "platform/webbrowser/SyncWait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QWheelEvent>
+#include <QMouseEvent>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1070,4 +1073,140 @@ TEST_F(HTMLColTest, ABigTextOutOfSightIsTheSameWithoutItsDocument)
     hidden.box()->setFocus();
     QTest::keyClick(hidden.box(), 'z');
     EXPECT_EQ(hidden.text(), page.left(600000) + "z" + page.mid(600000));
+}
+
+namespace {
+
+// A box of its own with a big text, shown once and then out of sight, its document given back.
+struct SleptBox {
+    HTMLCol box;
+    explicit SleptBox(const QString &text)
+    {
+        box.resize(600, 400);
+        box.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        box.setText(text);
+        box.ColorUpdate();
+        box.TextRTF(); // coloured to its end
+        box.hide();
+        EXPECT_TRUE(testenv::waitFor([&] { return documentCharacters(box) <= 1; }, 5000));
+    }
+    QString document() { return box.findChild<QPlainTextEdit *>()->document()->toPlainText(); }
+};
+
+} // namespace
+
+// In sight again a big text shows its top at once, from a document that holds the lines on
+// show, and takes the rest in idle time; the lines are drawn in their colours all the while,
+// and the scroll bars come to the whole text's length.
+TEST_F(HTMLColTest, ABigTextInSightAgainShowsItsTopAtOnceAndTheRestInIdleTime)
+{
+    const QString page = bigPage(700000);
+    SleptBox again(page), whole(page);
+    QPlainTextEdit *inner = again.box.findChild<QPlainTextEdit *>();
+    again.box.show();
+    // (what showing posts, without the idle time)
+    QCoreApplication::sendPostedEvents();
+    const QString held = again.document();
+    ASSERT_LT(held.size(), page.size() / 8) << "the whole document made at once";
+    EXPECT_TRUE(page.startsWith(held));
+    EXPECT_GT(held.count(u'\n'), inner->viewport()->height() / inner->fontMetrics().lineSpacing());
+    const QImage top = inner->viewport()->grab().toImage();
+    whole.box.show();
+    QCoreApplication::sendPostedEvents();
+    QPlainTextEdit *made = whole.box.box(); // asked for: made whole at once
+    EXPECT_EQ(made->document()->toPlainText(), page);
+    EXPECT_EQ(top, made->viewport()->grab().toImage());
+
+    ASSERT_TRUE(testenv::waitFor([&] { return documentCharacters(again.box) == page.size() + 1; }, 20000));
+    EXPECT_EQ(again.document(), page);
+    EXPECT_EQ(inner->verticalScrollBar()->maximum(), made->verticalScrollBar()->maximum());
+    EXPECT_EQ(inner->viewport()->grab().toImage(), top);
+}
+
+// What reaches the box before its document is whole meets the whole text: a jump to the end
+// goes to the text's end, and what is typed there lands there.
+TEST_F(HTMLColTest, KeysTypedAtOnceInSightAgainMeetTheWholeText)
+{
+    const QString page = bigPage(700000);
+    SleptBox again(page);
+    again.box.show();
+    QPlainTextEdit *inner = again.box.shownBox();
+    ASSERT_LT(documentCharacters(again.box), page.size()) << "the whole document made at once";
+    inner->setFocus();
+    QTest::keyClick(inner, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(again.box.SelStart().toInt(), page.size());
+    QTest::keyClick(inner, Qt::Key_Return);
+    QTest::keyClick(inner, 'q');
+    EXPECT_EQ(again.box.text(), page + "\nq");
+    EXPECT_EQ(again.document(), again.box.text());
+}
+
+// A click, a wheel turn or a scroll bar's use before the document is whole meets the whole
+// text too; the pointer passing over the box leaves it to its idle time.
+TEST_F(HTMLColTest, TheMouseInSightAgainMeetsTheWholeText)
+{
+    const QString page = bigPage(700000);
+    const std::pair<const char *, std::function<void(QPlainTextEdit *)>> cases[] = {
+        {"a click in the text", [](QPlainTextEdit *b) { QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, QPoint(40, 20)); }},
+        {"a wheel turn", [](QPlainTextEdit *b) {
+             QWheelEvent w(QPointF(40, 20), b->viewport()->mapToGlobal(QPointF(40, 20)), QPoint(), QPoint(0, -120),
+                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(b->viewport(), &w);
+         }},
+        {"a click on the scroll bar", [](QPlainTextEdit *b) {
+             QScrollBar *bar = b->verticalScrollBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 20));
+         }},
+    };
+    for (const auto &[name, input] : cases) {
+        SleptBox again(page);
+        again.box.show();
+        QCoreApplication::sendPostedEvents();
+        QPlainTextEdit *inner = again.box.shownBox();
+        QMouseEvent pass(QEvent::MouseMove, QPointF(40, 20), inner->viewport()->mapToGlobal(QPointF(40, 20)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(inner->viewport(), &pass);
+        ASSERT_LT(documentCharacters(again.box), page.size()) << name;
+        input(inner);
+        EXPECT_EQ(documentCharacters(again.box), page.size() + 1) << name;
+    }
+}
+
+// The rest of the document waits while a command waits for a page: the wait is the
+// command's, and the user's, and no slice of the box's own work goes into it.
+TEST_F(HTMLColTest, ABigTextsDocumentIsNotMadeInsideAWaitForAPage)
+{
+    const QString page = bigPage(700000);
+    SleptBox again(page);
+    again.box.show();
+    const int held = documentCharacters(again.box);
+    ASSERT_LT(held, page.size());
+    platform::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(documentCharacters(again.box), held);
+    ASSERT_TRUE(testenv::waitFor([&] { return documentCharacters(again.box) == page.size() + 1; }, 20000));
+    EXPECT_EQ(again.document(), page);
+}
+
+// The caret put at the start of a text the box holds out of sight shows the start in sight
+// again, as in a box in sight, where it had been scrolled far down before.
+TEST_F(HTMLColTest, ACaretPutAtTheStartOutOfSightShowsTheStart)
+{
+    const QString page = bigPage(700000);
+    HTMLCol c;
+    c.resize(600, 400);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    c.setText(page);
+    c.box()->verticalScrollBar()->setValue(c.box()->verticalScrollBar()->maximum() / 2);
+    c.box()->horizontalScrollBar()->setValue(c.box()->horizontalScrollBar()->maximum());
+    ASSERT_GT(c.box()->verticalScrollBar()->value(), 0);
+    c.hide();
+    ASSERT_TRUE(testenv::waitFor([&] { return documentCharacters(c) <= 1; }, 5000));
+    c.setSelStart("0");
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    EXPECT_EQ(c.box()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(c.box()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(c.box()->textCursor().position(), 0);
 }
