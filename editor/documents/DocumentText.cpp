@@ -27,12 +27,7 @@ const char16_t k1252[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-bool isUtf8(const QByteArray &b)
-{
-    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = d.decode(b); // the conversion runs only when its result is taken
-    return !d.hasError();
-}
+bool isUtf8(const QByteArray &b) { return QByteArrayView(b).isValidUtf8(); }
 
 char lineEndChar(LineEnd e)
 {

@@ -1,10 +1,12 @@
 #include "HtmlForms.h"
 
+#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QVarLengthArray>
+#include <algorithm>
 
 namespace platform::dhtml {
 
@@ -381,9 +383,10 @@ QString withLineEnds(const QString &crlfText, const QString &lineEnd)
 
 QString lineEndOf(const QString &text)
 {
-    const int i = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (i < 0)
+    const auto end = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    if (end == text.cend())
         return QStringLiteral("\r\n");
+    const qsizetype i = end - text.cbegin();
     if (text.at(i) == '\n')
         return QStringLiteral("\n");
     return i + 1 < text.size() && text.at(i + 1) == '\n' ? QStringLiteral("\r\n") : QStringLiteral("\r");

@@ -41,13 +41,7 @@ struct SchemeRegistration {
     }
 } g_registration;
 
-bool isUtf8(const QByteArray &b)
-{
-    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString s = d.decode(b);
-    Q_UNUSED(s);
-    return !d.hasError();
-}
+bool isUtf8(const QByteArray &b) { return QByteArrayView(b).isValidUtf8(); }
 
 QString metaCharset(const QByteArray &bytes)
 {
@@ -58,6 +52,9 @@ QString metaCharset(const QByteArray &bytes)
     const auto m = re.match(head);
     return m.hasMatch() ? m.captured(1) : QString();
 }
+
+// Whether decodePage reads the bytes as UTF-8 without a byte-order mark (below).
+bool readAsUtf8(const QByteArray &bytes);
 
 QString mimeFor(const QString &path)
 {
@@ -90,7 +87,9 @@ public:
         }
         QByteArray mime = mimeFor(path).toLatin1();
         if (mime.isEmpty()) {
-            bytes = decodePage(bytes).toUtf8();
+            // A page read as UTF-8 is served as it is; any other is served converted.
+            if (!readAsUtf8(bytes))
+                bytes = decodePage(bytes).toUtf8();
             mime = "text/html;charset=utf-8";
         }
         auto *buf = new QBuffer(job);
@@ -248,6 +247,15 @@ QString readEncoding(const QString &declared)
     if (QStringDecoder(declared.toLatin1().constData()).isValid())
         return declared.toLower();
     return QString();
+}
+
+// Told without decoding them.
+bool readAsUtf8(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return false;
+    const QString declared = readEncoding(metaCharset(bytes));
+    return (declared.isEmpty() || declared == QLatin1String("UTF-8")) && isUtf8(bytes);
 }
 }
 

@@ -111,7 +111,7 @@ void PageView::setPage(QWebEnginePage *page)
 void PageView::showEvent(QShowEvent *event)
 {
     // The view's own handler would show the page at once.
-    if (m_unseen && page()->isLoading())
+    if (m_unseen && page()->isLoading() && m_picture == Picture::Kept)
         QWidget::showEvent(event);
     else
         QWebEngineView::showEvent(event);
@@ -121,11 +121,9 @@ void PageView::onLoading(const QWebEngineLoadingInfo &info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
         m_loading = info.url();
-        const bool unseen = localpages::isLocalPageUrl(info.url());
-        if (unseen != m_unseen) {
-            m_unseen = unseen;
-            page()->setVisible(!unseen && isVisible());
-        }
+        // Shown until its top is drawn, as any page; out of sight from then on.
+        m_unseen = localpages::isLocalPageUrl(info.url());
+        page()->setVisible(isVisible());
         m_picture = Picture::None;
         if (m_unseen)
             m_topWatch.start();

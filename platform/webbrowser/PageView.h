@@ -8,12 +8,14 @@ class QWebEngineLoadingInfo;
 
 namespace platform {
 
-// A page view that loads a local page out of sight, keeping what it showed before, and shows a
-// picture of its top once the engine has laid out a screenful of it with its fonts: the page is
-// seen until that is drawn, then the view keeps a picture of it over the page while the rest
-// parses out of sight; the page is shown once loaded. While its page is seen, the engine draws it again and again as it
-// parses, and reads the next piece of a page from the local-page scheme only between those
-// turns: a big page parses ten times slower than one out of sight. Other pages load in sight.
+// A page view that shows a local page as its load begins, as any view does, until the engine
+// has drawn a screenful of its top with its fonts; then the view keeps a picture of that over
+// the page while the rest parses out of sight, and shows the page once loaded. While its page
+// is seen, the engine draws it again and again as it parses, and reads the next piece of a page
+// from the local-page scheme only between those turns: a big page parses ten times slower than
+// one out of sight. Loaded out of sight from its start, the top came later than in a bare view:
+// the engine then drew its first frame of all that it had parsed meanwhile. Other pages load in
+// sight.
 class PageView : public QWebEngineView
 {
 public:

@@ -936,12 +936,13 @@ TEST_F(PageEditor, LargePageLoadsWhole)
     EXPECT_TRUE(ed().DocumentHTML().contains("<P>THE END</P></BODY></HTML>"));
 }
 
-// A page loads out of sight, and is in sight by the time the editor reports it complete.
-TEST_F(PageEditor, APageIsInSightWhenItsLoadIsReportedComplete)
+// A page is in sight as its load begins, so that its top is drawn as soon as the engine has
+// it, and in sight by the time the editor reports it complete.
+TEST_F(PageEditor, APageIsInSightAsItsLoadBeginsAndWhenItIsReportedComplete)
 {
     ed().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
-    bool seenDuring = true, seenAtComplete = false;
+    bool seenDuring = false, seenAtComplete = false;
     auto started = QObject::connect(ed().view()->page(), &QWebEnginePage::loadingChanged, [&](const QWebEngineLoadingInfo &info) {
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
             seenDuring = ed().view()->page()->isVisible();
@@ -954,7 +955,7 @@ TEST_F(PageEditor, APageIsInSightWhenItsLoadIsReportedComplete)
     QObject::disconnect(complete);
     ed().hide();
     EXPECT_TRUE(seenAtComplete);
-    EXPECT_FALSE(seenDuring);
+    EXPECT_TRUE(seenDuring);
 }
 
 TEST_F(PageEditor, DocumentHtmlWriteReplacesThePageAtOnce)

@@ -391,10 +391,11 @@ TEST(WebBrowser, ReleasesOneAfterAnotherLeaveOnePageWidgetAndTheHistory)
     EXPECT_EQ(b.Document().Title, "P1");
 }
 
-// A local page loads out of sight and is shown once loaded, whether the load works or fails and
-// whether the browser comes into sight during it; a page of another scheme loads in sight, and a
-// browser out of sight keeps its page out of sight.
-TEST(WebBrowser, ALocalPageIsShownOnceLoadedAndOnlyInABrowserInSight)
+// A page is in sight as its load begins and once loaded, whether the load works or fails and
+// whether the browser comes into sight during it (a big local page goes out of sight while the
+// rest parses, a picture of its top kept over it); a browser out of sight keeps its page out of
+// sight.
+TEST(WebBrowser, APageIsShownAsItsLoadBeginsAndOnceLoadedOnlyInABrowserInSight)
 {
     const QString dir = testenv::freshDir("unseen");
     ASSERT_TRUE(testenv::writeFile(dir + "/page.html", "<html><body><p>page</p></body></html>"));
@@ -408,12 +409,12 @@ TEST(WebBrowser, ALocalPageIsShownOnceLoadedAndOnlyInABrowserInSight)
         bool shownFirst, shownDuring, seenDuring, seenAfter;
     };
     const Case cases[] = {
-        {"a local page", dir + "/page.html", true, false, false, true},
-        {"a local page that is not there", dir + "/missing.html", true, false, false, true},
+        {"a local page", dir + "/page.html", true, false, true, true},
+        {"a local page that is not there", dir + "/missing.html", true, false, true, true},
         {"a page of another scheme", "data:text/html,<p>data</p>", true, false, true, true},
         {"a local page in a browser out of sight", dir + "/page.html", false, false, false, false},
-        {"a local page in a browser shown during the load", dir + "/page.html", false, true, false, true},
-        {"a big local page, its top shown as a picture during the load", dir + "/big.html", true, false, false, true},
+        {"a local page in a browser shown during the load", dir + "/page.html", false, true, true, true},
+        {"a big local page, its top shown as a picture during the load", dir + "/big.html", true, false, true, true},
     };
     WebBrowser b;
     b.resize(400, 300);
