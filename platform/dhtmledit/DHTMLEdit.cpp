@@ -1537,6 +1537,19 @@ void DHTMLEdit::handleKey(const QPointer<QObject> &target, QKeyEvent *e)
             sendKey(target, e);
         return;
     }
+    // Ctrl+Enter's handlers put a line break in the selection's place, which would take a
+    // selected object's: the caret goes beside the object first, as for any key that types.
+    if (s.ctrl && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        waitKeysTaken();
+        if (gone())
+            return;
+        try {
+            bridgeFunction("caretBesideObject", {});
+        } catch (const ComponentError &) {
+        }
+        if (gone())
+            return;
+    }
     const int down = raiseKey(EvKeyDown, s);
     if (gone())
         return;

@@ -37,6 +37,22 @@ inline int firstPictureWidth(QWebEnginePage *page)
     return width;
 }
 
+// The page's body in short: an element as its tag name with its content in brackets, the one
+// of id "o" as [TAG] alone, a line break as "/", text as it shows (no-break spaces as blanks).
+inline QString bodyShape(QWebEnginePage *page)
+{
+    return scriptAnswer(page, QStringLiteral(R"((function () {
+        function w(n) {
+          if (n.nodeType === 3) return n.data.replace(/\u00a0/g, ' ');
+          if (n.nodeType !== 1) return '';
+          if (n.id === 'o') return '[' + n.tagName + ']';
+          if (n.tagName === 'BR') return '/';
+          return n.tagName + '(' + Array.from(n.childNodes).map(w).join('') + ')';
+        }
+        return Array.from(document.body.childNodes).map(w).join('');
+    })())")).toString();
+}
+
 // The point that a script of the page answers as [x, y]; a null point when it answers else.
 inline QPoint pointFrom(QWebEngineView *view, const QString &script)
 {

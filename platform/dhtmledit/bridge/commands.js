@@ -354,7 +354,7 @@ function exec(id, value) {
   if (tableCmd[id]) { tableCmd[id](); return null; }
   switch (id) {
     case 5004:
-      if (objSel) { const o = objSel; setObjSel(null); const r = document.createRange(); r.selectNode(o); selectRange(r); document.execCommand('delete'); if (o.isConnected) o.remove(); }
+      if (objSel) removeObject();
       else if (!selRange().collapsed) document.execCommand('delete');
       return null;
     case 5010: case 5011: case 5013: case 5014: case 5015: return gets(id);

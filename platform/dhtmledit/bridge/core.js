@@ -281,6 +281,7 @@ document.addEventListener('beforeinput', function (ev) {
   if (callDepth) return;
   closeLoose();
   caretOutOfMark();
+  lineBesideObject(ev);
   inputSel = selInfo();
   const placeholder = ev.inputType === 'insertText' && ev.data && /\S/.test(ev.data) ? cellPlaceholder() : null;
   if (placeholder) {
@@ -294,7 +295,7 @@ document.addEventListener('beforeinput', function (ev) {
     send({ t: 'display' });
     return;
   }
-  if (typeOverObject(ev) || typeBetweenElements(ev) || joinKeepsLoose(ev)) {
+  if (typeBesideObject(ev) || typeBetweenElements(ev) || joinKeepsLoose(ev)) {
     ev.preventDefault();
     takeInput(ev.inputType);
     send({ t: 'display' });

@@ -109,9 +109,15 @@ function insertHtml(html, r) {
 // A line break that ends its line shows no new line, and a caret after it stands at the end of
 // the line before: a second one holds the new line open, as the engine's own line break does,
 // and the caret goes there; the first letter typed takes its place.
+// A blank that begins the new line would not show there: it becomes a no-break space, as
+// the engine's own line break makes it.
 function holdLineOpen(br) {
-  if (br.nodeType !== 1 || br.tagName !== 'BR' || lineGoesOn(br)) return;
-  br.parentNode.insertBefore(document.createElement('br'), br.nextSibling);
+  if (br.nodeType !== 1 || br.tagName !== 'BR') return;
+  const next = br.nextSibling;
+  if (next && next.nodeType === 3 && /^[ \t\r\n\f]/.test(next.data) && /[^ \t\r\n\f]/.test(next.data) &&
+      getComputedStyle(br.parentElement).whiteSpace.indexOf('pre') !== 0)
+    next.replaceData(0, next.data.search(/[^ \t\r\n\f]/), '\u00a0');
+  if (!lineGoesOn(br)) br.parentNode.insertBefore(document.createElement('br'), br.nextSibling);
 }
 // Whether anything shows after a node before its line ends (at a block, or its block's end).
 function lineGoesOn(node) {

@@ -70,22 +70,98 @@ function typedText(data, before, after) {
   }
   return out;
 }
-// A letter typed over a selected object takes its place, as over any selection; the engine's
-// own typing there would take neighbouring elements along, or go into the next paragraph.
-function typeOverObject(ev) {
-  if (!objSel || ev.inputType !== 'insertText' || !ev.data || /[\r\n]/.test(ev.data)) return false;
+// A key on a selected object: Delete and BackSpace take the object away, as the Delete command
+// does; a letter, a blank or Enter goes beside it, the caret standing after it, as after a
+// click there; the arrows to either side put the caret on that side. The other keys act as on
+// any selection (commands act on the object, Up and Down go to the lines around it).
+let besideObject = null;   // the object a caret was put after
+function caretBesideObject(before) {
+  const o = objSel;
+  if (!o || !o.parentNode) return false;
+  setObjSel(null);
+  const r = document.createRange();
+  if (before) r.setStartBefore(o); else r.setStartAfter(o);
+  r.collapse(true);
+  selectRange(r);
+  besideObject = before ? null : o;
+  return true;
+}
+// The selected object, or the one the caret was put after while it still stands there.
+function objectTypedOn() {
+  if (objSel) return objSel;
+  const o = besideObject, s = getSelection();
+  if (!o || !o.parentNode || !s.rangeCount || !s.getRangeAt(0).collapsed) return null;
+  const r = s.getRangeAt(0), after = document.createRange();
+  after.setStartAfter(o);
+  return r.startContainer === after.startContainer && r.startOffset === after.startOffset ? o : null;
+}
+Z.caretBesideObject = function () { return caretBesideObject(false); };
+function removeObject() {
+  const o = objSel;
+  if (!o || !o.parentNode) return;
+  setObjSel(null);
+  const r = document.createRange();
+  r.selectNode(o);
+  selectRange(r);
+  document.execCommand('delete');
+  if (o.isConnected) o.remove();
+  // The engine keeps the object's own style (a button's font) for what is typed next: a
+  // selection set anew drops it.
+  const s = getSelection();
+  if (s.rangeCount) selectRange(s.getRangeAt(0).cloneRange());
+}
+document.addEventListener('keydown', function (ev) {
+  if (!objSel || ev.defaultPrevented || ev.isComposing) return;
   // A key that moved the caret away (Ctrl+End) ended the object selection; the page's
   // report of that may not have come yet.
   const s = getSelection();
-  if (!s.rangeCount || !s.getRangeAt(0).intersectsNode(objSel)) { setObjSel(null); return false; }
-  const o = objSel, prev = o.previousSibling, next = o.nextSibling;
-  if (!o.parentNode) return false;
+  if (!s.rangeCount || !s.getRangeAt(0).intersectsNode(objSel)) { setObjSel(null); return; }
+  const mods = ev.ctrlKey || ev.altKey || ev.metaKey;
+  if (!mods && (ev.key === 'Delete' || ev.key === 'Backspace')) {
+    ev.preventDefault();
+    removeObject();
+    send({ t: 'display' });
+  } else if (!mods && !ev.shiftKey && (ev.key === 'ArrowLeft' || ev.key === 'ArrowRight')) {
+    ev.preventDefault();
+    caretBesideObject(ev.key === 'ArrowLeft');
+    send({ t: 'display' });
+  } else if (ev.key === 'Enter') {
+    caretBesideObject(false);
+  }
+}, true);
+// A new line typed on a selected object begins after it.
+function lineBesideObject(ev) {
+  if (objSel && (ev.inputType === 'insertParagraph' || ev.inputType === 'insertLineBreak')) caretBesideObject(false);
+}
+// A letter typed on a selected object goes right after it, in its line: where the engine would
+// put it, after a button or a marquee, is their own text. After a block (a line, a table) that a
+// paragraph follows, it begins that paragraph, where the caret after the block stands.
+function typeBesideObject(ev) {
+  if (ev.inputType !== 'insertText' || !ev.data || /[\r\n]/.test(ev.data)) return false;
+  const o = objectTypedOn();
+  besideObject = null;
+  if (!o) return false;
   setObjSel(null);
+  if (!/^inline/.test(getComputedStyle(o).display)) {
+    let line = o.nextSibling;
+    while (line && (line.nodeType === 8 || isBlankText(line))) line = line.nextSibling;
+    if (line && line.nodeType === 1 && /^(P|H[1-6]|DIV|PRE|ADDRESS|BLOCKQUOTE|CENTER|DT|DD)$/.test(line.tagName)) {
+      caretAt(line, 0);
+      return false;
+    }
+  }
+  const next = o.nextSibling;
+  const prev = o.previousSibling;
   const before = prev && prev.nodeType === 3 ? prev.data.slice(-1) : '';
-  const after = next && next.nodeType === 3 ? next.data.charAt(0) : '';
-  const tn = document.createTextNode(typedText(ev.data, before, after));
-  o.parentNode.replaceChild(tn, o);
-  caretAt(tn, tn.length);
+  if (next && next.nodeType === 3) {
+    const text = typedText(ev.data, before, next.data.charAt(0));
+    next.insertData(0, text);
+    caretAt(next, text.length);
+  } else {
+    const tn = document.createTextNode(typedText(ev.data, before, ''));
+    o.parentNode.insertBefore(tn, next);
+    caretAt(tn, tn.length);
+  }
   return true;
 }
 function typeBetweenElements(ev) {
@@ -289,7 +365,12 @@ const AID_CSS =
   'html[data-zav-details] script, html[data-zav-details] style{display:inline-block; width:10px; height:10px;' +
   ' overflow:hidden; font-size:0; border:1px solid #808080; background:#ffffc0}' +
   'html[data-zav-details] input[type=hidden]{display:inline-block!important; width:10px; height:10px; border:1px dashed #808080}' +
-  '[data-zav-selected]{outline:2px solid #3070ff!important}' +
+  // A selected object is drawn in the colours of a selection, whatever its kind; the engine's
+  // own marks of the selection (a tint on pictures and frames, the text inside a field or a
+  // table) would make a field look as if it had the caret.
+  '[data-zav-selected]{outline:2px solid #3070ff!important;' +
+  ' filter:contrast(0.5) sepia(1) hue-rotate(190deg) saturate(4) brightness(0.95)!important}' +
+  '[data-zav-selected]::selection, [data-zav-selected] ::selection{background:transparent!important}' +
   // A frame's own document never gets a click, so never the focus and the keys after it: the
   // click goes to the page, which selects the frame as an object.
   'iframe, frame, embed, object, video, audio{pointer-events:none!important}';

@@ -1275,6 +1275,90 @@ TEST_F(PageEditor, AClickOnAFrameOrAnEmbeddedObjectSelectsItAndKeysStayInThePage
     ed().hide();
 }
 
+// A clicked object is selected whole, of whatever kind: it is drawn as selected, never as a
+// field with the caret in it, and a key acts on it as on any selected object. Delete and
+// BackSpace take it away; a letter or Enter goes beside it, after it; the arrows to either
+// side put the caret there; Cut and Paste take it away and put it back.
+TEST_F(PageEditor, KeysOnASelectedObjectOfEveryKind)
+{
+    ed().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed()));
+    QWidget *target = ed().view()->focusProxy();
+    const struct {
+        const char *element;
+        bool block;   // stands between paragraphs
+        double fx = 0.5;   // where in it the click goes
+    } kinds[] = {
+        {"<img id=o src=\"missing.gif\" width=40 height=30 style=\"border:1px solid\">", false},
+        {"<input id=o type=text name=n value=\"Ann\">", false},
+        {"<input id=o type=password value=\"x\">", false},
+        {"<input id=o type=checkbox checked>", false},
+        {"<input id=o type=radio>", false},
+        {"<input id=o type=submit>", false},
+        {"<input id=o type=reset>", false},
+        {"<input id=o type=button value=\"Go\">", false},
+        {"<input id=o type=image src=\"missing.gif\" width=40 height=30>", false},
+        {"<input id=o type=file>", false},
+        {"<select id=o><option>One</option><option>Two</option></select>", false},
+        {"<textarea id=o>some text</textarea>", false},
+        {"<button id=o>Press</button>", false},
+        {"<iframe id=o src=\"missing.html\" width=120 height=50></iframe>", false},
+        {"<embed id=o src=\"missing.swf\" width=120 height=50>", false},
+        {"<object id=o type=\"text/html\" data=\"data:text/html,<p>inside</p>\" width=120 height=50></object>", false},
+        {"<marquee id=o width=200>moving</marquee>", false},
+        {"<hr id=o>", true},
+        {"<table id=o border=1 cellspacing=10><tr><td>cell</td></tr></table>", true, 0.02},
+    };
+    const struct {
+        const char *name;
+        QList<QPair<int, Qt::KeyboardModifiers>> keys;   // then "k" is typed
+        const char *inLine, *between;   // the body afterwards, the object in a line or between paragraphs
+    } keys[] = {
+        {"a letter", {}, "P(Name: [%1]k after)P(next)", "P(before)[%1]P(knext)"},
+        {"Enter", {{Qt::Key_Return, {}}}, "P(Name: [%1])P(kafter)P(next)", "P(before)[%1]P(/)P(knext)"},
+        {"Delete", {{Qt::Key_Delete, {}}}, "P(Name: k after)P(next)", "P(before)P(knext)"},
+        {"BackSpace", {{Qt::Key_Backspace, {}}}, "P(Name: k after)P(next)", "P(before)P(knext)"},
+        {"Left", {{Qt::Key_Left, {}}}, "P(Name: k[%1] after)P(next)", "P(before)k[%1]P(next)"},
+        {"Right", {{Qt::Key_Right, {}}}, "P(Name: [%1]k after)P(next)", "P(before)[%1]P(knext)"},
+        {"Cut and Paste", {{Qt::Key_X, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}},
+         "P(Name: [%1]k after)P(next)", "P(before)[%1]P(knext)"},
+    };
+    for (const auto &kind : kinds) {
+        for (const auto &key : keys) {
+            SCOPED_TRACE(std::string(kind.element) + ", " + key.name);
+            setBody(kind.block ? QString("<p>before</p>%1<p>next</p>").arg(kind.element)
+                               : QString("<p>Name: %1 after</p><p>next</p>").arg(kind.element));
+            ed().DOM().parentWindow().focus();
+            QTest::mouseClick(target, Qt::LeftButton, {}, pointIn(ed(), "#o", kind.fx, 0.5));
+            QString tag;
+            ASSERT_TRUE(testenv::waitFor([&] {
+                try {
+                    tag = ed().DOM().selection().createRange().item(0).tagName();
+                    return true;
+                } catch (const ComponentError &) {
+                    return false;
+                }
+            }, 5000)) << "not selected as an object";
+            // drawn in the selection's colours, the engine's own marks of a selection hidden,
+            // and no field has the focus
+            const QString look = testenv::scriptAnswer(ed().view()->page(), R"((function () {
+                const o = document.getElementById('o');
+                return [getComputedStyle(o).filter !== 'none', getComputedStyle(o, '::selection').backgroundColor,
+                        document.activeElement === o].join(' ');
+            })())").toString();
+            EXPECT_EQ(look, "true rgba(0, 0, 0, 0) false");
+            for (const auto &k : key.keys)
+                QTest::keyClick(target, Qt::Key(k.first), k.second);
+            QTest::keyClicks(target, "k");
+            const QString expected = QString(kind.block ? key.between : key.inLine).arg(tag);
+            QWebEnginePage *page = ed().view()->page();
+            EXPECT_TRUE(testenv::waitFor([&] { return testenv::bodyShape(page) == expected; }, 5000))
+                << testenv::bodyShape(page).toStdString() << " instead of " << expected.toStdString();
+        }
+    }
+    ed().hide();
+}
+
 // Between the elements of a page stand the blanks and line ends of its source, a comment, a
 // script: a letter typed there and its BackSpace leave the page as it was, and no blank becomes
 // a no-break space. With the marks of scripts shown, Delete before the mark removes the script

@@ -860,7 +860,7 @@ std::function<void(QWidget *)> fillIn(QList<QPair<const char *, QString>> boxes)
 
 // Every way into a page, through the main window as the user goes: a word typed at once right
 // after it, with real key events that come while the windows open, load and close, lands whole
-// where the caret is (or in place of the selected object), none of it in the Page Title box,
+// where the caret is (or right after the selected object), none of it in the Page Title box,
 // and is in the saved file.
 TEST_P(WaysIntoThePage, ABurstTypedAtOnceLandsWholeAtTheCaretAndIsSaved)
 {
@@ -1037,13 +1037,13 @@ INSTANTIATE_TEST_SUITE_P(
                 const QString index = testenv::freshDir("frameset") + "/index.html";
                 return t.fileNewBy("Frameset...", {{"frmFRAMESET", chooseFrameset}, {"QFileDialog", chooseFile(index)}}, "%1");
             }},
-        // typed over a selected object, the letters take its place
-        Way{"ClickOnPicture", [](Ways &t) { return t.clickOn("#img", "pic %1 end"); }},
-        Way{"ClickOnFrame", [](Ways &t) { return t.clickOn("#frame", "end</P>%1<P>box"); }},
-        Way{"ClickOnTextBox", [](Ways &t) { return t.clickOn("#input", "box %1 end"); }},
-        Way{"ClickOnTableBorder", [](Ways &t) { return t.clickOn("#table", "end</P>%1<HR", 0.02); }},
-        Way{"ClickOnLine", [](Ways &t) { return t.clickOn("#hr", "</TABLE>%1<MARQUEE"); }},
-        Way{"ClickOnMarquee", [](Ways &t) { return t.clickOn("#marquee", "<HR id=\"hr\">%1<P>mark"); }},
+        // typed on a selected object, the letters go right after it, which stays
+        Way{"ClickOnPicture", [](Ways &t) { return t.clickOn("#img", "pic <IMG id=\"img\"[^>]*>%1 end"); }},
+        Way{"ClickOnFrame", [](Ways &t) { return t.clickOn("#frame", "</IFRAME>%1<P>box"); }},
+        Way{"ClickOnTextBox", [](Ways &t) { return t.clickOn("#input", "box <INPUT id=\"input\"[^>]*>%1 end"); }},
+        Way{"ClickOnTableBorder", [](Ways &t) { return t.clickOn("#table", "</TABLE>%1<HR", 0.02); }},
+        Way{"ClickOnLine", [](Ways &t) { return t.clickOn("#hr", "<HR id=\"hr\">%1<MARQUEE"); }},
+        Way{"ClickOnMarquee", [](Ways &t) { return t.clickOn("#marquee", "</MARQUEE>%1<P>mark"); }},
         // a script's mark takes no caret: the letters go after it
         Way{"ClickOnScriptMark", [](Ways &t) { return t.clickOn("script", "</SCRIPT>%1 after"); }},
         // the dialogs of the Insert menu, each closed by OK and by Cancel

@@ -567,6 +567,38 @@ TEST_F(PageWindow, ListCommandsAndCtrlEnterKeepTheCaret)
     }
 }
 
+// Ctrl+Enter on a clicked object: the bullets its key down switches on and the line break of
+// its key press go beside the object, which stays.
+TEST_F(PageWindow, CtrlEnterOnASelectedObjectBreaksTheLineAfterIt)
+{
+    for (const char *object : {"<iframe id=o src=\"missing.html\" width=120 height=50></iframe>",
+                               "<input id=o type=text value=\"Ann\">", "<img id=o src=\"missing.gif\" width=40 height=30>"}) {
+        SCOPED_TRACE(object);
+        frmDOCHTML *w = openPage("objectbreak", QByteArray("<html><body><p>Name: ") + object + " after</p></body></html>");
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->dhtmlEDITOR));
+        editor(w)->DOM().parentWindow().focus();
+        QWidget *target = editor(w)->view()->focusProxy();
+        QTest::mouseClick(target, Qt::LeftButton, {}, testenv::pointIn(editor(w)->view(), "#o"));
+        ASSERT_TRUE(testenv::waitFor([&] {
+            try {
+                return !editor(w)->DOM().selection().createRange().item(0).isNull();
+            } catch (const ComponentError &) {
+                return false;
+            }
+        }, 5000)) << "not selected as an object";
+        QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(target, "k");
+        const QString tag = QString(object).mid(1, QString(object).indexOf(' ') - 1).toUpper();
+        const QString expected = "UL(LI(Name: [" + tag + "]/k after))";
+        QWebEnginePage *page = editor(w)->view()->page();
+        EXPECT_TRUE(testenv::waitFor([&] { return testenv::bodyShape(page) == expected; }, 10000))
+            << testenv::bodyShape(page).toStdString() << " instead of " << expected.toStdString();
+        status().answers = {clsSTATUS::vbNo};
+        svc::clsDOCUMENTS->DocumentWindowClose(w);
+    }
+}
+
 // The positioning members send their command from the table; indices without one send nothing.
 TEST_F(PageWindow, PositioningCommandsActOnTheSelectedElement)
 {
