@@ -1417,8 +1417,14 @@ void DHTMLEdit::settleKeys()
         if (!m_loading)
             m_queue.enqueue({EvDisplayChanged, Snapshot()});
     }
-    if (m_keyBusy || m_delivering || m_inCall > 0)
+    if (m_inCall > 0)
         return;
+    // A key's handler that reads the page (Ctrl+S saving it) leaves the keys after that key
+    // held, but reads only once the page has taken those handed on before it.
+    if (m_keyBusy || m_delivering) {
+        waitKeysTaken();
+        return;
+    }
     if (!m_keys.empty())
         processKeys();
     waitKeysTaken();
@@ -1426,7 +1432,7 @@ void DHTMLEdit::settleKeys()
 
 void DHTMLEdit::waitKeysTaken()
 {
-    if (m_delivering || m_inCall > 0)
+    if (m_inCall > 0 || (m_delivering && !m_keyBusy))
         return;
     if ((m_keysArrived >= m_keysSent && m_releasesArrived >= m_releasesSent) || !m_ready || m_loading)
         return;

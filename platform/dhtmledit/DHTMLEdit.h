@@ -139,8 +139,8 @@ private:
     bool blockedByModal() const;
     void keysHandTo(QWidget *modal);
     // Hands the keys held back so far to the page at once, unless a handler or a call of this
-    // editor runs, and waits (bounded) until the page has taken every key handed on; a read of
-    // the page then sees everything typed before it.
+    // editor runs, and waits (bounded) until the page has taken every key handed on, in a key's
+    // handlers too; a read of the page then sees everything typed before it.
     void settleKeys();
     // The waiting part of it: until the page has taken every key handed on (bounded).
     void waitKeysTaken();

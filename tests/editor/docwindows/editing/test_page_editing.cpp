@@ -38,6 +38,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QQuickWidget>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -1092,3 +1093,113 @@ INSTANTIATE_TEST_SUITE_P(
         Way{"FormatFontCancel", [](Ways &t) { return t.dialog("mnuFORMATFONTS", "frmFNTPROPS", true, "Cancel"); }}
     ),
     [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// An engine slow to take its keys, as on a busy machine: the keys the page editor hands to the
+// page reach it only once the editor asks the page how many keys it has taken, so a call sent
+// after them meets the page without them.
+class LateKeys : public QObject
+{
+public:
+    explicit LateKeys(QWebEngineView *view) : m_view(view), m_proxy(view->focusProxy())
+    {
+        testenv::pointFrom(view, "window.__countAsked = false; for (const name of ['keysSeen', 'keyupsSeen']) {"
+                                 " let n = __zav[name]; Object.defineProperty(__zav, name, { configurable: true,"
+                                 " get() { window.__countAsked = true; return n; }, set(v) { n = v; } }); } [0, 0]");
+        m_proxy->installEventFilter(this);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
+        m_poll.start(1);
+    }
+    ~LateKeys() override
+    {
+        m_poll.stop();
+        if (m_proxy)
+            m_proxy->removeEventFilter(this);
+        release();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        m_held.emplace_back(static_cast<QKeyEvent *>(e)->clone());
+        return true;
+    }
+
+private:
+    void poll()
+    {
+        if (m_asking || m_held.empty())
+            return;
+        m_asking = true;
+        QPointer<LateKeys> self(this);
+        m_view->page()->runJavaScript("[window.__countAsked, window.__countAsked = false][0]", QWebEngineScript::ApplicationWorld,
+                                      [self](const QVariant &asked) {
+                                          if (!self)
+                                              return;
+                                          self->m_asking = false;
+                                          if (asked.toBool())
+                                              self->release();
+                                      });
+    }
+    // The keys go to the engine past the widget, where the page editor takes no key again.
+    void release()
+    {
+        auto *quick = qobject_cast<QQuickWidget *>(m_proxy.data());
+        std::deque<std::unique_ptr<QKeyEvent>> held;
+        held.swap(m_held);
+        for (auto &k : held)
+            if (quick)
+                QCoreApplication::sendEvent(quick->quickWindow(), k.get());
+    }
+    QWebEngineView *m_view;
+    QPointer<QWidget> m_proxy;
+    std::deque<std::unique_ptr<QKeyEvent>> m_held;
+    QTimer m_poll;
+    bool m_asking = false;
+};
+
+} // namespace
+
+// Letters typed at once before a key that acts on the page are in the page before it acts,
+// also when the engine takes its keys late: Ctrl+S writes them into the file, Ctrl+Alt+R puts
+// its sign after them.
+TEST_F(PageEditing, AKeyThatActsOnThePageFindsTheLettersTypedBeforeIt)
+{
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char *body;
+        bool saved;
+    } cases[] = {
+        {"save", Qt::Key_S, Qt::ControlModifier, "<P>startuvwxyz</P>", true},
+        {"registered", Qt::Key_R, Qt::ControlModifier | Qt::AltModifier, "<P>startuvwxyz\u00AE</P>", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmDOCHTML *w = openPage(c.name, "<html><head><title>S</title></head><body><p>start</p></body></html>");
+        ASSERT_NE(w, nullptr);
+        target(w)->setFocus();
+        ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
+        DomObject r = ed(w).DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText("start"));
+        r.collapse(false);
+        r.select();
+        const QString path = w->Caption();
+        {
+            LateKeys late(ed(w).view());
+            QueuedKeys keys([] { return platform::syncWaitInProgress(); });
+            keys.type("uvwxyz");
+            keys.press(c.key, c.mods);
+            ASSERT_TRUE(keys.deliver());
+            // a read of the page runs the handlers of the keys held so far
+            EXPECT_EQ(body(w), QString::fromUtf8(c.body));
+        }
+        const QString file = QString::fromUtf8(testenv::readFile(path));
+        EXPECT_EQ(file.contains(QString::fromUtf8(c.body)), c.saved) << file.toStdString();
+        EXPECT_EQ(w->blnDOCUNSAVED, !c.saved);
+    }
+}
