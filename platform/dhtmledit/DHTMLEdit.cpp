@@ -1518,8 +1518,11 @@ void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
     if (e->type() == QEvent::KeyPress) {
         ++m_keysSent;
         m_keyUndrawn = true;
-    } else if (e->type() == QEvent::KeyRelease)
+    } else if (e->type() == QEvent::KeyRelease && !e->isAutoRepeat()) {
+        // The engine hands the page no release of a key repeating, as the toolkit reports a
+        // letter typed twice at once too: the page is not waited for to count one.
         ++m_releasesSent;
+    }
 }
 
 void DHTMLEdit::handleKey(const QPointer<QObject> &target, QKeyEvent *e)

@@ -128,6 +128,22 @@ protected:
             return nullptr;
         return w;
     }
+    // A page of one paragraph, "start", with the focus in it and the caret after the word.
+    frmDOCHTML *openStartPage(const char *folder)
+    {
+        frmDOCHTML *w = openPage(folder, "<html><head><title>S</title></head><body><p>start</p></body></html>");
+        if (!w)
+            return nullptr;
+        target(w)->setFocus();
+        if (!testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 10000))
+            return nullptr;
+        DomObject r = ed(w).DOM().body().createTextRange();
+        if (!r.findText("start"))
+            return nullptr;
+        r.collapse(false);
+        r.select();
+        return w;
+    }
     // One key pressed and released into the widget that has the focus, with the text the X
     // server gives it.
     static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -1180,14 +1196,8 @@ TEST_F(PageEditing, AKeyThatActsOnThePageFindsTheLettersTypedBeforeIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        frmDOCHTML *w = openPage(c.name, "<html><head><title>S</title></head><body><p>start</p></body></html>");
+        frmDOCHTML *w = openStartPage(c.name);
         ASSERT_NE(w, nullptr);
-        target(w)->setFocus();
-        ASSERT_TRUE(testenv::waitFor([&] { return QApplication::focusWidget() == target(w); }, 10000));
-        DomObject r = ed(w).DOM().body().createTextRange();
-        ASSERT_TRUE(r.findText("start"));
-        r.collapse(false);
-        r.select();
         const QString path = w->Caption();
         {
             LateKeys late(ed(w).view());
@@ -1202,4 +1212,32 @@ TEST_F(PageEditing, AKeyThatActsOnThePageFindsTheLettersTypedBeforeIt)
         EXPECT_EQ(file.contains(QString::fromUtf8(c.body)), c.saved) << file.toStdString();
         EXPECT_EQ(w->blnDOCUNSAVED, !c.saved);
     }
+}
+
+// A letter typed twice in quick succession: the X server's release of the first and press of
+// the second come at one time, which the toolkit reports as the key repeating, and the engine
+// hands the page no release of a repeating key. A read of the page waits for no such release:
+// once the page has taken every key it gets, the editor asks it no more.
+TEST_F(PageEditing, AReadWaitsForNoReleaseOfARepeatingKey)
+{
+    frmDOCHTML *w = openStartPage("repeat");
+    ASSERT_NE(w, nullptr);
+    // The editor's questions for the page's key counts once the page has all it gets: two
+    // presses, one release.
+    testenv::pointFrom(ed(w).view(), "window.__asksAfterAll = 0; { let ups = __zav.keyupsSeen;"
+                                     " Object.defineProperty(__zav, 'keyupsSeen', { configurable: true,"
+                                     " get() { if (__zav.keysSeen === 2 && ups === 1) __asksAfterAll++; return ups; },"
+                                     " set(v) { ups = v; } }); } [0, 0]");
+    const auto send = [&](QEvent::Type type, bool repeating) {
+        QKeyEvent e(type, Qt::Key_L, Qt::NoModifier, "l", repeating);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::sendEvent(target(w), &e);
+    };
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(body(w), "<P>startll</P>");
+    EXPECT_EQ(body(w), "<P>startll</P>");
+    EXPECT_LE(testenv::pointFrom(ed(w).view(), "[__asksAfterAll, 0]").x(), 1);
 }
