@@ -154,6 +154,8 @@ const CLOSES_P = /^(ADDRESS|ARTICLE|ASIDE|BLOCKQUOTE|CENTER|DETAILS|DIR|DIV|DL|F
 const PHRASING_BLOCK = /^(P|H[1-6]|PRE)$/;
 const INLINE = /^(A|ABBR|ACRONYM|B|BDO|BIG|CITE|CODE|DFN|EM|FONT|I|KBD|LABEL|MARK|NOBR|Q|S|SAMP|SMALL|SPAN|STRIKE|STRONG|SUB|SUP|TT|U|VAR)$/;
 const OBJECTS = 'img,input,select,textarea,button,iframe,object,embed,video,audio,canvas,svg,hr,table,marquee';
+// Whether a range shows anything beside the place of a block: a line break that holds a paragraph
+// open and a no-break space that fills an empty one do not.
 function showsSomething(r) {
   const f = r.cloneContents();
   return /\S/.test(f.textContent) || !!f.querySelector(OBJECTS);

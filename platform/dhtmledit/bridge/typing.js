@@ -281,9 +281,17 @@ function deleteBetweenElements(c, back) {
 // The engine's join drops the comments between the two and unwraps the block beside a script.
 // A script's or a style's mark shown there is what the key takes, as one step; otherwise the
 // comments, scripts and styles between go after the joined blocks, where the join leaves them.
-function showsSomething(r) {
-  return /[^ \t\r\n\f]/.test(r.toString()) ||
-    !!r.cloneContents().querySelector(OBJECT_TAGS.join(',') + ',br,svg,table');
+// Whether the key takes something between the caret and the block's edge before it would join:
+// a no-break space is a character it takes, as text and objects are, and so is a line break
+// that shows a line; the one that only holds the block open, or ends it, is not.
+function keyTakesSomething(r) {
+  if (/[^ \t\r\n\f]/.test(r.toString()) || r.cloneContents().querySelector(OBJECT_TAGS.join(',') + ',svg,table'))
+    return true;
+  const root = r.commonAncestorContainer;
+  if (root.nodeType !== 1) return false;
+  return Array.prototype.some.call(root.getElementsByTagName('br'), function (br) {
+    return r.intersectsNode(br) && lineGoesOn(br);
+  });
 }
 function joinKeepsLoose(ev) {
   const t = ev.inputType;
@@ -301,7 +309,7 @@ function joinKeepsLoose(ev) {
   const edge = document.createRange();
   edge.selectNodeContents(blk);
   if (back) edge.setEnd(r.startContainer, r.startOffset); else edge.setStart(r.startContainer, r.startOffset);
-  if (showsSomething(edge)) return false;
+  if (keyTakesSomething(edge)) return false;
   const kept = [];
   let n = back ? blk.previousSibling : blk.nextSibling;
   for (; n && isLoose(n); n = back ? n.previousSibling : n.nextSibling) {

@@ -1445,6 +1445,19 @@ TEST_F(PageEditor, JoiningParagraphsKeepsTheCommentsAndScriptsBetween)
         r.collapse(false);
         r.select();
     };
+    // BackSpace before "two" or Delete after "one" on a page of its own, which it changes.
+    const auto press = [&](const QString &page, bool back, bool marks) {
+        ed().setShowDetails(marks);
+        setBody(page);
+        const QString original = body();
+        ed().DOM().parentWindow().focus();
+        if (back)
+            ASSERT_NO_FATAL_FAILURE(selectText("two", true));
+        else
+            ASSERT_NO_FATAL_FAILURE(caretAtEndOf("one"));
+        QTest::keyClick(target, back ? Qt::Key_Backspace : Qt::Key_Delete);
+        ASSERT_TRUE(testenv::waitFor([&] { return body() != original; }, 5000));
+    };
     const struct {
         const char *between;
         bool back;
@@ -1460,16 +1473,10 @@ TEST_F(PageEditor, JoiningParagraphsKeepsTheCommentsAndScriptsBetween)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.between) + (c.back ? " BackSpace" : " Delete") + (c.marks ? " marks" : ""));
-        ed().setShowDetails(c.marks);
-        setBody(QString("<p>one</p>\n%1\n<p>two</p>\n<p>three</p>").arg(c.between));
+        const QString page = QString("<p>one</p>\n%1\n<p>two</p>\n<p>three</p>").arg(c.between);
+        setBody(page);
         const QString original = body();
-        ed().DOM().parentWindow().focus();
-        if (c.back)
-            ASSERT_NO_FATAL_FAILURE(selectText("two", true));
-        else
-            ASSERT_NO_FATAL_FAILURE(caretAtEndOf("one"));
-        QTest::keyClick(target, c.back ? Qt::Key_Backspace : Qt::Key_Delete);
-        ASSERT_TRUE(testenv::waitFor([&] { return body() != original; }, 5000));
+        ASSERT_NO_FATAL_FAILURE(press(page, c.back, c.marks));
         const QString after = body();
         EXPECT_TRUE(after.contains(c.joined)) << after.toStdString();
         EXPECT_TRUE(after.contains(c.kept)) << after.toStdString();
@@ -1478,6 +1485,29 @@ TEST_F(PageEditor, JoiningParagraphsKeepsTheCommentsAndScriptsBetween)
             EXPECT_FALSE(after.contains("<SCRIPT", Qt::CaseInsensitive)) << after.toStdString();
         ed().ExecCommand(DECMD_UNDO);
         EXPECT_EQ(body(), original);
+    }
+
+    // A no-break space or a line break that shows a line, between the caret and the edge, is
+    // what the key takes: the blocks stay apart and what stands between them stays where it is.
+    // A line break that only ends its block is no character: the blocks join.
+    const struct {
+        const char *page;
+        bool back;   // BackSpace before "two", else Delete after "one"
+        bool marks;
+        const char *after;
+    } edges[] = {
+        {"<p>one</p><script>var k;</script><p>&nbsp;two</p>", true, true, "<P>one</P><SCRIPT>var k;</SCRIPT><P>two</P>"},
+        {"<p>one</p><script>var k;</script><p><br>two</p>", true, true, "<P>one</P><SCRIPT>var k;</SCRIPT><P>two</P>"},
+        {"<p>one</p><!--c--><p>&nbsp;two</p><p>three</p>", true, false, "<P>one</P><!--c--><P>two</P><P>three</P>"},
+        {"<p>one</p><!--c--><p><br>two</p><p>three</p>", true, false, "<P>one</P><!--c--><P>two</P><P>three</P>"},
+        {"<p>one&nbsp;</p><!--c--><p>two</p>", false, false, "<P>one</P><!--c--><P>two</P>"},
+        {"<p>one&nbsp;</p><script>var k;</script><p>two</p>", false, true, "<P>one</P><SCRIPT>var k;</SCRIPT><P>two</P>"},
+        {"<p>one<br></p><!--c--><p>two</p>", false, false, "<P>onetwo</P><!--c-->"},
+    };
+    for (const auto &c : edges) {
+        SCOPED_TRACE(std::string(c.page) + (c.back ? " BackSpace" : " Delete") + (c.marks ? " marks" : ""));
+        ASSERT_NO_FATAL_FAILURE(press(c.page, c.back, c.marks));
+        EXPECT_EQ(body(), QString(c.after));
     }
     ed().setShowDetails(false);
     ed().hide();
