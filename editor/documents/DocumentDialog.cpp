@@ -67,8 +67,13 @@ void DocumentDialog::Form_Load()
 void DocumentDialog::setVisible(bool visible)
 {
     const bool showing = visible && !isVisible();
+    // Shown again by its command, from behind the window typed in: the keys typed on at once
+    // are the tool window's, as at its first showing.
+    const bool again = visible && isVisible() && !isActiveWindow() && !isModal();
+    if (again)
+        platform::TypeAheadHoldFor(this);
     QDialog::setVisible(visible);
-    if (!showing)
+    if (!showing && !again)
         return;
     if (!isModal()) {
         // keys typed on at once are the tool window's, not the page's below it

@@ -5,6 +5,7 @@
 #include "DialogHelp.h"
 #include "controls/buttons/Separators.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/dhtmledit/TypeAhead.h"
 #include "platform/shell/Twips.h"
 #include "startup/Forms.h"
 #include "startup/LabelFit.h"
@@ -195,8 +196,9 @@ void frmGOTOLINE::FindLine(QWidget *control)
     } else if (auto *l = qobject_cast<QLineEdit *>(text)) {
         l->setCursorPosition(start);
     }
-    // The focus goes to the control in its own window, which takes the keys from here on; the
-    // dialog, owned by the main window, stays in front of it.
+    // The focus goes to the control in its own window, which takes the keys from here on (those
+    // typed on at once too); the dialog, owned by the main window, stays in front of it.
+    platform::TypeAheadHoldFor(text->window());
     text->window()->activateWindow();
     text->setFocus(Qt::OtherFocusReason);
 }

@@ -30,6 +30,9 @@ namespace {
 int g_pressesRead = 0;
 int g_pressesHandedOver = 0;
 
+class NewWindowKeys;
+NewWindowKeys *g_newWindowKeys = nullptr;
+
 class TypeAheadFilter : public QAbstractNativeEventFilter
 {
 public:
@@ -89,6 +92,12 @@ class NewWindowKeys : public QObject
 {
 public:
     using QObject::QObject;
+    // A window that comes up again (shown already) over the active one.
+    void holdFor(QWidget *window)
+    {
+        if (comesUpOverTheActiveOne(window))
+            hold(window);
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
@@ -98,8 +107,11 @@ public:
             return false;
         case QEvent::WindowActivate:
         case QEvent::Hide:
-            if (watched == m_window.data())
-                m_held.empty() ? settle() : settleSoon();
+            if (watched != m_window.data())
+                return false;
+            // once active, the keys are its, also when another window is made active soon after
+            m_activated = m_activated || event->type() == QEvent::WindowActivate;
+            m_held.empty() ? settle() : settleSoon();
             return false;
         default:
             break;
@@ -112,6 +124,13 @@ public:
             ++g_pressesHandedOver;
         if (!m_holding || m_releasing)
             return false;
+        const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress
+                         || event->type() == QEvent::KeyRelease;
+        if (key && m_activated && !m_draining && !syncWaitInProgress()) {
+            // typed once the window was active: the held keys go first, then this one as it is
+            release();
+            return false;
+        }
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             // A held key is no one's shortcut yet; it is tried as it goes to the new window.
@@ -166,6 +185,7 @@ private:
         m_releasing = false;
         ++m_generation;
         m_window = window;
+        m_activated = false;
         m_since.start();
         connect(window, &QObject::destroyed, this, &NewWindowKeys::settleSoon, Qt::UniqueConnection);
         QTimer::singleShot(HoldMs, this, [this] { settle(); });
@@ -188,7 +208,8 @@ private:
     {
         if (!m_holding || m_releasing || m_draining)
             return;
-        const bool due = !m_window || !m_window->isVisible() || m_window->isActiveWindow() || m_since.elapsed() >= HoldMs;
+        const bool due = !m_window || !m_window->isVisible() || m_activated || m_window->isActiveWindow()
+                         || m_since.elapsed() >= HoldMs;
         if (!due)
             return;
         if (syncWaitInProgress() && !m_held.empty()) {
@@ -198,16 +219,14 @@ private:
         release();
     }
 
-    // Where the next key goes: the focus in the new window; once it has gone, the focus now,
-    // else the window it came up over.
-    QObject *keyReceiver() const
+    // Where the next key goes: the focus, once the new window has been made active (a key may
+    // move it on, to another window too); the new window's own focus while the desktop has not
+    // made it active; the window it came up over once it has gone.
+    QObject *keyReceiver(bool activated) const
     {
         QWidget *focus = QApplication::focusWidget();
-        if (m_window && m_window->isVisible()) {
-            if (focus && (focus == m_window || m_window->isAncestorOf(focus)))
-                return focus;
+        if (m_window && m_window->isVisible() && (!activated || !focus))
             return m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
-        }
         if (focus && focus->window()->isVisible())
             return focus;
         if (m_below && m_below->isVisible())
@@ -219,11 +238,12 @@ private:
     {
         m_releasing = true;
         const int generation = m_generation;
+        const bool activated = m_window && m_window->isActiveWindow();
         // One at a time: a key may move the focus, close the window or open another one.
         while (!m_held.empty() && generation == m_generation) {
             Held h = std::move(m_held.front());
             m_held.pop_front();
-            QObject *to = h.key ? keyReceiver() : h.window.data();
+            QObject *to = h.key ? keyReceiver(activated) : h.window.data();
             if (to)
                 QCoreApplication::sendEvent(to, h.event.get());
         }
@@ -241,6 +261,7 @@ private:
     QElapsedTimer m_since;
     int m_generation = 0;
     bool m_holding = false;
+    bool m_activated = false;
     bool m_releasing = false;
     bool m_draining = false;
 };
@@ -293,6 +314,12 @@ QWindow *TypeAheadTarget(quintptr addressed)
     return heirOf(window);
 }
 
+void TypeAheadHoldFor(QWidget *window)
+{
+    if (g_newWindowKeys && window)
+        g_newWindowKeys->holdFor(window);
+}
+
 void TypeAheadActivate(QWidget *window)
 {
     if (!window)
@@ -318,7 +345,8 @@ void TypeAheadInstall()
     }
     // Installed last, seen first: while a window comes up, the keys for a window gone (a menu
     // closed by the command) are held with the others rather than handed to the one below.
-    app->installEventFilter(new NewWindowKeys(app));
+    g_newWindowKeys = new NewWindowKeys(app);
+    app->installEventFilter(g_newWindowKeys);
     app->installEventFilter(new MnemonicClicks(app));
 }
 

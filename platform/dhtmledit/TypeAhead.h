@@ -32,6 +32,10 @@ void TypeAheadInstall();
 // (a window in sight, or none to take it).
 QWindow *TypeAheadTarget(quintptr addressed);
 
+// The same hold for a window already shown that its command brings to the front again: the
+// keys typed from now until it is the active window go to it.
+void TypeAheadHoldFor(QWidget *window);
+
 // A window shown beside another that the user types on in at once: until the desktop has made
 // it the active window, the X server hands the keys to the window below. Asks for the activation
 // and holds the keys and clicks typed meanwhile (a second at most) so that they go to it. A

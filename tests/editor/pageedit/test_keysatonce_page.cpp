@@ -56,6 +56,7 @@ struct Command {
     const char *name;
     std::function<void(QueuedKeys &)> command;  // the keys that open the window
     const char *typed;                          // typed on at once
+    bool openedBefore = false;                  // the window is open already, behind the page
 };
 
 struct Mnemonic {
@@ -77,11 +78,21 @@ class KeysAfterAMnemonic : public RealPageEditor, public ::testing::WithParamInt
 
 } // namespace
 
-// The keys go to the box the window opens on, none to the page below it.
+// The keys go to the box the window opens on, none to the page below it; also when the window
+// was open already and the command brings it to the front.
 TEST_P(KeysAfterACommand, GoToTheWindowItOpens)
 {
     const Command &c = GetParam();
     pageWithTheKeyboard(g_page);
+    if (c.openedBefore) {
+        // the command's keys once, at leisure, and back to the page
+        QueuedKeys first;
+        first.addressWindows();
+        c.command(first);
+        ASSERT_TRUE(first.deliver());
+        ASSERT_TRUE(testenv::waitFor([] { return QApplication::activeWindow() != main(); }, 10000));
+        pageWithTheKeyboard(g_page);
+    }
     QueuedKeys keys;
     keys.addressWindows();
     c.command(keys);
@@ -100,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // the modeless Table dialog, from its menu: the number of rows
         Command{"NewTable", [](QueuedKeys &k) { altKey(k, Qt::Key_T); k.type("t"); }, "45"},
+        // the Table dialog open behind the page, brought to the front again
+        Command{"NewTableAgain", [](QueuedKeys &k) { altKey(k, Qt::Key_T); k.type("t"); }, "7", true},
         // a key the page's own handlers act on: the Replace dialog
         Command{"Replace", [](QueuedKeys &k) { k.press(Qt::Key_H, Qt::ControlModifier); }, "abc"}),
     [](const auto &info) { return std::string(info.param.name); });
