@@ -282,6 +282,7 @@ document.addEventListener('beforeinput', function (ev) {
   closeLoose();
   caretOutOfMark();
   lineBesideObject(ev);
+  blankBeginsNewLine(ev);
   inputSel = selInfo();
   const placeholder = ev.inputType === 'insertText' && ev.data && /\S/.test(ev.data) ? cellPlaceholder() : null;
   if (placeholder) {

@@ -133,6 +133,61 @@ document.addEventListener('keydown', function (ev) {
 function lineBesideObject(ev) {
   if (objSel && (ev.inputType === 'insertParagraph' || ev.inputType === 'insertLineBreak')) caretBesideObject(false);
 }
+// A blank right after the caret begins the line that Enter makes, where a plain blank shows
+// nothing and the next letter typed would take it along: it goes there as a no-break space, as
+// the engine makes it where it splits a text in two. A blank that ends the line stays as it is.
+function blankBeginsNewLine(ev) {
+  if ((ev.inputType !== 'insertParagraph' && ev.inputType !== 'insertLineBreak') || objSel) return;
+  const s = getSelection();
+  if (!s.rangeCount || !s.getRangeAt(0).collapsed) return;
+  const r = s.getRangeAt(0);
+  const at = onLineAfter(r.startContainer, r.startOffset);
+  if (!at.text) return;
+  const run = /^[ \t\r\n\f]+/.exec(at.text.data.slice(at.off));
+  if (!run || getComputedStyle(at.text.parentElement).whiteSpace.indexOf('pre') === 0) return;
+  // what follows the blank on its line: more text, or an object
+  let t = at.text, from = at.off + run[0].length;
+  for (;;) {
+    if (/[^ \t\r\n\f]/.test(t.data.slice(from))) break;
+    const next = onLineAfter(t, t.length);
+    if (!next.text) {
+      if (next.stop && next.stop.matches(OBJECTS)) break;
+      return;
+    }
+    t = next.text;
+    from = next.off;
+  }
+  at.text.replaceData(at.off, run[0].length, '\u00a0');
+}
+// What comes first after a point on its line, through the starts and ends of inline elements and
+// past comments: {text, off} for a text's characters, {stop} for any other element (an object, a
+// line break, a block), {} at the end of the block.
+function onLineAfter(node, off) {
+  const box = containerOf(node);
+  const after = function (n) {
+    while (n && n !== box && !n.nextSibling) n = n.parentNode;
+    return n && n !== box ? n.nextSibling : null;
+  };
+  let n;
+  if (node.nodeType === 3) {
+    if (off < node.length) return { text: node, off: off };
+    n = after(node);
+  } else {
+    n = off < node.childNodes.length ? node.childNodes[off] : node === box ? null : after(node);
+  }
+  while (n) {
+    if (n.nodeType === 3) {
+      if (n.length) return { text: n, off: 0 };
+      n = after(n);
+    } else if (n.nodeType === 1) {
+      if (!INLINE.test(n.tagName)) return { stop: n };
+      n = n.firstChild || after(n);
+    } else {
+      n = after(n);
+    }
+  }
+  return {};
+}
 // A letter typed on a selected object goes right after it, in its line: where the engine would
 // put it, after a button or a marquee, is their own text. After a block (a line, a table) that a
 // paragraph follows, it begins that paragraph, where the caret after the block stands.

@@ -763,6 +763,44 @@ TEST_F(PageEditor, PreformattedTextKeepsItsFirstBlankLineThroughSaves)
     }
 }
 
+// Enter just before a blank: the blank begins the new line, where it shows and stays when a
+// letter is typed before it, once; a blank that ends the line stays on the line it ends.
+TEST_F(PageEditor, EnterBeforeABlankKeepsItOnTheNewLine)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("blank-enter.html", "<html><body></body></html>"));
+    QWidget *target = ed().view()->focusProxy();
+    const struct {
+        const char *page, *expect;   // Enter after "before", then k
+    } cases[] = {
+        {"<p><b>before</b> after</p>", "<P><B>before</B></P><P>k after</P>"},
+        {"<p><a href=\"x\">before</a> after</p>", "<P><A href=\"x\">before</A></P><P>k after</P>"},
+        {"<ul><li><b>before</b> after</li></ul>", "<UL><LI><B>before</B></LI><LI>k after</LI></UL>"},
+        {"<div><b>before</b>\n after</div>", "<DIV><B>before</B></DIV><DIV>k after</DIV>"},
+        {"<p>before<span> after</span></p>", "<P>before</P><P><SPAN>k after</SPAN></P>"},
+        {"<p>before <b>after</b></p>", "<P>before</P><P>k&nbsp;<B>after</B></P>"},
+        {"<p>before </p><p>next</p>", "<P>before </P><P>k</P><P>next</P>"},
+        {"<pre><b>before</b> after</pre>", "<PRE><B>before</B></PRE><PRE>k after</PRE>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        setBody(c.page);
+        const QString page = body();
+        ed().DOM().parentWindow().focus();
+        DomObject r = ed().DOM().body().createTextRange();
+        ASSERT_TRUE(r.findText("before"));
+        r.collapse(false);
+        r.select();
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClicks(target, "k");
+        EXPECT_TRUE(testenv::waitFor([&] { return body().contains('k'); }, 10000));
+        EXPECT_EQ(body(), QString(c.expect));
+        // the letter, then the new line with its blank, are undone
+        ed().ExecCommand(DECMD_UNDO);
+        ed().ExecCommand(DECMD_UNDO);
+        EXPECT_EQ(body(), page);
+    }
+}
+
 TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
 {
     ASSERT_NO_FATAL_FAILURE(loadForTyping("keys.html", "<html><body><p>ab</p></body></html>", "b"));
@@ -1315,7 +1353,7 @@ TEST_F(PageEditor, KeysOnASelectedObjectOfEveryKind)
         const char *inLine, *between;   // the body afterwards, the object in a line or between paragraphs
     } keys[] = {
         {"a letter", {}, "P(Name: [%1]k after)P(next)", "P(before)[%1]P(knext)"},
-        {"Enter", {{Qt::Key_Return, {}}}, "P(Name: [%1])P(kafter)P(next)", "P(before)[%1]P(/)P(knext)"},
+        {"Enter", {{Qt::Key_Return, {}}}, "P(Name: [%1])P(k after)P(next)", "P(before)[%1]P(/)P(knext)"},
         {"Delete", {{Qt::Key_Delete, {}}}, "P(Name: k after)P(next)", "P(before)P(knext)"},
         {"BackSpace", {{Qt::Key_Backspace, {}}}, "P(Name: k after)P(next)", "P(before)P(knext)"},
         {"Left", {{Qt::Key_Left, {}}}, "P(Name: k[%1] after)P(next)", "P(before)k[%1]P(next)"},
