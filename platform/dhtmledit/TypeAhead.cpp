@@ -17,6 +17,7 @@
 
 #include <xcb/xproto.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -173,7 +174,13 @@ private:
             || w->testAttribute(Qt::WA_ShowWithoutActivating) || (w->windowFlags() & Qt::WindowDoesNotAcceptFocus))
             return false;
         QWidget *active = QApplication::activeWindow();
-        return active && active != w;
+        if (!active || active == w)
+            return false;
+        // a window nothing in which takes the keyboard (a pause's speck) takes no keys either
+        if (w->focusPolicy() != Qt::NoFocus)
+            return true;
+        const QList<QWidget *> inside = w->findChildren<QWidget *>();
+        return std::any_of(inside.begin(), inside.end(), [](QWidget *c) { return c->focusPolicy() != Qt::NoFocus; });
     }
 
     void hold(QWidget *window)

@@ -7,6 +7,7 @@
 #include "RealPageFixture.h"
 
 #include "pageprops/frmPAGPROPS.h"
+#include "status/frmPLSEWAIT.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -116,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
         // a key the page's own handlers act on: the Replace dialog
         Command{"Replace", [](QueuedKeys &k) { k.press(Qt::Key_H, Qt::ControlModifier); }, "abc"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A pause that comes up over the page takes no keys: those typed meanwhile go on into the page.
+TEST_F(RealPageEditor, KeysTypedWhileAPauseComesUpGoToThePage)
+{
+    pageWithTheKeyboard(g_page);
+    QueuedKeys keys;
+    keys.addressWindows();
+    keys.type("ab");
+    Form<frmPLSEWAIT>()->show();
+    ASSERT_TRUE(keys.deliver());
+    EXPECT_TRUE(testenv::waitFor([] { return realpage::Body(g_page) == "<P>oneab</P>"; }, 10000)) << body().toStdString();
+    // the pause goes by itself
+    EXPECT_TRUE(testenv::waitFor([] { return !FormLoaded<frmPLSEWAIT>(); }, 10000));
+}
 
 // A button, check box or option reached by its mnemonic acts before the keys typed after it.
 TEST_P(KeysAfterAMnemonic, ActsBeforeTheKeysTypedAfterIt)
