@@ -1,11 +1,25 @@
 // Speed of every picture filter on a 4000 x 3000 photo-like picture (gradients with noise, fixed
 // seed): one warm-up run each, then one timed run on a fresh copy, on this thread alone.
+//
+// bench_picfilters --against CONVERT times Fade correction at 90 against ImageMagick's
+// `-gamma 0.9` (the same curve, 255 * (v / 255) ^ (1 / 0.9)) on the same picture, on one thread
+// each, BENCH_RUNS rounds in turn (5 unless told), and prints the medians:
+//   fade correction: the filter on a fresh copy of the picture
+//   imagemagick gamma: the operation alone, without reading and writing the picture: the time
+//     of CONVERT with the operation eleven times over, less its time with it once, a tenth of it
+// (each round's figures on stderr).
+#include "../common/benchfigures.h"
 #include "picexplorer/PictureFilterEngine.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -27,10 +41,60 @@ QImage photo(int w, int h)
     return img;
 }
 
+// Wall time of one run of the converter on the picture with the operation `times` times over.
+double convertMs(const QString &convert, const QString &picture, int times)
+{
+    QStringList args = {"-limit", "thread", "1", picture};
+    for (int i = 0; i < times; ++i)
+        args << "-gamma" << "0.9";
+    args << "null:";
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(convert, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return -1;
+    return bench::msSince(t);
+}
+
+int against(const QString &convert, const QImage &base)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.path() + "/photo.ppm";
+    if (!base.save(picture, "PPM")) {
+        std::fprintf(stderr, "cannot write the picture\n");
+        return 2;
+    }
+    const int runs = qEnvironmentVariableIsSet("BENCH_RUNS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_RUNS")) : 5;
+    PictureFilterEngine engine;
+    std::vector<double> ours, theirs;
+    for (int r = 1; r <= runs; ++r) {
+        int progress = 0;
+        QImage work = base.copy();
+        QElapsedTimer timer;
+        timer.start();
+        engine.PictureFilter(17, work, 90, progress);
+        ours.push_back(bench::msSince(timer));
+        const double once = convertMs(convert, picture, 1), eleven = convertMs(convert, picture, 11);
+        if (once < 0 || eleven < 0) {
+            std::fprintf(stderr, "%s did not run\n", qPrintable(convert));
+            return 2;
+        }
+        theirs.push_back((eleven - once) / 10);
+        std::fprintf(stderr, "run %d  fade correction %.1f ms; convert with the operation once %.1f ms, eleven times %.1f ms\n",
+                     r, ours.back(), once, eleven);
+    }
+    std::printf("fade correction: %.1f ms\n", bench::median(ours));
+    std::printf("imagemagick gamma: %.1f ms\n", bench::median(theirs));
+    return 0;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--against") == 0)
+        return against(QString::fromLocal8Bit(argv[2]), photo(4000, 3000));
     struct Filter {
         int number;
         const char *name;
