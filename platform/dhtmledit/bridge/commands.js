@@ -204,9 +204,10 @@ function getBlockFmt() {
 // can hold (read again, the paragraph ends before the list): the list goes after it, and
 // what followed the list in the paragraph into a paragraph of its own.
 function listCommand(name) {
+  const kept = blocksWithAttributes();
   const ok = document.execCommand(name);
   const lists = Array.from(document.body.querySelectorAll('p > ol, p > ul'));
-  if (!lists.length) return ok;
+  if (!lists.length && !kept.length) return ok;
   const sel = selInfo();
   for (const l of lists) {
     const p = l.parentElement;
@@ -218,8 +219,118 @@ function listCommand(name) {
     if (!p.firstChild || (!p.textContent.trim() && !p.querySelector('img,input,hr,table,object,embed,iframe')))
       p.remove();
   }
+  if (kept.length) attributesBack(kept);
   restoreSel(sel);
   return ok;
+}
+// The list commands make a paragraph an item, an item one of another list or a line of its own,
+// afresh and without the block's attributes: its alignment, style, class and id were lost (the
+// style of an item went to a span, where an alignment does nothing). The paragraphs and items of
+// the selection are kept with the place of their characters among the page's (blanks left out:
+// the engine moves and changes them), and what holds those characters afterwards gets the
+// attributes back: an item, or a paragraph made for a line that stands among others.
+function pageCharacters() {
+  const list = [];
+  const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  let at = 0;
+  for (let n = w.nextNode(); n; n = w.nextNode()) {
+    const k = n.data.replace(/\s+/g, '').length;
+    if (k) { list.push({ node: n, at: at, k: k }); at += k; }
+  }
+  return list;
+}
+function ownAttributes(el) {
+  return Array.from(el.attributes).filter(function (a) { return a.name.indexOf('data-zav-') !== 0; });
+}
+function blocksWithAttributes() {
+  const r = selRange();
+  const root = r.commonAncestorContainer;
+  const blocks = new Set();
+  for (let e = elementOf(root); e && e !== document.body; e = e.parentElement)
+    if (/^(P|LI)$/.test(e.tagName) && ownAttributes(e).length) blocks.add(e);
+  if (root.nodeType === 1)
+    for (const e of root.querySelectorAll('p, li')) if (r.intersectsNode(e) && ownAttributes(e).length) blocks.add(e);
+  if (!blocks.size) return [];
+  const found = new Map();
+  for (const c of pageCharacters()) {
+    for (let e = c.node.parentElement; e && e !== document.body; e = e.parentElement) {
+      if (!blocks.has(e)) continue;
+      const k = found.get(e);
+      if (k) k.to = c.at + c.k; else found.set(e, { block: e, from: c.at, to: c.at + c.k });
+    }
+  }
+  return Array.from(found.values());
+}
+function attributesBack(kept) {
+  const chars = pageCharacters();
+  for (const k of kept) {
+    // the texts that hold the kept block's characters now: chars[i] to chars[j - 1]
+    let i = 0, hi = chars.length;
+    while (i < hi) { const m = (i + hi) >> 1; if (chars[m].at + chars[m].k <= k.from) i = m + 1; else hi = m; }
+    let j = i;
+    while (j < chars.length && chars[j].at < k.to) j++;
+    const lines = new Map();   // each block now holding them, with its first and last text of them
+    for (let n = i; n < j; n++) {
+      const box = containerOf(chars[n].node);
+      if (box === k.block) continue;
+      const line = lines.get(box);
+      if (line) line.last = chars[n].node; else lines.set(box, { first: chars[n].node, last: chars[n].node });
+    }
+    for (const [box, line] of lines) {
+      const alone = !(i > 0 && box.contains(chars[i - 1].node)) && !(j < chars.length && box.contains(chars[j].node));
+      let to = box;
+      if (box.tagName === 'P' ? !alone : box.tagName !== 'LI') {
+        if (/^(P|H[1-6]|PRE|ADDRESS|DT|DD|OL|UL|DIR|MENU|DL)$/.test(box.tagName)) continue;
+        to = lineToParagraph(box, line.first, line.last);
+      }
+      giveAttributes(k.block, to);
+    }
+  }
+}
+function lineToParagraph(box, first, last) {
+  let a = first, b = last;
+  while (a.parentNode !== box) a = a.parentNode;
+  while (b.parentNode !== box) b = b.parentNode;
+  const p = document.createElement('p');
+  box.insertBefore(p, a);
+  for (let n = a; n;) {
+    const next = n.nextSibling;
+    p.appendChild(n);
+    if (n === b) break;
+    n = next;
+  }
+  const br = p.nextSibling;
+  if (br && br.nodeType === 1 && br.tagName === 'BR') br.remove();
+  return p;
+}
+// An item's place in its list (type, value) is not the block's; an alignment is an item's style,
+// as the engine's own alignment of an item writes it; an id no other element has taken.
+function giveAttributes(from, to) {
+  for (const a of ownAttributes(from)) {
+    if (a.name === 'type' || a.name === 'value' || a.name === 'style' || (a.name === 'align' && to.tagName === 'LI') ||
+        to.hasAttribute(a.name) || (a.name === 'id' && document.getElementById(a.value)))
+      continue;
+    to.setAttribute(a.name, a.value);
+  }
+  if (from.hasAttribute('style')) {
+    if (!to.hasAttribute('style')) to.setAttribute('style', from.getAttribute('style'));
+    else for (let i = 0; i < from.style.length; i++) {
+      const name = from.style[i];
+      if (!to.style.getPropertyValue(name)) to.style.setProperty(name, from.style.getPropertyValue(name), from.style.getPropertyPriority(name));
+    }
+  }
+  const align = from.getAttribute('align');
+  if (align && to.tagName === 'LI' && !to.style.textAlign) to.style.textAlign = align.toLowerCase();
+  // the span the engine put the item's style into says it again
+  for (const sp of Array.from(to.querySelectorAll('span[style]'))) {
+    if (sp.attributes.length !== 1) continue;
+    const st = sp.style;
+    let same = st.length > 0;
+    for (let i = 0; i < st.length && same; i++) same = to.style.getPropertyValue(st[i]) === st.getPropertyValue(st[i]);
+    if (!same) continue;
+    while (sp.firstChild) sp.parentNode.insertBefore(sp.firstChild, sp);
+    sp.remove();
+  }
 }
 // The engine keeps a selection through its block commands, but a caret it leaves at the start
 // of a block it makes afresh (a list item), so that what is typed next goes before the words.

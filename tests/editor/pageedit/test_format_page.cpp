@@ -351,3 +351,38 @@ TEST_F(FormatOnThePage, ParagraphNoneEndsABulletedList)
     EXPECT_TRUE(testenv::waitFor([] { return !body().contains("<UL"); }, 10000)) << body().toStdString();
     EXPECT_TRUE(body().contains("one"));
 }
+
+// Paragraph: an alignment chosen with a list stays with the paragraph through the list, and
+// through a change of list and back to no list; the dialog opens on both each time.
+TEST_F(FormatOnThePage, ParagraphKeepsTheAlignmentWithAList)
+{
+    page("<p>one</p><p>ab ghi</p>");
+    select("ghi");
+    const struct {
+        int align;   // optALIGN index: 0 left, 1 right, 2 centre
+        const char *list;   // the list option chosen
+        const char *shown;   // the list option the dialog opened with
+        const char *after;
+    } steps[] = {
+        {2, "optBULLSTD", "optBULLNONE", "<P>one</P><UL><LI style=\"text-align: center;\">ab ghi</LI></UL>"},
+        {2, "optBULLNUM", "optBULLSTD", "<P>one</P><OL><LI style=\"text-align: center;\">ab ghi</LI></OL>"},
+        {1, "optBULLNONE", "optBULLNUM", "<P>one</P><P style=\"text-align: right;\">ab ghi</P>"},
+    };
+    int opened = 0;   // the alignment the dialog should open with
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.after);
+        ModalAnswerer answer({[&](QWidget *w) {
+            auto *d = qobject_cast<frmPARAGRPH *>(w);
+            ASSERT_NE(d, nullptr);
+            EXPECT_TRUE(d->optALIGN[opened]->isChecked());
+            EXPECT_TRUE(d->findChild<QRadioButton *>(s.shown)->isChecked());
+            d->optALIGN[s.align]->setChecked(true);
+            d->findChild<QRadioButton *>(s.list)->setChecked(true);
+            d->btnOK->click();
+        }});
+        item("mnuFORMATPARAGRAPH");
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(bodyIs(s.after)) << body().toStdString();
+        opened = s.align;
+    }
+}

@@ -594,6 +594,49 @@ TEST_F(PageEditor, BlockCommandsKeepTheCaretAndTheSelection)
     }
 }
 
+// The list commands keep what a paragraph or an item says of itself (its alignment, as the
+// Paragraph dialog sets it before the list, its style, class and id): a paragraph made an item,
+// an item moved to a list of the other kind, an item made a paragraph again. Undo gives the page
+// back.
+TEST_F(PageEditor, ListCommandsKeepTheAttributesOfTheBlocks)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("list-attributes.html", "<html><body></body></html>"));
+    const struct {
+        const char *page;
+        QList<int> commands;   // run with the caret before "ghi"
+        const char *after;
+    } cases[] = {
+        {"<p>one</p><p>ab ghi</p><p>two</p>", {DECMD_JUSTIFYCENTER, DECMD_UNORDERLIST},
+         "<P>one</P><UL><LI style=\"text-align: center;\">ab ghi</LI></UL><P>two</P>"},
+        {"<p>one</p><p>ab ghi</p><p>two</p>", {DECMD_JUSTIFYRIGHT, DECMD_ORDERLIST},
+         "<P>one</P><OL><LI style=\"text-align: right;\">ab ghi</LI></OL><P>two</P>"},
+        {"<p align=right class=k id=z style=\"color:red\">ab ghi</p>", {DECMD_UNORDERLIST},
+         "<UL><LI class=\"k\" id=\"z\" style=\"color: red; text-align: right;\">ab ghi</LI></UL>"},
+        {"<p align=center>a1<br>ab ghi</p>", {DECMD_UNORDERLIST},
+         "<P align=\"center\">a1<BR></P><UL><LI style=\"text-align: center;\">ab ghi</LI></UL>"},
+        {"<ul><li>one</li><li style=\"text-align:center\" class=k>ab ghi</li><li>two</li></ul>", {DECMD_ORDERLIST},
+         "<UL><LI>one</LI></UL><OL><LI class=\"k\" style=\"text-align:center\">ab ghi</LI></OL><UL><LI>two</LI></UL>"},
+        {"<ol><li>one</li><li align=right>ab ghi</li><li>two</li></ol>", {DECMD_ORDERLIST},
+         "<OL><LI>one</LI></OL><P align=\"right\">ab ghi</P><OL><LI>two</LI></OL>"},
+        {"<p>one</p><p>ab ghi</p>", {DECMD_JUSTIFYCENTER, DECMD_UNORDERLIST, DECMD_UNORDERLIST},
+         "<P>one</P><P style=\"text-align: center;\">ab ghi</P>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        setBody(c.page);
+        const QString page = body();
+        ed().DOM().parentWindow().focus();
+        ASSERT_NO_FATAL_FAILURE(selectText("ghi", true));
+        for (int id : c.commands)
+            ed().ExecCommand(id, OLECMDEXECOPT_DONTPROMPTUSER);
+        EXPECT_EQ(body(), QString(c.after));
+        EXPECT_EQ(ed().QueryStatus(DECMD_JUSTIFYCENTER) == DECMDF_LATCHED, QString(c.after).contains("center"));
+        for (int n = 0; n < c.commands.size(); ++n)
+            ed().ExecCommand(DECMD_UNDO);
+        EXPECT_EQ(body(), page);
+    }
+}
+
 // The clipboard is filled and read before the command returns; the find prompt searches
 // forward from the selection; the object model's own commands; commands that cannot run fail.
 TEST_F(PageEditor, ClipboardFindAndObjectModelCommands)
