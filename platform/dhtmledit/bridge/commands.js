@@ -204,11 +204,16 @@ function getBlockFmt() {
 // can hold (read again, the paragraph ends before the list): the list goes after it, and
 // what followed the list in the paragraph into a paragraph of its own.
 function listCommand(name) {
+  // The engine knows no directory, menu or definition lists (it made their items lines of
+  // text): their items go into a list of the kind asked.
+  const sel = selectedBlocks();
+  if (sel.items && !sel.other && sel.blocks.every(function (b) { return /^(DIR|MENU|DL)$/.test(b.parentElement.tagName); }))
+    return blocksAs(sel.blocks, name === 'insertOrderedList' ? 'OL' : 'UL');
   const kept = blocksWithAttributes();
   const ok = document.execCommand(name);
   const lists = Array.from(document.body.querySelectorAll('p > ol, p > ul'));
   if (!lists.length && !kept.length) return ok;
-  const sel = selInfo();
+  const caret = selInfo();
   for (const l of lists) {
     const p = l.parentElement;
     if (!p || !p.parentNode) continue;
@@ -220,7 +225,7 @@ function listCommand(name) {
       p.remove();
   }
   if (kept.length) attributesBack(kept);
-  restoreSel(sel);
+  restoreSel(caret);
   return ok;
 }
 // The list commands make a paragraph an item, an item one of another list or a line of its own,
@@ -364,12 +369,120 @@ function keepingCaret(run) {
     }
   }
 }
+// The blocks of the selection: list items, terms and definitions whose own lines it touches (an
+// item that holds a paragraph is that paragraph's), and paragraphs, headings, preformatted text,
+// addresses and divisions of lines only; whether it touches an item, and anything else.
+function selectedBlocks() {
+  const r = selRange();
+  const blocks = [], seen = new Set();
+  let items = false, other = false;
+  const look = function (n) {
+    const b = blockOf(n);
+    let block = null;
+    if (b && /^(OL|UL|DIR|MENU)$/.test(b.tagName)) block = elementOf(n).closest('li');
+    else if (b && /^(DT|DD)$/.test(b.tagName)) block = b;
+    if (block) items = true;
+    else if (b && /^(P|DIV|H[1-6]|PRE|ADDRESS)$/.test(b.tagName) &&
+             !Array.from(b.children).some(function (c) { return BLOCKS.test(c.tagName); })) block = b;
+    if (!block) other = true;
+    else if (!seen.has(block)) { seen.add(block); blocks.push(block); }
+  };
+  const root = r.commonAncestorContainer;
+  if (!r.collapsed && root.nodeType === 1) {
+    const w = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+    for (let t = w.nextNode(); t; t = w.nextNode())
+      if (r.intersectsNode(t) && /[^ \t\r\n\f]/.test(t.data)) look(t);
+  } else if (!r.collapsed) {
+    look(root);
+  }
+  if (!blocks.length && !other)
+    look(r.startContainer.nodeType === 1 ? r.startContainer.childNodes[r.startOffset] || r.startContainer : r.startContainer);
+  return { blocks: blocks, items: items, other: other };
+}
+// A block format given to list items takes them out of their lists as blocks of that format, the
+// lists split around them: a heading or a paragraph made of an item, not the item's list inside
+// one (which a paragraph cannot hold: read again, it ended before the list). A list format puts
+// them into a list of its kind (terms and definitions into a definition list), the blocks of one
+// run into one list; a term or a definition becomes the other in its list. The other blocks of
+// the selection become blocks of the format in their places. What an item holds after its own
+// line (a list inside it) follows the new block.
+function blocksAs(blocks, tag) {
+  const sel = selInfo();
+  const holder = /^(OL|UL|DIR|MENU)$/.test(tag) ? tag : tag === 'DT' || tag === 'DD' ? 'DL' : null;
+  const itemTag = holder && holder !== 'DL' ? 'LI' : tag;
+  const touched = new Set(), made = new Set();
+  const into = new Map();   // the block made of each one
+  for (const b of blocks) {
+    const list = b.parentElement;
+    if (!list) continue;
+    const inList = /^(LI|DT|DD)$/.test(b.tagName) && /^(OL|UL|DIR|MENU|DL)$/.test(list.tagName);
+    if (inList && holder && list.tagName === holder) {
+      if (b.tagName !== itemTag) into.set(b, renamed(b, itemTag));
+      continue;
+    }
+    if (!inList && !holder && b.tagName === tag) continue;
+    let at = b;   // what the new block goes before
+    if (inList) {
+      const rest = list.cloneNode(false);
+      rest.removeAttribute('id');
+      while (b.nextSibling) rest.appendChild(b.nextSibling);
+      list.parentNode.insertBefore(rest, list.nextSibling);
+      touched.add(list);
+      touched.add(rest);
+      at = rest;
+    }
+    const el = document.createElement(itemTag);
+    const kids = Array.from(b.childNodes);
+    let k = 0;
+    for (; k < kids.length && !(inList && kids[k].nodeType === 1 && BLOCKS.test(kids[k].tagName)); k++) el.appendChild(kids[k]);
+    let block = el;
+    if (holder) {
+      let before = at.previousSibling;
+      while (before && isBlankText(before)) before = before.previousSibling;
+      if (before && made.has(before)) block = before; else { block = document.createElement(holder); made.add(block); }
+      block.appendChild(el);
+    }
+    if (!block.parentNode) at.parentNode.insertBefore(block, at);
+    for (; k < kids.length; k++) at.parentNode.insertBefore(kids[k], at);
+    b.remove();
+    giveAttributes(b, el);
+    into.set(b, el);
+  }
+  // lists left without items go, the comments in them before them
+  for (const l of touched) {
+    if (!l.parentNode || Array.from(l.children).some(function (c) { return /^(LI|DT|DD)$/.test(c.tagName); })) continue;
+    for (const c of Array.from(l.childNodes)) if (c.nodeType === 8) l.parentNode.insertBefore(c, l);
+    const before = l.previousSibling, after = l.nextSibling;
+    l.remove();
+    // two lists of one run made on either side of it are one
+    if (before && after && made.has(before) && made.has(after)) {
+      while (after.firstChild) before.appendChild(after.firstChild);
+      after.remove();
+    }
+  }
+  // a caret in an empty block stands in the one made of it
+  if (sel && !sel.obj) {
+    if (into.has(sel.sc)) sel.sc = into.get(sel.sc);
+    if (into.has(sel.ec)) sel.ec = into.get(sel.ec);
+  }
+  restoreSel(sel);
+  return true;
+}
+function renamed(el, tag) {
+  const to = document.createElement(tag);
+  for (const a of Array.from(el.attributes)) to.setAttribute(a.name, a.value);
+  while (el.firstChild) to.appendChild(el.firstChild);
+  el.parentNode.replaceChild(to, el);
+  return to;
+}
 function setBlockFmt(name) {
   const f = BLOCK_FORMATS.find(function (x) { return x[0] === name; });
   if (!f) throw new Error('unknown block format');
   const tag = f[1];
   if (tag === 'OL') return listCommand('insertOrderedList');
   if (tag === 'UL') return listCommand('insertUnorderedList');
+  const sel = selectedBlocks();
+  if (sel.items && !sel.other) return blocksAs(sel.blocks, tag);
   if (tag === 'DIR' || tag === 'MENU' || tag === 'DT' || tag === 'DD') {
     // the block's own nodes move into the new one, so the caret stays in the text
     const sel = selInfo();

@@ -637,6 +637,53 @@ TEST_F(PageEditor, ListCommandsKeepTheAttributesOfTheBlocks)
     }
 }
 
+// A block format on a list item takes the item out of its list as a block of that format, the
+// list split around it, instead of putting the item's list inside a heading or a paragraph; a
+// list format puts it into a list of that kind, a term becomes a definition in its own list. The
+// caret stays in the words, the format box names the new format, and Undo gives the page back.
+TEST_F(PageEditor, BlockFormatsOnListItemsMakeTheItemsBlocks)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("item-formats.html", "<html><body></body></html>"));
+    QWidget *target = ed().view()->focusProxy();
+    const struct {
+        const char *page, *format;   // the caret before "ghi"
+        const char *after;   // then XY typed
+    } cases[] = {
+        {"<ul><li>one</li><li>ab ghi</li><li>two</li></ul>", "Heading 1", "<UL><LI>one</LI></UL><H1>ab XYghi</H1><UL><LI>two</LI></UL>"},
+        {"<ul><li>one</li><li>ab ghi</li><li>two</li></ul>", "Normal", "<UL><LI>one</LI></UL><P>ab XYghi</P><UL><LI>two</LI></UL>"},
+        {"<ol><li>one</li><li class=k>ab ghi</li><li>two</li></ol>", "Formatted", "<OL><LI>one</LI></OL><PRE class=\"k\">ab XYghi</PRE><OL><LI>two</LI></OL>"},
+        {"<ul><li>one</li><li>ab ghi</li></ul>", "Definition Term", "<UL><LI>one</LI></UL><DL><DT>ab XYghi</DT></DL>"},
+        {"<dl><dt>one</dt><dt>ab ghi</dt><dd>two</dd></dl>", "Definition", "<DL><DT>one</DT><DD>ab XYghi</DD><DD>two</DD></DL>"},
+        {"<dl><dt>one</dt><dd>ab ghi</dd></dl>", "Heading 2", "<DL><DT>one</DT></DL><H2>ab XYghi</H2>"},
+        {"<dir><li>one</li><li>ab ghi</li></dir>", "Bulleted List", "<DIR><LI>one</LI></DIR><UL><LI>ab XYghi</LI></UL>"},
+        {"<menu><li>one</li><li>ab ghi</li></menu>", "Numbered List", "<MENU><LI>one</LI></MENU><OL><LI>ab XYghi</LI></OL>"},
+        {"<ol><li>one</li><li>ab ghi</li><li>two</li></ol>", "Menu List", "<OL><LI>one</LI></OL><MENU><LI>ab XYghi</LI></MENU><OL><LI>two</LI></OL>"},
+        {"<ul><li>one<ul><li>ab ghi</li><li>x</li></ul></li></ul>", "Heading 3", "<UL><LI>one<H3>ab XYghi</H3><UL><LI>x</LI></UL></LI></UL>"},
+        {"<ul><li>ab ghi<ul><li>sub</li></ul></li><li>two</li></ul>", "Address", "<ADDRESS>ab XYghi</ADDRESS><UL><LI>sub</LI></UL><UL><LI>two</LI></UL>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.format);
+        setBody(c.page);
+        const QString page = body();
+        ed().DOM().parentWindow().focus();
+        ASSERT_NO_FATAL_FAILURE(selectText("ghi", true));
+        ed().ExecCommand(DECMD_SETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER, QString(c.format));
+        EXPECT_EQ(ed().ExecCommand(DECMD_GETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER).toString(), QString(c.format));
+        QTest::keyClicks(target, "XY");
+        EXPECT_TRUE(testenv::waitFor([&] { return body().contains('Y'); }, 10000));
+        EXPECT_EQ(body(), QString(c.after));
+        ed().ExecCommand(DECMD_UNDO);
+        ed().ExecCommand(DECMD_UNDO);
+        EXPECT_EQ(body(), page);
+    }
+    // The whole of a page, paragraphs and items: each block is one heading, in its place.
+    setBody("<p>zero</p><ul><li>one</li><li>two</li></ul><p>three</p>");
+    ed().ExecCommand(DECMD_SELECTALL);
+    ed().ExecCommand(DECMD_SETBLOCKFMT, OLECMDEXECOPT_DONTPROMPTUSER, QString("Heading 2"));
+    EXPECT_EQ(body(), "<H2>zero</H2><H2>one</H2><H2>two</H2><H2>three</H2>");
+    EXPECT_EQ(ed().DOM().selection().createRange().text(), "zero\r\none\r\ntwo\r\nthree");
+}
+
 // The clipboard is filled and read before the command returns; the find prompt searches
 // forward from the selection; the object model's own commands; commands that cannot run fail.
 TEST_F(PageEditor, ClipboardFindAndObjectModelCommands)
