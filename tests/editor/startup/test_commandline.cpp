@@ -197,13 +197,16 @@ TEST_F(CommandLine, APathThatHoldsNoRegularFileGivesTheMessageWithItsReason)
 // A big page's text takes memory of its own from the system and gives it back whole when it
 // goes, however big the texts before it were: from the shared heap a 5 MB page left it full of
 // holes after each view switch. (The heap's own rule would serve it from the heap once a bigger
-// block has come and gone.)
+// block has come and gone.) The heap serves any block from the free memory it holds before it
+// asks the system, whatever the rule; what earlier work left free there is no part of it, so
+// the text asked for here is bigger than all of that.
 TEST(MemorySetup, ABigTextsMemoryComesFromTheSystemAndGoesBackWhole)
 {
     modPRGMAIN::MemorySetup();
-    void *volatile bigger = malloc(8 * 1024 * 1024);
+    const size_t size = mallinfo2().fordblks + 4 * 1024 * 1024;
+    void *volatile bigger = malloc(2 * size);
     free(bigger);
-    void *text = malloc(1024 * 1024);
+    void *text = malloc(size);
     ASSERT_NE(text, nullptr);
     // the allocator marks a block of memory of its own in the word before it
     const bool ownMemory = (static_cast<const size_t *>(text)[-1] & 2) != 0;
