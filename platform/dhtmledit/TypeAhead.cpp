@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -55,15 +56,43 @@ public:
     }
 };
 
-// The window that takes the keys addressed to a window out of sight (or none found): the focus
-// window, else the window the hidden one belonged to.
-QWindow *heirOf(QWindow *window)
+// The window that takes the keys addressed to a window out of sight: the focus window, else the
+// window the hidden or gone one belonged to.
+QWindow *heirOf(QWindow *window, QWindow *owner)
 {
     QWindow *to = QGuiApplication::focusWindow();
-    if ((!to || !to->isVisible() || to == window) && window)
-        to = window->transientParent();
+    if ((!to || !to->isVisible() || to == window) && owner)
+        to = owner;
     return to && to->isVisible() && to->handle() && to != window ? to : nullptr;
 }
+
+// The native windows destroyed lately, with the windows they belonged to: a dialog whose OK took
+// a while (a page reloaded) is gone by the time the keys typed after OK are read, and no window
+// may have the focus yet, so nothing else tells where they go.
+struct GoneWindow {
+    quintptr id;
+    QPointer<QWindow> owner;
+};
+std::deque<GoneWindow> g_gone;
+
+class GoneWindows : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::PlatformSurface
+            || static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType() != QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            return false;
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (window && window->handle() && window->transientParent()) {
+            g_gone.push_back({window->winId(), window->transientParent()});
+            if (g_gone.size() > 8)
+                g_gone.pop_front();
+        }
+        return false;
+    }
+};
 
 // Until the X server's word that the focus has left a window that just went out of sight
 // arrives, the toolkit still hands the keys read meanwhile to that window, where they are
@@ -79,7 +108,7 @@ public:
         auto *window = qobject_cast<QWindow *>(watched);
         if (!window || window->isVisible())
             return false;
-        QWindow *to = heirOf(window);
+        QWindow *to = heirOf(window, window->transientParent());
         if (!to)
             return false;
         QCoreApplication::sendEvent(to, event);
@@ -318,7 +347,12 @@ QWindow *TypeAheadTarget(quintptr addressed)
                 return nullptr;
         return modal;
     }
-    return heirOf(window);
+    QWindow *owner = window ? window->transientParent() : nullptr;
+    if (!window)
+        for (auto gone = g_gone.rbegin(); gone != g_gone.rend() && !owner; ++gone)
+            if (gone->id == addressed)
+                owner = gone->owner;
+    return heirOf(window, owner);
 }
 
 void TypeAheadHoldFor(QWidget *window)
@@ -350,6 +384,7 @@ void TypeAheadInstall()
         app->installNativeEventFilter(new TypeAheadFilter);
         app->installEventFilter(new HiddenWindowKeys(app));
     }
+    app->installEventFilter(new GoneWindows(app));
     // Installed last, seen first: while a window comes up, the keys for a window gone (a menu
     // closed by the command) are held with the others rather than handed to the one below.
     g_newWindowKeys = new NewWindowKeys(app);

@@ -28,8 +28,8 @@ namespace platform {
 void TypeAheadInstall();
 
 // The window a key addressed to the native window `addressed` goes to instead: the focus window,
-// else the window the hidden one belonged to; null when the key stays where it was addressed
-// (a window in sight, or none to take it).
+// else the window the hidden or destroyed one belonged to; null when the key stays where it was
+// addressed (a window in sight, or none to take it).
 QWindow *TypeAheadTarget(quintptr addressed);
 
 // The same hold for a window already shown that its command brings to the front again: the

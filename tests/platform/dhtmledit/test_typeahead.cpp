@@ -52,6 +52,30 @@ TEST(TypeAhead, AKeyForAWindowGoneGoesToTheWindowWithTheFocus)
     EXPECT_EQ(TypeAheadTarget(otherId), nullptr);
 }
 
+// A dialog whose OK took a while is gone by the time the keys typed after OK are read, and the
+// window manager may not have given any window the focus yet: they go to the window the dialog
+// belonged to.
+TEST(TypeAhead, AKeyForAWindowGoneBeforeAnyHasTheFocusGoesToItsOwner)
+{
+    platform::TypeAheadInstall();
+    QWindow main;
+    main.resize(200, 100);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    auto dialog = std::make_unique<QWindow>();
+    dialog->setTransientParent(&main);
+    dialog->resize(100, 50);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->requestActivate();
+    ASSERT_TRUE(testenv::waitFor([&] { return QGuiApplication::focusWindow() == dialog.get(); }, 5000));
+    const quintptr dialogId = dialog->winId();
+    dialog.reset();
+    ASSERT_NE(QGuiApplication::focusWindow(), &main);
+    EXPECT_EQ(TypeAheadTarget(dialogId), &main);
+}
+
 // Keys typed into a window before the modal dialog it opened came up go to the dialog: the
 // window they were addressed to is blocked and would drop them. A window of the dialog's own
 // (transient to it) keeps its keys.
