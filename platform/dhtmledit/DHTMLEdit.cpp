@@ -389,6 +389,8 @@ void DHTMLEdit::onLoadFinished(bool ok)
             }
         }
         self->raise(EvDocumentComplete);
+        if (self && !self->m_keys.empty())
+            self->scheduleKeys();
     });
 }
 
@@ -1326,6 +1328,14 @@ void DHTMLEdit::processKeys()
 {
     if (m_keyBusy)
         return;
+    // Keys typed while a page loads (right after a dialog's OK that reloads it, say) are the
+    // new page's: handed on meanwhile, the engine gave them to the page on its way out, where
+    // they were lost. They go in once it has come and its handlers have run (the window gives
+    // it the focus there).
+    if (m_loading) {
+        StartEmptyPage();
+        return;
+    }
     if (m_delivering || m_inCall > 0) {
         // a handler or a call of this editor is still running: the keys wait for it
         QTimer::singleShot(1, this, [this] { deliverHeldKeys(); });

@@ -891,6 +891,25 @@ TEST_F(PageEditor, EnterBeforeABlankKeepsItOnTheNewLine)
     }
 }
 
+// Keys typed while a page loads (right after the OK of a dialog that reloads the page) go into
+// the new page once it has come and the window's handler of its arrival has given it the focus.
+TEST_F(PageEditor, KeysTypedWhileAPageLoadsGoIntoThatPage)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("before-load.html", "<html><body><p>old page</p></body></html>"));
+    auto c = QObject::connect(&ed(), &DHTMLEditInterface::DocumentComplete, [&] { ed().DOM().parentWindow().focus(); });
+    for (const char *page : {"<html><body><p>new page</p></body></html>", "<html><body></body></html>"}) {
+        SCOPED_TRACE(page);
+        const QString path = testenv::freshDir("while-loading") + "/page.html";
+        ASSERT_TRUE(testenv::writeFile(path, page));
+        ed().LoadDocument(path);
+        QTest::keyClicks(ed().view()->focusProxy(), "typed");
+        EXPECT_TRUE(testenv::waitFor([&] { return ed().waitReady(1) && body().contains("typed"); }, 20000)) << body().toStdString();
+        EXPECT_TRUE(ed().DocumentHTML().contains("typed"));
+    }
+    QObject::disconnect(c);
+    ed().hide();
+}
+
 TEST_F(PageEditor, KeysReachHandlersFirstAndACancelledKeyNeverArrives)
 {
     ASSERT_NO_FATAL_FAILURE(loadForTyping("keys.html", "<html><body><p>ab</p></body></html>", "b"));
