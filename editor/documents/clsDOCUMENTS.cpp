@@ -148,6 +148,11 @@ DocumentWindow *clsDOCUMENTS::Create(bool html, const QString &file)
     const QString kind = html ? "HTML" : "TXT";
     const QString caption = (html ? "HTML Document " : "Text Document ") + QString::number(count);
     doc->SetCaption(caption);
+    // The tab is there before the window comes to the front: what runs then (the window before
+    // it waiting for its page) would show the caption of a window the strip lacks.
+    const int index = DocumentTabs::Add(m->tabDOCUMENTS, caption, caption + "     ");
+    DocumentTabs::SetTag(m->tabDOCUMENTS, index, kind + QString::number(count));
+    m->tabDOCUMENTS->setTabToolTip(index, caption);
     QMdiSubWindow *sub = m->DocumentWindowAdd(w);
     QObject::connect(sub, &QMdiSubWindow::aboutToActivate, w, [this, w] {
         // A window brought forward another way than by its tab selects its tab.
@@ -165,9 +170,6 @@ DocumentWindow *clsDOCUMENTS::Create(bool html, const QString &file)
         }
     });
 
-    const int index = DocumentTabs::Add(m->tabDOCUMENTS, caption, caption + "     ");
-    DocumentTabs::SetTag(m->tabDOCUMENTS, index, kind + QString::number(count));
-    m->tabDOCUMENTS->setTabToolTip(index, caption);
     m->TabSelect(index);
     if (m->tabDOCUMENTS->count() == 1)
         m->strTABPREVIOUSTXT.clear();

@@ -894,3 +894,66 @@ TEST_F(Docs, TheMainWindowsCaptionNamesTheDocumentOnShow)
     svc::clsDOCUMENTS->DocumentWindowClose(m->ActiveForm());
     EXPECT_TRUE(m->windowTitle().endsWith(" - [" + first->windowTitle() + "]")) << m->windowTitle().toStdString();
 }
+
+namespace {
+// Whenever the main window's caption names a document, the names of the documents in the
+// strip, as they stand at that moment (what runs as a window comes to the front, a wait for a
+// page among it, is drawn so).
+class CaptionWatch : public QObject
+{
+public:
+    explicit CaptionWatch(QWidget *main) : m_main(main) { main->installEventFilter(this); }
+    ~CaptionWatch() override { m_main->removeEventFilter(this); }
+    QStringList missing;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowTitleChange)
+            return false;
+        const QString title = m_main->windowTitle();
+        const qsizetype open = title.indexOf(" - [");
+        if (open < 0 || !title.endsWith(']'))
+            return false;
+        const QString named = title.mid(open + 4, title.size() - open - 5);
+        QTabBar *strip = Form<mdiPRGMAIN>()->tabDOCUMENTS;
+        for (int i = 0; i < strip->count(); ++i)
+            if (DocumentTabs::Key(strip, i) == named)
+                return false;
+        missing << named;
+        return false;
+    }
+
+private:
+    QWidget *m_main;
+};
+} // namespace
+
+// A new or opened document is in the strip before it comes to the front: the caption never
+// names a window the strip lacks, as it did for the time the window before it waited for its
+// page ("[Text Document 1]" beside the start's page alone).
+TEST_F(Docs, TheCaptionNeverNamesADocumentTheStripLacks)
+{
+    SetHtmlWindowFactory([] { return new FakePage; });
+    const QString text = file("notes.txt", "notes\n");
+    const QString page = file("page.html", "<html><body>x</body></html>\n");
+    const struct {
+        const char *name;
+        std::function<void()> make;
+    } ways[] = {
+        {"new page", [] { svc::clsDOCUMENTS->DocumentCreatehtml(); }},
+        {"new text", [] { svc::clsDOCUMENTS->DocumentCreateTXT(); }},
+        {"opened text", [&] { svc::clsDOCUMENTS->DocumentOpenType(text); }},
+        {"opened page", [&] { svc::clsDOCUMENTS->DocumentOpenType(page); }},
+        {"template as new", [&] { svc::clsDOCUMENTS->DocumentOpenTypeAsTemplate(page); }},
+        {"text import", [&] { TextImport::TextFileImport(text); }},
+    };
+    CaptionWatch watch(Form<mdiPRGMAIN>());
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        way.make();
+        EXPECT_TRUE(watch.missing.isEmpty()) << watch.missing.join(", ").toStdString();
+        watch.missing.clear();
+    }
+    EXPECT_EQ(tabs()->count(), 6);
+}
