@@ -465,7 +465,10 @@ void frmDOCHTML::PagePlaceKeep()
 void frmDOCHTML::CaretKeep()
 {
     m_caretAway.clear();
-    if (m_unloaded || m_pageLoading || strTABSEL != "Page Editor")
+    // A page still on its way (a new window's empty page at the start) holds no caret of the
+    // user's yet: the window going to the back does not wait for it.
+    auto *real = qobject_cast<DHTMLEdit *>(dhtmlEDITOR);
+    if (m_unloaded || m_pageLoading || strTABSEL != "Page Editor" || (real && !real->isReady()))
         return;
     step([&] { m_caretAway = dhtmlEDITOR->DOM().selection().createRange().getBookmark(); });
 }

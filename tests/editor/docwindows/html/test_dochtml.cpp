@@ -1814,3 +1814,22 @@ TEST_F(PageWindow, TheMenusFollowTheDocumentInFrontWhicheverWayItComes)
     }
     svc::clsDOCUMENTS->DocumentWindowClose(text);
 }
+
+// A page window going to the back while its page is on its way (a text document opened or
+// handed over while the start's page loads) keeps no caret and waits for nothing: the window
+// in front answers at once.
+TEST_F(PageWindow, APageWindowGoingToTheBackWaitsForNoPageOnItsWay)
+{
+    frmDOCHTML *w = openPage("toback", "<html><head><title>B</title></head><body><p>back</p></body></html>");
+    ASSERT_NE(w, nullptr);
+    const QString next = testenv::freshDir("toback-next") + "/next.html";
+    ASSERT_TRUE(testenv::writeFile(next, "<html><head><title>N</title></head><body><p>next</p></body></html>"));
+    editor(w)->LoadDocument(next);
+    ASSERT_FALSE(editor(w)->isReady());
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    QWidget *text = Form<mdiPRGMAIN>()->ActiveForm();
+    ASSERT_NE(text, w);
+    EXPECT_FALSE(editor(w)->isReady());
+    waitPage(w);
+    svc::clsDOCUMENTS->DocumentWindowClose(text);
+}
