@@ -153,6 +153,16 @@ function mouseInfo(ev) {
            ctrl: ev.ctrlKey, alt: ev.altKey, shift: ev.shiftKey, x: ev.clientX, y: ev.clientY };
 }
 function post(type, ev) { const m = mouseInfo(ev); m.t = type; send(m); }
+// Where the pointer was at its last move. What comes under a pointer standing still by itself (an
+// animation, a marquee) is no move of the user's: the engine tells the page as if the mouse had
+// entered it, and that is not passed on, unless the page was scrolled meanwhile.
+let pointerAt = null, scrolled = false;
+function pointerMoved(ev) {
+  const moved = scrolled || !pointerAt || pointerAt.x !== ev.clientX || pointerAt.y !== ev.clientY;
+  if (moved) scrolled = false;
+  return moved;
+}
+document.addEventListener('scroll', function () { scrolled = true; }, true);
 document.addEventListener('mousedown', function (ev) {
   closeLoose();
   if (ev.button !== 0) {
@@ -178,7 +188,9 @@ document.addEventListener('mousemove', function (ev) {
     drag.el.style.top = tp + 'px';
     drag.moved = true;
   }
-  post('mousemove', ev);
+  const moved = pointerMoved(ev);
+  pointerAt = { x: ev.clientX, y: ev.clientY };
+  if (moved) post('mousemove', ev);
 }, true);
 document.addEventListener('mouseup', function (ev) {
   drag = null;
@@ -196,7 +208,7 @@ document.addEventListener('mouseup', function (ev) {
   }
   post('mouseup', ev);
 }, true);
-document.addEventListener('mouseover', function (ev) { post('mouseover', ev); }, true);
+document.addEventListener('mouseover', function (ev) { if (pointerMoved(ev)) post('mouseover', ev); }, true);
 document.addEventListener('click', function (ev) { ev.preventDefault(); post('click', ev); }, true);
 document.addEventListener('dblclick', function (ev) {
   const t = objectTarget(ev);

@@ -8,6 +8,7 @@
 #include "common/PagePoints.h"
 #include "common/TestEnv.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <functional>
 #include <QGuiApplication>
@@ -1132,6 +1133,62 @@ TEST_F(PageEditor, CommentsAroundTheRootElementAreKept)
     EXPECT_TRUE(written.startsWith("<!-- a -->")) << written.toStdString();
     EXPECT_TRUE(written.endsWith("<!-- b -->")) << written.toStdString();
     EXPECT_FALSE(written.contains("made by hand")) << "the old page's comments go with it";
+}
+
+// What a page shows by itself is no act of the user's: an element that an animation moves under a
+// pointer standing still raises none of the page editor's events; a move of the pointer, a click
+// and a key still raise theirs.
+TEST_F(PageEditor, APageMovingUnderAStillPointerRaisesNoEvent)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("moving.html",
+                                      "<html><head><style>@keyframes k { from { margin-left: 0 } to { margin-left: 300px } }"
+                                      " #m { animation: k 0.8s linear infinite alternate; width: 100px }</style></head>"
+                                      "<body><p id=\"s\">Start here.</p><div id=\"t\"><div id=\"m\">moves</div></div>"
+                                      "<p>End.</p></body></html>"));
+    // The engine looks under the pointer again only in an active window; one shown again is not
+    // made active by itself here.
+    QApplication::setActiveWindow(&ed());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed()));
+    QWidget *target = ed().view()->focusProxy();
+    ASSERT_NE(target, nullptr);
+    int displays = 0, overs = 0, moves = 0, ups = 0;
+    struct Connections : QList<QMetaObject::Connection> {
+        ~Connections() { for (const auto &c : *this) QObject::disconnect(c); }
+    } cs;
+    cs << QObject::connect(&ed(), &DHTMLEditInterface::DisplayChanged, [&] { ++displays; });
+    cs << QObject::connect(&ed(), &DHTMLEditInterface::onmouseover, [&] { ++overs; });
+    cs << QObject::connect(&ed(), &DHTMLEditInterface::onmousemove, [&] { ++moves; });
+    cs << QObject::connect(&ed(), &DHTMLEditInterface::onmouseup, [&] { ++ups; });
+    // The pointer comes onto the mover's track from another element: that is the user's.
+    QTest::mouseMove(target, testenv::pointIn(ed().view(), "#s"));
+    ASSERT_TRUE(testenv::waitFor([&] { return moves >= 1; }, 10000));
+    const QPoint still = testenv::pointFrom(ed().view(), "(function () { const t = document.querySelector('#t');"
+                                                         " return [t.offsetLeft + 250, t.offsetTop + t.offsetHeight / 2]; })()");
+    overs = 0;
+    QTest::mouseMove(target, still);
+    ASSERT_TRUE(testenv::waitFor([&] { return moves >= 2 && overs >= 1; }, 10000)) << moves << " " << overs;
+    // The engine tells the page each time the mover comes under the pointer and goes.
+    testenv::scriptAnswer(ed().view()->page(),
+                          "window.__passes = 0; document.addEventListener('mouseover', function () { window.__passes++; }); 1");
+    displays = overs = moves = 0;
+    ASSERT_TRUE(testenv::waitFor([&] { return testenv::scriptAnswer(ed().view()->page(), "window.__passes").toInt() >= 4; },
+                                 60000));
+    const int idle = displays;
+    // A click where the pointer stands: its events come after whatever the page sent before.
+    QTest::mouseClick(target, Qt::LeftButton, {}, still);
+    ASSERT_TRUE(testenv::waitFor([&] { return ups >= 1; }, 10000));
+    EXPECT_EQ(overs, 0);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(idle, 0);
+    EXPECT_TRUE(testenv::waitFor([&] { return displays >= 1; }, 10000));
+    const int clicked = displays;
+    QTest::keyClicks(target, "k");
+    EXPECT_TRUE(testenv::waitFor([&] { return displays > clicked; }, 10000));
+    EXPECT_TRUE(ed().DOM().body().innerHTML().contains("k")) << ed().DOM().body().innerHTML().toStdString();
+    // and the pointer moved on enters the element under it
+    QTest::mouseMove(target, testenv::pointIn(ed().view(), "#s"));
+    EXPECT_TRUE(testenv::waitFor([&] { return moves >= 1 && overs >= 1; }, 10000)) << moves << " " << overs;
+    ed().hide();
 }
 
 // The window's menus and buttons follow what is typed: every key that changes the page raises
