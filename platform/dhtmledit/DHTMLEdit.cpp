@@ -1213,6 +1213,12 @@ void DHTMLEdit::emitEvent(EventType type)
 bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Timer:
+        // The view draws the page's next frame on a timer of its own. While a call waits for
+        // the page it draws none: on a page that moves, the answer would wait for each frame.
+        if (m_inCall > 0 && watched == m_view->focusProxy())
+            return true;
+        break;
     case QEvent::Paint:
     case QEvent::UpdateRequest:
         if (m_keyUndrawn && watched == m_view->focusProxy()) {

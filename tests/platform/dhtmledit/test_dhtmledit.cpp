@@ -1212,6 +1212,37 @@ TEST_F(PageEditor, TypingRaisesDisplayChangedWithTheLetterIn)
     ed().hide();
 }
 
+// On a page that moves by itself (a marquee) the view draws a frame after a frame; a call waits
+// for no frame of it: the view draws none while a call waits for the page, and goes on after.
+TEST_F(PageEditor, AMovingPageIsNotDrawnWhileACallWaitsForIt)
+{
+    ASSERT_NO_FATAL_FAILURE(loadShown("marquee.html", "<html><body><p>Start here.</p><MARQUEE>hello</MARQUEE>"
+                                                      "<p>End.</p></body></html>"));
+    QWidget *drawing = ed().view()->focusProxy();
+    ASSERT_NE(drawing, nullptr);
+    struct Frames : QObject {
+        bool calling = false;
+        int during = 0, between = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++(calling ? during : between);
+            return false;
+        }
+    } frames;
+    drawing->installEventFilter(&frames);
+    ASSERT_TRUE(testenv::waitFor([&] { return frames.between >= 3; }, 20000));
+    for (int i = 0; i < 100; ++i) {
+        frames.calling = true;
+        EXPECT_EQ(ed().QueryStatus(DECMD_BOLD), DECMDF_ENABLED);
+        frames.calling = false;
+    }
+    EXPECT_EQ(frames.during, 0);
+    const int drawn = frames.between;
+    EXPECT_TRUE(testenv::waitFor([&] { return frames.between >= drawn + 3; }, 20000));
+    ed().hide();
+}
+
 // The states a handler of DisplayChanged asks are those of the page as it is at the question,
 // also after the handler itself has changed it.
 TEST_F(PageEditor, StatesAskedInDisplayChangedFollowWhatTheHandlerDid)
