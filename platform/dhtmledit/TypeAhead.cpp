@@ -121,7 +121,12 @@ public:
 class NewWindowKeys : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit NewWindowKeys(QObject *parent) : QObject(parent)
+    {
+        // while keys are held: whether the desktop has put the window on show yet
+        m_watch.setInterval(100);
+        connect(&m_watch, &QTimer::timeout, this, [this] { settle(); });
+    }
     // A window that comes up again (shown already) over the active one.
     void holdFor(QWidget *window)
     {
@@ -195,7 +200,9 @@ private:
         QPointer<QObject> window;   // the window the mouse was used in
         std::unique_ptr<QInputEvent> event;
     };
-    static constexpr int HoldMs = 2000;
+    // A window on show this long and not made active will not be; one not on show this long
+    // will not be shown (another workspace, say).
+    static constexpr int ActiveMs = 2000, ShowMs = 15000;
 
     static bool comesUpOverTheActiveOne(QWidget *w)
     {
@@ -223,8 +230,9 @@ private:
         m_window = window;
         m_activated = false;
         m_since.start();
+        m_onShow.invalidate();
         connect(window, &QObject::destroyed, this, &NewWindowKeys::settleSoon, Qt::UniqueConnection);
-        QTimer::singleShot(HoldMs, this, [this] { settle(); });
+        m_watch.start();
         // The keys read already but waiting in the toolkit's queue go now, while the window
         // below still takes them: shown modal, the new window would have it drop them.
         if (m_draining || g_pressesRead <= g_pressesHandedOver)
@@ -238,14 +246,19 @@ private:
 
     void settleSoon() { QTimer::singleShot(0, this, [this] { settle(); }); }
 
-    // Hands the keys over once the window is active (gone, or a while passed), never inside a
-    // wait for a page or inside another window's coming up.
+    // Hands the keys over once the window is active (or gone), never inside a wait for a page or
+    // inside another window's coming up. The desktop puts a window on show before it makes it
+    // active, and on a busy machine may take seconds over both: the keys wait for it. A window on
+    // show a while and still not made active, or not on show after a long while, takes them as
+    // it is.
     void settle()
     {
         if (!m_holding || m_releasing || m_draining)
             return;
+        if (m_window && !m_onShow.isValid() && m_window->windowHandle() && m_window->windowHandle()->isExposed())
+            m_onShow.start();
         const bool due = !m_window || !m_window->isVisible() || m_activated || m_window->isActiveWindow()
-                         || m_since.elapsed() >= HoldMs;
+                         || (m_onShow.isValid() && m_onShow.elapsed() >= ActiveMs) || m_since.elapsed() >= ShowMs;
         if (!due)
             return;
         if (syncWaitInProgress() && !m_held.empty()) {
@@ -255,6 +268,18 @@ private:
         release();
     }
 
+    // The widget a window gives the focus to as it becomes active: the one it had, else the
+    // first that the Tab key reaches.
+    static QWidget *focusOnActivation(QWidget *window)
+    {
+        if (QWidget *f = window->focusWidget())
+            return f;
+        for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && w->window() == window)
+                return w;
+        return window;
+    }
+
     // Where the next key goes: the focus, once the new window has been made active (a key may
     // move it on, to another window too); the new window's own focus while the desktop has not
     // made it active; the window it came up over once it has gone.
@@ -262,7 +287,7 @@ private:
     {
         QWidget *focus = QApplication::focusWidget();
         if (m_window && m_window->isVisible() && (!activated || !focus))
-            return m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
+            return focusOnActivation(m_window);
         if (focus && focus->window()->isVisible())
             return focus;
         if (m_below && m_below->isVisible())
@@ -287,6 +312,7 @@ private:
             return;   // the rest are the window that came up meanwhile
         m_releasing = false;
         m_holding = false;
+        m_watch.stop();
         m_window = nullptr;
         m_below = nullptr;
     }
@@ -294,7 +320,9 @@ private:
     std::deque<Held> m_held;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_below;
+    QTimer m_watch;
     QElapsedTimer m_since;
+    QElapsedTimer m_onShow;   // since the window is on show
     int m_generation = 0;
     bool m_holding = false;
     bool m_activated = false;

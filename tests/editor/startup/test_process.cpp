@@ -473,6 +473,40 @@ protected:
 // The menu item of the case opens a tool window.
 class ToolWindowKeys : public DrivenOnAPage<const char *>
 {
+protected:
+    // The menu item with keys typed on at once, while a desktop takes `desktopMs` to put the
+    // window on show and make it active: the keys go to the tool window, the page is left as it
+    // was.
+    static void keysTypedWhileItComesUp(const char *item, int desktopMs)
+    {
+        if (!display->ok())
+            GTEST_SKIP() << display->why.toStdString();
+        QProcess p;
+        const pid_t group = startOnAPage(p, "toolkeys", {item});
+        ASSERT_GT(group, 0);
+        const auto reap = qScopeGuard([group] {
+            display->holdManager(false);
+            ::kill(-group, SIGKILL);
+        });
+        QByteArray said;
+        const QByteArray focused = nextLine(p, &said, 120000);
+        ASSERT_EQ(focused, "FOCUSED") << said.toStdString();
+        // A desktop that takes its time over the new window: the program has handled the keys
+        // typed meanwhile before the window is active, unless it holds them.
+        display->holdManager(true);
+        p.write("go\n");
+        const QByteArray shown = nextLine(p, &said, 60000);
+        ASSERT_EQ(shown, "SHOWN") << said.toStdString();
+        QThread::msleep(desktopMs);
+        display->holdManager(false);
+        const QByteArray tool = nextLine(p, &said, 60000);
+        EXPECT_EQ(tool, "TOOL hello") << said.toStdString();
+        const QByteArray body = nextLine(p, &said, 60000);
+        EXPECT_TRUE(body.startsWith("PAGE ")) << body.toStdString() << said.toStdString();
+        EXPECT_FALSE(body.contains("hello")) << body.toStdString();
+        ::kill(group, SIGTERM);
+        EXPECT_TRUE(p.waitForFinished(60000));
+    }
 };
 } // namespace
 
@@ -481,33 +515,14 @@ class ToolWindowKeys : public DrivenOnAPage<const char *>
 // window, and the page is left as it was.
 TEST_P(ToolWindowKeys, KeysTypedWhileAToolWindowComesUpGoToIt)
 {
-    if (!display->ok())
-        GTEST_SKIP() << display->why.toStdString();
-    QProcess p;
-    const pid_t group = startOnAPage(p, "toolkeys", {GetParam()});
-    ASSERT_GT(group, 0);
-    const auto reap = qScopeGuard([group] {
-        display->holdManager(false);
-        ::kill(-group, SIGKILL);
-    });
-    QByteArray said;
-    const QByteArray focused = nextLine(p, &said, 120000);
-    ASSERT_EQ(focused, "FOCUSED") << said.toStdString();
-    // A desktop that takes its time over the new window: the program has handled the keys
-    // typed meanwhile before the window is active, unless it holds them.
-    display->holdManager(true);
-    p.write("go\n");
-    const QByteArray shown = nextLine(p, &said, 60000);
-    ASSERT_EQ(shown, "SHOWN") << said.toStdString();
-    QThread::msleep(100);
-    display->holdManager(false);
-    const QByteArray tool = nextLine(p, &said, 60000);
-    EXPECT_EQ(tool, "TOOL hello") << said.toStdString();
-    const QByteArray body = nextLine(p, &said, 60000);
-    EXPECT_TRUE(body.startsWith("PAGE ")) << body.toStdString() << said.toStdString();
-    EXPECT_FALSE(body.contains("hello")) << body.toStdString();
-    ::kill(group, SIGTERM);
-    EXPECT_TRUE(p.waitForFinished(60000));
+    keysTypedWhileItComesUp(GetParam(), 100);
+}
+
+// The same on a busy machine, where the desktop may take seconds before the window is on show:
+// the keys wait for it however long that takes.
+TEST_P(ToolWindowKeys, KeysTypedWhileADesktopTakesSecondsOverAToolWindowGoToIt)
+{
+    keysTypedWhileItComesUp(GetParam(), 3000);
 }
 
 // A dialog of the program's own kind (the Marquee) and a window of the toolkit's (the profile).
