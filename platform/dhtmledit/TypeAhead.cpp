@@ -16,7 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xproto.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <deque>
@@ -35,6 +35,100 @@ int g_pressesHandedOver = 0;
 class NewWindowKeys;
 NewWindowKeys *g_newWindowKeys = nullptr;
 
+// The toolkit hands a key to the window that has the X focus, whatever window the server
+// addressed it to. A modal window that came up has the focus only once the desktop gives it;
+// keys read until then go to the window it blocks, which drops them. Those keys are kept as the
+// server sent them and sent to the program again, in their order, once the focus is on a window
+// that takes keys; the keys read while they are on their way wait behind them.
+class BlockedKeys
+{
+public:
+    // Whether the key stays here; a key of ours that comes back goes on as it is now.
+    bool keep(xcb_key_press_event_t *key)
+    {
+        const bool ours = (key->response_type & 0x80) && key->pad0 == Mark;
+        if (ours) {
+            key->pad0 = 0;
+            --m_sent;
+            if (focusBlocked()) {
+                // another modal window came up meanwhile: it goes before the keys read since
+                m_kept.insert(m_kept.begin() + m_keptOurs++, *key);
+                watchModal();
+                return true;
+            }
+            // those read while it was on its way follow it
+            if (m_sent == 0)
+                sendIfFree();
+            return false;
+        }
+        if (m_sent == 0 && m_kept.empty() && !focusBlocked())
+            return false;
+        m_kept.push_back(*key);
+        watchModal();
+        sendIfFree();
+        return true;
+    }
+
+    // The keys kept go to the focus window once a modal window no longer blocks it.
+    void sendIfFree()
+    {
+        QWindow *to = QGuiApplication::focusWindow();
+        if (m_sent > 0 || m_kept.empty() || focusBlocked() || !to || !to->handle())
+            return;
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return;
+        for (xcb_key_press_event_t key : m_kept) {
+            key.event = xcb_window_t(to->winId());
+            key.pad0 = Mark;
+            xcb_send_event(c, 0, key.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&key));
+            ++m_sent;
+        }
+        m_kept.clear();
+        m_keptOurs = 0;
+        xcb_flush(c);
+    }
+
+private:
+    // Marks the keys sent again (in a byte the server hands on as it is).
+    static constexpr uint8_t Mark = 0x5a;
+
+    // The focus window is blocked by a modal window: the toolkit would drop its keys.
+    static bool focusBlocked()
+    {
+        QWindow *modal = QGuiApplication::modalWindow();
+        QWindow *focus = QGuiApplication::focusWindow();
+        if (!modal || !focus || focus == modal || !modal->isVisible() || QApplication::activePopupWidget())
+            return false;
+        for (QWindow *p = focus->transientParent(); p; p = p->transientParent())
+            if (p == modal)
+                return false;
+        if (modal->modality() != Qt::WindowModal)
+            return true;
+        for (QWindow *p = modal->transientParent(); p; p = p->transientParent())
+            if (p == focus)
+                return true;
+        return false;
+    }
+
+    // A modal window that goes before it has the focus leaves the focus where it was.
+    void watchModal()
+    {
+        QWindow *modal = QGuiApplication::modalWindow();
+        if (!modal || modal == m_modal)
+            return;
+        m_modal = modal;
+        QObject::connect(modal, &QWindow::visibleChanged, modal, [this] { sendIfFree(); });
+    }
+
+    std::deque<xcb_key_press_event_t> m_kept;
+    int m_keptOurs = 0;   // the first of m_kept: sent again once already
+    int m_sent = 0;       // sent again and not back yet
+    QPointer<QWindow> m_modal;
+};
+BlockedKeys g_blockedKeys;
+
 class TypeAheadFilter : public QAbstractNativeEventFilter
 {
 public:
@@ -48,6 +142,8 @@ public:
             return false;
         // A key press and a key release have the same layout.
         auto *key = reinterpret_cast<xcb_key_press_event_t *>(e);
+        if (g_blockedKeys.keep(key))
+            return true;
         if (kind == XCB_KEY_PRESS)
             ++g_pressesRead;
         if (QWindow *to = TypeAheadTarget(key->event))
@@ -410,6 +506,7 @@ void TypeAheadInstall()
     installed = true;
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         app->installNativeEventFilter(new TypeAheadFilter);
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [] { g_blockedKeys.sendIfFree(); });
         app->installEventFilter(new HiddenWindowKeys(app));
     }
     app->installEventFilter(new GoneWindows(app));

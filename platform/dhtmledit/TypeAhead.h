@@ -21,7 +21,9 @@ namespace platform {
 // window system has read them with it, addressed to the window typed into, and would hand them
 // to that window, which a modal dialog blocks and has drop them. From its showing until it is
 // the active window, keys reaching any window are held; then they go to its focus widget in
-// their order, each where the focus is by then. A click made meanwhile comes after them.
+// their order, each where the focus is by then. A click made meanwhile comes after them. Keys
+// read while a modal window that came up has not yet got the X focus, which the toolkit hands to
+// the window that has it and that window drops, are read again once the focus has moved.
 //
 // A mnemonic (Alt and a letter) on a button, check box or option acts at once: the keys typed
 // after it find its click done.

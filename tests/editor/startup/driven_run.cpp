@@ -17,6 +17,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +176,15 @@ bool sendTypedKeys(QWidget *window, const QByteArray &letters, QList<xcb_keysym_
     return sendTypedKeys(window, keys);
 }
 
+// The text of a line of text or a combo box.
+QString textOf(QWidget *box)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->currentText();
+    auto *line = qobject_cast<QLineEdit *>(box);
+    return line ? line->text() : QString();
+}
+
 // The active page editor, ready, in the active main window, with the focus; null (and said)
 // when it does not come to that.
 platform::DHTMLEdit *focusedPage(mdiPRGMAIN *main)
@@ -221,6 +233,13 @@ platform::DHTMLEdit *focusedPageAndGo(mdiPRGMAIN *main)
 //             key script named third (sendKeyScript) typed in one go, a command's keys and what
 //             follows them; once the box with the focus holds the fourth argument and the page's
 //             body the fifth (or a while passed): "BOX " and that box's text, "PAGE " and the body
+//   modalkeys "FOCUSED" once the page has the focus; after a line on the standard input, the
+//             menu item named third, which opens a modal window, with the key script named fourth
+//             typed as the window is shown ("SHOWN"), which the desktop has yet to make the active
+//             window; once the box with the focus there holds the fifth argument, or the keys
+//             closed the window, or a while passed: "BOX " and that box's text; the window is
+//             closed then, and "FILES " names the pages in the page's folder (once a page named
+//             as the box is there, or a while passed)
 //   closekeys the menu item named third opens a tool window; Esc and a word typed on at once
 //             there: "PAGE " and the page's body
 //   paste     the text file named first, then the page named second: each way to paste into
@@ -354,17 +373,73 @@ int main(int argc, char **argv)
                 say("FAILED no keys");
                 return;
             }
-            const auto box = [] {
-                QWidget *f = QApplication::focusWidget();
-                if (auto *combo = qobject_cast<QComboBox *>(f))
-                    return combo->currentText();
-                auto *b = qobject_cast<QLineEdit *>(f);
-                return b ? b->text() : QString();
-            };
+            const auto box = [] { return textOf(QApplication::focusWidget()); };
             const auto body = [editor] { return editor->DOM().body().innerHTML().simplified(); };
             (void)QTest::qWaitFor([&] { return box() == args.value(4) && body().contains(args.value(5)); }, 10000);
             say(("BOX " + box()).toUtf8().constData());
             say(("PAGE " + body()).toUtf8().constData());
+            return;
+        }
+        if (mode == "modalkeys") {
+            mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+            platform::DHTMLEdit *editor = focusedPageAndGo(main);
+            if (!editor)
+                return;
+            QPointer<QWidget> modal;
+            // the box with the focus in the modal window (also as it hides)
+            const auto box = [&modal] { return textOf(modal ? modal->focusWidget() : nullptr); };
+            bool typed = false;
+            QString boxText;
+            struct Watch : QObject {
+                std::function<void(QWidget *, QEvent *)> seen;
+                bool eventFilter(QObject *o, QEvent *e) override
+                {
+                    auto *w = qobject_cast<QWidget *>(o);
+                    if (w && w->isWindow() && w != Form<mdiPRGMAIN>())
+                        seen(w, e);
+                    return false;
+                }
+            } watch;
+            watch.seen = [&](QWidget *w, QEvent *e) {
+                if (e->type() == QEvent::Show && !modal) {
+                    modal = w;
+                    typed = sendKeyScript(main, args.value(4));
+                    say("SHOWN");
+                } else if (e->type() == QEvent::Hide && w == modal && boxText.isNull()) {
+                    boxText = box();
+                }
+            };
+            // While the modal window runs: once its box holds what the keys type (or a while
+            // after it is active), it is closed.
+            QTimer poll;
+            QElapsedTimer active;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (!modal || !modal->isVisible() || !modal->isActiveWindow())
+                    return;
+                if (!active.isValid())
+                    active.start();
+                if (box() == args.value(5) || active.elapsed() > 10000) {
+                    boxText = box();
+                    if (auto *dialog = qobject_cast<QDialog *>(modal.data()))
+                        dialog->reject();
+                    else
+                        modal->close();
+                }
+            });
+            poll.start(20);
+            qApp->installEventFilter(&watch);
+            view(args.value(3).toUtf8().constData());
+            qApp->removeEventFilter(&watch);
+            poll.stop();
+            if (!typed) {
+                say("FAILED no modal window");
+                return;
+            }
+            say(("BOX " + boxText).toUtf8().constData());
+            const QString folder = QFileInfo(args.value(2)).absolutePath();
+            if (boxText.endsWith(".html"))
+                (void)QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/" + boxText); }, 10000);
+            say(("FILES " + QDir(folder).entryList({"*.html"}, QDir::Files, QDir::Name).join(' ')).toUtf8().constData());
             return;
         }
         if (mode == "closekeys") {

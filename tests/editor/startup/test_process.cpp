@@ -589,6 +589,55 @@ INSTANTIATE_TEST_SUITE_P(Process, KeysTypedWithACommand,
                          [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
+struct ModalKeys {
+    const char *name;
+    const char *item;   // the menu item that opens a modal window
+    const char *keys;   // typed as it is shown (sendKeyScript)
+    const char *box;    // the box with the focus there holds it
+    const char *files;  // the pages in the page's folder afterwards
+};
+
+class KeysTypedWhileAModalWindowComesUp : public DrivenOnAPage<ModalKeys>
+{
+};
+} // namespace
+
+// Keys typed on at once after a command that opens a modal window, read before the desktop has
+// made it the active window: the toolkit hands them to the window that has the focus, which the
+// modal one blocks and has drop them. They go to the modal window, in order, Return included.
+TEST_P(KeysTypedWhileAModalWindowComesUp, GoToIt)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    const ModalKeys c = GetParam();
+    QProcess p;
+    const pid_t group = startOnAPage(p, "modalkeys", {c.item, c.keys, c.box});
+    ASSERT_GT(group, 0);
+    const auto reap = qScopeGuard([group] {
+        display->holdManager(false);
+        ::kill(-group, SIGKILL);
+    });
+    QByteArray said;
+    ASSERT_EQ(nextLine(p, &said, 120000), "FOCUSED") << said.toStdString();
+    // The desktop gives the modal window the focus only after the keys have been read.
+    display->holdManager(true);
+    p.write("go\n");
+    ASSERT_EQ(nextLine(p, &said, 60000), "SHOWN") << said.toStdString();
+    QThread::msleep(100);
+    display->holdManager(false);
+    EXPECT_EQ(nextLine(p, &said, 60000), QByteArray("BOX ") + c.box) << said.toStdString();
+    EXPECT_EQ(nextLine(p, &said, 60000), QByteArray("FILES ") + c.files) << said.toStdString();
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, KeysTypedWhileAModalWindowComesUp,
+                         ::testing::Values(ModalKeys{"SaveAs", "mnuFILESAVEAS", "s a v e d . h t m l Return", "saved.html",
+                                                     "page.html saved.html"},
+                                           ModalKeys{"Open", "mnuFILEOPEN", "o t h e r", "other", "page.html"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
 // A program of the test's own that holds the clipboard and the mouse selection of a display and
 // gives its text to whoever asks, or, given none, never answers, as a program that hangs does.
 // It notes the property each request names: the toolkit's own, or the probe of a bounded paste.
