@@ -10,6 +10,9 @@
 #include "startup/Forms.h"
 #include "startup/Services.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 using platform::DHTMLEditInterface;
 using namespace mdiPRGMAIN_shared;
 
@@ -111,6 +114,10 @@ void mdiPRGMAIN::mnuEDITGOTO_Click()
     frmGOTOLINE *dialog = Form<frmGOTOLINE>();
     if (dialog->parentWidget() != this)
         dialog->setParent(this, dialog->windowFlags());
+    // The number typed on goes into the line box in place of the last one: Find Line left the
+    // focus on a button (it hides the box, and its history briefly empties it).
+    dialog->cboGOTOLINE->setFocus(Qt::OtherFocusReason);
+    dialog->cboGOTOLINE->lineEdit()->selectAll();
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

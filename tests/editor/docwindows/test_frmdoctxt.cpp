@@ -519,6 +519,45 @@ TEST_F(TextWindow, GoToAndWordCountWorkOnTheActiveTextWindow)
     svc::clsDOCUMENTS->DocumentWindowClose(w);
 }
 
+// Edit > Go To with the dialog open already: the number typed on goes into its line box in place
+// of the last one, and Return finds that line. Find Line left the focus on one of its buttons,
+// where the number was lost and Return went to the button.
+TEST_F(TextWindow, GoToAgainTakesTheNumberTypedOnInItsLineBox)
+{
+    bytWORDWRAP = 1;
+    svc::clsDOCUMENTS->DocumentCreateTXT();
+    auto *w = qobject_cast<frmDOCTXT *>(Form<mdiPRGMAIN>()->ActiveForm());
+    ASSERT_NE(w, nullptr);
+    QPlainTextEdit *box = w->txtTEXTMAIN;
+    box->setPlainText("one\ntwo\nthree\nfour\n");
+    box->setFocus();
+    QAction *goTo = Form<mdiPRGMAIN>()->Item("mnuEDITGOTO");
+    goTo->setEnabled(true);
+    // a new number, another, one from the history (which Find Line moves to its top), the first again
+    const struct {
+        const char *typed;
+        int caret;
+    } steps[] = {{"3", 8}, {"2", 4}, {"3", 8}, {"4", 14}, {"4", 14}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.typed);
+        goTo->trigger();
+        ASSERT_TRUE(FormLoaded<frmGOTOLINE>());
+        frmGOTOLINE *dialog = Form<frmGOTOLINE>();
+        ASSERT_TRUE(dialog->isVisible());
+        // the keys go to the widget the dialog gives the focus to
+        QWidget *keys = dialog->focusWidget();
+        ASSERT_NE(keys, nullptr);
+        QTest::keyClicks(keys, step.typed);
+        QTest::keyClick(keys, Qt::Key_Return);
+        EXPECT_EQ(dialog->cboGOTOLINE->currentText(), QString(step.typed));
+        EXPECT_EQ(box->textCursor().position(), step.caret);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    FormUnload<frmGOTOLINE>();
+    w->blnDOCUNSAVED = false;
+    svc::clsDOCUMENTS->DocumentWindowClose(w);
+}
+
 TEST_F(TextWindow, AFileChangedOutsideIsAskedAboutOnceAndReloadedOnYes)
 {
     bytWORDWRAP = 2;
