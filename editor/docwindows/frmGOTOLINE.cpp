@@ -199,7 +199,7 @@ void frmGOTOLINE::FindLine(QWidget *control)
     // The focus goes to the control in its own window, which takes the keys from here on (those
     // typed on at once too); the dialog, owned by the main window, stays in front of it.
     platform::TypeAheadHoldFor(text->window());
-    text->window()->activateWindow();
+    platform::TypeAheadActivateOwner(text->window());
     text->setFocus(Qt::OtherFocusReason);
 }
 

@@ -497,6 +497,27 @@ void TypeAheadActivate(QWidget *window)
     waitUntil([w] { return !w || !w->isVisible() || w->isActiveWindow(); }, 1000);
 }
 
+void TypeAheadActivateOwner(QWidget *window)
+{
+    if (!window)
+        return;
+    window = window->window();
+    window->activateWindow();
+    QWindow *own = window->windowHandle();
+    QWindow *focus = QGuiApplication::focusWindow();
+    if (!own || !own->handle() || !focus || focus == own || !own->isAncestorOf(focus))
+        return;
+    // The toolkit gives the focus to a window that owns the focus window itself, with the time of
+    // the last event it read; the server ignores a focus older than the last change of it, and the
+    // desktop's focusing of the owned window, asked for as it came up, may well be later than
+    // the keys that made us hand the focus back. The focus is handed over now.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *c = x11 ? x11->connection() : nullptr) {
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(own->winId()), XCB_CURRENT_TIME);
+        xcb_flush(c);
+    }
+}
+
 void TypeAheadInstall()
 {
     static bool installed = false;

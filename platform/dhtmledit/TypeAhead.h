@@ -44,4 +44,8 @@ void TypeAheadHoldFor(QWidget *window);
 // window that a modal one blocks cannot become active and is left as it is.
 void TypeAheadActivate(QWidget *window);
 
+// Makes the window that owns the active one (the main window of a tool window) the active window
+// again, also where the desktop focused the owned window after the keys that ask for this.
+void TypeAheadActivateOwner(QWidget *window);
+
 }

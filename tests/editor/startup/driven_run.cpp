@@ -2,6 +2,7 @@
 // first opens as the executable opens it; what follows depends on the first argument (below).
 #include "docwindows/frmDOCHTML.h"
 #include "docwindows/frmDOCTXT.h"
+#include "docwindows/frmGOTOLINE.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
@@ -176,6 +177,29 @@ bool sendTypedKeys(QWidget *window, const QByteArray &letters, QList<xcb_keysym_
     return sendTypedKeys(window, keys);
 }
 
+// A time of the X server later than that of every event it has sent so far: read off property
+// changes on a connection of our own until the server's clock has moved on.
+xcb_timestamp_t serverTimeAfterNow(xcb_connection_t *c, xcb_window_t w)
+{
+    const auto change = [c, w]() -> xcb_timestamp_t {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 1, "t");
+        xcb_flush(c);
+        while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
+            const bool notify = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            const xcb_timestamp_t time = notify ? reinterpret_cast<xcb_property_notify_event_t *>(e)->time : 0;
+            std::free(e);
+            if (notify)
+                return time;
+        }
+        return 0;
+    };
+    const xcb_timestamp_t first = change();
+    xcb_timestamp_t later = first;
+    while (later == first)
+        later = change();
+    return later;
+}
+
 // The text of a line of text or a combo box.
 QString textOf(QWidget *box)
 {
@@ -240,6 +264,10 @@ platform::DHTMLEdit *focusedPageAndGo(mdiPRGMAIN *main)
 //             closed the window, or a while passed: "BOX " and that box's text; the window is
 //             closed then, and "FILES " names the pages in the page's folder (once a page named
 //             as the box is there, or a while passed)
+//   ownerfocus the text document named first; Go To, and once it is the active window the focus
+//             is given to it once more, later than every event the program has read; then Find
+//             Line on line 3 hands the focus back to the text: "ACTIVE " and whether the main
+//             window has become the active window (or a while passed), "CARET " and the caret
 //   closekeys the menu item named third opens a tool window; Esc and a word typed on at once
 //             there: "PAGE " and the page's body
 //   paste     the text file named first, then the page named second: each way to paste into
@@ -440,6 +468,38 @@ int main(int argc, char **argv)
             if (boxText.endsWith(".html"))
                 (void)QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/" + boxText); }, 10000);
             say(("FILES " + QDir(folder).entryList({"*.html"}, QDir::Files, QDir::Name).join(' ')).toUtf8().constData());
+            return;
+        }
+        if (mode == "ownerfocus") {
+            mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+            auto *doc = qobject_cast<frmDOCTXT *>(main->ActiveForm());
+            if (!doc || !QTest::qWaitForWindowActive(main, 60000)) {
+                say("FAILED no text window");
+                return;
+            }
+            doc->TextBox()->setFocus();
+            view("mnuEDITGOTO");
+            frmGOTOLINE *dialog = Form<frmGOTOLINE>();
+            if (!QTest::qWaitForWindowActive(dialog, 30000)) {
+                say("FAILED no Go To");
+                return;
+            }
+            // As the desktop does when it focuses the dialog after the keys that will close it
+            // were typed: the server ignores a focus older than that.
+            xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+            const xcb_window_t w = xcb_generate_id(c);
+            const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_create_window(c, 0, w, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(dialog->windowHandle()->winId()),
+                                serverTimeAfterNow(c, w));
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            xcb_disconnect(c);
+            dialog->cboGOTOLINE->setEditText("3");
+            dialog->btnFINDLINE_Click();
+            const bool active = QTest::qWaitFor([main] { return main->isActiveWindow(); }, 10000);
+            say(active ? "ACTIVE yes" : "ACTIVE no");
+            say(("CARET " + QByteArray::number(doc->TextBox()->textCursor().position())).constData());
             return;
         }
         if (mode == "closekeys") {

@@ -638,6 +638,38 @@ INSTANTIATE_TEST_SUITE_P(Process, KeysTypedWhileAModalWindowComesUp,
                          [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
+class OwnerFocus : public OnFramedDisplay<::testing::Test>
+{
+};
+} // namespace
+
+// Find Line in Go To gives the focus back to the text in the main window, also where the desktop
+// focused the dialog later than every event the program had read (the keys that asked for the
+// line typed at once with Ctrl+G): the toolkit gave the focus to the dialog's owner with the
+// time of its last event, which the server ignored, and the keys typed on stayed in the dialog.
+TEST_F(OwnerFocus, FindLineMakesTheMainWindowActiveWhateverTheDialogsFocusTime)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    const QString home = testenv::freshDir("process-ownerfocus");
+    const QString text = home + "/lines.txt";
+    ASSERT_TRUE(testenv::writeFile(text, "one\ntwo\nthree\nfour\n"));
+    QProcess p;
+    p.setProcessEnvironment(display->environment(homeEnvironment(home)));
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    p.start(DRIVENRUN, {"ownerfocus", text});
+    ASSERT_TRUE(p.waitForStarted(60000));
+    const pid_t group = pid_t(p.processId());
+    const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
+    QByteArray said;
+    EXPECT_EQ(nextLine(p, &said, 120000), "ACTIVE yes") << said.toStdString();
+    EXPECT_EQ(nextLine(p, &said, 60000), "CARET 8") << said.toStdString();
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
+
+namespace {
 // A program of the test's own that holds the clipboard and the mouse selection of a display and
 // gives its text to whoever asks, or, given none, never answers, as a program that hangs does.
 // It notes the property each request names: the toolkit's own, or the probe of a bounded paste.
