@@ -1091,6 +1091,9 @@ void DHTMLEdit::handleBridgeMessage(const QString &json)
     const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
     const QString t = o.value("t").toString();
     if (t == "display") {
+        // The page tells of the last key handed on only once it has seen it.
+        if (o.value("k").toInt(-1) >= m_keysSent)
+            m_keyTaken = true;
         scheduleDisplayChanged();
         return;
     }
@@ -1123,7 +1126,11 @@ void DHTMLEdit::scheduleDisplayChanged()
     if (m_keyUndrawn && m_view->isVisible()) {
         if (!m_displayHeld) {
             m_displayHeld = true;
-            QTimer::singleShot(500, this, [this] {
+            // The half second is this wait's own: one ended already ends no later key's wait.
+            const quint64 hold = ++m_holds;
+            QTimer::singleShot(500, this, [this, hold] {
+                if (hold != m_holds || !m_displayHeld)
+                    return;
                 m_keyUndrawn = false;
                 releaseDisplayChanged();
             });
@@ -1137,6 +1144,11 @@ void DHTMLEdit::scheduleDisplayChanged()
             return;
         if (!m_keys.empty()) {
             m_displayAfterKeys = true;
+            return;
+        }
+        // A key handed on meanwhile is drawn first.
+        if (m_keyUndrawn && m_view->isVisible()) {
+            scheduleDisplayChanged();
             return;
         }
         raise(EvDisplayChanged);
@@ -1183,6 +1195,12 @@ void DHTMLEdit::flushEvents()
             m_displayAfterKeys = true;
             continue;
         }
+        // Nor do they hold up the drawing of a key handed on after they were raised (a click's,
+        // raised while a call waited, and the key typed at once after the click).
+        if (p.type == EvDisplayChanged && m_keyUndrawn && m_view->isVisible()) {
+            scheduleDisplayChanged();
+            continue;
+        }
         m_event = p.snap;
         emitEvent(p.type);
         if (!self)
@@ -1221,7 +1239,9 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Paint:
     case QEvent::UpdateRequest:
-        if (m_keyUndrawn && watched == m_view->focusProxy()) {
+        // Only a frame drawn once the page has taken the key can show it: one drawn before (the
+        // caret a click gave, a page that moves) does not end the wait.
+        if (m_keyUndrawn && m_keyTaken && watched == m_view->focusProxy()) {
             m_keyUndrawn = false;
             releaseDisplayChanged();
         }
@@ -1534,6 +1554,7 @@ void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
     if (e->type() == QEvent::KeyPress) {
         ++m_keysSent;
         m_keyUndrawn = true;
+        m_keyTaken = false;
     } else if (e->type() == QEvent::KeyRelease && !e->isAutoRepeat()) {
         // The engine hands the page no release of a key repeating, as the toolkit reports a
         // letter typed twice at once too: the page is not waited for to count one.

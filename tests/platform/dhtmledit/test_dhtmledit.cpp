@@ -1,6 +1,7 @@
 // The page editor over the real engine, headless. One editor serves all cases: each engine
 #include <iostream>
 // start is costly.
+#include "platform/dhtmledit/BridgeHost.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
 #include "platform/dhtmledit/EditAction.h"
 #include "platform/dhtmledit/HtmlForms.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <functional>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -1241,6 +1244,77 @@ TEST_F(PageEditor, AMovingPageIsNotDrawnWhileACallWaitsForIt)
     const int drawn = frames.between;
     EXPECT_TRUE(testenv::waitFor([&] { return frames.between >= drawn + 3; }, 20000));
     ed().hide();
+}
+
+// The handlers of DisplayChanged ask the page many things, and while a call waits the view
+// draws nothing: a DisplayChanged after a key comes once the view has drawn a frame after the
+// page took the key (or after the editor's half second for a page that draws none). Also one
+// raised just before the key, and also on a page that draws frame after frame by itself, whose
+// frames drawn before the page took the key do not count.
+TEST_F(PageEditor, DisplayChangedAfterAKeyWaitsForTheFrameThatShowsIt)
+{
+    const struct {
+        const char *name;
+        QByteArray html;
+        bool raisedBefore;
+    } cases[] = {
+        {"raised just before the key", "<html><body><p>ab</p></body></html>", true},
+        {"a page that moves", "<html><body><p>ab</p><MARQUEE>hello</MARQUEE></body></html>", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(loadForTyping("frame.html", c.html, "b"));
+        QWidget *drawing = ed().view()->focusProxy();
+        auto *host = ed().findChild<BridgeHost *>();
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_NE(host, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        struct Draws : QObject {
+            QElapsedTimer *clock;
+            std::vector<qint64> at;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest)
+                    at.push_back(clock->nsecsElapsed());
+                return false;
+            }
+        } draws;
+        draws.clock = &clock;
+        drawing->installEventFilter(&draws);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            if (c.raisedBefore)
+                ed().DOM().body().setAttribute("data-n", QString::number(i));
+            qint64 keyAt = -1, takenAt = -1, shownAt = -1;
+            auto told = QObject::connect(host, &BridgeHost::message, [&](const QString &m) {
+                if (keyAt >= 0 && takenAt < 0 && m.contains("\"display\""))
+                    takenAt = clock.nsecsElapsed();
+            });
+            auto shown = QObject::connect(&ed(), &DHTMLEditInterface::DisplayChanged, [&] {
+                if (keyAt >= 0 && shownAt < 0)
+                    shownAt = clock.nsecsElapsed();
+            });
+            QTest::keyClick(drawing, char('p' + i));
+            keyAt = clock.nsecsElapsed();
+            // A call hands the key on at once and waits meanwhile: the change raised before the
+            // key comes after the call.
+            if (c.raisedBefore)
+                EXPECT_EQ(ed().QueryStatus(DECMD_BOLD), DECMDF_ENABLED);
+            const bool came = testenv::waitFor([&] { return shownAt >= 0; }, 20000);
+            QObject::disconnect(told);
+            QObject::disconnect(shown);
+            ASSERT_TRUE(came);
+            const bool drawnBetween = takenAt >= 0 && std::any_of(draws.at.begin(), draws.at.end(), [&](qint64 t) {
+                return t >= takenAt && t <= shownAt;
+            });
+            EXPECT_TRUE(drawnBetween || shownAt - keyAt >= 500 * 1000000LL)
+                << "taken " << (takenAt - keyAt) / 1e6 << " ms, DisplayChanged " << (shownAt - keyAt) / 1e6 << " ms after the key";
+        }
+        drawing->removeEventFilter(&draws);
+        EXPECT_TRUE(ed().DOM().body().innerHTML().contains("apqrsb"));
+        ed().hide();
+    }
 }
 
 // The states a handler of DisplayChanged asks are those of the page as it is at the question,
