@@ -10,6 +10,7 @@
 #include "inserts/ToolLayout.h"
 #include "mainwindow/MainWindow.h"
 #include "pageedit/DialogPlace.h"
+#include "platform/dhtmledit/TypeAhead.h"
 #include "platform/shell/LocalFile.h"
 #include "startup/Forms.h"
 #include "startup/Services.h"
@@ -300,7 +301,7 @@ void frmCSSMGR::btnOPEN_Click()
     // The document area brings a window to the front only while the main window is active;
     // the manager stays above it.
     if (main)
-        main->activateWindow();
+        platform::TypeAheadActivateOwner(main);
     // The document service brings a window that holds the file already forward.
     svc::clsDOCUMENTS->DocumentOpenType(txtSELCT->text());
 }

@@ -3,6 +3,7 @@
 #include "docwindows/frmDOCHTML.h"
 #include "docwindows/frmDOCTXT.h"
 #include "docwindows/frmGOTOLINE.h"
+#include "documents/DocumentWindow.h"
 #include "documents/clsDOCUMENTS.h"
 #include "mainwindow/mdiPRGMAIN.h"
 #include "platform/dhtmledit/DHTMLEdit.h"
@@ -12,6 +13,7 @@
 #include "startup/Services.h"
 #include "startup/clsLIBRARY.h"
 #include "startup/modPRGMAIN.h"
+#include "stylesheets/frmCSSMGR.h"
 
 #include <QAction>
 #include <QApplication>
@@ -264,10 +266,13 @@ platform::DHTMLEdit *focusedPageAndGo(mdiPRGMAIN *main)
 //             closed the window, or a while passed: "BOX " and that box's text; the window is
 //             closed then, and "FILES " names the pages in the page's folder (once a page named
 //             as the box is there, or a while passed)
-//   ownerfocus the text document named first; Go To, and once it is the active window the focus
-//             is given to it once more, later than every event the program has read; then Find
-//             Line on line 3 hands the focus back to the text: "ACTIVE " and whether the main
-//             window has become the active window (or a while passed), "CARET " and the caret
+//   ownerfocus the text document named first; the window named third (GoTo, StyleSheetOpen: the
+//             style sheet manager with the sheet named fourth), and once it is the active window
+//             the focus is given to it once more, later than every event the program has read;
+//             then it hands the focus back to the main window (Find Line on line 3, Open):
+//             "ACTIVE " and whether the main window has become the active window (or a while
+//             passed); then for Go To "CARET " and the caret, else "DOCUMENT " and the file of the
+//             active document
 //   closekeys the menu item named third opens a tool window; Esc and a word typed on at once
 //             there: "PAGE " and the page's body
 //   paste     the text file named first, then the page named second: each way to paste into
@@ -478,28 +483,50 @@ int main(int argc, char **argv)
                 return;
             }
             doc->TextBox()->setFocus();
-            view("mnuEDITGOTO");
-            frmGOTOLINE *dialog = Form<frmGOTOLINE>();
-            if (!QTest::qWaitForWindowActive(dialog, 30000)) {
-                say("FAILED no Go To");
+            // The window of ours that will hand the focus back, and the way it does.
+            const QString way = args.value(3);
+            QWidget *window = nullptr;
+            std::function<void()> handBack;
+            if (way == "GoTo") {
+                view("mnuEDITGOTO");
+                frmGOTOLINE *dialog = Form<frmGOTOLINE>();
+                window = dialog;
+                handBack = [dialog] {
+                    dialog->cboGOTOLINE->setEditText("3");
+                    dialog->btnFINDLINE_Click();
+                };
+            } else if (way == "StyleSheetOpen") {
+                frmCSSMGR::ManagerShow();
+                frmCSSMGR *manager = Form<frmCSSMGR>();
+                window = manager;
+                const QString sheet = args.value(4);
+                handBack = [manager, sheet] {
+                    manager->txtSELCT->setText(sheet);
+                    manager->btnOPEN_Click();
+                };
+            }
+            if (!window || !QTest::qWaitForWindowActive(window, 30000)) {
+                say("FAILED no window");
                 return;
             }
-            // As the desktop does when it focuses the dialog after the keys that will close it
+            // As the desktop does when it focuses the window after the keys that will close it
             // were typed: the server ignores a focus older than that.
             xcb_connection_t *c = xcb_connect(nullptr, nullptr);
             const xcb_window_t w = xcb_generate_id(c);
             const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
             xcb_create_window(c, 0, w, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 1, 1, 0,
                               XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(dialog->windowHandle()->winId()),
+            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->windowHandle()->winId()),
                                 serverTimeAfterNow(c, w));
             std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
             xcb_disconnect(c);
-            dialog->cboGOTOLINE->setEditText("3");
-            dialog->btnFINDLINE_Click();
+            handBack();
             const bool active = QTest::qWaitFor([main] { return main->isActiveWindow(); }, 10000);
             say(active ? "ACTIVE yes" : "ACTIVE no");
-            say(("CARET " + QByteArray::number(doc->TextBox()->textCursor().position())).constData());
+            if (way == "GoTo")
+                say(("CARET " + QByteArray::number(doc->TextBox()->textCursor().position())).constData());
+            else if (DocumentWindow *shown = AsDocumentWindow(main->ActiveForm()))
+                say(("DOCUMENT " + QFileInfo(shown->Caption()).fileName()).toUtf8().constData());
             return;
         }
         if (mode == "closekeys") {

@@ -638,36 +638,49 @@ INSTANTIATE_TEST_SUITE_P(Process, KeysTypedWhileAModalWindowComesUp,
                          [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
-class OwnerFocus : public OnFramedDisplay<::testing::Test>
+struct OwnerFocusCase {
+    const char *name;   // the window that hands the focus back (the driven program's)
+    const char *after;  // the driven program's next line: the caret it moves, the document it opens
+};
+
+class OwnerFocus : public OnFramedDisplay<::testing::TestWithParam<OwnerFocusCase>>
 {
 };
 } // namespace
 
-// Find Line in Go To gives the focus back to the text in the main window, also where the desktop
-// focused the dialog later than every event the program had read (the keys that asked for the
-// line typed at once with Ctrl+G): the toolkit gave the focus to the dialog's owner with the
-// time of its last event, which the server ignored, and the keys typed on stayed in the dialog.
-TEST_F(OwnerFocus, FindLineMakesTheMainWindowActiveWhateverTheDialogsFocusTime)
+// A window of ours that hands the focus back to the main window makes it the active window, also
+// where the desktop focused that window later than every event the program had read (the keys
+// that close it typed at once with those that opened it): the toolkit gave the focus to the
+// window's owner with the time of its last event, which the server ignored, and the keys typed on
+// stayed in the window (Find Line in Go To, Open in the style sheet manager).
+TEST_P(OwnerFocus, MainWindowBecomesActiveWhateverTheWindowsFocusTime)
 {
     if (!display->ok())
         GTEST_SKIP() << display->why.toStdString();
-    const QString home = testenv::freshDir("process-ownerfocus");
-    const QString text = home + "/lines.txt";
+    const OwnerFocusCase c = GetParam();
+    const QString home = testenv::freshDir(QString("process-ownerfocus-") + c.name);
+    const QString text = home + "/lines.txt", sheet = home + "/look.css";
     ASSERT_TRUE(testenv::writeFile(text, "one\ntwo\nthree\nfour\n"));
+    ASSERT_TRUE(testenv::writeFile(sheet, "p { color: red; }\n"));
     QProcess p;
     p.setProcessEnvironment(display->environment(homeEnvironment(home)));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
-    p.start(DRIVENRUN, {"ownerfocus", text});
+    p.start(DRIVENRUN, {"ownerfocus", text, c.name, sheet});
     ASSERT_TRUE(p.waitForStarted(60000));
     const pid_t group = pid_t(p.processId());
     const auto reap = qScopeGuard([group] { ::kill(-group, SIGKILL); });
     QByteArray said;
     EXPECT_EQ(nextLine(p, &said, 120000), "ACTIVE yes") << said.toStdString();
-    EXPECT_EQ(nextLine(p, &said, 60000), "CARET 8") << said.toStdString();
+    EXPECT_EQ(nextLine(p, &said, 60000), c.after) << said.toStdString();
     ::kill(group, SIGTERM);
     EXPECT_TRUE(p.waitForFinished(60000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Process, OwnerFocus,
+                         ::testing::Values(OwnerFocusCase{"GoTo", "CARET 8"},
+                                           OwnerFocusCase{"StyleSheetOpen", "DOCUMENT look.css"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
 // A program of the test's own that holds the clipboard and the mouse selection of a display and
