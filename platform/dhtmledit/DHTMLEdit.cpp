@@ -1091,9 +1091,6 @@ void DHTMLEdit::handleBridgeMessage(const QString &json)
     const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
     const QString t = o.value("t").toString();
     if (t == "display") {
-        // The page tells of the last key handed on only once it has seen it.
-        if (o.value("k").toInt(-1) >= m_keysSent)
-            m_keyTaken = true;
         scheduleDisplayChanged();
         return;
     }
@@ -1239,9 +1236,7 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Paint:
     case QEvent::UpdateRequest:
-        // Only a frame drawn once the page has taken the key can show it: one drawn before (the
-        // caret a click gave, a page that moves) does not end the wait.
-        if (m_keyUndrawn && m_keyTaken && watched == m_view->focusProxy()) {
+        if (m_keyUndrawn && watched == m_view->focusProxy()) {
             m_keyUndrawn = false;
             releaseDisplayChanged();
         }
@@ -1554,7 +1549,6 @@ void DHTMLEdit::sendKey(const QPointer<QObject> &target, QKeyEvent *e)
     if (e->type() == QEvent::KeyPress) {
         ++m_keysSent;
         m_keyUndrawn = true;
-        m_keyTaken = false;
     } else if (e->type() == QEvent::KeyRelease && !e->isAutoRepeat()) {
         // The engine hands the page no release of a key repeating, as the toolkit reports a
         // letter typed twice at once too: the page is not waited for to count one.

@@ -191,10 +191,8 @@ private:
     // A page once changed stays changed until it is loaded or saved: asked again, the answer
     // needs no call.
     bool m_knownDirty = false;
-    // a key handed on that the page has not drawn yet, whether the page has told of taking it,
-    // and a DisplayChanged waiting for it
+    // a key handed on that the page has not drawn yet, and a DisplayChanged waiting for it
     bool m_keyUndrawn = false;
-    bool m_keyTaken = false;
     bool m_displayHeld = false;
     quint64 m_holds = 0;
     // A display change put off for the keys typed meanwhile, which go to the page first.

@@ -35,8 +35,6 @@ function deref(v) {
 let host = null;
 const pending = [];
 function send(m) {
-  // A display change tells how many keys the page had seen by then.
-  if (m.t === 'display') m.k = Z.keysSeen;
   if (host) host.post(JSON.stringify(m)); else pending.push(m);
 }
 if (typeof QWebChannel !== 'undefined' && window.qt && qt.webChannelTransport) {
