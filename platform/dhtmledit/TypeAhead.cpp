@@ -31,6 +31,8 @@ namespace {
 // addressed to the window that had the focus when they were read.
 int g_pressesRead = 0;
 int g_pressesHandedOver = 0;
+// The X time of the last key read.
+xcb_timestamp_t g_lastKeyTime = 0;
 
 class NewWindowKeys;
 NewWindowKeys *g_newWindowKeys = nullptr;
@@ -50,7 +52,7 @@ public:
         if (ours) {
             key->pad0 = 0;
             --m_sent;
-            if (focusBlocked()) {
+            if (mustWait()) {
                 // another modal window came up meanwhile: it goes before the keys read since
                 m_kept.insert(m_kept.begin() + m_keptOurs++, *key);
                 watchModal();
@@ -61,7 +63,7 @@ public:
                 sendIfFree();
             return false;
         }
-        if (m_sent == 0 && m_kept.empty() && !focusBlocked())
+        if (m_sent == 0 && m_kept.empty() && !mustWait())
             return false;
         m_kept.push_back(*key);
         watchModal();
@@ -72,8 +74,8 @@ public:
     // The keys kept go to the focus window once a modal window no longer blocks it.
     void sendIfFree()
     {
-        QWindow *to = QGuiApplication::focusWindow();
-        if (m_sent > 0 || m_kept.empty() || focusBlocked() || !to || !to->handle())
+        QWindow *to = m_to && m_to->isVisible() && handedOver() ? m_to.data() : QGuiApplication::focusWindow();
+        if (m_sent > 0 || m_kept.empty() || mustWait() || !to || !to->handle())
             return;
         auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         xcb_connection_t *c = x11 ? x11->connection() : nullptr;
@@ -87,12 +89,79 @@ public:
         }
         m_kept.clear();
         m_keptOurs = 0;
+        m_keptEarly = 0;
         xcb_flush(c);
+    }
+
+    // The focus goes from the window `from` to its owner `to`. The keys read before (waiting in
+    // the toolkit's queue) and those read until the server says the focus has arrived are handed
+    // to `from` by the toolkit, and `from` stays open and would keep them (the sheet opened, the
+    // keys typed on went into the manager's name box): they go to `to`, in their order.
+    void handOver(QWindow *from, QWindow *to)
+    {
+        if (from != m_from)
+            QObject::connect(from, &QWindow::visibleChanged, from, [this] { sendIfFree(); });
+        m_from = from;
+        m_to = to;
+        m_readBefore = g_lastKeyTime;
+        m_early = std::max(0, g_pressesRead - g_pressesHandedOver);
+        m_focusArrived = false;
+        m_handing.start();
+        QTimer::singleShot(HandOverMs, qGuiApp, [this] { sendIfFree(); });
+    }
+
+    // The server's word that the focus went to a window.
+    void focusIn(xcb_window_t window)
+    {
+        if (!m_from || m_focusArrived || !m_from->handle() || window == xcb_window_t(m_from->winId()))
+            return;
+        m_focusArrived = true;
+        sendIfFree();
+    }
+
+    // Whether a key read before the hand-over that the toolkit delivers to the window left
+    // goes on to its owner instead.
+    bool deliveredEarly(QObject *window, const QKeyEvent *key) const
+    {
+        return m_from && window == m_from.data() && xcb_timestamp_t(key->timestamp()) <= m_readBefore
+               && m_handing.isValid() && m_handing.elapsed() < HandOverMs;
+    }
+
+    // Such a key goes with the others, before those read since.
+    void keepDelivered(const QKeyEvent *key)
+    {
+        xcb_key_press_event_t k{};
+        k.response_type = key->type() == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+        k.detail = xcb_keycode_t(key->nativeScanCode());
+        k.time = xcb_timestamp_t(key->timestamp());
+        k.event = xcb_window_t(m_from->winId());
+        k.state = uint16_t(key->nativeModifiers());
+        k.same_screen = 1;
+        if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
+            k.root = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data->root;
+        m_kept.insert(m_kept.begin() + m_keptOurs + m_keptEarly++, k);
+        if (key->type() == QEvent::KeyPress && m_early > 0)
+            --m_early;
+        sendIfFree();
     }
 
 private:
     // Marks the keys sent again (in a byte the server hands on as it is).
     static constexpr uint8_t Mark = 0x5a;
+    // A focus asked for with the server's current time arrives at once; a desktop that takes it
+    // back meanwhile leaves the keys where the focus is after this.
+    static constexpr int HandOverMs = 2000;
+
+    bool mustWait() const { return focusBlocked() || handingOver(); }
+
+    // Keys to the window left are on their way to its owner: the focus has not arrived, or keys
+    // read before are still to be delivered.
+    bool handingOver() const
+    {
+        if (!m_from || !m_to || !m_from->isVisible() || !m_handing.isValid() || m_handing.elapsed() >= HandOverMs)
+            return false;
+        return !m_focusArrived || m_early > 0;
+    }
 
     // The focus window is blocked by a modal window: the toolkit would drop its keys.
     static bool focusBlocked()
@@ -124,8 +193,17 @@ private:
 
     std::deque<xcb_key_press_event_t> m_kept;
     int m_keptOurs = 0;   // the first of m_kept: sent again once already
+    int m_keptEarly = 0;  // after those: delivered to the window left before the hand-over
     int m_sent = 0;       // sent again and not back yet
     QPointer<QWindow> m_modal;
+    // the hand-over of the focus to an owner
+    QPointer<QWindow> m_from, m_to;
+    QElapsedTimer m_handing;
+    xcb_timestamp_t m_readBefore = 0;  // the last key read before it
+    int m_early = 0;                   // presses read before it, not yet delivered
+    bool m_focusArrived = false;
+
+    bool handedOver() const { return m_handing.isValid() && m_handing.elapsed() < HandOverMs && m_focusArrived; }
 };
 BlockedKeys g_blockedKeys;
 
@@ -138,17 +216,50 @@ public:
             return false;
         auto *e = static_cast<xcb_generic_event_t *>(message);
         const int kind = e->response_type & ~0x80;
+        if (kind == XCB_FOCUS_IN)
+            g_blockedKeys.focusIn(reinterpret_cast<xcb_focus_in_event_t *>(e)->event);
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
             return false;
         // A key press and a key release have the same layout.
         auto *key = reinterpret_cast<xcb_key_press_event_t *>(e);
         if (g_blockedKeys.keep(key))
             return true;
+        g_lastKeyTime = key->time;
         if (kind == XCB_KEY_PRESS)
             ++g_pressesRead;
         if (QWindow *to = TypeAheadTarget(key->event))
             key->event = xcb_window_t(to->winId());
         return false;
+    }
+};
+
+// Keys the toolkit read before a window handed the focus to its owner and delivers to that window
+// afterwards go to the owner with those read since.
+class LeftWindowKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // no shortcut of the window left: the key is tried again where it goes
+            auto *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+            QObject *in = widget ? widget->window()->windowHandle() : watched;
+            if (!g_blockedKeys.deliveredEarly(in, static_cast<QKeyEvent *>(event)))
+                return false;
+            event->accept();
+            return true;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (!event->spontaneous() || !g_blockedKeys.deliveredEarly(watched, static_cast<QKeyEvent *>(event)))
+                return false;
+            g_blockedKeys.keepDelivered(static_cast<QKeyEvent *>(event));
+            return true;
+        default:
+            return false;
+        }
     }
 };
 
@@ -515,6 +626,7 @@ void TypeAheadActivateOwner(QWidget *window)
     if (xcb_connection_t *c = x11 ? x11->connection() : nullptr) {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(own->winId()), XCB_CURRENT_TIME);
         xcb_flush(c);
+        g_blockedKeys.handOver(focus, own);
     }
 }
 
@@ -529,6 +641,7 @@ void TypeAheadInstall()
         app->installNativeEventFilter(new TypeAheadFilter);
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [] { g_blockedKeys.sendIfFree(); });
         app->installEventFilter(new HiddenWindowKeys(app));
+        app->installEventFilter(new LeftWindowKeys(app));
     }
     app->installEventFilter(new GoneWindows(app));
     // Installed last, seen first: while a window comes up, the keys for a window gone (a menu

@@ -45,7 +45,9 @@ void TypeAheadHoldFor(QWidget *window);
 void TypeAheadActivate(QWidget *window);
 
 // Makes the window that owns the active one (the main window of a tool window) the active window
-// again, also where the desktop focused the owned window after the keys that ask for this.
+// again, also where the desktop focused the owned window after the keys that ask for this. The
+// keys typed on after those, which the toolkit would hand to the owned window until the focus has
+// arrived, go to the owner.
 void TypeAheadActivateOwner(QWidget *window);
 
 }

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -273,6 +274,11 @@ platform::DHTMLEdit *focusedPageAndGo(mdiPRGMAIN *main)
 //             "ACTIVE " and whether the main window has become the active window (or a while
 //             passed); then for Go To "CARET " and the caret, else "DOCUMENT " and the file of the
 //             active document
+//   handbackkeys the style sheet manager, active, with the sheet named third in its name box:
+//             "READY"; after a line on the standard input, Alt+O (Open as Document) with the key
+//             script named fourth typed on in one go; once the sheet's file holds the fifth
+//             argument (or a while passed): "BOX " and the manager's name box, "FILE " and the
+//             sheet's file
 //   closekeys the menu item named third opens a tool window; Esc and a word typed on at once
 //             there: "PAGE " and the page's body
 //   paste     the text file named first, then the page named second: each way to paste into
@@ -527,6 +533,40 @@ int main(int argc, char **argv)
                 say(("CARET " + QByteArray::number(doc->TextBox()->textCursor().position())).constData());
             else if (DocumentWindow *shown = AsDocumentWindow(main->ActiveForm()))
                 say(("DOCUMENT " + QFileInfo(shown->Caption()).fileName()).toUtf8().constData());
+            return;
+        }
+        if (mode == "handbackkeys") {
+            mdiPRGMAIN *main = Form<mdiPRGMAIN>();
+            if (!focusedPage(main))
+                return;
+            frmCSSMGR::ManagerShow();
+            frmCSSMGR *manager = Form<frmCSSMGR>();
+            const QString sheet = args.value(3);
+            if (!QTest::qWaitForWindowActive(manager, 30000)) {
+                say("FAILED no manager");
+                return;
+            }
+            manager->txtSELCT->setText(sheet);
+            manager->txtSELCT->setFocus();
+            say("READY");
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin)) {
+                say("FAILED no go");
+                return;
+            }
+            // Read with Alt+O, the keys after it wait in the toolkit's queue, addressed to the
+            // manager, while Open hands the focus to the main window.
+            if (!sendKeyScript(manager, "M-o " + args.value(4))) {
+                say("FAILED no keys");
+                return;
+            }
+            const auto saved = [&] {
+                QFile f(sheet);
+                return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).simplified() : QString();
+            };
+            (void)QTest::qWaitFor([&] { return saved().contains(args.value(5)); }, 10000);
+            say(("BOX " + manager->txtSELCT->text()).toUtf8().constData());
+            say(("FILE " + saved()).toUtf8().constData());
             return;
         }
         if (mode == "closekeys") {

@@ -683,6 +683,43 @@ INSTANTIATE_TEST_SUITE_P(Process, OwnerFocus,
                          [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
+class KeysTypedAfterOpenAsDocument : public DrivenOnAPage<const char *>
+{
+};
+} // namespace
+
+// Keys typed on at once after Alt+O (Open as Document) in the style sheet manager, read with it:
+// the toolkit delivers them to the manager, which stays open, after Open has handed the focus
+// to the main window. They go where the focus went, to the sheet opened, and Ctrl+S saves it.
+TEST_P(KeysTypedAfterOpenAsDocument, GoToTheSheet)
+{
+    if (!display->ok())
+        GTEST_SKIP() << display->why.toStdString();
+    const QString sheet = testenv::freshDir("process-handbacksheet") + "/look.css";
+    ASSERT_TRUE(testenv::writeFile(sheet, "p { color: red; }\n"));
+    QProcess p;
+    const pid_t group = startOnAPage(p, "handbackkeys", {sheet, GetParam(), "xyzp"});
+    ASSERT_GT(group, 0);
+    const auto reap = qScopeGuard([group] {
+        display->holdManager(false);
+        ::kill(-group, SIGKILL);
+    });
+    QByteArray said;
+    ASSERT_EQ(nextLine(p, &said, 120000), "READY") << said.toStdString();
+    // Nothing but the program moves the focus meanwhile.
+    display->holdManager(true);
+    p.write("go\n");
+    EXPECT_EQ(nextLine(p, &said, 60000), ("BOX " + sheet).toUtf8()) << said.toStdString();
+    EXPECT_EQ(nextLine(p, &said, 60000), "FILE xyzp { color: red; }") << said.toStdString();
+    display->holdManager(false);
+    ::kill(group, SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(60000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, KeysTypedAfterOpenAsDocument, ::testing::Values("x y z C-s"),
+                         [](const auto &) { return std::string("LettersAndCtrlS"); });
+
+namespace {
 // A program of the test's own that holds the clipboard and the mouse selection of a display and
 // gives its text to whoever asks, or, given none, never answers, as a program that hangs does.
 // It notes the property each request names: the toolkit's own, or the probe of a bounded paste.
