@@ -263,10 +263,10 @@ platform::DHTMLEdit *focusedPageAndGo(mdiPRGMAIN *main)
 //   modalkeys "FOCUSED" once the page has the focus; after a line on the standard input, the
 //             menu item named third, which opens a modal window, with the key script named fourth
 //             typed as the window is shown ("SHOWN"), which the desktop has yet to make the active
-//             window; once the box with the focus there holds the fifth argument, or the keys
-//             closed the window, or a while passed: "BOX " and that box's text; the window is
-//             closed then, and "FILES " names the pages in the page's folder (once a page named
-//             as the box is there, or a while passed)
+//             window; once the box with the focus there holds the fifth argument (unless the keys
+//             end with Return), or the keys closed the window, or a while passed: "BOX " and that
+//             box's text; the window is closed then, and "FILES " names the pages in the page's
+//             folder (once a page named as the box is there, or a while passed)
 //   ownerfocus the text document named first; the window named third (GoTo, StyleSheetOpen: the
 //             style sheet manager with the sheet named fourth), and once it is the active window
 //             the focus is given to it once more, later than every event the program has read;
@@ -449,7 +449,9 @@ int main(int argc, char **argv)
                 }
             };
             // While the modal window runs: once its box holds what the keys type (or a while
-            // after it is active), it is closed.
+            // after it is active), it is closed. Keys that end with Return close it themselves:
+            // the Return may be read after the box's last letter.
+            const bool keysClose = args.value(4).endsWith("Return");
             QTimer poll;
             QElapsedTimer active;
             QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -457,7 +459,7 @@ int main(int argc, char **argv)
                     return;
                 if (!active.isValid())
                     active.start();
-                if (box() == args.value(5) || active.elapsed() > 10000) {
+                if ((!keysClose && box() == args.value(5)) || active.elapsed() > 10000) {
                     boxText = box();
                     if (auto *dialog = qobject_cast<QDialog *>(modal.data()))
                         dialog->reject();
