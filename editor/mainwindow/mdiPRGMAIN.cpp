@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 const char *const kDetails = "mdiPRGMAIN";
@@ -338,6 +340,21 @@ void mdiPRGMAIN::BuildMenus()
         m_items.insert(name, a);
     }
     connect(menuBar(), &QMenuBar::hovered, this, [this](QAction *a) { mnutxt1_MENUTEXT(a ? a->text() : QString()); });
+    // The bar takes the focus while it is worked by keys and gives it back once a command has run.
+    // A menu opened by its key while the bar already has the focus (Alt+O, Escape, Alt+O) hands it
+    // back to the bar itself, which then swallowed every key typed on: the widget the bar took the
+    // focus from gets it again.
+    // Both live with the bar: focus changes come while the window is taken down.
+    QMenuBar *bar = menuBar();
+    auto from = std::make_shared<QPointer<QWidget>>();
+    connect(qApp, &QApplication::focusChanged, bar, [bar, from](QWidget *old, QWidget *now) {
+        if (now == bar && old && old != bar && old->window() == bar->window())
+            *from = old;
+    });
+    connect(bar, &QMenuBar::triggered, bar, [bar, from] {
+        if (bar->window()->focusWidget() == bar && *from && (*from)->isVisible())
+            (*from)->setFocus(Qt::MenuBarFocusReason);
+    });
 }
 
 void mdiPRGMAIN::MenuHookAttach(QMenu *menu)

@@ -650,3 +650,67 @@ TEST_F(MainWindowTest, AWindowClosedWhileAFormatMenuIsOpenIsLeftAlone)
     EXPECT_EQ(main->ActiveForm(), nullptr);
     EXPECT_EQ(services->profile.formatChecks, 0) << "no refresh for a window that is gone";
 }
+
+namespace {
+// Counts the key presses a widget receives.
+class KeyPressCounter : public QObject
+{
+public:
+    explicit KeyPressCounter(QWidget *w) { w->installEventFilter(this); }
+    int presses = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++presses;
+        return false;
+    }
+};
+} // namespace
+
+// Keys through the menu bar as the user types them: a menu opened by its key, closed with
+// Escape (the bar keeps the keys then) and opened again by its key, then a command chosen by
+// its letter or by Return. The keys typed after the command are the document's again.
+TEST_F(MainWindowTest, KeysTypedAfterAMenuCommandGoToTheDocumentAgain)
+{
+    struct Case {
+        const char *name;
+        Qt::Key menu;
+        std::vector<Qt::Key> keys; // in the menu opened again
+        const char *item;
+    };
+    const std::vector<Case> cases = {
+        {"Format, Numbering by its letter", Qt::Key_O, {Qt::Key_U}, "mnuFORMATLISTSNUMBERING"},
+        {"Edit, Select All by its letter", Qt::Key_E, {Qt::Key_A}, "mnuEDITSELECTALL"},
+        {"Insert, a line from a submenu by Return", Qt::Key_I, {Qt::Key_Z, Qt::Key_Return}, "mnuINSERTHLINE1PX"},
+    };
+    for (const Case &c : cases) {
+        for (const char *tag : {"HTML", "TXT"}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + tag);
+            auto *doc = open(tag, QString("doc.") + tag);
+            main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(main, 30000));
+            doc->page->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), doc->page);
+            QWindow *window = main->windowHandle();
+            int runs = 0;
+            const QMetaObject::Connection counted =
+                QObject::connect(main->Item(c.item), &QAction::triggered, [&runs] { ++runs; });
+            QTest::keyClick(window, c.menu, Qt::AltModifier);
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            QTest::keyClick(window, c.menu, Qt::AltModifier);
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            for (Qt::Key k : c.keys)
+                QTest::keyClick(window, k);
+            QObject::disconnect(counted);
+            EXPECT_EQ(runs, 1);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget(), doc->page);
+            KeyPressCounter pageKeys(doc->page);
+            QTest::keyClick(window, Qt::Key_X);
+            EXPECT_EQ(pageKeys.presses, 1) << "the letter typed after the command reaches the document";
+            delete doc->parentWidget();
+        }
+    }
+}
