@@ -381,6 +381,7 @@ void DHTMLEdit::onLoadFinished(bool ok)
         self->m_ready = true;
         // The new page counts its keys afresh.
         self->m_keysSent = self->m_keysArrived = self->m_releasesSent = self->m_releasesArrived = 0;
+        self->m_buttonsSent = self->m_buttonsArrived = 0;
         if (stale) {
             self->applyAids();
             try {
@@ -1293,6 +1294,10 @@ bool DHTMLEdit::eventFilter(QObject *watched, QEvent *event)
             scheduleKeys();
             return true;
         }
+        // Counted as the keys are: a call run before the page has a click handed on before it
+        // (Bold at once after the click) acts on the selection the click was to replace.
+        if (isPageWidget(watched) && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+            ++m_buttonsSent;
         break;
     default:
         break;
@@ -1465,10 +1470,11 @@ void DHTMLEdit::waitKeysTaken()
 {
     if (m_inCall > 0 || (m_delivering && !m_keyBusy))
         return;
-    if ((m_keysArrived >= m_keysSent && m_releasesArrived >= m_releasesSent) || !m_ready || m_loading)
+    if ((m_keysArrived >= m_keysSent && m_releasesArrived >= m_releasesSent && m_buttonsArrived >= m_buttonsSent)
+        || !m_ready || m_loading)
         return;
-    // The engine hands keys and calls to the page on separate ways, so a call can overtake a
-    // key sent before it; the page counts the keys it takes.
+    // The engine hands keys, clicks and calls to the page on separate ways, so a call can
+    // overtake a key or a click sent before it; the page counts the ones it takes.
     QPointer<DHTMLEdit> self(this);
     const int generation = m_generation;
     QElapsedTimer clock;
@@ -1482,18 +1488,20 @@ void DHTMLEdit::waitKeysTaken()
         // A key's keydown is counted before its text goes in; its keyup only after.
         struct Seen {
             bool done = false;
-            int downs = -1, ups = -1;
+            int downs = -1, ups = -1, buttons = -1;
         };
         auto seen = std::make_shared<Seen>();
-        m_page->runJavaScript(QStringLiteral("window.__zav ? [__zav.keysSeen, __zav.keyupsSeen] : [-1, -1]"),
-                              QWebEngineScript::ApplicationWorld, [seen](const QVariant &v) {
-                                  const QVariantList l = v.toList();
-                                  seen->downs = l.value(0, -1).toInt();
-                                  seen->ups = l.value(1, -1).toInt();
-                                  seen->done = true;
-                              });
+        m_page->runJavaScript(
+            QStringLiteral("window.__zav ? [__zav.keysSeen, __zav.keyupsSeen, __zav.buttonsSeen] : [-1, -1, -1]"),
+            QWebEngineScript::ApplicationWorld, [seen](const QVariant &v) {
+                const QVariantList l = v.toList();
+                seen->downs = l.value(0, -1).toInt();
+                seen->ups = l.value(1, -1).toInt();
+                seen->buttons = l.value(2, -1).toInt();
+                seen->done = true;
+            });
         if (!waitUntil([seen] { return seen->done; }, 2000) || !self || seen->downs < 0
-            || (seen->downs >= m_keysSent && seen->ups >= m_releasesSent))
+            || (seen->downs >= m_keysSent && seen->ups >= m_releasesSent && seen->buttons >= m_buttonsSent))
             break;
     }
     if (!self)
@@ -1502,6 +1510,7 @@ void DHTMLEdit::waitKeysTaken()
     // A key the page never took (it had no focus) is not waited for again.
     m_keysArrived = m_keysSent;
     m_releasesArrived = m_releasesSent;
+    m_buttonsArrived = m_buttonsSent;
 }
 
 namespace {

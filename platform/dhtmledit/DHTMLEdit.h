@@ -217,6 +217,8 @@ private:
     int m_keysArrived = 0;     // of those, the ones the page is known to have taken
     int m_releasesSent = 0;    // key releases handed to the current page
     int m_releasesArrived = 0; // of those, the ones the page is known to have taken
+    int m_buttonsSent = 0;     // mouse presses and releases handed to the current page
+    int m_buttonsArrived = 0;  // of those, the ones the page is known to have taken
     int m_keyResult = 0;
     QSet<int> m_keysWithheld;   // pressed keys the page never saw; their release is dropped too
     QString m_findText;

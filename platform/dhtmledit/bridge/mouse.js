@@ -240,6 +240,10 @@ document.addEventListener('keydown', function () { Z.keysSeen++; }, true);
 // A key's text goes in after its keydown, as a separate input event; its keyup comes after it.
 Z.keyupsSeen = 0;
 document.addEventListener('keyup', function () { Z.keyupsSeen++; }, true);
+// The mouse buttons pressed and let go, counted as the keys are.
+Z.buttonsSeen = 0;
+document.addEventListener('mousedown', function () { Z.buttonsSeen++; }, true);
+document.addEventListener('mouseup', function () { Z.buttonsSeen++; }, true);
 function start() {
   const preset = window.__zavPreset;
   if (preset) {
