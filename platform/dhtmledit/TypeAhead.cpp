@@ -37,6 +37,13 @@ xcb_timestamp_t g_lastKeyTime = 0;
 class NewWindowKeys;
 NewWindowKeys *g_newWindowKeys = nullptr;
 
+// The toolkit's own connection to the X server (none off X).
+xcb_connection_t *xConnection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 // The toolkit hands a key to the window that has the X focus, whatever window the server
 // addressed it to. A modal window that came up has the focus only once the desktop gives it;
 // keys read until then go to the window it blocks, which drops them. Those keys are kept as the
@@ -77,8 +84,7 @@ public:
         QWindow *to = m_to && m_to->isVisible() && handedOver() ? m_to.data() : QGuiApplication::focusWindow();
         if (m_sent > 0 || m_kept.empty() || mustWait() || !to || !to->handle())
             return;
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+        xcb_connection_t *c = xConnection();
         if (!c)
             return;
         for (xcb_key_press_event_t key : m_kept) {
@@ -123,8 +129,7 @@ public:
     // goes on to its owner instead.
     bool deliveredEarly(QObject *window, const QKeyEvent *key) const
     {
-        return m_from && window == m_from.data() && xcb_timestamp_t(key->timestamp()) <= m_readBefore
-               && m_handing.isValid() && m_handing.elapsed() < HandOverMs;
+        return m_from && window == m_from.data() && xcb_timestamp_t(key->timestamp()) <= m_readBefore && handing();
     }
 
     // Such a key goes with the others, before those read since.
@@ -137,8 +142,8 @@ public:
         k.event = xcb_window_t(m_from->winId());
         k.state = uint16_t(key->nativeModifiers());
         k.same_screen = 1;
-        if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
-            k.root = xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data->root;
+        if (xcb_connection_t *c = xConnection())
+            k.root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         m_kept.insert(m_kept.begin() + m_keptOurs + m_keptEarly++, k);
         if (key->type() == QEvent::KeyPress && m_early > 0)
             --m_early;
@@ -158,7 +163,7 @@ private:
     // read before are still to be delivered.
     bool handingOver() const
     {
-        if (!m_from || !m_to || !m_from->isVisible() || !m_handing.isValid() || m_handing.elapsed() >= HandOverMs)
+        if (!m_from || !m_to || !m_from->isVisible() || !handing())
             return false;
         return !m_focusArrived || m_early > 0;
     }
@@ -203,7 +208,8 @@ private:
     int m_early = 0;                   // presses read before it, not yet delivered
     bool m_focusArrived = false;
 
-    bool handedOver() const { return m_handing.isValid() && m_handing.elapsed() < HandOverMs && m_focusArrived; }
+    bool handing() const { return m_handing.isValid() && m_handing.elapsed() < HandOverMs; }
+    bool handedOver() const { return handing() && m_focusArrived; }
 };
 BlockedKeys g_blockedKeys;
 
@@ -622,8 +628,7 @@ void TypeAheadActivateOwner(QWidget *window)
     // the last event it read; the server ignores a focus older than the last change of it, and the
     // desktop's focusing of the owned window, asked for as it came up, may well be later than
     // the keys that made us hand the focus back. The focus is handed over now.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t *c = x11 ? x11->connection() : nullptr) {
+    if (xcb_connection_t *c = xConnection()) {
         xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(own->winId()), XCB_CURRENT_TIME);
         xcb_flush(c);
         g_blockedKeys.handOver(focus, own);
